@@ -1,0 +1,3 @@
+#include "vek2_app.h"
+
+wxIMPLEMENT_APP(Vek2App);

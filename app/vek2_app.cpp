@@ -1,0 +1,53 @@
+#include "vek2_app.h"
+
+#include "app_info.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+#include "vek2_view.h"
+#include "wx_key_state.h"
+
+#include <wx/docview.h>
+
+#include <cstdlib>
+#include <ctime>
+
+Vek2App::Vek2App() : keyState_(std::make_unique<WxKeyState>()) {}
+
+Vek2App::~Vek2App() = default;
+
+bool Vek2App::OnInit() {
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    SetAppName(kAppName);
+
+    docManager_ = std::make_unique<wxDocManager>(0, true);
+    // The template attaches itself to the manager, which owns it.
+    new wxDocTemplate(docManager_.get(), "Japan crossword file", "*.vek", "", "vek", "Vek Doc",
+                      "Vek View", wxCLASSINFO(Vek2Doc), wxCLASSINFO(Vek2View), wxTEMPLATE_VISIBLE);
+    docManager_->SetMaxDocsOpen(1);
+
+    // The frame belongs to the toolkit and is destroyed when it closes.
+    auto* mainFrame = new Vek2Frm(docManager_.get());
+    SetTopWindow(mainFrame);
+    wxArrayString arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(argv[i]);
+    openFromArguments(arguments);
+    return true;
+}
+
+void Vek2App::openFromArguments(const wxArrayString& arguments) {
+    if (arguments.size() != 1)
+        return;
+    docManager_->CreateDocument(arguments[0], wxDOC_SILENT);
+    if (Vek2Frm* mainFrame = frame())
+        mainFrame->updateTitle();
+}
+
+int Vek2App::OnExit() {
+    docManager_.reset();
+    return wxApp::OnExit();
+}
+
+Vek2Frm* Vek2App::frame() const {
+    return dynamic_cast<Vek2Frm*>(GetTopWindow());
+}

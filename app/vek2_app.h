@@ -1,0 +1,38 @@
+#pragma once
+// The application: sets up the document manager with the one ".vek" document
+// type, creates the main frame and opens a file named on the command line.
+#include "key_state.h"
+
+#include <wx/app.h>
+#include <wx/arrstr.h>
+
+#include <memory>
+
+class wxDocManager;
+class Vek2Frm;
+
+class Vek2App : public wxApp {
+public:
+    Vek2App();
+    ~Vek2App() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+    // Opens the file when exactly one argument (besides the program name) is
+    // given, then brings the frame's title up to date.
+    void openFromArguments(const wxArrayString& arguments);
+
+    wxDocManager* docManager() const { return docManager_.get(); }
+    Vek2Frm* frame() const;
+
+    // The keyboard state seen by editing and solving; tests replace it.
+    const KeyState& keyState() const { return *keyState_; }
+    void setKeyState(std::unique_ptr<KeyState> keys) { keyState_ = std::move(keys); }
+
+private:
+    std::unique_ptr<wxDocManager> docManager_;
+    std::unique_ptr<KeyState> keyState_;
+};
+
+wxDECLARE_APP(Vek2App);

@@ -1,0 +1,8 @@
+#pragma once
+// The keyboard state as the toolkit reports it.
+#include "key_state.h"
+
+class WxKeyState : public KeyState {
+public:
+    bool isDown(Key key) const override;
+};

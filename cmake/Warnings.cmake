@@ -1,0 +1,13 @@
+# One interface target that every project target links, so warning flags and
+# the sanitizer switch live in one place.
+add_library(vek2_warnings INTERFACE)
+target_compile_options(vek2_warnings INTERFACE -Wall -Wextra -Wshadow -Wnon-virtual-dtor
+                       -Woverloaded-virtual)
+if(VEK2_WERROR)
+    target_compile_options(vek2_warnings INTERFACE -Werror)
+endif()
+if(VEK2_SANITIZE)
+    target_compile_options(vek2_warnings INTERFACE -fsanitize=address,undefined
+                           -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(vek2_warnings INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,35 @@
+#pragma once
+// The ".vek" crossword file: XML in UTF-8 with the picture as one text of
+// pixel characters and, when any clue line carries them, the "mixed" and
+// "asterisk" attributes of the lines.
+#include "crossword.h"
+
+#include <stdexcept>
+#include <string>
+
+class wxString;
+
+// A file that cannot be read or written; what() is the message for the user
+// in UTF-8.
+class CrosswordFileError : public std::runtime_error {
+public:
+    explicit CrosswordFileError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Writes the crossword to path through a temporary file in the same folder
+// that is renamed over the target, so an existing file is never left
+// half-written. Clears solvedShown. Throws CrosswordFileError when the file
+// cannot be written and ConsistencyError for a cell value above 8 (then
+// nothing is written).
+void Save(Crossword& crossword, const wxString& path);
+
+// Reads path into crossword. On any failure it throws CrosswordFileError and
+// leaves crossword untouched.
+void Load(Crossword& crossword, const wxString& path);
+
+// True when the file name's extension (the text after its last ".") is
+// exactly "vek"; other files are refused with "Неизвестное расширение файла!".
+bool hasVekExtension(const wxString& path);
+
+// The text Save would write, for tests and for the writer itself.
+std::string crosswordXml(Crossword& crossword, const wxString& baseName);

@@ -1,0 +1,42 @@
+#include "clue_line.h"
+
+#include "palette.h"
+
+#include <algorithm>
+#include <functional>
+
+bool ClueLine::isAsterisk(int blockIndex) const {
+    return std::find(asterisk.begin(), asterisk.end(), blockIndex) != asterisk.end();
+}
+
+ClueBlock ClueLine::digitAt(int a) const {
+    const int n = static_cast<int>(blocks.size());
+    if (a < 0 || a >= n)
+        return ClueBlock{};
+    const int c = n - 1 - a;
+    ClueBlock result = blocks[static_cast<std::size_t>(c)];
+    if (mixed) {
+        std::vector<int> lengths;
+        lengths.reserve(blocks.size());
+        for (const ClueBlock& b : blocks)
+            lengths.push_back(b.length);
+        std::sort(lengths.begin(), lengths.end(), std::greater<int>());
+        result.colour = kUnsolvedColour;
+        result.length = lengths[static_cast<std::size_t>(c)];
+    }
+    if (isAsterisk(c))
+        result.length = -1;
+    return result;
+}
+
+int ClueLine::maxBlockLength(int blockIndex) const {
+    if (!isAsterisk(blockIndex))
+        return blocks[static_cast<std::size_t>(blockIndex)].length;
+    int sum = 0;
+    for (std::size_t j = 0; j < blocks.size(); ++j) {
+        sum += isAsterisk(static_cast<int>(j)) ? 1 : blocks[j].length;
+        if (j > 0 && blocks[j].colour == blocks[j - 1].colour)
+            sum += 1;
+    }
+    return length - sum + 1;
+}

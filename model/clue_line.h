@@ -1,0 +1,31 @@
+#pragma once
+// The clue of one column or row, derived from the picture: its runs of equal
+// colour in line order, plus the two attributes a crossword file may carry
+// (the numbers given unordered, and numbers hidden as "*").
+#include <cstdint>
+#include <vector>
+
+struct ClueBlock {
+    int length = 0;          // cells in the run (0 only in the empty entry of digitAt)
+    int start = 0;           // index along the line of the run's first cell
+    std::uint8_t colour = 0; // palette index 1..8 (16 while a solving run is shown)
+};
+
+struct ClueLine {
+    std::vector<ClueBlock> blocks;
+    bool mixed = false;        // numbers shown sorted, solved by the unordered-line solver
+    std::vector<int> asterisk; // block indices from the line's start shown as "*"
+    int length = 0;            // cells in the line
+
+    bool isAsterisk(int blockIndex) const;
+
+    // Entry to draw at position a counted from the field outwards: position 0
+    // is the last block. Beyond the blocks: length 0. A mixed line shows its
+    // lengths sorted (largest farthest from the field) in colour 16; an
+    // asterisk block has length -1.
+    ClueBlock digitAt(int a) const;
+
+    // Longest the block may be: its own length, or for an asterisk block all
+    // the slack of the line (asterisk blocks counted as 1).
+    int maxBlockLength(int blockIndex) const;
+};

@@ -1,0 +1,6 @@
+#include "field_limits.h"
+
+std::string fieldTooLargeMessage(std::int64_t width, std::int64_t height) {
+    return "Поле " + std::to_string(width) + " x " + std::to_string(height) +
+           " слишком велико: допускается не более " + std::to_string(kMaxFieldCells) + " клеток.";
+}

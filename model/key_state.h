@@ -1,0 +1,16 @@
+#pragma once
+// Seam for the keyboard state the editing and solving code asks about, so
+// that tests and the command-line checker can answer without a display.
+enum class Key { Shift, Ctrl, Escape };
+
+class KeyState {
+public:
+    virtual ~KeyState() = default;
+    virtual bool isDown(Key key) const = 0;
+};
+
+// Reports every key as released.
+class NoKeysDown : public KeyState {
+public:
+    bool isDown(Key) const override { return false; }
+};

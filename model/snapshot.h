@@ -1,0 +1,10 @@
+#pragma once
+// One step of the edit history: the whole field, so that every kind of change
+// (size changes included) is undone the same way. The height is derived.
+#include <cstdint>
+#include <vector>
+
+struct Snapshot {
+    int width = 0;
+    std::vector<std::uint8_t> cells;
+};

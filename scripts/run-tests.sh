@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the whole test suite. With --sanitize the tests are
+# built with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=build
+cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK2_WERROR=ON)
+if [ "${1:-}" = "--sanitize" ]; then
+    build_dir=build-asan
+    cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DVEK2_WERROR=ON -DVEK2_SANITIZE=ON -DVEK2_BUILD_BENCH=OFF)
+    # The toolkit and GTK keep caches for the life of the process.
+    export ASAN_OPTIONS=detect_leaks=0
+    export UBSAN_OPTIONS=print_stacktrace=1
+fi
+scripts/setup.sh "$build_dir" "${cmake_args[@]}"
+
+run=(ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)")
+if [ -z "${DISPLAY:-}" ]; then
+    xvfb-run -a -s "-screen 0 1600x1200x24" "${run[@]}"
+else
+    "${run[@]}"
+fi

@@ -1,0 +1,190 @@
+#include "consistency_error.h"
+#include "crossword_file.h"
+#include "picture.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <wx/string.h>
+
+#include <unistd.h>
+
+namespace {
+
+const std::string kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const std::string kColours = "usedcolors=\"0-11711154-142-204-65535-39168-16750848-12536832\"";
+
+std::string root(const std::string& attributes, const std::string& content) {
+    return kHead + "<vek " + attributes + ">" + content + "</vek>\n";
+}
+
+Crossword loadText(const TempDir& dir, const std::string& text) {
+    Crossword cw;
+    Load(cw, dir.write("t.vek", text));
+    return cw;
+}
+
+} // namespace
+
+TEST(CrosswordFile, WritesTheExactLayout) {
+    Crossword cw = picture({"011", "201"});
+    EXPECT_EQ(
+        crosswordXml(cw, "cat"),
+        root("version=\"2\" name=\"cat\" sizex=\"3\" sizey=\"2\" usedcolcount=\"2\" " + kColours,
+             "011201"));
+
+    cw.columns[2].mixed = true;
+    cw.rows[1].asterisk = {0, 2};
+    EXPECT_EQ(crosswordXml(cw, "cat"),
+              kHead +
+                  "<vek version=\"2\" name=\"cat\" sizex=\"3\" sizey=\"2\" usedcolcount=\"2\" " +
+                  kColours +
+                  ">011201\n"
+                  "  <lines>\n"
+                  "    <line number=\"2\" isrow=\"0\" mixed=\"1\" asterisk=\"\"/>\n"
+                  "    <line number=\"1\" isrow=\"1\" mixed=\"0\" asterisk=\"0-2\"/>\n"
+                  "  </lines>\n"
+                  "</vek>\n");
+
+    Crossword empty;
+    EXPECT_EQ(crosswordXml(empty, "e"),
+              kHead + "<vek version=\"2\" name=\"e\" sizex=\"0\" sizey=\"0\" usedcolcount=\"-1\" " +
+                  kColours + "/>\n");
+}
+
+TEST(CrosswordFile, SaveAndLoadKeepCellsSizesAndLineAttributes) {
+    TempDir dir;
+    Crossword cw = picture({"0110", "2001", "0330"});
+    cw.columns[1].mixed = true;
+    cw.rows[2].asterisk = {0, 1};
+    cw.solvedShown = true;
+    const std::string path = dir.file("round.vek");
+    Save(cw, path);
+    EXPECT_FALSE(cw.solvedShown);
+    EXPECT_NE(TempDir::read(path).find("name=\"round\""), std::string::npos);
+
+    Crossword back;
+    Load(back, path);
+    EXPECT_EQ(back.sizex, 4);
+    EXPECT_EQ(back.sizey, 3);
+    EXPECT_EQ(back.cells, cw.cells);
+    EXPECT_TRUE(back.linesValid);
+    EXPECT_TRUE(back.columns[1].mixed);
+    EXPECT_EQ(back.rows[2].asterisk, (std::vector<int>{0, 1}));
+    EXPECT_EQ(back.rowDigits, 2);
+    EXPECT_EQ(back.columnDigits, 2);
+
+    // Drawing afterwards keeps mixed and drops the hidden numbers.
+    back.setCell(0, 0, 1);
+    back.updateLines();
+    EXPECT_TRUE(back.columns[1].mixed);
+    EXPECT_TRUE(back.rows[2].asterisk.empty());
+
+    Crossword empty;
+    Save(empty, dir.file("empty.vek"));
+    Crossword emptyBack = picture({"1"});
+    Load(emptyBack, dir.file("empty.vek"));
+    EXPECT_EQ(emptyBack.sizex, 0);
+    EXPECT_EQ(emptyBack.cellCount(), 0u);
+}
+
+TEST(CrosswordFile, ReadsToleratedOddities) {
+    TempDir dir;
+    struct Case {
+        std::string text;
+        int sizex, sizey;
+        std::vector<std::uint8_t> cells;
+    };
+    const Case cases[] = {
+        {root("sizex=\"abc\" sizey=\"2\"", ""), 0, 2, {}},
+        {root("sizex=\"65537\" sizey=\"1\"", "1"), 1, 1, {1}},
+        {root("", "123"), 0, 0, {}},                                 // no attributes
+        {root("sizex=\"2\" sizey=\"2\"", ""), 2, 2, {0, 0, 0, 0}},   // no pixel text
+        {root("sizex=\"2\" sizey=\"2\"", "12"), 2, 2, {1, 2, 0, 0}}, // short pixel text
+        {root("sizex=\"2\" sizey=\"1\"", "12 trailing"), 2, 1, {1, 2}},
+        {root("sizey=\"1\" sizex=\"2\"", "<!-- note -->21"), 2, 1, {2, 1}},
+        {"<other sizex=\"1\" sizey=\"1\">8</other>", 1, 1, {8}}, // the root's name is not examined
+        {root("sizex=\"1\" sizey=\"1\"", "\n  <lines/>\n"), 1, 1, {0}}, // blank text is dropped
+    };
+    for (const Case& c : cases) {
+        Crossword cw = loadText(dir, c.text);
+        EXPECT_EQ(cw.sizex, c.sizex) << c.text;
+        EXPECT_EQ(cw.sizey, c.sizey) << c.text;
+        EXPECT_EQ(cw.cells, c.cells) << c.text;
+    }
+}
+
+TEST(CrosswordFile, LineAttributesSkipBadPiecesAndUnknownLines) {
+    TempDir dir;
+    Crossword cw = loadText(
+        dir, root("sizex=\"2\" sizey=\"2\"",
+                  "1001<lines><line number=\"1\" isrow=\"1\" mixed=\"1\" asterisk=\"1--x-0-\"/>"
+                  "<line number=\"7\" isrow=\"1\" mixed=\"1\"/>"
+                  "<whatever number=\"0\" mixed=\"yes\" asterisk=\"3\"/>"
+                  "<line number=\"1\" isrow=\"1\" mixed=\"0\" asterisk=\"4\"/></lines>"));
+    EXPECT_FALSE(cw.rows[1].mixed); // the later entry wins
+    EXPECT_EQ(cw.rows[1].asterisk, (std::vector<int>{1, 0, 4}));
+    EXPECT_FALSE(cw.columns[0].mixed);
+    EXPECT_EQ(cw.columns[0].asterisk, (std::vector<int>{3}));
+}
+
+TEST(CrosswordFile, RefusesBrokenFilesWithAMessageAndChangesNothing) {
+    TempDir dir;
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"empty file", ""},
+        {"not XML", "this is not a crossword"},
+        {"not well-formed", kHead + "<vek sizex=\"1\" sizey=\"1\">1"},
+        {"only a declaration", kHead},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10)},
+        {"pixel outside 0..8", root("sizex=\"2\" sizey=\"1\"", "19")},
+        {"letter pixel", root("sizex=\"2\" sizey=\"1\"", "1g")},
+        {"line break inside the picture", root("sizex=\"2\" sizey=\"2\"", "10\n01")},
+        {"absurd size", root("sizex=\"65535\" sizey=\"65535\"", "")},
+        {"too many cells", root("sizex=\"4097\" sizey=\"4096\"", "")},
+    };
+    for (const Case& c : cases) {
+        Crossword cw = picture({"12"});
+        try {
+            Load(cw, dir.write("broken.vek", c.text));
+            ADD_FAILURE() << c.what << ": loaded";
+        } catch (const CrosswordFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("broken.vek"), std::string::npos) << c.what;
+        }
+        EXPECT_EQ(rowsOf(cw), (std::vector<std::string>{"12"})) << c.what;
+    }
+
+    Crossword cw;
+    EXPECT_THROW(Load(cw, dir.file("missing.vek")), CrosswordFileError);
+    EXPECT_THROW(Load(cw, dir.path().string()), CrosswordFileError);
+}
+
+TEST(CrosswordFile, AFailedSaveLeavesTheOldFileWhole) {
+    TempDir dir;
+    const std::string path = dir.write("keep.vek", "old content");
+    Crossword bad = picture({"12"});
+    bad.cells[0] = 9;
+    EXPECT_THROW(Save(bad, path), ConsistencyError);
+    EXPECT_EQ(TempDir::read(path), "old content");
+
+    Crossword good = picture({"12"});
+    EXPECT_THROW(Save(good, dir.file("no/such/folder/x.vek")), CrosswordFileError);
+
+    if (geteuid() != 0) { // root writes anywhere
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::owner_exec);
+        EXPECT_THROW(Save(good, path), CrosswordFileError);
+        EXPECT_EQ(TempDir::read(path), "old content");
+    }
+}
+
+TEST(CrosswordFile, ExtensionMustBeLowerCaseVek) {
+    EXPECT_TRUE(hasVekExtension("/a/b/cat.vek"));
+    EXPECT_TRUE(hasVekExtension("x.tar.vek"));
+    EXPECT_FALSE(hasVekExtension("/a/b/cat.VEK"));
+    EXPECT_FALSE(hasVekExtension("/a/b/cat.png"));
+    EXPECT_FALSE(hasVekExtension("/a/b.vek/cat"));
+    EXPECT_FALSE(hasVekExtension("vek"));
+}

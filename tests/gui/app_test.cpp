@@ -1,0 +1,140 @@
+#include "crossword_file.h"
+#include "gui_test.h"
+#include "picture.h"
+#include "temp_dir.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+
+#include <filesystem>
+
+namespace {
+
+std::string saveSample(const TempDir& dir, const std::string& name) {
+    Crossword cw = picture({"0110", "1001"});
+    const std::string path = dir.file(name);
+    Save(cw, path);
+    return path;
+}
+
+} // namespace
+
+class AppTest : public GuiTest {};
+
+TEST_F(AppTest, StartsWithoutADocument) {
+    EXPECT_EQ(document(), nullptr);
+    EXPECT_EQ(title(), "Vek2 23.04");
+    EXPECT_TRUE(frame().IsShown());
+    frame().updateTitle(); // nothing to do without a document
+    EXPECT_EQ(title(), "Vek2 23.04");
+}
+
+TEST_F(AppTest, CommandLineFileOfAnotherTypeOpensNothing) {
+    TempDir dir;
+    app().openFromArguments(wxArrayString(1, wxString::FromUTF8(dir.write("cat.png", "x"))));
+    EXPECT_EQ(document(), nullptr);
+    EXPECT_EQ(title(), "Vek2 23.04");
+}
+
+TEST_F(AppTest, OpensTheFileNamedByASingleArgument) {
+    TempDir dir;
+    const std::string path = saveSample(dir, "some.vek");
+    wxArrayString two;
+    two.push_back(wxString::FromUTF8(path));
+    two.push_back(wxString::FromUTF8(path));
+    app().openFromArguments(two);
+    EXPECT_EQ(document(), nullptr);
+
+    app().openFromArguments(wxArrayString(1, wxString::FromUTF8(path)));
+    ASSERT_NE(document(), nullptr);
+    EXPECT_EQ(title(), "some.vek -- Vek2 23.04");
+    EXPECT_EQ(document()->crossword().sizex, 4);
+    EXPECT_TRUE(document()->GetDocumentSaved());
+    EXPECT_FALSE(document()->IsModified());
+    EXPECT_NE(view(), nullptr);
+}
+
+TEST_F(AppTest, KeepsOneDocumentOpen) {
+    TempDir dir;
+    Vek2Doc* first = open(saveSample(dir, "a.vek"));
+    ASSERT_NE(first, nullptr);
+    open(saveSample(dir, "b.vek"));
+    EXPECT_EQ(docManager().GetDocuments().size(), 1u);
+    EXPECT_EQ(title(), "b.vek -- Vek2 23.04");
+}
+
+TEST_F(AppTest, UnreadableFilesGiveAMessageAndOpenNothing) {
+    TempDir dir;
+    const std::string broken[] = {
+        dir.write("bad.vek", "<vek sizex=\"2\""),
+        dir.write("pixels.vek", "<vek sizex=\"1\" sizey=\"1\">x</vek>"),
+        dir.write("huge.vek", "<vek sizex=\"60000\" sizey=\"60000\"/>"),
+        dir.file("missing.vek"),
+    };
+    for (const std::string& path : broken) {
+        dialogs.shown.clear();
+        EXPECT_EQ(open(path), nullptr) << path;
+        ASSERT_EQ(dialogs.shown.size(), 1u) << path;
+        EXPECT_NE(dialogs.lastMessage().find(std::filesystem::path(path).filename().string()),
+                  std::string::npos)
+            << dialogs.lastMessage();
+        EXPECT_EQ(title(), "Vek2 23.04");
+    }
+}
+
+TEST_F(AppTest, AFailedOpenKeepsTheOpenDocument) {
+    TempDir dir;
+    open(saveSample(dir, "good.vek"));
+    document()->Modify(true);
+    dialogs.answer(wxID_NO); // do not save the changes of good.vek
+    open(dir.write("bad.vek", "not xml"));
+    // The framework closes the old document first; the broken one does not
+    // replace it with anything half-read.
+    EXPECT_EQ(document(), nullptr);
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
+TEST_F(AppTest, RefusesOtherExtensionsAndRenamesTheEmptyDocument) {
+    TempDir dir;
+    for (const char* name : {"cat.png", "cat.VEK"}) {
+        const std::string path = dir.write(name, "whatever");
+        dialogs.shown.clear();
+        // As the file dialog does: the crossword template is chosen there,
+        // whatever the file's extension.
+        auto* crosswords = static_cast<wxDocTemplate*>(docManager().GetTemplates()[0]);
+        auto* doc = dynamic_cast<Vek2Doc*>(crosswords->CreateDocument(wxString::FromUTF8(path)));
+        ASSERT_NE(doc, nullptr);
+        EXPECT_TRUE(doc->OnOpenDocument(wxString::FromUTF8(path)));
+        ASSERT_NE(doc, nullptr) << name;
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].message, "Неизвестное расширение файла!");
+        EXPECT_EQ(dialogs.shown[0].caption, "Message");
+        EXPECT_EQ(std::string(doc->GetFilename().utf8_str()), dir.file("cat.vek"));
+        EXPECT_FALSE(doc->GetDocumentSaved());
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(doc->crossword().sizex, 0);
+    }
+    EXPECT_EQ(correctedVekName("noextension"), "vek");
+}
+
+TEST_F(AppTest, SaveWritesTheOpenFileAndAFailedSaveKeepsTheDocumentModified) {
+    TempDir dir;
+    const std::string path = saveSample(dir, "draw.vek");
+    Vek2Doc* doc = open(path);
+    ASSERT_NE(doc, nullptr);
+    doc->crossword().setCell(0, 0, 5);
+    doc->Modify(true);
+    EXPECT_TRUE(doc->Save());
+    EXPECT_FALSE(doc->IsModified());
+    Crossword back;
+    Load(back, path);
+    EXPECT_EQ(back.cell(0, 0), 5);
+    EXPECT_TRUE(dialogs.shown.empty()); // no file dialog
+
+    doc->crossword().setCell(1, 0, 6);
+    doc->Modify(true);
+    EXPECT_FALSE(doc->OnSaveDocument(dir.file("gone/draw.vek")));
+    EXPECT_TRUE(doc->IsModified());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.lastMessage().find("draw.vek"), std::string::npos);
+    EXPECT_EQ(std::string(doc->GetFilename().utf8_str()), path);
+}

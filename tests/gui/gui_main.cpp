@@ -1,0 +1,50 @@
+// Starts the editor once, in a home folder of its own so that settings and
+// recent files of the tests never touch the user's, and runs the tests.
+#include "gui_test.h"
+
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+wxIMPLEMENT_APP_NO_MAIN(Vek2App);
+
+namespace {
+
+void failOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg) {
+    ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion in " << func.utf8_str() << ": "
+                                          << cond.utf8_str() << " " << msg.utf8_str();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    char home[] = "/tmp/vek2-gui-home-XXXXXX";
+    if (!mkdtemp(home))
+        return 1;
+    setenv("HOME", home, 1);
+    unsetenv("XDG_CONFIG_HOME");
+
+    wxSetAssertHandler(failOnAssert);
+    int status = 1;
+    if (wxEntryStart(argc, argv)) {
+        // The toolkit's own log messages go to the test output, not to boxes.
+        delete wxLog::SetActiveTarget(new wxLogStderr());
+        if (wxTheApp->CallOnInit()) {
+            status = RUN_ALL_TESTS();
+            if (wxWindow* top = wxTheApp->GetTopWindow())
+                top->Close(true);
+            wxTheApp->ProcessPendingEvents();
+        }
+        wxTheApp->OnExit();
+        wxEntryCleanup();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    return status;
+}

@@ -1,0 +1,94 @@
+#include "gui_test.h"
+
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+#include "vek2_view.h"
+
+#include <wx/msgdlg.h>
+
+#include <thread>
+
+int DialogRecorder::Enter(wxDialog* dialog) {
+    Shown s;
+    s.className = std::string(wxString(dialog->GetClassInfo()->GetClassName()).utf8_str());
+    s.caption = std::string(dialog->GetTitle().utf8_str());
+    bool isMessage = false;
+    long style = 0;
+    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+        // The GTK box may move the text into the extended message and show
+        // the caption in its place; record the text as the user reads it.
+        const wxString extended = box->GetExtendedMessage();
+        s.message = std::string((extended.empty() ? box->GetMessage() : extended).utf8_str());
+        isMessage = true;
+        style = box->GetMessageDialogStyle();
+    }
+    shown.push_back(s);
+    if (!answers.empty()) {
+        auto next = std::move(answers.front());
+        answers.pop_front();
+        return next(dialog);
+    }
+    if (isMessage && (style & wxYES_NO))
+        return wxID_YES;
+    return wxID_OK;
+}
+
+void GuiTest::SetUp() {
+    dialogs.Register();
+    docManager().CloseDocuments(true);
+    processEvents();
+}
+
+void GuiTest::TearDown() {
+    docManager().CloseDocuments(true);
+    processEvents();
+    dialogs.Unregister();
+}
+
+Vek2Frm& GuiTest::frame() {
+    return *app().frame();
+}
+
+Vek2Doc* GuiTest::document() {
+    return dynamic_cast<Vek2Doc*>(docManager().GetCurrentDocument());
+}
+
+Vek2View* GuiTest::view() {
+    return dynamic_cast<Vek2View*>(docManager().GetCurrentView());
+}
+
+std::string GuiTest::title() {
+    return std::string(frame().GetTitle().utf8_str());
+}
+
+Vek2Doc* GuiTest::open(const std::string& path) {
+    docManager().CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
+    frame().updateTitle();
+    processEvents();
+    return document();
+}
+
+void GuiTest::command(int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(&frame());
+    frame().GetEventHandler()->ProcessEvent(event);
+    processEvents();
+}
+
+void GuiTest::processEvents() {
+    for (int i = 0; i < 3; ++i) {
+        app().ProcessPendingEvents();
+        wxYield();
+    }
+}
+
+bool GuiTest::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}

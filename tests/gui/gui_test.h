@@ -1,0 +1,66 @@
+#pragma once
+// Support for tests that drive the real editor in a window (under Xvfb when
+// there is no display). The application starts once for the whole test
+// program; every test starts with no document open and no recorded dialogs.
+#include "vek2_app.h"
+
+#include <gtest/gtest.h>
+#include <wx/docview.h>
+#include <wx/modalhook.h>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Vek2Doc;
+class Vek2Frm;
+class Vek2View;
+
+// Answers modal dialogs instead of showing them and remembers what they said.
+class DialogRecorder : public wxModalDialogHook {
+public:
+    struct Shown {
+        std::string className;
+        std::string caption;
+        std::string message; // message boxes only
+    };
+    std::vector<Shown> shown;
+    // Answers handed out in order; wxID_OK (or the box's first button) when
+    // none is left. A function may drive the dialog and return its result.
+    std::deque<std::function<int(wxDialog*)>> answers;
+
+    void answer(int id) {
+        answers.push_back([id](wxDialog*) { return id; });
+    }
+    std::string lastMessage() const { return shown.empty() ? "" : shown.back().message; }
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog*) override {}
+};
+
+class GuiTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static Vek2App& app() { return wxGetApp(); }
+    static Vek2Frm& frame();
+    static wxDocManager& docManager() { return *app().docManager(); }
+    static Vek2Doc* document();
+    static Vek2View* view();
+    static std::string title();
+
+    // Opens a file the way the command line does.
+    static Vek2Doc* open(const std::string& path);
+    // Sends a menu or tool command to the frame and lets it run.
+    static void command(int id);
+    // Processes events until the condition holds; false after the timeout.
+    static bool waitUntil(const std::function<bool()>& condition,
+                          std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    static void processEvents();
+
+    DialogRecorder dialogs;
+};

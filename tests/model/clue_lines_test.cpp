@@ -1,0 +1,148 @@
+#include "crossword.h"
+#include "picture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Block {
+    int length, start, colour;
+};
+
+void expectBlocks(const ClueLine& line, const std::vector<Block>& expected) {
+    ASSERT_EQ(line.blocks.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(line.blocks[i].length, expected[i].length) << "block " << i;
+        EXPECT_EQ(line.blocks[i].start, expected[i].start) << "block " << i;
+        EXPECT_EQ(line.blocks[i].colour, expected[i].colour) << "block " << i;
+    }
+}
+
+} // namespace
+
+TEST(ClueLines, RunsOfOneColourAreBlocksAndTouchingColoursNeedNoGap) {
+    Crossword column = picture({"0", "1", "1", "0", "2"});
+    expectBlocks(column.columns[0], {{2, 1, 1}, {1, 4, 2}});
+    EXPECT_EQ(column.columns[0].length, 5);
+
+    Crossword rows = picture({"12", "00"});
+    expectBlocks(rows.rows[0], {{1, 0, 1}, {1, 1, 2}});
+    expectBlocks(rows.rows[1], {});
+
+    Crossword gap = picture({"101"});
+    expectBlocks(gap.rows[0], {{1, 0, 1}, {1, 2, 1}});
+    EXPECT_EQ(gap.rowDigits, 2);
+    EXPECT_EQ(gap.columnDigits, 1);
+}
+
+TEST(ClueLines, DigitCountsOfAnEmptyFieldAreZero) {
+    Crossword cw = picture({"000", "000"});
+    EXPECT_EQ(cw.rowDigits, 0);
+    EXPECT_EQ(cw.columnDigits, 0);
+}
+
+TEST(ClueLines, DigitAtCountsFromTheFieldAndSortsMixedLines) {
+    ClueLine line;
+    line.length = 20;
+    line.blocks = {{2, 0, 1}, {5, 3, 1}, {3, 9, 1}};
+    EXPECT_EQ(line.digitAt(0).length, 3); // last block next to the field
+    EXPECT_EQ(line.digitAt(2).length, 2);
+    EXPECT_EQ(line.digitAt(3).length, 0); // beyond the blocks
+    EXPECT_EQ(line.digitAt(3).colour, 0);
+
+    line.mixed = true;
+    EXPECT_EQ(line.digitAt(0).length, 2);
+    EXPECT_EQ(line.digitAt(1).length, 3);
+    EXPECT_EQ(line.digitAt(2).length, 5);
+    EXPECT_EQ(line.digitAt(0).colour, 16);
+    EXPECT_EQ(line.digitAt(2).start, 0); // the start stays that of the block
+
+    line.asterisk = {0};
+    EXPECT_EQ(line.digitAt(2).length, -1); // the outermost number is hidden
+    EXPECT_EQ(line.digitAt(1).length, 3);
+}
+
+TEST(ClueLines, MaxBlockLengthGivesAsteriskBlocksTheWholeSlack) {
+    ClueLine line;
+    line.length = 10;
+    line.blocks = {{4, 0, 1}};
+    line.asterisk = {0};
+    EXPECT_EQ(line.maxBlockLength(0), 10);
+
+    line.blocks = {{3, 0, 1}, {4, 5, 1}};
+    line.asterisk = {1};
+    EXPECT_EQ(line.maxBlockLength(0), 3);
+    EXPECT_EQ(line.maxBlockLength(1), 6); // 10 - (3 + 1 + 1) + 1
+}
+
+TEST(ClueLines, RebuildKeepsMixedByIndexAndDropsAsterisks) {
+    Crossword cw = picture({"110", "011"});
+    cw.rows[1].mixed = true;
+    cw.rows[1].asterisk = {0};
+    cw.setCell(0, 1, 1);
+    cw.updateLines();
+    EXPECT_TRUE(cw.rows[1].mixed);
+    EXPECT_TRUE(cw.rows[1].asterisk.empty());
+    EXPECT_FALSE(cw.rows[0].mixed);
+
+    // The flag stays with its index also when the field changes size.
+    cw.addMargins(1, 0, 0, 0);
+    cw.updateLines();
+    EXPECT_TRUE(cw.rows[1].mixed);
+    EXPECT_EQ(cw.rows.size(), 3u);
+}
+
+TEST(ClueLines, CheckCrosswordStopsAtTheFirstFailure) {
+    struct Case {
+        std::vector<std::string> rows;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"10", "00"}, "Пустой столбец!"},
+        {{"11", "01"}, "Сплошной столбец!"},
+        {{"10", "01", "00"}, "Пустая строка!"},
+        {{"111", "010", "101"}, "Сплошная строка!"},
+        {{"30", "04"}, "Использованы близкие цвета!"},
+        {{"70", "08"}, "Использованы близкие цвета!"},
+        {{"30", "07"}, ""},
+        {{"10", "01"}, ""},
+    };
+    for (const Case& c : cases) {
+        Crossword cw = picture(c.rows);
+        EXPECT_EQ(cw.checkCrossword(), c.message) << c.rows[0];
+    }
+}
+
+TEST(ClueLines, CheckCrosswordRefusesBlocksLongerThan99CellsOnlyOnWideFields) {
+    const auto field = [](int run) {
+        // 101 x 2: the first row holds the run, the second a single cell in
+        // every column the run leaves empty, so no line is empty or solid.
+        std::string top(101, '0'), bottom(101, '1');
+        for (int x = 0; x < run; ++x) {
+            top[static_cast<std::size_t>(x)] = '1';
+            bottom[static_cast<std::size_t>(x)] = '0';
+        }
+        return picture({top, bottom});
+    };
+    Crossword long100 = field(100);
+    EXPECT_EQ(long100.checkCrossword(), "Блок длиннее 99 клеток!");
+    Crossword long99 = field(99);
+    EXPECT_EQ(long99.checkCrossword(), "");
+}
+
+TEST(ClueLines, InitialDifficultyIsNotClamped) {
+    struct Case {
+        std::vector<std::string> rows;
+        int expected;
+    };
+    const Case cases[] = {
+        {{"00100", "00100", "11111", "00100", "00100"}, 1}, // U = 10, N = 9
+        {{"0110", "1001", "1001", "0110"}, 5},              // no overlap at all
+        {{"1"}, -75},
+        {{"12", "21"}, -35},
+        {{"000", "000"}, 1}, // no coloured cell
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(picture(c.rows).initialDifficulty(), c.expected) << c.rows[0];
+    EXPECT_EQ(Crossword().initialDifficulty(), 0);
+}

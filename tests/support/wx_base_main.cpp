@@ -1,0 +1,11 @@
+// Test entry for tests that need wxBase (strings, files, XML) but no display.
+#include <gtest/gtest.h>
+#include <wx/init.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    wxInitializer toolkit;
+    if (!toolkit.IsOk())
+        return 1;
+    return RUN_ALL_TESTS();
+}
