@@ -1,0 +1,11 @@
+#pragma once
+// The text shown to the user at the end of a solving run (UTF-8).
+#include <cstdint>
+#include <string>
+
+// "%H:%M:%S" of a duration in whole seconds.
+std::string formatSolvingTime(std::int64_t seconds);
+
+// count is solve's result (-1 when stopped by the user); success tells that
+// the grid equals the picture.
+std::string solveReportText(int count, bool success, std::int64_t elapsedSeconds);
