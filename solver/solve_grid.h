@@ -5,6 +5,7 @@
 #include "clue_line.h"
 #include "refreshable.h"
 #include "sol_cell.h"
+#include "sol_line_base.h"
 #include "solve_environment.h"
 
 #include <cstdint>
@@ -12,8 +13,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-class SolLineBase;
 
 class SolveGrid {
 public:
@@ -38,20 +37,39 @@ public:
     unsigned width = 0;
     unsigned height = 0;
     bool stop = false; // the user asked to stop
+    SolLineBase::Lines columnLines;
+    SolLineBase::Lines rowLines;
     bool colourPuzzle = false;
 
-    // The steps of the loop, each true when it changed something.
+    // The steps of the loop, each (but fillQueue) true when it changed
+    // something. tryPositions refreshes between trials and gives up when a
+    // refresh asks to stop.
     void fillQueue();
     bool testLines();
     bool testColours();
     bool testVariants();
-    bool tryPositions(Refreshable* refresher);
+    bool tryPositions(Refreshable* refresher = nullptr);
 
-    std::vector<std::unique_ptr<SolLineBase>> columnLines;
-    std::vector<std::unique_ptr<SolLineBase>> rowLines;
+    const std::vector<SolLineBase*>& queue() const { return queue_; }
 
 private:
+    std::size_t cellIndex(const SolLineBase& line, int i) const;
+    void writeToGrid(SolLineBase& line);
+    SolLineBase& lineById(std::size_t id);
+
     std::vector<SolLineBase*> queue_;
+    // Per line (columns, then rows): the grid holds cells the line has not
+    // seen, and the versions at which the line was last found settled.
+    std::vector<std::uint8_t> gridNews_;
+    std::vector<unsigned long> settledAt_;
+    std::vector<unsigned long> noVariantsAt_;
+    // Queue keys by line, valid while the line's version is keyVersion_.
+    std::vector<int> keys_;
+    std::vector<unsigned long> keyVersion_;
     SolveEnvironment environment_;
     std::optional<std::string> lastMessage_;
 };
+
+// Bit i set where the grid already equals the picture.
+void updateSolvedMask(const SolveGrid& grid, const std::vector<std::uint8_t>& picture,
+                      std::vector<bool>& mask);

@@ -1,10 +1,15 @@
 #include "crossword_check.h"
 
+#include "clock.h"
 #include "crossword.h"
 #include "crossword_file.h"
 #include "json_writer.h"
+#include "solve_grid.h"
+#include "solve_report.h"
 
 #include <wx/string.h>
+
+#include <cmath>
 
 namespace {
 
@@ -26,6 +31,58 @@ std::string cluesJson(const std::vector<ClueLine>& lines) {
                             .str());
     }
     return jsonArray(items);
+}
+
+// Stops the run once the time limit has passed, as the Skip button would.
+class TimeLimit : public Refreshable {
+public:
+    TimeLimit(SolveGrid& grid, const Clock& clock, double limit)
+        : grid_(grid), clock_(clock), deadline_(clock.now() + limit), active_(limit > 0) {}
+    void refresh() override {
+        if (active_ && clock_.now() >= deadline_)
+            grid_.stop = true;
+    }
+
+private:
+    SolveGrid& grid_;
+    const Clock& clock_;
+    double deadline_;
+    bool active_;
+};
+
+struct Solving {
+    int count = 0;
+    bool success = false;
+    double seconds = 0;
+    std::string report;
+    std::optional<std::string> message;
+    long long unsolved = 0;
+};
+
+Solving solveCrossword(const Crossword& cw, const CheckOptions& options) {
+    const SteadyClock steady;
+    const Clock& clock = options.clock ? *options.clock : steady;
+    SolveGrid grid(cw.columns, cw.rows, cw.cells);
+    SolveEnvironment environment;
+    environment.clock = &clock;
+    grid.setEnvironment(environment);
+    TimeLimit limit(grid, clock, options.timeLimit);
+
+    Solving result;
+    const double start = clock.now();
+    result.count = grid.solve(&limit, options.trials, options.edges);
+    const double end = clock.now();
+    std::vector<bool> mask;
+    updateSolvedMask(grid, cw.cells, mask);
+    for (bool solved : mask)
+        result.unsolved += solved ? 0 : 1;
+    result.success = result.unsolved == 0;
+    result.seconds = end - start;
+    const auto wholeSeconds = [](double t) { return static_cast<std::int64_t>(std::floor(t)); };
+    result.report =
+        solveReportText(result.count, result.success, wholeSeconds(end) - wholeSeconds(start));
+    result.message = grid.lastMessage();
+    return result;
 }
 
 } // namespace
@@ -52,6 +109,10 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
     }
 
     const std::string check = cw.checkCrossword();
+    std::optional<Solving> solving;
+    if (options.solve && (check.empty() || options.ignoreCheck))
+        solving = solveCrossword(cw, options);
+
     if (options.json) {
         JsonObject json;
         json.add("file", path)
@@ -61,6 +122,17 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
             .add("columnDigits", cw.columnDigits)
             .add("initialDifficulty", cw.initialDifficulty())
             .add("check", check);
+        if (solving) {
+            json.add("solved", solving->success)
+                .add("stopped", solving->count == -1)
+                .add("difficulty", solving->count)
+                .add("seconds", solving->seconds, 3);
+            if (solving->message)
+                json.add("message", *solving->message);
+            else
+                json.addNull("message");
+            json.add("unsolvedCells", solving->unsolved);
+        }
         if (options.clues)
             json.addRaw("columns", cluesJson(cw.columns)).addRaw("rows", cluesJson(cw.rows));
         out << json.str() << '\n';
@@ -70,6 +142,13 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
             << "Цифры: " << cw.rowDigits << " x " << cw.columnDigits << '\n'
             << "Начальная сложность: " << cw.initialDifficulty() << '\n'
             << (check.empty() ? std::string("Проверка пройдена") : check) << '\n';
+        if (solving) {
+            if (solving->message)
+                out << "Message: " << *solving->message << '\n';
+            out << solving->report << '\n' << "Сложность решения: " << solving->count << '\n';
+        }
     }
-    return check.empty() ? kCheckPassed : kCheckRefused;
+    if (!check.empty())
+        return kCheckRefused;
+    return !solving || solving->success ? kCheckPassed : kCheckRefused;
 }

@@ -4,12 +4,21 @@
 #include <ostream>
 #include <string>
 
+class Clock;
+
 struct CheckOptions {
-    bool json = false;  // one JSON object per file instead of text
-    bool clues = false; // add the clue lines to the JSON object
+    bool json = false;            // one JSON object per file instead of text
+    bool clues = false;           // add the clue lines to the JSON object
+    bool solve = true;            // solve the files that pass the check
+    bool trials = false;          // solving option: trial and error
+    bool edges = false;           // solving option: edge probing
+    bool ignoreCheck = false;     // solve also the files the check refuses
+    double timeLimit = 0;         // seconds after which a run stops as Skip would; 0: none
+    const Clock* clock = nullptr; // none: a steady clock
 };
 
-// Exit status of the checker, the worst over all files.
+// Exit status of the checker, the worst over all files: refused also covers
+// a file whose solving did not reach the picture.
 enum CheckStatus { kCheckPassed = 0, kCheckRefused = 1, kCheckUnreadable = 2 };
 
 CheckStatus checkFile(const std::string& path, const CheckOptions& options, std::ostream& out);

@@ -4,14 +4,15 @@
 #include <wx/init.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
 namespace {
 
 int usage() {
-    std::cerr << "Использование: vek2-check [--json] [--clues] ФАЙЛ...\n";
+    std::cerr << "Использование: vek2-check [--json] [--clues] [--trials] [--edges] "
+                 "[--ignore-check] [--time-limit СЕКУНДЫ] ФАЙЛ...\n";
     return kCheckUnreadable;
 }
 
@@ -36,6 +37,20 @@ int main(int argc, char** argv) {
             options.json = true;
         } else if (arg == "--clues") {
             options.clues = true;
+        } else if (arg == "--trials") {
+            options.trials = true;
+        } else if (arg == "--edges") {
+            options.edges = true;
+        } else if (arg == "--ignore-check") {
+            options.ignoreCheck = true;
+        } else if (arg == "--time-limit") {
+            char* end = nullptr;
+            const char* value = i + 1 < argc ? argv[++i] : "";
+            options.timeLimit = std::strtod(value, &end);
+            if (end == value || *end != '\0' || !(options.timeLimit > 0)) {
+                std::cerr << "vek2-check: --time-limit ждёт положительное число секунд\n";
+                return usage();
+            }
         } else {
             std::cerr << "vek2-check: неизвестный параметр " << arg << '\n';
             return usage();

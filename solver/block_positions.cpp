@@ -1,0 +1,135 @@
+#include "block_positions.h"
+
+void BlockPositions::add(int p) {
+    if (words_.empty() && count_ == 0)
+        base_ = p;
+    const int offset = p - base_;
+    const std::size_t word = static_cast<std::size_t>(offset) / 64;
+    if (word >= words_.size())
+        words_.resize(word + 1, 0);
+    const std::uint64_t bit = std::uint64_t{1} << (offset % 64);
+    if (words_[word] & bit)
+        return;
+    words_[word] |= bit;
+    if (count_ == 0)
+        first_ = p;
+    last_ = p;
+    ++count_;
+}
+
+void BlockPositions::clear() {
+    words_.clear();
+    count_ = 0;
+    first_ = last_ = kNone;
+}
+
+bool BlockPositions::contains(int p) const {
+    const int offset = p - base_;
+    if (offset < 0 || count_ == 0)
+        return false;
+    const std::size_t word = static_cast<std::size_t>(offset) / 64;
+    return word < words_.size() && (words_[word] >> (offset % 64) & 1);
+}
+
+void BlockPositions::erase(int p) {
+    if (!contains(p))
+        return;
+    const int offset = p - base_;
+    words_[static_cast<std::size_t>(offset) / 64] &= ~(std::uint64_t{1} << (offset % 64));
+    --count_;
+    if (count_ == 0) {
+        first_ = last_ = kNone;
+        return;
+    }
+    if (p == first_)
+        first_ = atOrAfter(p + 1);
+    if (p == last_)
+        last_ = atOrBefore(p - 1);
+}
+
+int BlockPositions::atOrAfter(int p) const {
+    if (count_ == 0 || p > last_)
+        return kNone;
+    if (p <= first_)
+        return first_;
+    const int offset = p - base_;
+    std::size_t word = static_cast<std::size_t>(offset) / 64;
+    std::uint64_t bits = words_[word] & (~std::uint64_t{0} << (offset % 64));
+    while (!bits) {
+        if (++word >= words_.size())
+            return kNone;
+        bits = words_[word];
+    }
+    return base_ + static_cast<int>(word * 64) + __builtin_ctzll(bits);
+}
+
+int BlockPositions::atOrBefore(int p) const {
+    if (count_ == 0 || p < first_)
+        return kNone;
+    if (p >= last_)
+        return last_;
+    const int offset = p - base_;
+    std::size_t word = static_cast<std::size_t>(offset) / 64;
+    const int shift = 63 - offset % 64;
+    std::uint64_t bits = words_[word] & (~std::uint64_t{0} >> shift);
+    while (!bits) {
+        if (word == 0)
+            return kNone;
+        bits = words_[--word];
+    }
+    return base_ + static_cast<int>(word * 64) + 63 - __builtin_clzll(bits);
+}
+
+int BlockPositions::nth(int k) const {
+    if (k < 0 || k >= count_)
+        return kNone;
+    for (std::size_t w = 0; w < words_.size(); ++w) {
+        const int here = __builtin_popcountll(words_[w]);
+        if (k < here) {
+            std::uint64_t bits = words_[w];
+            for (int i = 0; i < k; ++i)
+                bits &= bits - 1;
+            return base_ + static_cast<int>(w * 64) + __builtin_ctzll(bits);
+        }
+        k -= here;
+    }
+    return kNone;
+}
+
+int BlockPositions::retain(const CellBits& allowed) {
+    const int before = count_;
+    for (std::size_t w = 0; w < words_.size(); ++w)
+        words_[w] &= allowed.bitsFrom(base_ + static_cast<int>(w * 64));
+    recount();
+    return before - count_;
+}
+
+void BlockPositions::recount() {
+    count_ = 0;
+    for (std::uint64_t bits : words_)
+        count_ += __builtin_popcountll(bits);
+    if (count_ == 0) {
+        first_ = last_ = kNone;
+        return;
+    }
+    std::size_t w = 0;
+    while (!words_[w])
+        ++w;
+    first_ = base_ + static_cast<int>(w * 64) + __builtin_ctzll(words_[w]);
+    w = words_.size() - 1;
+    while (!words_[w])
+        --w;
+    last_ = base_ + static_cast<int>(w * 64) + 63 - __builtin_clzll(words_[w]);
+}
+
+int BlockPositions::firstMissingFrom(int p) const {
+    const int offset = p - base_;
+    std::size_t w = static_cast<std::size_t>(offset) / 64;
+    std::uint64_t holes = ~words_[w] & (~std::uint64_t{0} << (offset % 64));
+    while (!holes) {
+        if (++w >= words_.size())
+            return base_ + static_cast<int>(w * 64);
+        holes = ~words_[w];
+    }
+    return base_ + static_cast<int>(w * 64) + __builtin_ctzll(holes);
+}

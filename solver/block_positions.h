@@ -1,0 +1,67 @@
+#pragma once
+// The ascending set of start cells still possible for one block. Positions
+// are appended in ascending order once and afterwards only removed, so the
+// set is a bit per start between the first and the last one ever added:
+// cheap to copy (trials copy whole grids) and fast to walk.
+#include "cell_bits.h"
+
+#include <cstdint>
+#include <vector>
+
+class BlockPositions {
+public:
+    static constexpr int kNone = -1;
+
+    // Appends p, which must be above every position added before.
+    void add(int p);
+    void erase(int p);
+    void clear();
+
+    int size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    int first() const { return first_; }
+    int last() const { return last_; }
+    bool contains(int p) const;
+    // Smallest position >= p, or kNone.
+    int atOrAfter(int p) const;
+    // Largest position <= p, or kNone.
+    int atOrBefore(int p) const;
+    int after(int p) const { return atOrAfter(p + 1); }
+    // The position k steps from the first one, or kNone.
+    int nth(int k) const;
+
+    // Keeps the positions whose bit is set in `allowed`; returns how many went.
+    int retain(const CellBits& allowed);
+
+    // Calls f(a, b) for every maximal run a, a + 1, ..., b of positions.
+    template <typename F> void forEachRun(F&& f) const {
+        int p = first_;
+        while (p != kNone) {
+            const int end = firstMissingFrom(p);
+            f(p, end - 1);
+            p = atOrAfter(end);
+        }
+    }
+
+    template <typename F> void forEach(F&& f) const {
+        for (std::size_t w = 0; w < words_.size(); ++w) {
+            std::uint64_t bits = words_[w];
+            while (bits) {
+                const int bit = __builtin_ctzll(bits);
+                f(base_ + static_cast<int>(w * 64) + bit);
+                bits &= bits - 1;
+            }
+        }
+    }
+
+private:
+    // The first position at or after p (a position) that is not in the set.
+    int firstMissingFrom(int p) const;
+    void recount();
+
+    int base_ = 0; // position of bit 0
+    int count_ = 0;
+    int first_ = kNone;
+    int last_ = kNone;
+    std::vector<std::uint64_t> words_;
+};

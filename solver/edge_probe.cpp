@@ -1,0 +1,84 @@
+// Edge probing: a block of a line at the crossword's edge, placed at some
+// start, fills the edge cells of the crossing lines, whose edge blocks then
+// reach a few lines inward; a start that leaves one of those lines without
+// any placement is impossible.
+#include "sol_line.h"
+
+#include <algorithm>
+
+namespace {
+constexpr long long kProductLimit = 1000000;
+constexpr int kDepth = 4;
+constexpr int kEdgeReach = 5;
+} // namespace
+
+bool SolLine::testEdge(const Lines& parallel, const Lines& crossing) {
+    if (hasVarLength || positionProduct(*this, kProductLimit) > kProductLimit)
+        return false;
+    const bool firstEdge = number == 0;
+
+    std::vector<int> edgeLen(static_cast<std::size_t>(length), 0);
+    std::vector<int> edgeGap(static_cast<std::size_t>(length), 0);
+    for (int u = 0; u < length; ++u) {
+        if (static_cast<std::size_t>(u) >= crossing.size())
+            return false;
+        const auto* other =
+            dynamic_cast<const SolLine*>(crossing[static_cast<std::size_t>(u)].get());
+        if (!other || other->hasVarLength)
+            return false;
+        // A crossing line without blocks forces nothing inward.
+        if (other->blockCount == 0)
+            continue;
+        const unsigned edge = firstEdge ? 0 : other->blockCount - 1;
+        const SolBlock& edgeBlock = other->blocks[edge];
+        edgeLen[static_cast<std::size_t>(u)] = std::min(edgeBlock.minLength, kEdgeReach);
+        if (other->blockCount >= 2) {
+            const unsigned next = firstEdge ? 1 : other->blockCount - 2;
+            edgeGap[static_cast<std::size_t>(u)] =
+                edgeBlock.colour == other->blocks[next].colour ? 1 : 0;
+        }
+    }
+
+    bool removed = false;
+    for (SolBlock& block : blocks) {
+        if (!block.fixedLength() || block.positions.size() <= 1)
+            continue;
+        block.cursorToFirst();
+        while (block.cursor() != BlockPositions::kNone) {
+            const int f = block.cursor();
+            bool refuted = false;
+            for (int d = 1; d <= kDepth; ++d) {
+                const int target = firstEdge ? d : number - d;
+                if (target < 0 || static_cast<std::size_t>(target) >= parallel.size())
+                    break;
+                const auto* line =
+                    dynamic_cast<const SolLine*>(parallel[static_cast<std::size_t>(target)].get());
+                if (!line || positionProduct(*line, kProductLimit) > kProductLimit)
+                    continue;
+                SolLine probe(*line);
+                probe.checkSolution = false;
+                for (int u = f; u < f + block.minLength && u < length; ++u) {
+                    const int len = edgeLen[static_cast<std::size_t>(u)];
+                    if (u >= probe.length)
+                        continue;
+                    if (d < len)
+                        probe.setSol(u, static_cast<SolCell>(block.colour), "testEdge 1");
+                    else if (d == len && edgeGap[static_cast<std::size_t>(u)] == 1)
+                        probe.setSol(u, kEmpty, "testEdge 2");
+                }
+                if (!probe.isSolvable()) {
+                    refuted = true;
+                    break;
+                }
+            }
+            if (refuted) {
+                block.removePos();
+                removed = true;
+                noteChange();
+            } else {
+                block.cursorNext();
+            }
+        }
+    }
+    return removed;
+}

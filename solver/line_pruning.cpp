@@ -1,0 +1,70 @@
+// Positions of an ordered line ruled out by the cells and by the order of
+// the blocks.
+#include "sol_line.h"
+
+bool SolLine::prunePositions() {
+    if (blockCount == 0)
+        return false;
+    long long before = 0;
+    for (const SolBlock& b : blocks)
+        before += b.positions.size() + b.maxLength;
+    bool removed = false;
+    filterAll(removed);
+
+    // The first block starts at or before the first filled cell, the last
+    // one covers the last filled cell.
+    int firstFilled = -1, lastFilled = -1;
+    for (int i = 0; i < length; ++i)
+        if (isFilled(cells[static_cast<std::size_t>(i)])) {
+            if (firstFilled < 0)
+                firstFilled = i;
+            lastFilled = i;
+        }
+    if (firstFilled >= 0) {
+        SolBlock& first = blocks.front();
+        while (first.positions.last() > firstFilled) {
+            first.removeLastPos();
+            removed = true;
+        }
+    }
+    if (lastFilled >= 0) {
+        SolBlock& last = blocks.back();
+        int h = -1;
+        if (last.fixedLength()) {
+            h = lastFilled - last.minLength;
+        } else {
+            for (int i = lastFilled - 1; i >= 0; --i)
+                if (cells[static_cast<std::size_t>(i)] == kEmpty) {
+                    h = i;
+                    break;
+                }
+        }
+        while (last.positions.first() <= h) {
+            last.removeFirstPos();
+            removed = true;
+        }
+    }
+
+    // Neighbouring blocks keep their order: limits travel forward over the
+    // whole line and backward one block per call.
+    for (unsigned i = 1; i < blockCount; ++i) {
+        SolBlock& prev = blocks[i - 1];
+        SolBlock& cur = blocks[i];
+        const int g = gap(i);
+        while (cur.positions.first() < prev.positions.first() + prev.minLength + g) {
+            cur.removeFirstPos();
+            removed = true;
+        }
+        while (prev.positions.last() > cur.positions.last() - prev.minLength - g) {
+            prev.removeLastPos();
+            removed = true;
+        }
+    }
+
+    long long after = 0;
+    for (const SolBlock& b : blocks)
+        after += b.positions.size() + b.maxLength;
+    if (after != before)
+        noteChange();
+    return removed;
+}

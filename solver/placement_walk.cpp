@@ -1,0 +1,162 @@
+// The walk over every complete placement of the blocks of an ordered line
+// that agrees with its cells, and the single-line step built on it.
+#include "sol_line.h"
+
+#include <algorithm>
+
+struct SolLine::Walk {
+    explicit Walk(const SolLine& line)
+        : length(line.length), starts(line.blockCount, 0),
+          marks(static_cast<std::size_t>(line.blockCount) * static_cast<std::size_t>(line.length),
+                0),
+          explored(marks.size(), 0), filledBefore(static_cast<std::size_t>(line.length) + 1, 0),
+          emptyBefore(static_cast<std::size_t>(line.length) + 1, 0),
+          nextFilled(static_cast<std::size_t>(line.length) + 1, line.length) {
+        for (int i = 0; i < length; ++i) {
+            const SolCell v = line.cells[static_cast<std::size_t>(i)];
+            filledBefore[static_cast<std::size_t>(i) + 1] =
+                filledBefore[static_cast<std::size_t>(i)] + isFilled(v);
+            emptyBefore[static_cast<std::size_t>(i) + 1] =
+                emptyBefore[static_cast<std::size_t>(i)] + (v == kEmpty);
+        }
+        for (int i = length - 1; i >= 0; --i)
+            nextFilled[static_cast<std::size_t>(i)] =
+                isFilled(line.cells[static_cast<std::size_t>(i)])
+                    ? i
+                    : nextFilled[static_cast<std::size_t>(i) + 1];
+    }
+
+    bool anyFilled(int from, int to) const { // cells from .. to - 1
+        from = std::clamp(from, 0, length);
+        to = std::clamp(to, 0, length);
+        return to > from && filledBefore[static_cast<std::size_t>(to)] >
+                                filledBefore[static_cast<std::size_t>(from)];
+    }
+    bool anyEmpty(int from, int to) const {
+        from = std::clamp(from, 0, length);
+        to = std::clamp(to, 0, length);
+        return to > from && emptyBefore[static_cast<std::size_t>(to)] >
+                                emptyBefore[static_cast<std::size_t>(from)];
+    }
+    int firstFilledFrom(int from) const {
+        return from >= length ? length : nextFilled[static_cast<std::size_t>(std::max(from, 0))];
+    }
+    std::uint8_t& mark(unsigned b, int p) {
+        return marks[static_cast<std::size_t>(b) * static_cast<std::size_t>(length) +
+                     static_cast<std::size_t>(p)];
+    }
+    std::uint8_t& wasExplored(unsigned b, int p) {
+        return explored[static_cast<std::size_t>(b) * static_cast<std::size_t>(length) +
+                        static_cast<std::size_t>(p)];
+    }
+
+    int length;
+    std::vector<int> starts;
+    std::vector<std::uint8_t> marks;
+    // Placements of the blocks after k depend only on where block k starts,
+    // so a start explored once without success is not explored again.
+    std::vector<std::uint8_t> explored;
+    std::vector<int> filledBefore, emptyBefore, nextFilled;
+};
+
+namespace {
+
+// Where a block placed at s ends: a variable-length block takes as many of
+// the following unknown and filled cells as its greatest length allows.
+int extent(const SolBlock& block, int s, const std::vector<SolCell>& cells, int length) {
+    int len = block.minLength;
+    if (!block.fixedLength())
+        while (len < block.maxLength && s + len < length &&
+               cells[static_cast<std::size_t>(s + len)] != kEmpty)
+            ++len;
+    return s + len;
+}
+
+} // namespace
+
+void SolLine::enumeratePlacements(Walk& walk, unsigned k) const {
+    if (k == blockCount) {
+        const unsigned last = blockCount - 1;
+        const int e = extent(blocks[last], walk.starts[last], cells, length);
+        if (walk.anyFilled(e, length))
+            return; // a filled cell after the last block
+        for (unsigned b = 0; b < blockCount; ++b)
+            walk.mark(b, walk.starts[b]) = 1;
+        return;
+    }
+    int lo = 0, g = 0, from = 0;
+    if (k > 0) {
+        const SolBlock& prev = blocks[k - 1];
+        lo = walk.starts[k - 1] + prev.minLength + gap(k);
+        g = extent(prev, walk.starts[k - 1], cells, length);
+        from = g + gap(k);
+    }
+    // Block k may not start after this filled cell: nothing else could cover it.
+    const int limit = walk.firstFilledFrom(from);
+    const SolBlock& block = blocks[k];
+    for (int p = block.positions.first(); p != BlockPositions::kNone;
+         p = block.positions.after(p)) {
+        if (p > limit)
+            return;
+        if (walk.anyFilled(g, p) || walk.anyEmpty(p, p + block.minLength) || p < lo)
+            continue;
+        if (p >= length)
+            continue;
+        if (walk.mark(k, p)) {
+            for (unsigned b = 0; b < k; ++b)
+                walk.mark(b, walk.starts[b]) = 1;
+            continue;
+        }
+        if (walk.wasExplored(k, p))
+            continue;
+        walk.starts[k] = p;
+        enumeratePlacements(walk, k + 1);
+        walk.wasExplored(k, p) = 1;
+    }
+}
+
+void SolLine::runWalk(Walk& walk) const {
+    if (blockCount > 0 && length > 0)
+        enumeratePlacements(walk, 0);
+}
+
+bool SolLine::isSolvable() const {
+    if (blockCount == 0)
+        return true;
+    Walk walk(*this);
+    runWalk(walk);
+    for (unsigned b = 0; b < blockCount; ++b) {
+        bool any = false;
+        blocks[b].positions.forEach([&](int p) { any = any || (p < length && walk.mark(b, p)); });
+        if (!any)
+            return false;
+    }
+    return true;
+}
+
+bool SolLine::checkVariants() {
+    if (blockCount == 0)
+        return false;
+    const bool anyUnknown = std::any_of(cells.begin(), cells.end(), isUnknown);
+    const bool allUnknown = std::all_of(cells.begin(), cells.end(), isUnknown);
+    if (!anyUnknown || allUnknown)
+        return false;
+    Walk walk(*this);
+    runWalk(walk);
+    bool removed = false;
+    for (unsigned b = 0; b < blockCount; ++b) {
+        SolBlock& block = blocks[b];
+        block.cursorToFirst();
+        while (block.cursor() != BlockPositions::kNone) {
+            const int p = block.cursor();
+            if (p < length && walk.mark(b, p)) {
+                block.cursorNext();
+                continue;
+            }
+            removed = true;
+            noteChange();
+            block.removePos();
+        }
+    }
+    return removed;
+}

@@ -1,0 +1,114 @@
+#include "sol_block.h"
+
+#include "consistency_error.h"
+
+#include <algorithm>
+
+SolBlock::SolBlock(std::uint8_t c, int minLen, int maxLen, int truth)
+    : colour(c), minLength(minLen), maxLength(maxLen), truePos(truth) {}
+
+SolBlock::SolBlock(const SolBlock& other)
+    : colour(other.colour), minLength(other.minLength), maxLength(other.maxLength),
+      positions(other.positions), truePos(-1), cursor_(other.positions.first()) {}
+
+SolBlock& SolBlock::operator=(const SolBlock& other) {
+    colour = other.colour;
+    minLength = other.minLength;
+    maxLength = other.maxLength;
+    positions = other.positions;
+    truePos = -1;
+    cursor_ = positions.first();
+    return *this;
+}
+
+void SolBlock::removeChecked(int p, bool last) {
+    if (truePos != -1 && truePos == p)
+        throw ConsistencyError(last ? "remove real Position in removeLastPos!"
+                                    : "remove real Position in removePos!");
+    positions.erase(p);
+    if (positions.empty())
+        throw ConsistencyError(
+            last ? "wrong solution: no possible positions remained after remove last!"
+                 : "wrong solution: no possible positions remained after remove!");
+}
+
+int SolBlock::removePos() {
+    const int p = cursor_;
+    const int next = positions.after(p);
+    removeChecked(p, false);
+    cursor_ = next;
+    return next;
+}
+
+void SolBlock::removeFirstPos() {
+    removeChecked(positions.first(), false);
+}
+
+void SolBlock::removeLastPos() {
+    removeChecked(positions.last(), true);
+}
+
+void SolBlock::setTruePos(int p) {
+    if (truePos != -1 && truePos != p)
+        throw ConsistencyError("set wrong pos in setTruePos!");
+    positions.clear();
+    positions.add(p);
+    cursor_ = p;
+}
+
+ColourCells::ColourCells(const std::vector<SolCell>& cells, std::uint8_t colour)
+    : same(static_cast<int>(cells.size())), other(static_cast<int>(cells.size())) {
+    const SolCell c = static_cast<SolCell>(colour);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const SolCell v = cells[i];
+        if (v == c)
+            same.set(static_cast<int>(i));
+        else if (!isUnknown(v))
+            other.set(static_cast<int>(i));
+    }
+}
+
+CellBits allowedStarts(const ColourCells& cells, int minLength, bool fixedLength) {
+    CellBits refused = cells.other.anyInWindow(minLength);
+    refused |= cells.same.shiftedUp(1);
+    if (fixedLength)
+        refused |= cells.same.shiftedDown(minLength);
+    return refused.inverted();
+}
+
+bool SolBlock::filterPositions(const std::vector<SolCell>& cells) {
+    return filterPositions(cells,
+                           allowedStarts(ColourCells(cells, colour), minLength, fixedLength()));
+}
+
+bool SolBlock::filterPositions(const std::vector<SolCell>& cells, const CellBits& allowed) {
+    const int length = static_cast<int>(cells.size());
+    const auto cellAt = [&](int i) { return cells[static_cast<std::size_t>(i)]; };
+    const int before = positions.size();
+    if (truePos != -1 && positions.contains(truePos) && !allowed.test(truePos)) {
+        // Positions go in ascending order: those below the true start go
+        // before the removal of the true start is refused.
+        std::vector<int> doomed;
+        positions.forEach([&](int p) {
+            if (p < truePos && !allowed.test(p))
+                doomed.push_back(p);
+        });
+        for (int p : doomed)
+            positions.erase(p);
+        throw ConsistencyError("remove real Position in removePos!");
+    }
+    positions.retain(allowed);
+    if (before > 0 && positions.empty())
+        throw ConsistencyError("wrong solution: no possible positions remained after remove!");
+
+    if (!fixedLength() && !positions.empty()) {
+        const int f = positions.first();
+        const int l = positions.last();
+        for (int i = l + 1; i < length && i < f + maxLength; ++i)
+            if (cellAt(i) == kEmpty) {
+                maxLength = std::min(i - f, maxLength);
+                break;
+            }
+    }
+    return positions.size() != before;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// One clue block inside a line solver: its colour, its possible lengths and
+// the start cells still possible for it. In line solvers built from the
+// picture it knows its true start, and removing that start is a fault of the
+// solving logic.
+#include "block_positions.h"
+#include "sol_cell.h"
+
+#include <cstdint>
+#include <vector>
+
+// The cells of one colour and the known cells of any other value, from which
+// the allowed starts of that colour's blocks follow.
+struct ColourCells {
+    ColourCells(const std::vector<SolCell>& cells, std::uint8_t colour);
+    CellBits same;
+    CellBits other;
+};
+
+// The starts the cells allow for a block of this colour and length: the cell
+// before it is not of its colour, nor (for a fixed length) the cell after it,
+// and it covers no known cell of another value.
+CellBits allowedStarts(const ColourCells& cells, int minLength, bool fixedLength);
+
+class SolBlock {
+public:
+    SolBlock() = default;
+    SolBlock(std::uint8_t colour, int minLength, int maxLength, int truePos = -1);
+    // Copies colour, lengths and positions; the copy does not know the true
+    // start and its cursor is at the first position.
+    SolBlock(const SolBlock& other);
+    SolBlock& operator=(const SolBlock& other);
+
+    std::uint8_t colour = 0;
+    int minLength = 0;
+    int maxLength = 0;
+    BlockPositions positions;
+    int truePos = -1;
+
+    bool fixedLength() const { return minLength == maxLength; }
+
+    void addPos(int p) { positions.add(p); }
+    // Removes the positions that the cells rule out; for a variable-length
+    // block it may also lower maxLength. True when a position was removed.
+    bool filterPositions(const std::vector<SolCell>& cells);
+    // The same with the allowed starts already worked out (blocks of one
+    // colour and length share them).
+    bool filterPositions(const std::vector<SolCell>& cells, const CellBits& allowed);
+    // Removes the position at the cursor, which moves on; returns the next
+    // position or -1 at the end.
+    int removePos();
+    void removeFirstPos();
+    void removeLastPos();
+    // Keeps p as the only position.
+    void setTruePos(int p);
+
+    // The cursor: a position of the block, or -1 past the end.
+    int cursor() const { return cursor_; }
+    void cursorToFirst() { cursor_ = positions.first(); }
+    void cursorNext() { cursor_ = positions.after(cursor_); }
+    void setCursor(int p) { cursor_ = p; }
+
+private:
+    // Common checks of every removal; `last` selects the messages of removal
+    // from the end.
+    void removeChecked(int p, bool last);
+
+    int cursor_ = -1;
+};

@@ -1,0 +1,104 @@
+// Construction, queue key and colour masks of the ordered line solver.
+#include "sol_line.h"
+
+#include <algorithm>
+
+SolLine::SolLine(const ClueLine& clue, const std::vector<SolCell>& author, bool row, int lineNumber)
+    : SolLineBase(author, row, lineNumber) {
+    for (std::size_t i = 0; i < clue.blocks.size(); ++i) {
+        const ClueBlock& c = clue.blocks[i];
+        const bool hidden = clue.isAsterisk(static_cast<int>(i));
+        const int minLength = hidden ? 1 : c.length;
+        const int maxLength = hidden ? clue.maxBlockLength(static_cast<int>(i)) : c.length;
+        blocks.emplace_back(c.colour, minLength, maxLength, c.start);
+        hasVarLength = hasVarLength || minLength != maxLength;
+    }
+    blockCount = static_cast<unsigned>(blocks.size());
+    int slack = length;
+    for (unsigned j = 0; j < blockCount; ++j)
+        slack -= blocks[j].minLength + (j > 0 ? gap(j) : 0);
+    int first = 0;
+    for (unsigned j = 0; j < blockCount; ++j) {
+        if (j > 0)
+            first = blocks[j - 1].positions.first() + blocks[j - 1].minLength + gap(j);
+        for (int p = first; p <= first + slack; ++p)
+            blocks[j].addPos(p);
+        blocks[j].cursorToFirst();
+        if (blocks[j].positions.empty())
+            break; // the clue does not fit its line
+    }
+}
+
+int SolLine::orderKey() const {
+    return length + totalPositions();
+}
+
+std::vector<int> SolLine::colourMasks() const {
+    std::vector<int> masks(static_cast<std::size_t>(length), 0);
+    // One sweep per colour over the cells its blocks' positions reach.
+    std::vector<int> reach(static_cast<std::size_t>(length) + 1);
+    for (unsigned b = 0; b < blockCount; ++b) {
+        const std::uint8_t c = blocks[b].colour;
+        bool seen = false;
+        for (unsigned e = 0; e < b; ++e)
+            seen = seen || blocks[e].colour == c;
+        if (seen)
+            continue;
+        std::fill(reach.begin(), reach.end(), 0);
+        for (unsigned e = b; e < blockCount; ++e) {
+            if (blocks[e].colour != c)
+                continue;
+            const int len = blocks[e].maxLength;
+            blocks[e].positions.forEach([&](int p) {
+                if (p >= length)
+                    return;
+                ++reach[static_cast<std::size_t>(std::max(p, 0))];
+                --reach[static_cast<std::size_t>(std::min(p + len, length))];
+            });
+        }
+        int running = 0;
+        for (int i = 0; i < length; ++i) {
+            running += reach[static_cast<std::size_t>(i)];
+            if (running > 0)
+                masks[static_cast<std::size_t>(i)] |= 1 << c;
+        }
+    }
+    return masks;
+}
+
+bool SolLine::applyColourMasks(const std::vector<int>& masks) {
+    bool removed = false;
+    std::vector<int> lacking(static_cast<std::size_t>(length) + 1);
+    for (SolBlock& block : blocks) {
+        const int bit = 1 << block.colour;
+        for (int i = 0; i < length; ++i)
+            lacking[static_cast<std::size_t>(i) + 1] =
+                lacking[static_cast<std::size_t>(i)] +
+                ((masks[static_cast<std::size_t>(i)] & bit) == 0);
+        block.cursorToFirst();
+        while (block.cursor() != BlockPositions::kNone) {
+            const int p = block.cursor();
+            const int from = std::clamp(p, 0, length);
+            const int to = std::clamp(p + block.minLength, 0, length);
+            if (lacking[static_cast<std::size_t>(to)] - lacking[static_cast<std::size_t>(from)] >
+                0) {
+                block.removePos();
+                removed = true;
+                noteChange();
+            } else {
+                block.cursorNext();
+            }
+        }
+    }
+    return removed;
+}
+
+long long positionProduct(const SolLineBase& line, long long limit) {
+    long long product = 1;
+    for (const SolBlock& b : line.blocks) {
+        product *= b.positions.size();
+        if (product > limit)
+            return limit + 1;
+    }
+    return product;
+}

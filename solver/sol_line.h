@@ -1,0 +1,43 @@
+#pragma once
+// The line solver for lines whose blocks stand in clue order (every line not
+// flagged mixed), single-colour and colour alike. Neighbouring blocks of one
+// colour need an empty cell between them; blocks of different colours may
+// touch. A block may have a variable length (a hidden number).
+#include "clue_line.h"
+#include "sol_line_base.h"
+
+class SolLine : public SolLineBase {
+public:
+    SolLine(const ClueLine& clue, const std::vector<SolCell>& solution, bool isRow, int number);
+    SolLine(const SolLine& other) = default;
+
+    bool updateLine() override;
+    bool prunePositions() override;
+    bool checkVariants() override;
+    bool testEdge(const Lines& parallel, const Lines& crossing) override;
+    int orderKey() const override;
+    std::vector<int> colourMasks() const override;
+    bool applyColourMasks(const std::vector<int>& masks) override;
+
+    bool updateLineFast();
+    bool updateLineSlow();
+    // True when the cells admit at least one placement of every block.
+    bool isSolvable() const;
+
+    // Least number of empty cells between block i-1 and block i (i >= 1).
+    int gap(unsigned i) const { return blocks[i - 1].colour == blocks[i].colour ? 1 : 0; }
+
+    bool hasVarLength = false;
+
+private:
+    void enoughBlocks();
+    // The placement walk: marks[b][p] is set when some complete placement of
+    // all blocks that agrees with the cells puts block b at p.
+    struct Walk;
+    void enumeratePlacements(Walk& walk, unsigned k) const;
+    void runWalk(Walk& walk) const;
+};
+
+// The product of the position counts of the line's blocks, saturating just
+// above limit.
+long long positionProduct(const SolLineBase& line, long long limit);

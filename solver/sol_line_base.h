@@ -1,0 +1,72 @@
+#pragma once
+// The base of all line solvers: the cells of one column or row as known so
+// far, the author's cells of that line (for the self-checks) and the blocks
+// with their possible starts. The solving driver owns one per column and one
+// per row and calls the virtual operations below.
+#include "sol_block.h"
+#include "sol_cell.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class SolLineBase {
+public:
+    using Lines = std::vector<std::unique_ptr<SolLineBase>>;
+
+    // solution: the author's cells of the line; all cells start unknown.
+    SolLineBase(const std::vector<SolCell>& solution, bool isRow, int number);
+    SolLineBase(const SolLineBase& other);
+    SolLineBase& operator=(const SolLineBase&) = delete;
+
+    virtual ~SolLineBase();
+    // Derives cells from the blocks and their positions; true when it set one.
+    virtual bool updateLine() = 0;
+    // Removes positions the cells and the neighbouring blocks rule out.
+    virtual bool prunePositions() = 0;
+    // The deepest single-line step, run only when the cheaper ones are stuck.
+    virtual bool checkVariants() = 0;
+    // Edge probing with the help of the neighbouring lines.
+    virtual bool testEdge(const Lines& parallel, const Lines& crossing);
+    // Key in the driver's queue: smaller keys are handled first.
+    virtual int orderKey() const = 0;
+    // Per cell, bit c set when some remaining position of a block of colour c
+    // covers the cell.
+    virtual std::vector<int> colourMasks() const = 0;
+    // Removes positions that put a block on a cell whose mask lacks its colour.
+    virtual bool applyColourMasks(const std::vector<int>& masks) = 0;
+
+    // Writes one cell; with checkSolution on, a value that differs from the
+    // author's cell is a fault of the solving logic and throws.
+    void setSol(int pos, SolCell value, const char* tag);
+    // For trials: fixes the first block with more than one and more than k
+    // positions at its k-th position.
+    void assumePosition(int k);
+    int totalPositions() const;
+
+    bool isRow = false;
+    int number = 0;
+    std::vector<int> changed; // cells set since the driver last took them
+    unsigned blockCount = 0;
+    std::vector<SolCell> cells;
+    std::vector<SolCell> solution;
+    bool checkSolution = true;
+    int length = 0;
+    std::vector<SolBlock> blocks;
+    std::vector<int> coverage; // scratch of the coverage rule
+
+    // Counts every change of cells, positions or lengths, so that the driver
+    // can skip work whose result cannot have changed since it last ran.
+    unsigned long version() const { return version_; }
+    void noteChange() { ++version_; }
+
+protected:
+    // filterPositions on every block, sharing the work between blocks of one
+    // colour; sets removed when a position went.
+    void filterAll(bool& removed);
+    // Sets a cell through setSol when it differs from value; notes the index.
+    void put(int pos, SolCell value, const char* tag);
+
+private:
+    unsigned long version_ = 0;
+};

@@ -1,0 +1,305 @@
+#include "sol_line_mixed.h"
+
+#include "consistency_error.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+const char kMixedColour[] = "Solution of color mixed not realized!";
+}
+
+SolLineMixed::SolLineMixed(const ClueLine& clue, const std::vector<SolCell>& author, bool row,
+                           int lineNumber)
+    : SolLineBase(author, row, lineNumber) {
+    for (std::size_t i = 0; i < clue.blocks.size(); ++i) {
+        const ClueBlock& c = clue.blocks[i];
+        const bool hidden = clue.isAsterisk(static_cast<int>(i));
+        SolBlock block(c.colour, hidden ? 1 : c.length,
+                       hidden ? clue.maxBlockLength(static_cast<int>(i)) : c.length);
+        for (int p = 0; p <= length - block.minLength; ++p)
+            block.addPos(p);
+        block.cursorToFirst();
+        blocks.push_back(block);
+    }
+    // Variable-length blocks first, then the fixed ones by length.
+    std::stable_sort(blocks.begin(), blocks.end(), [](const SolBlock& a, const SolBlock& b) {
+        if (a.fixedLength() != b.fixedLength())
+            return !a.fixedLength();
+        return a.fixedLength() && a.minLength < b.minLength;
+    });
+    blockCount = static_cast<unsigned>(blocks.size());
+    for (const SolBlock& b : blocks)
+        lengths.push_back(b.minLength);
+    if (!blocks.empty()) {
+        filledValue_ = static_cast<SolCell>(blocks.front().colour);
+        for (const SolBlock& b : blocks)
+            deduces_ = deduces_ && b.colour == blocks.front().colour;
+    }
+    lastCells.assign(static_cast<std::size_t>(length), 0);
+    chosen.assign(blockCount, -1);
+    seen.assign(static_cast<std::size_t>(length), 0);
+    variantCover.assign(static_cast<std::size_t>(length), 0);
+}
+
+int SolLineMixed::orderKey() const {
+    if (blockCount == 0)
+        return 0;
+    int smallest = INT_MAX, largest = 0;
+    for (int l : lengths) {
+        smallest = std::min(smallest, l);
+        largest = std::max(largest, l);
+    }
+    return static_cast<int>(blockCount + 1) * length - smallest - largest;
+}
+
+std::vector<int> SolLineMixed::colourMasks() const {
+    throw ConsistencyError(kMixedColour);
+}
+
+bool SolLineMixed::applyColourMasks(const std::vector<int>&) {
+    throw ConsistencyError(kMixedColour);
+}
+
+bool SolLineMixed::prunePositions() {
+    if (!deduces_)
+        return false;
+    long long before = 0;
+    for (const SolBlock& b : blocks)
+        before += b.positions.size() + b.maxLength;
+    bool removed = false;
+    filterAll(removed);
+    long long after = 0;
+    for (const SolBlock& b : blocks)
+        after += b.positions.size() + b.maxLength;
+    if (after != before)
+        noteChange();
+    return removed;
+}
+
+void SolLineMixed::placeBlock(unsigned b, int s) {
+    blocks[b].setTruePos(s);
+    noteChange();
+    const int e = s + blocks[b].minLength;
+    for (unsigned o = 0; o < blockCount; ++o) {
+        if (o == b)
+            continue;
+        SolBlock& other = blocks[o];
+        other.cursorToFirst();
+        while (other.cursor() != BlockPositions::kNone) {
+            const int f = other.cursor();
+            if (f + other.minLength >= s && f <= e)
+                other.removePos();
+            else
+                other.cursorNext();
+        }
+    }
+}
+
+namespace {
+
+struct Run {
+    int start;
+    int length;
+    SolCell value;
+    bool placed = false;
+    bool empty() const { return !placed && value == kEmpty; }
+    bool filled() const { return !placed && isFilled(value); }
+    bool unknown() const { return !placed && isUnknown(value); }
+};
+
+std::vector<Run> splitRuns(const std::vector<SolCell>& cells) {
+    const int length = static_cast<int>(cells.size());
+    std::vector<Run> runs{Run{0, 0, kEmpty}};
+    for (int i = 0; i < length; ++i) {
+        const SolCell v = cells[static_cast<std::size_t>(i)];
+        if (runs.back().value == v)
+            ++runs.back().length;
+        else
+            runs.push_back(Run{i, 1, v});
+    }
+    if (length == 0 || cells.back() != kEmpty)
+        runs.push_back(Run{length, 0, kEmpty});
+    return runs;
+}
+
+} // namespace
+
+bool SolLineMixed::updateLine() {
+    if (!deduces_)
+        return false;
+    // 1. Runs of equal cells, with an empty run at each end.
+    std::vector<Run> runs = splitRuns(cells);
+    const int n = static_cast<int>(runs.size());
+
+    // 2. What is left of each block; a block with one start left is used up
+    // when a run begins inside it.
+    std::vector<int> remaining;
+    for (const SolBlock& block : blocks) {
+        int entry = block.minLength;
+        if (block.positions.size() == 1) {
+            const int p = block.positions.first();
+            for (Run& r : runs)
+                if (r.start >= p && r.start <= p + block.minLength - 1) {
+                    r.placed = true;
+                    entry = 0;
+                }
+        }
+        remaining.push_back(entry);
+    }
+
+    // 3. A filled run between empty cells is exactly one block.
+    for (int r = 0; r + 2 < n; ++r) {
+        if (!runs[static_cast<std::size_t>(r)].empty() ||
+            !runs[static_cast<std::size_t>(r) + 1].filled() ||
+            !runs[static_cast<std::size_t>(r) + 2].empty())
+            continue;
+        Run& group = runs[static_cast<std::size_t>(r) + 1];
+        for (int b = static_cast<int>(remaining.size()) - 1; b >= 0; --b) {
+            if (remaining[static_cast<std::size_t>(b)] > 0 &&
+                remaining[static_cast<std::size_t>(b)] == group.length) {
+                placeBlock(static_cast<unsigned>(b), group.start);
+                group.placed = true;
+                remaining[static_cast<std::size_t>(b)] = 0;
+                break;
+            }
+        }
+    }
+
+    // 4. An unknown gap between empty cells shorter than every block left
+    // holds nothing.
+    int m = length;
+    for (int entry : remaining)
+        if (entry > 0)
+            m = std::min(m, entry);
+    if (m < length) {
+        for (int r = 1; r + 1 < n; ++r) {
+            Run& run = runs[static_cast<std::size_t>(r)];
+            if (run.unknown() && run.length < m && runs[static_cast<std::size_t>(r) - 1].empty() &&
+                runs[static_cast<std::size_t>(r) + 1].empty()) {
+                for (int i = run.start; i < run.start + run.length; ++i)
+                    put(i, kEmpty, "MixedUpdateLine 4");
+                run.value = kEmpty;
+            }
+        }
+    }
+
+    // 5. A filled run belongs to a block at least as long as the shortest
+    // block left that could hold it, which reaches past the run on the side
+    // where it cannot extend.
+    for (int r = 1; r + 1 < n; ++r) {
+        const Run& run = runs[static_cast<std::size_t>(r)];
+        if (run.placed || run.value != filledValue_)
+            continue;
+        int left = 0;
+        for (int q = r - 1; q >= 0 && !runs[static_cast<std::size_t>(q)].empty(); --q)
+            left += runs[static_cast<std::size_t>(q)].length;
+        int right = 0;
+        for (int q = r + 1; q < n && !runs[static_cast<std::size_t>(q)].empty(); ++q)
+            right += runs[static_cast<std::size_t>(q)].length;
+        int g = -1;
+        for (int entry : remaining)
+            if (entry >= run.length) {
+                g = entry;
+                break;
+            }
+        if (g < 0)
+            continue;
+        for (int i = run.start + run.length; i <= run.start + g - left - 1; ++i)
+            if (i >= 0 && i < length && cells[static_cast<std::size_t>(i)] != filledValue_)
+                put(i, filledValue_, "MixedUpdateLine 5");
+        const int reach = g - run.length - right;
+        if (reach > 0)
+            for (int i = run.start - reach; i <= run.start - 1; ++i)
+                if (i >= 0 && i < length && cells[static_cast<std::size_t>(i)] != filledValue_)
+                    put(i, filledValue_, "MixedUpdateLine 6");
+    }
+    return !changed.empty();
+}
+
+bool SolLineMixed::checkVariants() {
+    if (!deduces_ || blockCount == 0 || std::none_of(cells.begin(), cells.end(), isUnknown))
+        return false;
+    bool differs = false;
+    for (int i = 0; i < length; ++i) {
+        differs =
+            differs || cells[static_cast<std::size_t>(i)] != lastCells[static_cast<std::size_t>(i)];
+        lastCells[static_cast<std::size_t>(i)] = cells[static_cast<std::size_t>(i)];
+    }
+    if (!differs)
+        return false;
+    if (std::all_of(cells.begin(), cells.end(), isUnknown)) {
+        int sum = 0;
+        for (int l : lengths)
+            sum += l;
+        const int smallest = *std::min_element(lengths.begin(), lengths.end());
+        if (length - sum - static_cast<int>(blockCount) + 1 >= smallest)
+            return false;
+    }
+    for (int i = 0; i < length; ++i)
+        seen[static_cast<std::size_t>(i)] = isUnknown(cells[static_cast<std::size_t>(i)]) ? 0 : 4;
+    std::fill(chosen.begin(), chosen.end(), -1);
+
+    int u = 0;
+    while (u >= 0) {
+        if (u == static_cast<int>(blockCount)) {
+            if (evaluateVariant())
+                break;
+            u = static_cast<int>(blockCount) - 1;
+        }
+        const SolBlock& block = blocks[static_cast<std::size_t>(u)];
+        int start = chosen[static_cast<std::size_t>(u)] == -1
+                        ? block.positions.first()
+                        : block.positions.after(chosen[static_cast<std::size_t>(u)]);
+        const int len = lengths[static_cast<std::size_t>(u)];
+        for (; start != BlockPositions::kNone; start = block.positions.after(start)) {
+            bool rejected = false;
+            for (int i = 0; i < u && !rejected; ++i) {
+                const int h = chosen[static_cast<std::size_t>(i)];
+                const int li = lengths[static_cast<std::size_t>(i)];
+                rejected = (h <= start && start <= h + li) || (start < h && h <= start + len) ||
+                           (li == len && h > start && block.positions.size() > 1);
+            }
+            if (!rejected)
+                break;
+        }
+        if (start != BlockPositions::kNone) {
+            chosen[static_cast<std::size_t>(u)] = start;
+            ++u;
+        } else {
+            chosen[static_cast<std::size_t>(u)] = -1;
+            --u;
+        }
+    }
+
+    for (int i = 0; i < length; ++i) {
+        const std::uint8_t s = seen[static_cast<std::size_t>(i)];
+        if (s >= 3)
+            continue;
+        if (s == 0)
+            throw ConsistencyError("checkVariants found incredible variant!");
+        const SolCell value = s == 1 ? kEmpty : filledValue_;
+        if (cells[static_cast<std::size_t>(i)] != value) {
+            setSol(i, value, "MixedCheckVariants");
+            changed.push_back(i);
+        }
+    }
+    return !changed.empty();
+}
+
+bool SolLineMixed::evaluateVariant() {
+    std::fill(variantCover.begin(), variantCover.end(), 0);
+    for (unsigned b = 0; b < blockCount; ++b)
+        for (int i = chosen[b]; i < chosen[b] + blocks[b].minLength && i < length; ++i)
+            variantCover[static_cast<std::size_t>(i)] = 1;
+    for (int i = 0; i < length; ++i)
+        if (isFilled(cells[static_cast<std::size_t>(i)]) &&
+            !variantCover[static_cast<std::size_t>(i)])
+            return false;
+    bool done = true;
+    for (int i = 0; i < length; ++i) {
+        seen[static_cast<std::size_t>(i)] |= variantCover[static_cast<std::size_t>(i)] ? 2 : 1;
+        done = done && seen[static_cast<std::size_t>(i)] >= 3;
+    }
+    return done;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The line solver for lines whose numbers are given without their order.
+// Every block may lie anywhere, so the solver keeps the blocks sorted by
+// length and reasons about runs of equal cells and about whole arrangements
+// of all blocks. Neighbouring blocks always need an empty cell between them.
+#include "clue_line.h"
+#include "sol_line_base.h"
+
+class SolLineMixed : public SolLineBase {
+public:
+    SolLineMixed(const ClueLine& clue, const std::vector<SolCell>& solution, bool isRow,
+                 int number);
+    SolLineMixed(const SolLineMixed& other) = default;
+
+    bool updateLine() override; // MixedUpdateLine
+    bool prunePositions() override;
+    bool checkVariants() override;
+    int orderKey() const override;
+    std::vector<int> colourMasks() const override;
+    bool applyColourMasks(const std::vector<int>& masks) override;
+
+    // Fixes block b at start s and removes the starts of the other blocks
+    // that would overlap or touch it.
+    void placeBlock(unsigned b, int s);
+    // Records the arrangement in `chosen`; true when nothing more can be
+    // learnt and the walk may stop.
+    bool evaluateVariant();
+
+    std::vector<int> chosen;
+    std::vector<int> lengths;
+    std::vector<std::uint8_t> seen;
+    std::vector<std::uint8_t> variantCover;
+    std::vector<SolCell> lastCells;
+
+private:
+    // The value written for a filled cell: the colour all blocks share.
+    SolCell filledValue_ = 1;
+    // Blocks of several colours may touch, which the rules here do not
+    // allow for: such a line is left to the colour step.
+    bool deduces_ = true;
+};
