@@ -20,26 +20,57 @@ std::string savePicture(const TempDir& dir, const std::string& name,
 } // namespace
 
 TEST(CrosswordCheck, ReportsAPassingFileInTextAndJson) {
-    TempDir dir;
-    const std::string path = savePicture(dir, "ok.vek", {"10", "01"});
+    const std::string path = std::string(VEK2_PUZZLE_DIR) + "/webpbn-00001-dancer.vek";
     std::ostringstream text;
     EXPECT_EQ(checkFile(path, {}, text), kCheckPassed);
     EXPECT_EQ(text.str(),
-              path + "\nРазмер: 2 x 2\nЦифры: 1 x 1\nНачальная сложность: 5\nПроверка пройдена\n");
+              path + "\nРазмер: 5 x 10\nЦифры: 2 x 3\nНачальная сложность: 4\nПроверка пройдена\n"
+                     "Решение окончено успешно\nВремя решения: 00:00:00\nСложность решения: 1\n");
 
     std::ostringstream json;
     CheckOptions options;
     options.json = true;
     options.clues = true;
     EXPECT_EQ(checkFile(path, options, json), kCheckPassed);
-    EXPECT_EQ(json.str(),
-              "{\"file\": \"" + path +
-                  "\", \"width\": 2, \"height\": 2, \"rowDigits\": 1, \"columnDigits\": 1, "
-                  "\"initialDifficulty\": 5, \"check\": \"\", "
-                  "\"columns\": [{\"blocks\": [[1, 1]], \"mixed\": false, \"asterisk\": []}, "
-                  "{\"blocks\": [[1, 1]], \"mixed\": false, \"asterisk\": []}], "
-                  "\"rows\": [{\"blocks\": [[1, 1]], \"mixed\": false, \"asterisk\": []}, "
-                  "{\"blocks\": [[1, 1]], \"mixed\": false, \"asterisk\": []}]}\n");
+    const std::string line = json.str();
+    EXPECT_EQ(
+        line.rfind(
+            "{\"file\": \"" + path +
+                "\", \"width\": 5, \"height\": 10, \"rowDigits\": 2, \"columnDigits\": 3, "
+                "\"initialDifficulty\": 4, \"check\": \"\", \"solved\": true, \"stopped\": false, "
+                "\"difficulty\": 1, \"seconds\": ",
+            0),
+        0u)
+        << line;
+    EXPECT_NE(
+        line.find(
+            "\"message\": null, \"unsolvedCells\": 0, \"columns\": [{\"blocks\": [[2, 1], [1, 1]], "
+            "\"mixed\": false, \"asterisk\": []}"),
+        std::string::npos)
+        << line;
+    EXPECT_EQ(line.back(), '\n');
+}
+
+TEST(CrosswordCheck, SolvingOptionsAndUnfinishedSolutions) {
+    TempDir dir;
+    CheckOptions json;
+    json.json = true;
+    std::ostringstream out;
+    // Two solutions: logic cannot finish it, which counts as refused.
+    EXPECT_EQ(checkFile(savePicture(dir, "two.vek", {"10", "01"}), json, out), kCheckRefused);
+    EXPECT_NE(out.str().find("\"solved\": false, \"stopped\": false, \"difficulty\": 1"),
+              std::string::npos);
+    EXPECT_NE(out.str().find("\"unsolvedCells\": 4"), std::string::npos);
+
+    // Refused by the check: solved only on request.
+    out.str("");
+    const std::string solid = savePicture(dir, "solid.vek", {"11", "01"});
+    EXPECT_EQ(checkFile(solid, json, out), kCheckRefused);
+    EXPECT_EQ(out.str().find("\"solved\""), std::string::npos);
+    out.str("");
+    json.ignoreCheck = true;
+    EXPECT_EQ(checkFile(solid, json, out), kCheckRefused);
+    EXPECT_NE(out.str().find("\"solved\": true"), std::string::npos);
 }
 
 TEST(CrosswordCheck, StatusTellsRefusedFromUnreadable) {
