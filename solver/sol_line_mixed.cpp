@@ -33,8 +33,10 @@ SolLineMixed::SolLineMixed(const ClueLine& clue, const std::vector<SolCell>& aut
         lengths.push_back(b.minLength);
     if (!blocks.empty()) {
         filledValue_ = static_cast<SolCell>(blocks.front().colour);
-        for (const SolBlock& b : blocks)
+        for (const SolBlock& b : blocks) {
             deduces_ = deduces_ && b.colour == blocks.front().colour;
+            hasVarLength_ = hasVarLength_ || !b.fixedLength();
+        }
     }
     lastCells.assign(static_cast<std::size_t>(length), 0);
     chosen.assign(blockCount, -1);
@@ -138,9 +140,11 @@ bool SolLineMixed::updateLine() {
     for (const SolBlock& block : blocks) {
         int entry = block.minLength;
         if (block.positions.size() == 1) {
+            // A hidden length may reach as far as its greatest length: every
+            // run it may cover is its own.
             const int p = block.positions.first();
             for (Run& r : runs)
-                if (r.start >= p && r.start <= p + block.minLength - 1) {
+                if (r.start >= p && r.start <= p + block.maxLength - 1) {
                     r.placed = true;
                     entry = 0;
                 }
@@ -197,12 +201,21 @@ bool SolLineMixed::updateLine() {
         int right = 0;
         for (int q = r + 1; q < n && !runs[static_cast<std::size_t>(q)].empty(); ++q)
             right += runs[static_cast<std::size_t>(q)].length;
+        // A hidden length left that may cover the run makes the run's own
+        // length the only sure one.
         int g = -1;
-        for (int entry : remaining)
+        for (std::size_t b = 0; b < remaining.size(); ++b) {
+            const int entry = remaining[b];
+            const SolBlock& block = blocks[b];
+            if (entry > 0 && !block.fixedLength() && block.maxLength >= run.length) {
+                g = run.length;
+                break;
+            }
             if (entry >= run.length) {
                 g = entry;
                 break;
             }
+        }
         if (g < 0)
             continue;
         for (int i = run.start + run.length; i <= run.start + g - left - 1; ++i)
@@ -218,7 +231,8 @@ bool SolLineMixed::updateLine() {
 }
 
 bool SolLineMixed::checkVariants() {
-    if (!deduces_ || blockCount == 0 || std::none_of(cells.begin(), cells.end(), isUnknown))
+    if (!deduces_ || hasVarLength_ || blockCount == 0 ||
+        std::none_of(cells.begin(), cells.end(), isUnknown))
         return false;
     bool differs = false;
     for (int i = 0; i < length; ++i) {

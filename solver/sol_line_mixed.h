@@ -38,4 +38,7 @@ private:
     // Blocks of several colours may touch, which the rules here do not
     // allow for: such a line is left to the colour step.
     bool deduces_ = true;
+    // A hidden length makes a block cover an unknown number of cells, which
+    // the arrangements of the variant walk cannot express.
+    bool hasVarLength_ = false;
 };

@@ -1,0 +1,194 @@
+#include "consistency_error.h"
+#include "line_cases.h"
+#include "picture.h"
+#include "sol_line.h"
+#include "solve_grid.h"
+#include "solve_report.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SolveGrid gridOf(const Crossword& cw) {
+    return SolveGrid(cw.columns, cw.rows, cw.cells);
+}
+
+bool equalsPicture(const SolveGrid& grid, const Crossword& cw) {
+    for (std::size_t i = 0; i < cw.cells.size(); ++i)
+        if (grid.cells[i] != static_cast<SolCell>(cw.cells[i]))
+            return false;
+    return true;
+}
+
+// Calls a function at every refresh.
+class Refresher : public Refreshable {
+public:
+    explicit Refresher(std::function<void()> f) : f_(std::move(f)) {}
+    void refresh() override {
+        ++count;
+        f_();
+    }
+    int count = 0;
+
+private:
+    std::function<void()> f_;
+};
+
+class HeldKeys : public KeyState {
+public:
+    bool escape = false;
+    bool isDown(Key key) const override { return key == Key::Escape && escape; }
+};
+
+class StepClock : public Clock {
+public:
+    double now() const override { return t += 1.0; }
+    mutable double t = 0;
+};
+
+const std::vector<std::string> kDancer = {"01100", "01101", "00101", "01110", "10100",
+                                          "10100", "00110", "01010", "01011", "11000"};
+
+} // namespace
+
+TEST(SolveGrid, BuildsOneLineSolverPerColumnAndRow) {
+    Crossword cw = picture({"110", "011"});
+    cw.rows[1].mixed = true;
+    SolveGrid grid = gridOf(cw);
+    EXPECT_EQ(grid.width, 3u);
+    EXPECT_EQ(grid.height, 2u);
+    EXPECT_EQ(grid.cells, std::vector<SolCell>(6, kUnknown));
+    EXPECT_FALSE(grid.colourPuzzle);
+    EXPECT_NE(dynamic_cast<SolLine*>(grid.rowLines[0].get()), nullptr);
+    EXPECT_EQ(dynamic_cast<SolLine*>(grid.rowLines[1].get()), nullptr);
+    EXPECT_EQ(grid.columnLines[2]->number, 2);
+    EXPECT_FALSE(grid.columnLines[2]->isRow);
+    EXPECT_EQ(grid.columnLines[1]->solution, (std::vector<SolCell>{1, 1}));
+    EXPECT_FALSE(grid.testColours()); // one colour only
+
+    // Copies keep the kind of every line but not the true starts.
+    SolveGrid copy(grid);
+    EXPECT_EQ(dynamic_cast<SolLine*>(copy.rowLines[1].get()), nullptr);
+    EXPECT_EQ(copy.columnLines[0]->blocks[0].truePos, -1);
+    EXPECT_EQ(grid.columnLines[0]->blocks[0].truePos, 0);
+}
+
+TEST(SolveGrid, QueueTakesFewestPossibilitiesFirstThenColumnsThenNumbers) {
+    // A symmetric picture: every line has the same key.
+    Crossword cw = picture({"10", "01"});
+    SolveGrid grid = gridOf(cw);
+    grid.fillQueue();
+    std::vector<std::pair<bool, int>> order;
+    for (const SolLineBase* line : grid.queue())
+        order.emplace_back(line->isRow, line->number);
+    EXPECT_EQ(order,
+              (std::vector<std::pair<bool, int>>{{false, 0}, {false, 1}, {true, 0}, {true, 1}}));
+
+    Crossword uneven = picture({"1100", "0001"});
+    SolveGrid second = gridOf(uneven);
+    second.fillQueue();
+    // The empty column (key 2) first; the other columns have two starts for
+    // their block (key 4), the rows three or four (keys 7 and 8).
+    EXPECT_EQ(second.queue().front()->number, 2);
+    EXPECT_FALSE(second.queue().front()->isRow);
+    EXPECT_EQ(second.queue()[1]->orderKey(), 4);
+    EXPECT_TRUE(second.queue().back()->isRow);
+    EXPECT_EQ(second.queue().back()->number, 1);
+    EXPECT_EQ(second.queue().back()->orderKey(), 8);
+}
+
+TEST(SolveGrid, LineLogicAloneSolvesEasyCrosswordsWithDifficultyOne) {
+    Crossword cw = picture(kDancer);
+    SolveGrid grid = gridOf(cw);
+    EXPECT_EQ(grid.solve(nullptr, false, false), 1);
+    EXPECT_TRUE(equalsPicture(grid, cw));
+    EXPECT_FALSE(grid.lastMessage());
+    EXPECT_EQ(solveReportText(1, true, 0), "Решение окончено успешно\nВремя решения: 00:00:00");
+}
+
+TEST(SolveGrid, TwoSolutionsLeaveTheCrosswordUnfinished) {
+    Crossword cw = picture({"10", "01"});
+    SolveGrid grid = gridOf(cw);
+    EXPECT_EQ(grid.solve(nullptr, false, false), 1);
+    EXPECT_EQ(grid.cells, std::vector<SolCell>(4, kUnknown));
+    EXPECT_EQ(solveReportText(1, false, 3725), "Решение не завершено\nВремя решения: 01:02:05");
+    // Trials cannot decide it either: every assumption holds up.
+    SolveGrid trials = gridOf(cw);
+    EXPECT_EQ(trials.solve(nullptr, true, true), 1);
+}
+
+TEST(SolveGrid, SkipAndEscapeStopTheRun) {
+    Crossword cw = picture({"10", "01"});
+    SolveGrid skipped = gridOf(cw);
+    Refresher skip([&] { skipped.stop = true; });
+    EXPECT_EQ(skipped.solve(&skip, false, false), -1);
+    EXPECT_EQ(skip.count, 1);
+    EXPECT_EQ(solveReportText(-1, false, 2),
+              "Решение прервано пользователем\nВремя решения: 00:00:02");
+
+    SolveGrid escaped = gridOf(cw);
+    HeldKeys keys;
+    keys.escape = true;
+    SolveEnvironment environment;
+    environment.keys = &keys;
+    escaped.setEnvironment(environment);
+    EXPECT_EQ(escaped.solve(nullptr, false, false), -1);
+
+    // Escape is only looked at when line logic is stuck.
+    Crossword dancer = picture(kDancer);
+    SolveGrid solved = gridOf(dancer);
+    solved.setEnvironment(environment);
+    EXPECT_EQ(solved.solve(nullptr, false, false), -1);
+    EXPECT_TRUE(equalsPicture(solved, dancer));
+}
+
+TEST(SolveGrid, AColourCrosswordWithAMixedLineEndsWithItsMessage) {
+    Crossword cw = picture({"120", "021", "201"});
+    cw.rows[0].mixed = true;
+    SolveGrid grid = gridOf(cw);
+    std::vector<std::string> shown;
+    SolveEnvironment environment;
+    environment.showMessage = [&](const std::string& text) { shown.push_back(text); };
+    grid.setEnvironment(environment);
+    int refreshes = 0;
+    Refresher count([&] { ++refreshes; });
+    const int difficulty = grid.solve(&count, false, false);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Solution of color mixed not realized!"}));
+    EXPECT_EQ(grid.lastMessage(), "Solution of color mixed not realized!");
+    EXPECT_EQ(difficulty, 1); // as reached when line logic first got stuck
+    EXPECT_GE(refreshes, 1);
+}
+
+TEST(SolveGrid, DeeperStepsAddToTheDifficulty) {
+    // A published puzzle with one solution that line logic does not reach.
+    const std::vector<std::string> edge = {"0001000000", "0111000000", "0100000000", "1100000000",
+                                           "0000010000", "0001110000", "0001110000", "0000010000",
+                                           "0000000110", "0000000110", "0000001111"};
+    Crossword cw = picture(edge);
+    SolveGrid logic = gridOf(cw);
+    const int plain = logic.solve(nullptr, false, false);
+    EXPECT_LT(plain, 1000);
+    EXPECT_FALSE(equalsPicture(logic, cw));
+    SolveGrid deep = gridOf(cw);
+    const int withTrials = deep.solve(nullptr, true, false);
+    EXPECT_TRUE(equalsPicture(deep, cw));
+    EXPECT_GE(withTrials, 1000);
+    // Every pass rescued by a trial counts 1000, every stuck pass 1.
+    EXPECT_LT(withTrials % 1000, 1000);
+}
+
+TEST(SolveGrid, TrialsStopBetweenTwoTrialsWhenAsked) {
+    Crossword cw = picture({"10", "01"});
+    SolveGrid grid = gridOf(cw);
+    StepClock clock; // every reading is a second later: refresh before every trial
+    SolveEnvironment environment;
+    environment.clock = &clock;
+    grid.setEnvironment(environment);
+    int refreshes = 0;
+    Refresher stopOnSecond([&] {
+        if (++refreshes == 2)
+            grid.stop = true;
+    });
+    EXPECT_EQ(grid.solve(&stopOnSecond, true, false), -1);
+    EXPECT_EQ(refreshes, 2); // the pass, then the first trial's check
+}
