@@ -43,6 +43,32 @@ public:
         }
     }
 
+    // Calls f(p) for the positions from .. to, in ascending order.
+    template <typename F> void forEachIn(int from, int to, F&& f) const {
+        if (count_ == 0)
+            return;
+        from = from < first_ ? first_ : from;
+        to = to > last_ ? last_ : to;
+        if (from > to)
+            return;
+        const int lastOffset = to - base_;
+        std::size_t w = static_cast<std::size_t>(from - base_) / 64;
+        std::uint64_t bits = words_[w] & (~std::uint64_t{0} << ((from - base_) % 64));
+        const std::size_t lastWord = static_cast<std::size_t>(lastOffset) / 64;
+        for (;;) {
+            if (w == lastWord && lastOffset % 64 != 63)
+                bits &= (std::uint64_t{1} << (lastOffset % 64 + 1)) - 1;
+            while (bits) {
+                const int bit = __builtin_ctzll(bits);
+                f(base_ + static_cast<int>(w * 64) + bit);
+                bits &= bits - 1;
+            }
+            if (w == lastWord)
+                return;
+            bits = words_[++w];
+        }
+    }
+
     template <typename F> void forEach(F&& f) const {
         for (std::size_t w = 0; w < words_.size(); ++w) {
             std::uint64_t bits = words_[w];

@@ -1,5 +1,10 @@
 #include "cell_bits.h"
 
+void CellBits::reset(int length) {
+    length_ = length < 0 ? 0 : length;
+    words_.assign((static_cast<std::size_t>(length_) + 63) / 64, 0);
+}
+
 std::uint64_t CellBits::bitsFrom(int from) const {
     if (from >= length_)
         return 0;
@@ -21,40 +26,58 @@ CellBits& CellBits::operator|=(const CellBits& other) {
     return *this;
 }
 
-CellBits CellBits::inverted() const {
-    CellBits out(length_);
+void CellBits::orShiftedDown(const CellBits& src, int n) {
     for (std::size_t w = 0; w < words_.size(); ++w)
-        out.words_[w] = ~words_[w];
-    out.trim();
-    return out;
+        words_[w] |= src.bitsFrom(static_cast<int>(w * 64) + n);
+    trim();
+}
+
+void CellBits::orShiftedUp(const CellBits& src, int n) {
+    for (std::size_t w = words_.size(); w-- > 0;)
+        words_[w] |= src.bitsFrom(static_cast<int>(w * 64) - n);
+    trim();
+}
+
+void CellBits::spreadDown(int n) {
+    // Doubling: a window of `have` cells grows by `step` when the set is or-ed
+    // with itself shifted by `step`. Going up through the words reads every
+    // higher word before it changes.
+    int have = 1;
+    while (have < n) {
+        const int step = have * 2 <= n ? have : n - have;
+        for (std::size_t w = 0; w < words_.size(); ++w)
+            words_[w] |= bitsFrom(static_cast<int>(w * 64) + step);
+        have += step;
+    }
+}
+
+void CellBits::invert() {
+    for (std::uint64_t& w : words_)
+        w = ~w;
+    trim();
 }
 
 CellBits CellBits::shiftedDown(int n) const {
     CellBits out(length_);
-    for (std::size_t w = 0; w < words_.size(); ++w)
-        out.words_[w] = bitsFrom(static_cast<int>(w * 64) + n);
-    out.trim();
+    out.orShiftedDown(*this, n);
     return out;
 }
 
 CellBits CellBits::shiftedUp(int n) const {
     CellBits out(length_);
-    for (std::size_t w = 0; w < words_.size(); ++w)
-        out.words_[w] = bitsFrom(static_cast<int>(w * 64) - n);
-    out.trim();
+    out.orShiftedUp(*this, n);
     return out;
 }
 
 CellBits CellBits::anyInWindow(int n) const {
-    // Doubling: after covering a window of `have` cells, or in a copy shifted
-    // by `have` to cover twice as many.
     CellBits out = *this;
-    int have = 1;
-    while (have < n) {
-        const int step = have * 2 <= n ? have : n - have;
-        out |= out.shiftedDown(step);
-        have += step;
-    }
+    out.spreadDown(n);
+    return out;
+}
+
+CellBits CellBits::inverted() const {
+    CellBits out = *this;
+    out.invert();
     return out;
 }
 

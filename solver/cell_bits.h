@@ -1,16 +1,17 @@
 #pragma once
 // Bit sets over the cells of one line (bit i for cell i), with the shifts the
 // position filters need, so that a rule is checked for all starts at once.
+// The in-place forms reuse their storage: the filters run very often.
 #include <cstdint>
 #include <vector>
 
 class CellBits {
 public:
-    explicit CellBits(int length = 0)
-        : length_(length), words_((static_cast<std::size_t>(length) + 63) / 64, 0) {}
+    explicit CellBits(int length = 0) { reset(length); }
 
+    // All bits clear, for a line of `length` cells.
+    void reset(int length);
     int length() const { return length_; }
-    std::size_t wordCount() const { return words_.size(); }
     std::uint64_t word(std::size_t w) const { return w < words_.size() ? words_[w] : 0; }
     void set(int i) { words_[static_cast<std::size_t>(i) / 64] |= std::uint64_t{1} << (i % 64); }
     bool test(int i) const {
@@ -20,18 +21,23 @@ public:
     std::uint64_t bitsFrom(int from) const;
 
     CellBits& operator|=(const CellBits& other);
+    // Bit i |= bit i + n of src (src shifted toward lower cells).
+    void orShiftedDown(const CellBits& src, int n);
+    // Bit i |= bit i - n of src (src shifted toward higher cells).
+    void orShiftedUp(const CellBits& src, int n);
+    // Bit i becomes set when any of bits i .. i + n - 1 was set.
+    void spreadDown(int n);
     // Every bit of the line flipped.
-    CellBits inverted() const;
-    // Bit i of the result is bit i + n of this (toward lower cells).
+    void invert();
+
     CellBits shiftedDown(int n) const;
-    // Bit i of the result is bit i - n of this (toward higher cells).
     CellBits shiftedUp(int n) const;
-    // Bit i set when any of bits i .. i + n - 1 is set.
     CellBits anyInWindow(int n) const;
+    CellBits inverted() const;
 
 private:
     void trim();
 
-    int length_;
+    int length_ = 0;
     std::vector<std::uint64_t> words_;
 };

@@ -58,7 +58,8 @@ bool SolLine::updateLineSlow() {
     coverage.assign(static_cast<std::size_t>(length) + 1, 0);
     {
         // nextEmpty[i]: the first empty cell at or after i.
-        std::vector<int> nextEmpty(static_cast<std::size_t>(length) + 1, length);
+        std::vector<int>& nextEmpty = scratch().nextEmpty;
+        nextEmpty.assign(static_cast<std::size_t>(length) + 1, length);
         for (int i = length - 1; i >= 0; --i)
             nextEmpty[static_cast<std::size_t>(i)] =
                 cells[static_cast<std::size_t>(i)] == kEmpty

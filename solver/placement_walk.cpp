@@ -91,28 +91,30 @@ void SolLine::enumeratePlacements(Walk& walk, unsigned k) const {
         g = extent(prev, walk.starts[k - 1], cells, length);
         from = g + gap(k);
     }
-    // Block k may not start after this filled cell: nothing else could cover it.
+    // Block k may not start after this filled cell: nothing else could cover
+    // it; nor after a filled cell left between it and the block before.
     const int limit = walk.firstFilledFrom(from);
+    const int last = std::min({limit, walk.firstFilledFrom(g), length - 1});
     const SolBlock& block = blocks[k];
-    for (int p = block.positions.first(); p != BlockPositions::kNone;
-         p = block.positions.after(p)) {
-        if (p > limit)
+    bool completes = false;
+    block.positions.forEachIn(lo, last, [&](int p) {
+        if (walk.anyEmpty(p, p + block.minLength))
             return;
-        if (walk.anyFilled(g, p) || walk.anyEmpty(p, p + block.minLength) || p < lo)
-            continue;
-        if (p >= length)
-            continue;
         if (walk.mark(k, p)) {
-            for (unsigned b = 0; b < k; ++b)
-                walk.mark(b, walk.starts[b]) = 1;
-            continue;
+            completes = true;
+            return;
         }
         if (walk.wasExplored(k, p))
-            continue;
+            return;
         walk.starts[k] = p;
         enumeratePlacements(walk, k + 1);
         walk.wasExplored(k, p) = 1;
-    }
+    });
+    // Some complete placement continues the current starts of the blocks
+    // before k.
+    if (completes)
+        for (unsigned b = 0; b < k; ++b)
+            walk.mark(b, walk.starts[b]) = 1;
 }
 
 void SolLine::runWalk(Walk& walk) const {

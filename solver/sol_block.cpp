@@ -56,29 +56,35 @@ void SolBlock::setTruePos(int p) {
     cursor_ = p;
 }
 
-ColourCells::ColourCells(const std::vector<SolCell>& cells, std::uint8_t colour)
-    : same(static_cast<int>(cells.size())), other(static_cast<int>(cells.size())) {
+void ColourCells::fill(const std::vector<SolCell>& cells, std::uint8_t colour) {
+    const int length = static_cast<int>(cells.size());
+    same.reset(length);
+    other.reset(length);
     const SolCell c = static_cast<SolCell>(colour);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const SolCell v = cells[i];
+    for (int i = 0; i < length; ++i) {
+        const SolCell v = cells[static_cast<std::size_t>(i)];
         if (v == c)
-            same.set(static_cast<int>(i));
+            same.set(i);
         else if (!isUnknown(v))
-            other.set(static_cast<int>(i));
+            other.set(i);
     }
 }
 
-CellBits allowedStarts(const ColourCells& cells, int minLength, bool fixedLength) {
-    CellBits refused = cells.other.anyInWindow(minLength);
-    refused |= cells.same.shiftedUp(1);
+void allowedStarts(const ColourCells& cells, int minLength, bool fixedLength, CellBits& allowed) {
+    allowed = cells.other;
+    allowed.spreadDown(minLength);
+    allowed.orShiftedUp(cells.same, 1);
     if (fixedLength)
-        refused |= cells.same.shiftedDown(minLength);
-    return refused.inverted();
+        allowed.orShiftedDown(cells.same, minLength);
+    allowed.invert();
 }
 
 bool SolBlock::filterPositions(const std::vector<SolCell>& cells) {
-    return filterPositions(cells,
-                           allowedStarts(ColourCells(cells, colour), minLength, fixedLength()));
+    ColourCells colourCells;
+    colourCells.fill(cells, colour);
+    CellBits allowed;
+    allowedStarts(colourCells, minLength, fixedLength(), allowed);
+    return filterPositions(cells, allowed);
 }
 
 bool SolBlock::filterPositions(const std::vector<SolCell>& cells, const CellBits& allowed) {

@@ -12,7 +12,7 @@
 // The cells of one colour and the known cells of any other value, from which
 // the allowed starts of that colour's blocks follow.
 struct ColourCells {
-    ColourCells(const std::vector<SolCell>& cells, std::uint8_t colour);
+    void fill(const std::vector<SolCell>& cells, std::uint8_t colour);
     CellBits same;
     CellBits other;
 };
@@ -20,7 +20,7 @@ struct ColourCells {
 // The starts the cells allow for a block of this colour and length: the cell
 // before it is not of its colour, nor (for a fixed length) the cell after it,
 // and it covers no known cell of another value.
-CellBits allowedStarts(const ColourCells& cells, int minLength, bool fixedLength);
+void allowedStarts(const ColourCells& cells, int minLength, bool fixedLength, CellBits& allowed);
 
 class SolBlock {
 public:

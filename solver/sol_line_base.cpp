@@ -6,7 +6,7 @@
 
 SolLineBase::SolLineBase(const std::vector<SolCell>& author, bool row, int lineNumber)
     : isRow(row), number(lineNumber), cells(author.size(), kUnknown), solution(author),
-      length(static_cast<int>(author.size())) {
+      length(static_cast<int>(author.size())), dirtyTo_(static_cast<int>(author.size()) - 1) {
     changed.reserve(author.size());
     coverage.reserve(author.size() + 1);
 }
@@ -19,25 +19,11 @@ bool SolLineBase::testEdge(const Lines&, const Lines&) {
     return false;
 }
 
-void SolLineBase::setSol(int pos, SolCell value, const char* tag) {
-    const std::size_t i = static_cast<std::size_t>(pos);
-    if (checkSolution && value != kUnknown && solution[i] != value) {
-        char text[256];
-        std::snprintf(text, sizeof text, "#%d%c - wrong solution in setSol (%d at %d)\n%s", number,
-                      isRow ? 'h' : 'v', static_cast<int>(value), pos, tag);
-        throw ConsistencyError(text);
-    }
-    if (cells[i] != value) {
-        cells[i] = value;
-        noteChange();
-    }
-}
-
-void SolLineBase::put(int pos, SolCell value, const char* tag) {
-    if (pos < 0 || pos >= length || cells[static_cast<std::size_t>(pos)] == value)
-        return;
-    setSol(pos, value, tag);
-    changed.push_back(pos);
+void SolLineBase::wrongSolution(int pos, SolCell value, const char* tag) const {
+    char text[256];
+    std::snprintf(text, sizeof text, "#%d%c - wrong solution in setSol (%d at %d)\n%s", number,
+                  isRow ? 'h' : 'v', static_cast<int>(value), pos, tag);
+    throw ConsistencyError(text);
 }
 
 void SolLineBase::assumePosition(int k) {
@@ -45,6 +31,7 @@ void SolLineBase::assumePosition(int k) {
         if (b.positions.size() > 1 && b.positions.size() > k) {
             b.setTruePos(b.positions.nth(k));
             noteChange();
+            markUnfiltered();
             return;
         }
     }
@@ -58,32 +45,39 @@ int SolLineBase::totalPositions() const {
 }
 
 void SolLineBase::filterAll(bool& removed) {
-    struct Shared {
-        int minLength;
-        bool fixed;
-        CellBits allowed;
-    };
-    // Blocks are grouped by colour only loosely (colours may alternate), so
-    // the cells of a colour are recomputed when the colour changes.
+    Scratch& work = scratch();
+    // Blocks of one colour and length share their allowed starts, worked out
+    // only when a block needs them. A fixed-length block whose starts and
+    // their neighbours saw no new cell since the last filter keeps them all.
+    std::size_t used = 0;
+    bool haveColour = false;
     std::uint8_t colour = 0;
-    std::unique_ptr<ColourCells> colourCells;
-    std::vector<Shared> shared;
     for (SolBlock& block : blocks) {
-        if (!colourCells || block.colour != colour) {
+        if (block.positions.empty())
+            continue;
+        if (block.fixedLength() &&
+            filteredBetween(block.positions.first() - 1, block.positions.last() + block.minLength))
+            continue;
+        if (!haveColour || block.colour != colour) {
             colour = block.colour;
-            colourCells = std::make_unique<ColourCells>(cells, colour);
-            shared.clear();
+            haveColour = true;
+            work.colourCells.fill(cells, colour);
+            used = 0;
         }
-        const Shared* found = nullptr;
-        for (const Shared& s : shared)
-            if (s.minLength == block.minLength && s.fixed == block.fixedLength())
-                found = &s;
+        Scratch::Allowed* found = nullptr;
+        for (std::size_t i = 0; i < used && !found; ++i)
+            if (work.allowed[i].minLength == block.minLength &&
+                work.allowed[i].fixed == block.fixedLength())
+                found = &work.allowed[i];
         if (!found) {
-            shared.push_back(
-                Shared{block.minLength, block.fixedLength(),
-                       allowedStarts(*colourCells, block.minLength, block.fixedLength())});
-            found = &shared.back();
+            if (used == work.allowed.size())
+                work.allowed.push_back(Scratch::Allowed{0, false, CellBits()});
+            found = &work.allowed[used++];
+            found->minLength = block.minLength;
+            found->fixed = block.fixedLength();
+            allowedStarts(work.colourCells, block.minLength, block.fixedLength(), found->starts);
         }
-        removed = block.filterPositions(cells, found->allowed) || removed;
+        removed = block.filterPositions(cells, found->starts) || removed;
     }
+    markFiltered();
 }

@@ -38,7 +38,15 @@ public:
 
     // Writes one cell; with checkSolution on, a value that differs from the
     // author's cell is a fault of the solving logic and throws.
-    void setSol(int pos, SolCell value, const char* tag);
+    void setSol(int pos, SolCell value, const char* tag) {
+        const std::size_t i = static_cast<std::size_t>(pos);
+        if (checkSolution && value != kUnknown && solution[i] != value)
+            wrongSolution(pos, value, tag);
+        if (cells[i] != value) {
+            cells[i] = value;
+            noteWrite(pos);
+        }
+    }
     // For trials: fixes the first block with more than one and more than k
     // positions at its k-th position.
     void assumePosition(int k);
@@ -59,14 +67,64 @@ public:
     // can skip work whose result cannot have changed since it last ran.
     unsigned long version() const { return version_; }
     void noteChange() { ++version_; }
+    // The positions have been checked against every cell written so far.
+    void markFiltered() {
+        dirtyFrom_ = length;
+        dirtyTo_ = -1;
+    }
+    bool filteredBetween(int from, int to) const { return to < dirtyFrom_ || from > dirtyTo_; }
+    // A start was set from outside the filters: check every block again.
+    void markUnfiltered() {
+        dirtyFrom_ = 0;
+        dirtyTo_ = length - 1;
+    }
 
 protected:
+    // Working storage of the rules, kept between calls so that they do not
+    // allocate; a copy of a line starts with none.
+    struct Scratch {
+        struct Allowed {
+            int minLength;
+            bool fixed;
+            CellBits starts;
+        };
+        ColourCells colourCells;
+        std::vector<Allowed> allowed;
+        std::vector<int> nextEmpty;
+    };
+    class ScratchSpace {
+    public:
+        ScratchSpace() = default;
+        ScratchSpace(const ScratchSpace&) {}
+        ScratchSpace& operator=(const ScratchSpace&) { return *this; }
+        Scratch data;
+    };
+    Scratch& scratch() const { return scratch_.data; }
+
     // filterPositions on every block, sharing the work between blocks of one
     // colour; sets removed when a position went.
     void filterAll(bool& removed);
     // Sets a cell through setSol when it differs from value; notes the index.
-    void put(int pos, SolCell value, const char* tag);
+    void put(int pos, SolCell value, const char* tag) {
+        if (pos < 0 || pos >= length || cells[static_cast<std::size_t>(pos)] == value)
+            return;
+        setSol(pos, value, tag);
+        changed.push_back(pos);
+    }
 
 private:
+    [[noreturn]] void wrongSolution(int pos, SolCell value, const char* tag) const;
+    void noteWrite(int pos) {
+        ++version_;
+        if (pos < dirtyFrom_)
+            dirtyFrom_ = pos;
+        if (pos > dirtyTo_)
+            dirtyTo_ = pos;
+    }
+
     unsigned long version_ = 0;
+    // Cells written since the positions were last filtered against them.
+    int dirtyFrom_ = 0;
+    int dirtyTo_ = -1;
+    mutable ScratchSpace scratch_;
 };

@@ -82,6 +82,7 @@ bool SolLineMixed::prunePositions() {
 void SolLineMixed::placeBlock(unsigned b, int s) {
     blocks[b].setTruePos(s);
     noteChange();
+    markUnfiltered();
     const int e = s + blocks[b].minLength;
     for (unsigned o = 0; o < blockCount; ++o) {
         if (o == b)
