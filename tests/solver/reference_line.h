@@ -1,0 +1,10 @@
+#pragma once
+// A plain, literal rendering of the ordered line rules, cell by cell and
+// position by position, against which the fast line solver is compared.
+#include "sol_line.h"
+
+namespace reference {
+bool updateLine(SolLine& line);
+bool prunePositions(SolLine& line);
+bool filterPositions(SolBlock& block, const std::vector<SolCell>& cells);
+} // namespace reference
