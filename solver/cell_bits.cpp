@@ -85,3 +85,19 @@ void CellBits::trim() {
     if (length_ % 64 != 0 && !words_.empty())
         words_.back() &= (std::uint64_t{1} << (length_ % 64)) - 1;
 }
+
+void CellBits::setRange(int from, int to) {
+    if (from < 0)
+        from = 0;
+    if (to > length_)
+        to = length_;
+    while (from < to) {
+        const std::size_t w = static_cast<std::size_t>(from) / 64;
+        const int bit = from % 64;
+        const int span = to - from < 64 - bit ? to - from : 64 - bit;
+        const std::uint64_t mask =
+            span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
+        words_[w] |= mask;
+        from += span;
+    }
+}

@@ -13,6 +13,9 @@ public:
     void reset(int length);
     int length() const { return length_; }
     std::uint64_t word(std::size_t w) const { return w < words_.size() ? words_[w] : 0; }
+    void setWord(std::size_t w, std::uint64_t bits) { words_[w] = bits; }
+    // Sets every bit from `from` up to, not including, `to`.
+    void setRange(int from, int to);
     void set(int i) { words_[static_cast<std::size_t>(i) / 64] |= std::uint64_t{1} << (i % 64); }
     bool test(int i) const {
         return i >= 0 && i < length_ && (words_[static_cast<std::size_t>(i) / 64] >> (i % 64) & 1);

@@ -1,7 +1,13 @@
-// Cells derived from the blocks and their positions in an ordered line.
+// Cells derived from the blocks and their positions in an ordered line. The
+// rules find the cells they act on through the line's bit sets, in the same
+// order as a walk over the cells would.
 #include "sol_line.h"
 
 #include <algorithm>
+
+namespace {
+constexpr int kNowhere = 1 << 30;
+}
 
 bool SolLine::updateLine() {
     if (updateLineFast())
@@ -10,9 +16,10 @@ bool SolLine::updateLine() {
 }
 
 bool SolLine::updateLineFast() {
+    const CellIndex& ix = cellIndex();
+    const auto notEmpty = [&](std::size_t w) { return ix.inLine(w) & ~ix.empty(w); };
     if (blockCount == 0) {
-        for (int i = 0; i < length; ++i)
-            put(i, kEmpty, "updateLineFast 1");
+        forEachCell(0, length, notEmpty, [&](int i) { put(i, kEmpty, "updateLineFast 1"); });
         return !changed.empty();
     }
     for (unsigned b = 0; b < blockCount; ++b) {
@@ -21,8 +28,10 @@ bool SolLine::updateLineFast() {
             continue;
         const SolCell c = static_cast<SolCell>(block.colour);
         // Covered wherever the block lies.
-        for (int i = block.positions.last(); i < block.positions.first() + block.minLength; ++i)
-            put(i, c, "updateLineFast 2");
+        forEachCell(
+            block.positions.last(), std::min(block.positions.first() + block.minLength, length),
+            [&](std::size_t w) { return ix.inLine(w) & ~ix.value(c, w); },
+            [&](int i) { put(i, c, "updateLineFast 2"); });
         if (block.positions.size() == 1) {
             const int p = block.positions.first();
             if (b > 0 && blocks[b - 1].colour == block.colour)
@@ -47,70 +56,149 @@ bool SolLine::updateLineFast() {
                 continue;
             b = blocks[i].positions.first();
         }
-        for (int cell = std::max(a, 0); cell < b && cell < length; ++cell)
-            put(cell, kEmpty, "updateLineFast 5");
+        forEachCell(std::max(a, 0), std::min(b, length), notEmpty,
+                    [&](int cell) { put(cell, kEmpty, "updateLineFast 5"); });
     }
     return !changed.empty();
 }
 
-bool SolLine::updateLineSlow() {
-    // 1. Coverage: a cell no position of any block can reach is empty.
-    coverage.assign(static_cast<std::size_t>(length) + 1, 0);
-    {
-        // nextEmpty[i]: the first empty cell at or after i.
-        std::vector<int>& nextEmpty = scratch().nextEmpty;
-        nextEmpty.assign(static_cast<std::size_t>(length) + 1, length);
-        for (int i = length - 1; i >= 0; --i)
-            nextEmpty[static_cast<std::size_t>(i)] =
-                cells[static_cast<std::size_t>(i)] == kEmpty
-                    ? i
-                    : nextEmpty[static_cast<std::size_t>(i) + 1];
-        for (const SolBlock& block : blocks) {
-            const bool fixed = block.fixedLength();
-            if (block.maxLength <= 0)
-                continue;
-            // Consecutive starts a..b reach every cell from a on without a
-            // break, up to where the block at b ends.
-            block.positions.forEachRun([&](int a, int b) {
-                if (a >= length)
-                    return;
-                b = std::min(b, length - 1);
-                int end = std::min(b + block.maxLength, length);
-                if (fixed)
-                    end = std::min(end, nextEmpty[static_cast<std::size_t>(b)]);
-                end = std::max(end, b + 1);
-                ++coverage[static_cast<std::size_t>(std::max(a, 0))];
-                --coverage[static_cast<std::size_t>(end)];
-            });
-        }
-        int running = 0;
-        for (int i = 0; i < length; ++i) {
-            running += coverage[static_cast<std::size_t>(i)];
-            if (running == 0 && cells[static_cast<std::size_t>(i)] != kEmpty)
-                put(i, kEmpty, "updateLineSlow 1");
-        }
+void SolLine::prepareColour(std::uint8_t colour) const {
+    Scratch& work = scratch();
+    work.ofColour.clear();
+    for (unsigned b = 0; b < blockCount; ++b)
+        if (blocks[b].colour == colour)
+            work.ofColour.push_back(b);
+    const std::size_t n = work.ofColour.size();
+    work.runningMaxFirst.resize(n);
+    work.runningMaxLast.resize(n);
+    work.tailMinLastEnd.resize(n);
+    work.tailMinFirstEnd.resize(n);
+    int maxFirst = -kNowhere, maxLast = -kNowhere;
+    for (std::size_t t = 0; t < n; ++t) {
+        const SolBlock& block = blocks[work.ofColour[t]];
+        const bool none = block.positions.empty();
+        maxFirst = std::max(maxFirst, none ? kNowhere : block.positions.first());
+        maxLast = std::max(maxLast, none ? -kNowhere : block.positions.last());
+        work.runningMaxFirst[t] = maxFirst;
+        work.runningMaxLast[t] = maxLast;
     }
+    int minLastEnd = kNowhere, minFirstEnd = kNowhere;
+    for (std::size_t t = n; t-- > 0;) {
+        const SolBlock& block = blocks[work.ofColour[t]];
+        const bool none = block.positions.empty();
+        minLastEnd =
+            std::min(minLastEnd, none ? -kNowhere : block.positions.last() + block.minLength - 1);
+        minFirstEnd =
+            std::min(minFirstEnd, none ? kNowhere : block.positions.first() + block.minLength - 1);
+        work.tailMinLastEnd[t] = minLastEnd;
+        work.tailMinFirstEnd[t] = minFirstEnd;
+    }
+}
+
+// The latest start at or before j of the blocks of the colour, taken in
+// order up to the first block that has none.
+int SolLine::latestStartAtOrBefore(int j) const {
+    const Scratch& work = scratch();
+    const auto& firsts = work.runningMaxFirst;
+    const std::size_t stop = static_cast<std::size_t>(
+        std::upper_bound(firsts.begin(), firsts.end(), j) - firsts.begin());
+    int s = -1;
+    for (std::size_t t = stop; t-- > 0;) {
+        // No block up to t ends its starts beyond s: none can raise it.
+        if (work.runningMaxLast[t] <= s || s == j)
+            break;
+        s = std::max(s, blocks[work.ofColour[t]].positions.atOrBefore(j));
+    }
+    return s;
+}
+
+// The earliest end at or after k of a block of the colour covering k, taken
+// from the last block back to the first that cannot reach k.
+int SolLine::earliestEndAtOrAfter(int k) const {
+    const Scratch& work = scratch();
+    const auto& lastEnds = work.tailMinLastEnd;
+    const std::size_t from = static_cast<std::size_t>(
+        std::lower_bound(lastEnds.begin(), lastEnds.end(), k) - lastEnds.begin());
+    int e = length - 1;
+    for (std::size_t t = from; t < work.ofColour.size(); ++t) {
+        if (work.tailMinFirstEnd[t] >= e || e <= k)
+            break;
+        const SolBlock& block = blocks[work.ofColour[t]];
+        const int p = block.positions.atOrAfter(k - block.minLength + 1);
+        e = std::min(e, p + block.minLength - 1);
+    }
+    return e;
+}
+
+bool SolLine::updateLineSlow() {
+    const CellIndex& ix = cellIndex();
+    Scratch& work = scratch();
+
+    // 1. Coverage: a cell no position of any block can reach is empty.
+    work.covered.assign(ix.words(), 0);
+    const auto cover = [&](int from, int to) {
+        for (int i = std::max(from, 0); i < to;) {
+            const std::size_t w = static_cast<std::size_t>(i) / 64;
+            const int bit = i % 64;
+            const int span = std::min(to - i, 64 - bit);
+            work.covered[w] |=
+                span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
+            i += span;
+        }
+    };
+    for (const SolBlock& block : blocks) {
+        if (block.maxLength <= 0)
+            continue;
+        const bool fixed = block.fixedLength();
+        // Consecutive starts a..b reach every cell from a on without a
+        // break, up to where the block at b ends.
+        block.positions.forEachRun([&](int a, int b) {
+            if (a >= length)
+                return;
+            b = std::min(b, length - 1);
+            int end = std::min(b + block.maxLength, length);
+            if (fixed)
+                end = std::min(end, ix.nextEmpty(b));
+            cover(a, std::max(end, b + 1));
+        });
+    }
+    forEachCell(
+        0, length, [&](std::size_t w) { return ix.inLine(w) & ~work.covered[w] & ~ix.empty(w); },
+        [&](int i) { put(i, kEmpty, "updateLineSlow 1"); });
 
     // 2. Extension to the left: the block that covers a filled cell starts at
     // the latest possible start of its colour at or before it, or earlier.
-    for (int j = length - 1; j >= 1; --j) {
-        const SolCell v = cells[static_cast<std::size_t>(j)];
-        if (!isFilled(v) || !isUnknown(cells[static_cast<std::size_t>(j) - 1]))
-            continue;
-        int s = -1;
-        for (const SolBlock& block : blocks) {
-            if (block.colour != static_cast<std::uint8_t>(v))
+    // Cells below a fill are untouched by it, so the places to look at are
+    // found once.
+    work.triggers.clear();
+    forEachCell(
+        1, length,
+        [&](std::size_t w) {
+            const std::uint64_t unknownBefore =
+                (ix.unknown(w) << 1) | (w > 0 ? ix.unknown(w - 1) >> 63 : 0);
+            return ix.filled(w) & unknownBefore;
+        },
+        [&](int j) { work.triggers.push_back(j); });
+    {
+        std::uint8_t prepared = 0;
+        int below = length; // the scan goes on below this cell
+        for (std::size_t t = work.triggers.size(); t-- > 0;) {
+            int j = work.triggers[t];
+            if (j >= below)
                 continue;
-            const int p = block.positions.atOrBefore(j);
-            if (p == BlockPositions::kNone)
-                break;
-            s = std::max(s, p);
-        }
-        if (s < 0)
-            s = 0;
-        while (j > s) {
-            --j;
-            put(j, v, "updateLineSlow 2");
+            const SolCell v = cells[static_cast<std::size_t>(j)];
+            if (static_cast<std::uint8_t>(v) != prepared) {
+                prepareColour(static_cast<std::uint8_t>(v));
+                prepared = static_cast<std::uint8_t>(v);
+            }
+            int s = latestStartAtOrBefore(j);
+            if (s < 0)
+                s = 0;
+            while (j > s) {
+                --j;
+                put(j, v, "updateLineSlow 2");
+            }
+            below = j;
         }
     }
 
@@ -121,23 +209,32 @@ bool SolLine::updateLineSlow() {
     }
 
     // 4. Extension to the right, likewise from the earliest possible end.
-    for (int k = 0; k <= length - 2; ++k) {
-        const SolCell v = cells[static_cast<std::size_t>(k)];
-        if (!isFilled(v) || !isUnknown(cells[static_cast<std::size_t>(k) + 1]))
-            continue;
-        int e = length - 1;
-        for (unsigned b = blockCount; b-- > 0;) {
-            const SolBlock& block = blocks[b];
-            if (block.colour != static_cast<std::uint8_t>(v))
+    work.triggers.clear();
+    forEachCell(
+        0, length - 1,
+        [&](std::size_t w) {
+            const std::uint64_t unknownAfter =
+                (ix.unknown(w) >> 1) | (w + 1 < ix.words() ? ix.unknown(w + 1) << 63 : 0);
+            return ix.filled(w) & unknownAfter;
+        },
+        [&](int k) { work.triggers.push_back(k); });
+    {
+        std::uint8_t prepared = 0;
+        int above = -1; // the scan goes on above this cell
+        for (int k : work.triggers) {
+            if (k <= above)
                 continue;
-            const int p = block.positions.atOrAfter(k - block.minLength + 1);
-            if (p == BlockPositions::kNone)
-                break;
-            e = std::min(e, p + block.minLength - 1);
-        }
-        while (k < e) {
-            ++k;
-            put(k, v, "updateLineSlow 3");
+            const SolCell v = cells[static_cast<std::size_t>(k)];
+            if (static_cast<std::uint8_t>(v) != prepared) {
+                prepareColour(static_cast<std::uint8_t>(v));
+                prepared = static_cast<std::uint8_t>(v);
+            }
+            const int e = earliestEndAtOrAfter(k);
+            while (k < e) {
+                ++k;
+                put(k, v, "updateLineSlow 3");
+            }
+            above = k;
         }
     }
     return !changed.empty();

@@ -70,6 +70,16 @@ void ColourCells::fill(const std::vector<SolCell>& cells, std::uint8_t colour) {
     }
 }
 
+void ColourCells::fill(const CellIndex& index, std::uint8_t colour) {
+    same.reset(index.length());
+    other.reset(index.length());
+    for (std::size_t w = 0; w < index.words(); ++w) {
+        const std::uint64_t c = index.colour(colour, w);
+        same.setWord(w, c);
+        other.setWord(w, index.inLine(w) & ~index.unknown(w) & ~c);
+    }
+}
+
 void allowedStarts(const ColourCells& cells, int minLength, bool fixedLength, CellBits& allowed) {
     allowed = cells.other;
     allowed.spreadDown(minLength);

@@ -4,6 +4,7 @@
 // picture it knows its true start, and removing that start is a fault of the
 // solving logic.
 #include "block_positions.h"
+#include "cell_index.h"
 #include "sol_cell.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 // the allowed starts of that colour's blocks follow.
 struct ColourCells {
     void fill(const std::vector<SolCell>& cells, std::uint8_t colour);
+    void fill(const CellIndex& index, std::uint8_t colour);
     CellBits same;
     CellBits other;
 };

@@ -31,6 +31,10 @@ public:
 
 private:
     void enoughBlocks();
+    // The extension rules look at the blocks of one colour at a time.
+    void prepareColour(std::uint8_t colour) const;
+    int latestStartAtOrBefore(int j) const;
+    int earliestEndAtOrAfter(int k) const;
     // The placement walk: marks[b][p] is set when some complete placement of
     // all blocks that agrees with the cells puts block b at p.
     struct Walk;

@@ -7,6 +7,7 @@
 SolLineBase::SolLineBase(const std::vector<SolCell>& author, bool row, int lineNumber)
     : isRow(row), number(lineNumber), cells(author.size(), kUnknown), solution(author),
       length(static_cast<int>(author.size())), dirtyTo_(static_cast<int>(author.size()) - 1) {
+    index_.reset(length);
     changed.reserve(author.size());
     coverage.reserve(author.size() + 1);
 }
@@ -61,7 +62,7 @@ void SolLineBase::filterAll(bool& removed) {
         if (!haveColour || block.colour != colour) {
             colour = block.colour;
             haveColour = true;
-            work.colourCells.fill(cells, colour);
+            work.colourCells.fill(index_, colour);
             used = 0;
         }
         Scratch::Allowed* found = nullptr;

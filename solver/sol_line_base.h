@@ -3,6 +3,7 @@
 // far, the author's cells of that line (for the self-checks) and the blocks
 // with their possible starts. The solving driver owns one per column and one
 // per row and calls the virtual operations below.
+#include "cell_index.h"
 #include "sol_block.h"
 #include "sol_cell.h"
 
@@ -43,6 +44,7 @@ public:
         if (checkSolution && value != kUnknown && solution[i] != value)
             wrongSolution(pos, value, tag);
         if (cells[i] != value) {
+            index_.write(pos, cells[i], value);
             cells[i] = value;
             noteWrite(pos);
         }
@@ -90,7 +92,12 @@ protected:
         };
         ColourCells colourCells;
         std::vector<Allowed> allowed;
-        std::vector<int> nextEmpty;
+        std::vector<std::uint64_t> covered;
+        std::vector<int> triggers;
+        // Blocks of one colour in line order, with running extremes of
+        // their starts and ends for the extension rules.
+        std::vector<unsigned> ofColour;
+        std::vector<int> runningMaxFirst, runningMaxLast, tailMinLastEnd, tailMinFirstEnd;
     };
     class ScratchSpace {
     public:
@@ -100,6 +107,7 @@ protected:
         Scratch data;
     };
     Scratch& scratch() const { return scratch_.data; }
+    const CellIndex& cellIndex() const { return index_; }
 
     // filterPositions on every block, sharing the work between blocks of one
     // colour; sets removed when a position went.
@@ -123,6 +131,7 @@ private:
     }
 
     unsigned long version_ = 0;
+    CellIndex index_;
     // Cells written since the positions were last filtered against them.
     int dirtyFrom_ = 0;
     int dirtyTo_ = -1;

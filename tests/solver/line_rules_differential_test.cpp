@@ -51,7 +51,7 @@ void expectSame(const Outcome& fast, const Outcome& literal, const std::string& 
 // ones, or anything at all for a trial), some starts gone.
 SolLine randomLine(std::mt19937& random, bool consistent) {
     std::uniform_int_distribution<int> percent(0, 99);
-    const int length = 1 + percent(random) % 90;
+    const int length = 1 + percent(random) % 90 + (percent(random) < 20 ? 64 + percent(random) : 0);
     const int colours = 1 + percent(random) % 3;
     std::string picture;
     char value = '0';
