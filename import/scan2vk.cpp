@@ -215,6 +215,9 @@ void Scan2VK::showSizeMessage(const wxString& text) {
     if (sizeMessage_->GetLabel() == text && sizeMessage_->IsShown() == !text.empty())
         return;
     sizeMessage_->SetLabel(text);
+    // Wrapped to the width the candidates give the dialog, which it should
+    // not widen.
+    sizeMessage_->Wrap(std::max(GetClientSize().x - 2 * kGap, 200));
     sizeMessage_->Show(!text.empty());
     Fit();
     Layout();
