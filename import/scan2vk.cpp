@@ -3,6 +3,7 @@
 #include "consistency_error.h"
 #include "import_field_size.h"
 #include "picture_conversion.h"
+#include "picture_header.h"
 #include "proposed_name.h"
 #include "slider_icon.h"
 
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -132,6 +134,19 @@ void Scan2VK::loadPicture() {
 }
 
 bool Scan2VK::loadPicture(const wxString& path) {
+    const wxString name = wxFileName(path).GetFullName();
+    std::ifstream file(path.fn_str(), std::ios::binary);
+    if (const auto header = readPictureHeader(file); header && header->pixels > kMaxPicturePixels) {
+        wxMessageBox(wxString::Format(L"Рисунок в файле «%s» слишком велик: %lld x %lld точек, "
+                                      L"а допускается не более %lld точек.",
+                                      name, static_cast<long long>(header->width),
+                                      static_cast<long long>(header->height),
+                                      static_cast<long long>(kMaxPicturePixels)),
+                     GetTitle(), wxOK | wxICON_ERROR, this);
+        return false;
+    }
+    file.close();
+
     registerImageHandlers();
     wxImage picture;
     {
@@ -139,8 +154,7 @@ bool Scan2VK::loadPicture(const wxString& path) {
         picture.LoadFile(path, wxBITMAP_TYPE_ANY);
     }
     if (!picture.IsOk() || picture.GetWidth() <= 0 || picture.GetHeight() <= 0) {
-        wxMessageBox(wxString::Format(L"Не удалось прочитать рисунок из файла «%s».",
-                                      wxFileName(path).GetFullName()),
+        wxMessageBox(wxString::Format(L"Не удалось прочитать рисунок из файла «%s».", name),
                      GetTitle(), wxOK | wxICON_ERROR, this);
         return false;
     }

@@ -236,6 +236,20 @@ TEST_F(Scan2VKTest, PictureThatCannotBeReadLeavesTheDialogAsItWas) {
     }
 }
 
+TEST_F(Scan2VKTest, PictureTooLargeForMemoryIsRefusedBeforeDecoding) {
+    ASSERT_TRUE(load(savePicture(threeBands(), "photo.png")));
+    // A PNG header declaring 20000 x 20000 pixels.
+    const std::string huge = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20"
+                                         "\x08\x02\0\0\0\0\0\0\0",
+                                         33);
+    EXPECT_FALSE(load(dir.write("bomb.png", huge)));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.lastMessage().find("bomb.png"), std::string::npos);
+    EXPECT_NE(dialogs.lastMessage().find("20000 x 20000"), std::string::npos)
+        << dialogs.lastMessage();
+    EXPECT_EQ(dialog->fileName(), wxString::FromUTF8(dir.file("photo.vek")));
+}
+
 TEST_F(Scan2VKTest, ReadsTheCommonPictureFormats) {
     const std::pair<const char*, wxBitmapType> formats[] = {
         {"photo.png", wxBITMAP_TYPE_PNG},  {"photo.jpg", wxBITMAP_TYPE_JPEG},
