@@ -158,6 +158,11 @@ bool Scan2VK::loadPicture(const wxString& path) {
                      GetTitle(), wxOK | wxICON_ERROR, this);
         return false;
     }
+    // A mask names one colour transparent; once the candidates are painted
+    // over a copy that colour could turn up anywhere, so keep the
+    // transparency per pixel instead.
+    if (picture.HasMask())
+        picture.InitAlpha();
     sourceImage_ = picture;
     fieldImage_ = wxImage(1, 1);
     fileName_ = wxString::FromUTF8(proposedCrosswordName(std::string(path.utf8_str())));

@@ -1,10 +1,12 @@
 #include "consistency_error.h"
 #include "gui_test.h"
 #include "picture_conversion.h"
+#include "picture_document.h"
 #include "scan2vk.h"
 #include "slider_icon.h"
 #include "temp_dir.h"
 #include "test_pictures.h"
+#include "vek2_doc.h"
 #include "vek2_frm.h"
 
 #include <wx/bmpbuttn.h>
@@ -280,6 +282,26 @@ TEST_F(Scan2VKTest, CandidatesKeepThePicturesTransparency) {
     }
 }
 
+TEST_F(Scan2VKTest, MaskedTransparencyBecomesPerPixel) {
+    // An XPM whose left half is "None": the toolkit loads it as a mask colour.
+    std::string xpm = "/* XPM */\nstatic const char* p[] = {\n\"40 20 2 1\",\n"
+                      "\". c None\",\n\"# c #FFFFFF\",\n";
+    for (int y = 0; y < 20; ++y)
+        xpm += "\"" + std::string(20, '.') + std::string(20, '#') + "\",\n";
+    xpm += "};\n";
+    ASSERT_TRUE(load(dir.write("masked.xpm", xpm)));
+    typeSize(Scan2VK::idWidth, "20");
+    typeSize(Scan2VK::idHeight, "20");
+    for (const wxImage* image : {&dialog->fieldImage(), &dialog->twoToneImage(),
+                                 &dialog->threeToneImage(), &dialog->colourImage()}) {
+        EXPECT_FALSE(image->HasMask());
+        ASSERT_TRUE(image->HasAlpha());
+        EXPECT_EQ(image->GetAlpha(2, 10), 0);
+        EXPECT_EQ(image->GetAlpha(17, 10), 255);
+    }
+    EXPECT_EQ(pixel(dialog->twoToneImage(), 17, 10), kWhite);
+}
+
 TEST_F(Scan2VKTest, CandidateButtonsDoNothingBeforeAPictureIsLoaded) {
     wxCommandEvent click(wxEVT_BUTTON, Scan2VK::idThreeTone);
     dialog->GetEventHandler()->ProcessEvent(click);
@@ -372,4 +394,20 @@ TEST_F(Scan2VKTest, ClickOnACandidateEndsTheDialogWithThatCandidate) {
     EXPECT_EQ(dialog->chosenVariant(), 5);
     EXPECT_TRUE(samePixels(dialog->chosenImage(), dialog->threeToneImage()));
     EXPECT_EQ(dialog->fileName(), wxString::FromUTF8(dir.file("photo.vek")));
+
+    // The new crossword: black, grey and white bands become colours 1, 2, 0.
+    Vek2Doc* doc = createPictureDocument(docManager(), dialog->fileName(), dialog->chosenImage());
+    ASSERT_NE(doc, nullptr);
+    frame().updateTitle();
+    const Crossword& field = doc->crossword();
+    ASSERT_EQ(field.sizex, 55);
+    ASSERT_EQ(field.sizey, 55);
+    for (int y = 0; y < 55; y += 9) {
+        EXPECT_EQ(field.cell(5, y), 1);
+        EXPECT_EQ(field.cell(27, y), 2);
+        EXPECT_EQ(field.cell(50, y), 0);
+    }
+    EXPECT_EQ(title(), "photo.vek -- Vek2 23.04");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(doc->GetDocumentSaved());
 }
