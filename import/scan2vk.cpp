@@ -54,13 +54,10 @@ Scan2VK::Scan2VK(wxWindow* parent, wxWindowID id, const wxString& title)
     Layout();
     CentreOnParent(wxBOTH);
 
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { loadPicture(); }, idLoad);
+    Bind(wxEVT_BUTTON, &Scan2VK::onLoad, this, idLoad);
     Bind(wxEVT_BUTTON, &Scan2VK::chooseVariant, this, idTwoTone, idColour);
-    Bind(
-        wxEVT_TEXT, [this](wxCommandEvent&) { updateVariants(); }, idWidth, idHeight);
-    Bind(
-        wxEVT_SLIDER, [this](wxCommandEvent&) { updateVariants(); }, idThreshold, idBlueShift);
+    Bind(wxEVT_TEXT, &Scan2VK::onSettingChanged, this, idWidth, idHeight);
+    Bind(wxEVT_SLIDER, &Scan2VK::onSettingChanged, this, idThreshold, idBlueShift);
 }
 
 void Scan2VK::buildLayout() {
@@ -122,6 +119,14 @@ void Scan2VK::buildLayout() {
     outer->Add(column, 1, wxEXPAND);
     outer->AddSpacer(kGap);
     SetSizer(outer);
+}
+
+void Scan2VK::onLoad(wxCommandEvent&) {
+    loadPicture();
+}
+
+void Scan2VK::onSettingChanged(wxCommandEvent&) {
+    updateVariants();
 }
 
 void Scan2VK::loadPicture() {

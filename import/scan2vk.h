@@ -61,6 +61,8 @@ public:
 
 private:
     void buildLayout();
+    void onLoad(wxCommandEvent& event);
+    void onSettingChanged(wxCommandEvent& event);
     void chooseVariant(wxCommandEvent& event);
     ConversionSettings settings() const;
     void showSizeMessage(const wxString& text);
