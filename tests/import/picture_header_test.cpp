@@ -1,13 +1,12 @@
 #include "picture_header.h"
 
 #include "temp_dir.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
-#include <wx/log.h>
-#include <wx/palette.h>
-#include <wx/quantize.h>
 
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -116,10 +115,7 @@ TEST(PictureHeader, OtherOrDamagedFilesAreLeftToTheDecoder) {
 }
 
 TEST(PictureHeader, AgreesWithFilesTheToolkitWrites) {
-    {
-        wxLogNull quiet;
-        wxInitAllImageHandlers();
-    }
+    registerImageHandlers();
     TempDir dir;
     wxImage picture(333, 111);
     const std::pair<const char*, wxBitmapType> formats[] = {{"a.png", wxBITMAP_TYPE_PNG},
@@ -128,14 +124,7 @@ TEST(PictureHeader, AgreesWithFilesTheToolkitWrites) {
                                                             {"a.tif", wxBITMAP_TYPE_TIFF},
                                                             {"a.gif", wxBITMAP_TYPE_GIF}};
     for (const auto& [name, type] : formats) {
-        wxImage saved = picture;
-        if (type == wxBITMAP_TYPE_GIF) {
-            wxPalette* palette = nullptr;
-            wxQuantize::Quantize(picture, saved, &palette, 256, nullptr,
-                                 wxQUANTIZE_FILL_DESTINATION_IMAGE);
-            saved.SetPalette(*palette);
-            delete palette;
-        }
+        const wxImage saved = type == wxBITMAP_TYPE_GIF ? withPalette(picture) : picture;
         ASSERT_TRUE(saved.SaveFile(wxString::FromUTF8(dir.file(name)), type)) << name;
         std::ifstream in(dir.file(name), std::ios::binary);
         const auto header = readPictureHeader(in);

@@ -12,8 +12,6 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/filedlg.h>
-#include <wx/palette.h>
-#include <wx/quantize.h>
 #include <wx/slider.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
@@ -47,14 +45,7 @@ protected:
     std::string savePicture(const wxImage& image, const std::string& name,
                             wxBitmapType type = wxBITMAP_TYPE_PNG) {
         const std::string path = dir.file(name);
-        wxImage saved = image;
-        if (type == wxBITMAP_TYPE_GIF) { // GIF stores palette indices only
-            wxPalette* palette = nullptr;
-            wxQuantize::Quantize(image, saved, &palette, 256, nullptr,
-                                 wxQUANTIZE_FILL_DESTINATION_IMAGE);
-            saved.SetPalette(*palette);
-            delete palette;
-        }
+        const wxImage saved = type == wxBITMAP_TYPE_GIF ? withPalette(image) : image;
         EXPECT_TRUE(saved.SaveFile(wxString::FromUTF8(path), type)) << name;
         return path;
     }
@@ -283,13 +274,14 @@ TEST_F(Scan2VKTest, CandidatesKeepThePicturesTransparency) {
 }
 
 TEST_F(Scan2VKTest, MaskedTransparencyBecomesPerPixel) {
-    // An XPM whose left half is "None": the toolkit loads it as a mask colour.
-    std::string xpm = "/* XPM */\nstatic const char* p[] = {\n\"40 20 2 1\",\n"
-                      "\". c None\",\n\"# c #FFFFFF\",\n";
-    for (int y = 0; y < 20; ++y)
-        xpm += "\"" + std::string(20, '.') + std::string(20, '#') + "\",\n";
-    xpm += "};\n";
-    ASSERT_TRUE(load(dir.write("masked.xpm", xpm)));
+    // A GIF whose left half is transparent: the toolkit loads it as a mask colour.
+    wxImage indexed = withPalette(bands(40, 20, {{255, 0, 255}, {255, 255, 255}}));
+    indexed.SetMaskColour(indexed.GetRed(0, 0), indexed.GetGreen(0, 0), indexed.GetBlue(0, 0));
+    const std::string path = dir.file("masked.gif");
+    ASSERT_TRUE(indexed.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_GIF));
+    ASSERT_TRUE(wxImage(wxString::FromUTF8(path)).HasMask());
+
+    ASSERT_TRUE(load(path));
     typeSize(Scan2VK::idWidth, "20");
     typeSize(Scan2VK::idHeight, "20");
     for (const wxImage* image : {&dialog->fieldImage(), &dialog->twoToneImage(),

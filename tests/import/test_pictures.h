@@ -4,6 +4,8 @@
 
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/palette.h>
+#include <wx/quantize.h>
 
 #include <algorithm>
 #include <string>
@@ -12,6 +14,16 @@
 inline void registerImageHandlers() {
     wxLogNull quiet; // handlers registered before only log that they exist
     wxInitAllImageHandlers();
+}
+
+// The picture with a palette of its colours, as GIF files store it.
+inline wxImage withPalette(const wxImage& image) {
+    wxImage indexed;
+    wxPalette* palette = nullptr;
+    wxQuantize::Quantize(image, indexed, &palette, 256, nullptr, wxQUANTIZE_FILL_DESTINATION_IMAGE);
+    indexed.SetPalette(*palette);
+    delete palette; // the quantizer hands over a palette of its own making
+    return indexed;
 }
 
 // Vertical bands of equal width, left to right.
