@@ -2,8 +2,11 @@
 
 #include "consistency_error.h"
 #include "crossword_file.h"
+#include "field_limits.h"
+#include "palette.h"
 
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/msgdlg.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(Vek2Doc, wxDocument);
@@ -49,4 +52,54 @@ bool Vek2Doc::OnOpenDocument(const wxString& path) {
     SetDocumentSaved(true);
     UpdateAllViews();
     return true;
+}
+
+bool Vek2Doc::fromImage(const wxString& path, const wxImage& image) {
+    if (!image.IsOk() || !fieldSizeAllowed(image.GetWidth(), image.GetHeight()))
+        return false;
+    const unsigned char* rgb = image.GetData();
+    std::vector<std::uint32_t> colours(static_cast<std::size_t>(image.GetWidth()) *
+                                       static_cast<std::size_t>(image.GetHeight()));
+    for (std::uint32_t& colour : colours) {
+        colour = static_cast<std::uint32_t>(colourRef(Rgb{rgb[0], rgb[1], rgb[2]}));
+        rgb += 3;
+    }
+    crossword_.setFromColours(image.GetWidth(), image.GetHeight(), colours);
+    SetFilename(path, false);
+    SetTitle(wxFileName(path).GetFullName());
+    Modify(false);
+    SetDocumentSaved(false);
+    UpdateAllViews();
+    return true;
+}
+
+void Vek2Doc::moveArea(int x, int y, int w, int h, int dx, int dy) {
+    if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > crossword_.sizex || y + h > crossword_.sizey)
+        throw ConsistencyError("wrong coordinates in realPos!");
+    crossword_.snapshot(true);
+    Modify(true);
+    crossword_.moveArea(x, y, w, h, dx, dy);
+    UpdateAllViews();
+}
+
+bool Vek2Doc::replaceColours(const ColourChoice& choose) {
+    if (crossword_.cells.empty())
+        return false;
+    crossword_.snapshot(true);
+    Modify(true);
+    std::vector<std::uint8_t> values;
+    values.reserve(crossword_.cells.size());
+    for (int y = 0; y < crossword_.sizey; ++y)
+        for (int x = 0; x < crossword_.sizex; ++x)
+            values.push_back(crossword_.visibleValue(x, y));
+    std::vector<std::int32_t> colourList(kPaletteColours, -1);
+    colourList[0] = 0;
+    for (std::uint8_t v : values)
+        if (v > 0 && v < kPaletteColours)
+            colourList[v] = colourRef(paletteColour(v));
+    const bool confirmed = choose(colourList, values, crossword_.sizex);
+    if (confirmed)
+        crossword_.applyColourMap(colourList, values);
+    UpdateAllViews();
+    return confirmed;
 }

@@ -6,6 +6,12 @@
 
 #include <wx/docview.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class wxImage;
+
 class Vek2Doc : public wxDocument {
 public:
     Vek2Doc() = default;
@@ -13,6 +19,23 @@ public:
 
     bool OnSaveDocument(const wxString& path) override;
     bool OnOpenDocument(const wxString& path) override;
+
+    // Fills a freshly created document from an imported picture, one cell per
+    // pixel (alpha ignored), and names it after path; it stays unmodified and
+    // not yet saved. False, changing nothing, for a picture too large.
+    bool fromImage(const wxString& path, const wxImage& image);
+    // Moves the rectangle (x, y, w, h), which must lie inside the field, by
+    // (dx, dy) as one undoable edit.
+    void moveArea(int x, int y, int w, int h, int dx, int dy);
+    // Lets the author map the used colours onto palette colours: given the
+    // colour list, the cell values and the width, returns true to apply the
+    // mapping it left in the list.
+    using ColourChoice =
+        std::function<bool(std::vector<std::int32_t>& colourList,
+                           const std::vector<std::uint8_t>& cellValues, int width)>;
+    // One undoable edit, recorded even when the choice is cancelled. A field
+    // without cells has nothing to replace. True when the mapping was applied.
+    bool replaceColours(const ColourChoice& choose);
 
     Crossword& crossword() { return crossword_; }
     const Crossword& crossword() const { return crossword_; }

@@ -1,0 +1,51 @@
+#include "import_field_size.h"
+
+#include "field_limits.h"
+
+#include <cctype>
+#include <optional>
+
+namespace {
+
+constexpr std::int64_t kHuge = 1'000'000'000'000LL;
+
+std::optional<std::int64_t> leadingNumber(const std::string& text) {
+    std::size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        negative = text[at] == '-';
+        ++at;
+    }
+    const std::size_t firstDigit = at;
+    std::int64_t value = 0;
+    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at)
+        value = std::min(value * 10 + (text[at] - '0'), kHuge);
+    if (at == firstDigit)
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+} // namespace
+
+FieldSides readFieldSides(const std::string& widthText, const std::string& heightText) {
+    FieldSides sides;
+    sides.width = leadingNumber(widthText).value_or(0);
+    sides.height = leadingNumber(heightText).value_or(sides.width);
+    return sides;
+}
+
+bool fieldSidesTooShort(const FieldSides& sides) {
+    return sides.width <= kMinImportSide || sides.height <= kMinImportSide;
+}
+
+std::string importSizeRefusal(const FieldSides& sides) {
+    if (sides.width > kMaxImportSide || sides.height > kMaxImportSide)
+        return "Поле " + std::to_string(sides.width) + " x " + std::to_string(sides.height) +
+               " не помещается в окне импорта: каждая сторона должна быть не больше " +
+               std::to_string(kMaxImportSide) + " клеток.";
+    if (!fieldSizeAllowed(sides.width, sides.height))
+        return fieldTooLargeMessage(sides.width, sides.height);
+    return {};
+}

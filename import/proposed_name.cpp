@@ -1,0 +1,9 @@
+#include "proposed_name.h"
+
+#include <filesystem>
+
+std::string proposedCrosswordName(const std::string& picturePath) {
+    std::filesystem::path path(picturePath);
+    path.replace_extension(".vek");
+    return path.string();
+}

@@ -1,0 +1,272 @@
+#include "scan2vk.h"
+
+#include "consistency_error.h"
+#include "import_field_size.h"
+#include "picture_conversion.h"
+#include "picture_header.h"
+#include "proposed_name.h"
+#include "slider_icon.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/slider.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+constexpr int kGap = 4;
+constexpr int kSliderDefaults[6] = {128, 85, 170, 128, 128, 128};
+
+wxBitmap blackDot() {
+    return wxBitmap(wxImage(1, 1)); // a new image is black
+}
+
+wxImage withPixels(const wxImage& shape, const std::vector<std::uint8_t>& rgb) {
+    wxImage image = shape.Copy(); // keeps the picture's transparency
+    std::memcpy(image.GetData(), rgb.data(), rgb.size());
+    return image;
+}
+
+// Registering again would only log that the handlers exist.
+void registerImageHandlers() {
+    wxLogNull quiet;
+    wxInitAllImageHandlers();
+}
+
+} // namespace
+
+Scan2VK::Scan2VK(wxWindow* parent, wxWindowID id, const wxString& title)
+    : wxDialog(parent, id, title) {
+    buildLayout();
+    SetIcon(sliderIcon());
+    GetSizer()->SetSizeHints(this);
+    Layout();
+    CentreOnParent(wxBOTH);
+
+    Bind(wxEVT_BUTTON, &Scan2VK::onLoad, this, idLoad);
+    Bind(wxEVT_BUTTON, &Scan2VK::chooseVariant, this, idTwoTone, idColour);
+    Bind(wxEVT_TEXT, &Scan2VK::onSettingChanged, this, idWidth, idHeight);
+    Bind(wxEVT_SLIDER, &Scan2VK::onSettingChanged, this, idThreshold, idBlueShift);
+}
+
+void Scan2VK::buildLayout() {
+    auto* load = new wxButton(this, idLoad, L"Загрузить файл");
+
+    auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
+    sizeRow->Add(new wxStaticText(this, wxID_ANY, L"Размер: "), 0, wxALIGN_CENTER_VERTICAL);
+    widthField_ = new wxTextCtrl(this, idWidth, "55", wxDefaultPosition, wxDefaultSize, wxTE_RIGHT);
+    sizeRow->Add(widthField_, 1);
+    sizeRow->Add(new wxStaticText(this, wxID_ANY, " X "), 0, wxALIGN_CENTER_VERTICAL);
+    heightField_ = new wxTextCtrl(this, idHeight, "55");
+    sizeRow->Add(heightField_, 1);
+
+    // Refusals of the typed size are shown here rather than in a box, which
+    // would interrupt every keystroke.
+    sizeMessage_ = new wxStaticText(this, wxID_ANY, "");
+    sizeMessage_->SetForegroundColour(*wxRED);
+    sizeMessage_->Hide();
+
+    preview_ = new wxStaticBitmap(this, idPreview, blackDot());
+    for (int i = 0; i < 3; ++i)
+        candidateButtons_[static_cast<std::size_t>(i)] =
+            new wxBitmapButton(this, idTwoTone + i, blackDot(), wxDefaultPosition, wxDefaultSize,
+                               wxBORDER_NONE | wxBU_EXACTFIT | wxBU_LEFT);
+    for (int i = 0; i < 6; ++i)
+        sliders_[static_cast<std::size_t>(i)] =
+            new wxSlider(this, idThreshold + i, kSliderDefaults[i], 0, 255, wxDefaultPosition,
+                         wxDefaultSize, wxSL_VERTICAL);
+
+    auto* toneSliders = new wxBoxSizer(wxHORIZONTAL);
+    toneSliders->Add(sliders_[1], 0, wxEXPAND);
+    toneSliders->Add(sliders_[2], 0, wxEXPAND);
+    auto* shiftSliders = new wxBoxSizer(wxHORIZONTAL);
+    for (std::size_t i = 3; i < 6; ++i)
+        shiftSliders->Add(sliders_[i], 0, wxEXPAND);
+
+    auto* grid = new wxFlexGridSizer(4, kGap, kGap);
+    grid->Add(new wxStaticText(this, wxID_ANY, ""), 0, wxEXPAND);
+    grid->Add(preview_, 0, wxEXPAND);
+    grid->Add(candidateButtons_[0], 0, wxEXPAND);
+    grid->Add(sliders_[0], 0, wxEXPAND);
+    grid->Add(toneSliders, 0, wxEXPAND);
+    grid->Add(candidateButtons_[1], 0, wxEXPAND);
+    grid->Add(candidateButtons_[2], 0, wxEXPAND);
+    grid->Add(shiftSliders, 0, wxEXPAND);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->AddSpacer(kGap);
+    column->Add(load, 0, wxEXPAND);
+    column->AddSpacer(kGap);
+    column->Add(sizeRow, 0, wxEXPAND);
+    column->Add(sizeMessage_, 0, wxEXPAND | wxTOP, kGap);
+    column->AddSpacer(kGap);
+    column->Add(grid, 1, wxEXPAND);
+    column->AddSpacer(kGap);
+
+    auto* outer = new wxBoxSizer(wxHORIZONTAL);
+    outer->AddSpacer(kGap);
+    outer->Add(column, 1, wxEXPAND);
+    outer->AddSpacer(kGap);
+    SetSizer(outer);
+}
+
+void Scan2VK::onLoad(wxCommandEvent&) {
+    loadPicture();
+}
+
+void Scan2VK::onSettingChanged(wxCommandEvent&) {
+    updateVariants();
+}
+
+void Scan2VK::loadPicture() {
+    wxFileDialog dialog(this, L"Открыть рисунок", "", "*.*", "All files (*.*)|*.*",
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize,
+                        "filedlg");
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    loadPicture(dialog.GetPath());
+}
+
+bool Scan2VK::loadPicture(const wxString& path) {
+    const wxString name = wxFileName(path).GetFullName();
+    std::ifstream file(path.fn_str(), std::ios::binary);
+    if (const auto header = readPictureHeader(file); header && header->pixels > kMaxPicturePixels) {
+        wxMessageBox(wxString::Format(L"Рисунок в файле «%s» слишком велик: %lld x %lld точек, "
+                                      L"а допускается не более %lld точек.",
+                                      name, static_cast<long long>(header->width),
+                                      static_cast<long long>(header->height),
+                                      static_cast<long long>(kMaxPicturePixels)),
+                     GetTitle(), wxOK | wxICON_ERROR, this);
+        return false;
+    }
+    file.close();
+
+    registerImageHandlers();
+    wxImage picture;
+    {
+        wxLogNull quiet; // our own message below says it plainly
+        picture.LoadFile(path, wxBITMAP_TYPE_ANY);
+    }
+    if (!picture.IsOk() || picture.GetWidth() <= 0 || picture.GetHeight() <= 0) {
+        wxMessageBox(wxString::Format(L"Не удалось прочитать рисунок из файла «%s».", name),
+                     GetTitle(), wxOK | wxICON_ERROR, this);
+        return false;
+    }
+    // A mask names one colour transparent; once the candidates are painted
+    // over a copy that colour could turn up anywhere, so keep the
+    // transparency per pixel instead.
+    if (picture.HasMask())
+        picture.InitAlpha();
+    sourceImage_ = picture;
+    fieldImage_ = wxImage(1, 1);
+    fileName_ = wxString::FromUTF8(proposedCrosswordName(std::string(path.utf8_str())));
+    updateVariants();
+    CentreOnParent(wxBOTH);
+    return true;
+}
+
+ConversionSettings Scan2VK::settings() const {
+    ConversionSettings s;
+    s.threshold = sliders_[0]->GetValue();
+    s.darkThreshold = sliders_[1]->GetValue();
+    s.lightThreshold = sliders_[2]->GetValue();
+    s.redShift = sliders_[3]->GetValue();
+    s.greenShift = sliders_[4]->GetValue();
+    s.blueShift = sliders_[5]->GetValue();
+    return s;
+}
+
+void Scan2VK::updateVariants() {
+    if (fileName_.empty())
+        return;
+    const ConversionSettings conversion = settings();
+    const FieldSides sides = readFieldSides(std::string(widthField_->GetValue().utf8_str()),
+                                            std::string(heightField_->GetValue().utf8_str()));
+    if (fieldSidesTooShort(sides)) {
+        showSizeMessage("");
+        return;
+    }
+    const std::string refusal = importSizeRefusal(sides);
+    showSizeMessage(wxString::FromUTF8(refusal));
+    if (!refusal.empty())
+        return;
+    const int width = static_cast<int>(sides.width);
+    const int height = static_cast<int>(sides.height);
+
+    if (fieldImage_.GetWidth() != width || fieldImage_.GetHeight() != height)
+        fieldImage_ = sourceImage_.Scale(width, height, wxIMAGE_QUALITY_HIGH);
+
+    const PixelView source{sourceImage_.GetData(), sourceImage_.GetWidth(),
+                           sourceImage_.GetHeight()};
+    const ConvertedPicture candidates = convertPicture(source, width, height, conversion);
+    twoToneImage_ = withPixels(fieldImage_, candidates.twoTone);
+    threeToneImage_ = withPixels(fieldImage_, candidates.threeTone);
+    colourImage_ = withPixels(fieldImage_, candidates.colour);
+    showCandidates(width, height);
+}
+
+void Scan2VK::showCandidates(int width, int height) {
+    const int scale = std::min(kMaxImportSide / height, kMaxImportSide / width);
+    const wxSize shown(width * scale, height * scale);
+    const auto enlarged = [&](const wxImage& image) {
+        return wxBitmap(image.Scale(shown.x, shown.y, wxIMAGE_QUALITY_NEAREST));
+    };
+    preview_->SetBitmap(enlarged(fieldImage_));
+    preview_->SetMinSize(shown);
+    preview_->SetSize(shown);
+    const wxImage* images[3] = {&twoToneImage_, &threeToneImage_, &colourImage_};
+    for (std::size_t i = 0; i < 3; ++i) {
+        candidateButtons_[i]->SetBitmap(enlarged(*images[i]));
+        candidateButtons_[i]->SetMinSize(shown);
+        candidateButtons_[i]->SetSize(shown);
+    }
+    Fit();
+    Layout();
+}
+
+void Scan2VK::showSizeMessage(const wxString& text) {
+    if (sizeMessage_->GetLabel() == text && sizeMessage_->IsShown() == !text.empty())
+        return;
+    sizeMessage_->SetLabel(text);
+    // Wrapped to the width the candidates give the dialog, which it should
+    // not widen.
+    sizeMessage_->Wrap(std::max(GetClientSize().x - 2 * kGap, 200));
+    sizeMessage_->Show(!text.empty());
+    Fit();
+    Layout();
+}
+
+wxString Scan2VK::sizeMessage() const {
+    return sizeMessage_->IsShown() ? sizeMessage_->GetLabel() : wxString();
+}
+
+void Scan2VK::chooseVariant(wxCommandEvent& event) {
+    if (fileName_.empty())
+        return;
+    chosenVariant_ = event.GetId();
+    EndModal(wxID_OK);
+}
+
+const wxImage& Scan2VK::chosenImage() const {
+    switch (chosenVariant_) {
+    case idTwoTone:
+        return twoToneImage_;
+    case idThreeTone:
+        return threeToneImage_;
+    case idColour:
+        return colourImage_;
+    default:
+        throw ConsistencyError("Image not selected!");
+    }
+}

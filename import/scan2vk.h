@@ -1,0 +1,85 @@
+#pragma once
+// The picture import dialog: loads an image file, reduces it to three
+// candidate pictures of the typed field size (two-tone, three-tone, palette
+// colour), tuned live with six sliders, and ends when the author clicks one.
+#include <wx/dialog.h>
+#include <wx/image.h>
+
+#include <array>
+
+class wxBitmapButton;
+class wxSlider;
+class wxStaticBitmap;
+class wxStaticText;
+class wxTextCtrl;
+struct ConversionSettings;
+
+class Scan2VK : public wxDialog {
+public:
+    // Window ids of the controls.
+    enum {
+        idLoad = 0,
+        idWidth = 1,
+        idHeight = 2,
+        idPreview = 3,
+        idTwoTone = 4,
+        idThreeTone = 5,
+        idColour = 6,
+        idThreshold = 7,
+        idDark = 8,
+        idLight = 9,
+        idRedShift = 10,
+        idGreenShift = 11,
+        idBlueShift = 12,
+    };
+    static constexpr int kNotChosen = 3;
+
+    Scan2VK(wxWindow* parent, wxWindowID id, const wxString& title);
+
+    // Asks for a picture file and loads it.
+    void loadPicture();
+    // Loads the picture at `path`; a file that cannot be read as a picture is
+    // reported and leaves the dialog as it was. True when it loaded.
+    bool loadPicture(const wxString& path);
+    // Recomputes the candidates from the sizes and sliders as they stand.
+    void updateVariants();
+
+    // Results after the dialog ended with wxID_OK.
+    int chosenVariant() const { return chosenVariant_; }
+    // The candidate of the clicked button; ConsistencyError when none was.
+    const wxImage& chosenImage() const;
+    // The name proposed for the new crossword; empty until a picture loaded.
+    const wxString& fileName() const { return fileName_; }
+
+    const wxImage& sourceImage() const { return sourceImage_; }
+    const wxImage& fieldImage() const { return fieldImage_; }
+    const wxImage& twoToneImage() const { return twoToneImage_; }
+    const wxImage& threeToneImage() const { return threeToneImage_; }
+    const wxImage& colourImage() const { return colourImage_; }
+    // Why the typed size is refused; empty while it is accepted.
+    wxString sizeMessage() const;
+
+private:
+    void buildLayout();
+    void onLoad(wxCommandEvent& event);
+    void onSettingChanged(wxCommandEvent& event);
+    void chooseVariant(wxCommandEvent& event);
+    ConversionSettings settings() const;
+    void showSizeMessage(const wxString& text);
+    void showCandidates(int width, int height);
+
+    wxString fileName_;
+    wxImage sourceImage_;
+    wxImage fieldImage_;
+    wxImage twoToneImage_;
+    wxImage threeToneImage_;
+    wxImage colourImage_;
+    int chosenVariant_ = kNotChosen;
+
+    wxTextCtrl* widthField_ = nullptr;
+    wxTextCtrl* heightField_ = nullptr;
+    wxStaticText* sizeMessage_ = nullptr;
+    wxStaticBitmap* preview_ = nullptr;
+    std::array<wxBitmapButton*, 3> candidateButtons_{};
+    std::array<wxSlider*, 6> sliders_{};
+};

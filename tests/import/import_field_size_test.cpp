@@ -1,0 +1,50 @@
+#include "import_field_size.h"
+
+#include <gtest/gtest.h>
+
+TEST(ImportFieldSize, ReadsLeadingNumbersAndRepeatsTheWidthForAMissingHeight) {
+    struct Case {
+        const char* width;
+        const char* height;
+        std::int64_t expectedWidth, expectedHeight;
+    };
+    const Case cases[] = {
+        {"55", "55", 55, 55},  {"  +40x", "12 ", 40, 12}, {"30", "", 30, 30},
+        {"30", "abc", 30, 30}, {"", "12", 0, 12},         {"-5", "20", -5, 20},
+        {"0x20", "1e3", 0, 1}, {"\t7", "-", 7, 7},
+    };
+    for (const Case& c : cases) {
+        const FieldSides sides = readFieldSides(c.width, c.height);
+        EXPECT_EQ(sides.width, c.expectedWidth) << c.width << " x " << c.height;
+        EXPECT_EQ(sides.height, c.expectedHeight) << c.width << " x " << c.height;
+    }
+}
+
+TEST(ImportFieldSize, NumbersBeyondAnyFieldAreNeverWrappedIntoSmallOnes) {
+    // 65586 would be 50 in sixteen bits, 2^32 + 40 would be 40 in 32.
+    EXPECT_EQ(readFieldSides("65586", "").width, 65586);
+    EXPECT_EQ(readFieldSides("4294967336", "20").width, 4294967336LL);
+    const FieldSides huge = readFieldSides("99999999999999999999999", "20");
+    EXPECT_GT(huge.width, 65535);
+    EXPECT_FALSE(importSizeRefusal(huge).empty());
+}
+
+TEST(ImportFieldSize, SidesUpToTenAreStillBeingTyped) {
+    EXPECT_TRUE(fieldSidesTooShort({10, 50}));
+    EXPECT_TRUE(fieldSidesTooShort({50, 10}));
+    EXPECT_TRUE(fieldSidesTooShort({-5, 50}));
+    EXPECT_FALSE(fieldSidesTooShort({11, 11}));
+}
+
+TEST(ImportFieldSize, SidesAbove220AreRefusedWithAReason) {
+    EXPECT_EQ(importSizeRefusal({11, 11}), "");
+    EXPECT_EQ(importSizeRefusal({220, 220}), "");
+    for (const FieldSides sides :
+         {FieldSides{221, 20}, FieldSides{20, 221}, FieldSides{70000, 70000}}) {
+        const std::string reason = importSizeRefusal(sides);
+        EXPECT_NE(reason.find("220"), std::string::npos) << reason;
+        EXPECT_NE(reason.find(std::to_string(sides.width) + " x " + std::to_string(sides.height)),
+                  std::string::npos)
+            << reason;
+    }
+}

@@ -1,0 +1,165 @@
+#include "consistency_error.h"
+#include "gui_test.h"
+#include "picture.h"
+#include "picture_document.h"
+#include "temp_dir.h"
+#include "test_pictures.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+#include "vek2_import_colors_dlg.h"
+
+namespace {
+
+void setRgb(wxImage& image, int x, int y, Rgb c) {
+    image.SetRGB(x, y, c.r, c.g, c.b);
+}
+
+} // namespace
+
+class PictureDocumentTest : public GuiTest {
+protected:
+    Vek2Doc* newDocument(const std::vector<std::string>& rows) {
+        docManager().CreateDocument(wxEmptyString, wxDOC_NEW);
+        frame().updateTitle();
+        processEvents();
+        Vek2Doc* doc = document();
+        if (doc)
+            doc->crossword() = picture(rows);
+        return doc;
+    }
+    TempDir dir;
+};
+
+TEST_F(PictureDocumentTest, ImportedPictureBecomesAnUnsavedUnmodifiedDocument) {
+    wxImage image(3, 2);
+    setRgb(image, 0, 0, {255, 0, 0});
+    setRgb(image, 1, 0, {128, 128, 128});
+    setRgb(image, 2, 0, {255, 255, 255});
+    setRgb(image, 0, 1, {0, 153, 0});
+    setRgb(image, 1, 1, {100, 100, 100});
+    setRgb(image, 2, 1, {0, 0, 0});
+    image.InitAlpha();
+    image.SetAlpha(2, 1, 0); // a transparent black pixel is still black
+
+    const wxString path = wxString::FromUTF8(dir.file("кот.vek"));
+    Vek2Doc* doc = createPictureDocument(docManager(), path, image);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc, document());
+    frame().updateTitle();
+    EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"420", "681"}));
+    EXPECT_FALSE(doc->crossword().linesValid);
+    EXPECT_EQ(doc->GetFilename(), path);
+    EXPECT_EQ(doc->GetTitle(), L"кот.vek");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(doc->GetDocumentSaved()); // the first Save asks for a name
+    EXPECT_EQ(title(), "кот.vek -- Vek2 23.04");
+    EXPECT_TRUE(doc->crossword().undoList.empty());
+}
+
+TEST_F(PictureDocumentTest, PictureThatCannotBeAFieldMakesNoDocument) {
+    Vek2Doc* doc = newDocument({"12"});
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(doc->fromImage("x.vek", wxImage()));
+    EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"12"}));
+    EXPECT_EQ(createPictureDocument(docManager(), "x.vek", wxImage()), nullptr);
+    EXPECT_EQ(document(), doc);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(PictureDocumentTest, ImportNeverOverwritesTheOpenDocumentOfTheSameName) {
+    const wxString path = wxString::FromUTF8(dir.file("photo.vek"));
+    Vek2Doc* first = createPictureDocument(docManager(), path, bands(4, 2, {{0, 0, 0}}));
+    ASSERT_NE(first, nullptr);
+    first->crossword().setCell(0, 0, 5);
+    first->Modify(true);
+
+    // The author refuses to close the edited crossword: nothing is imported.
+    dialogs.answer(wxID_CANCEL);
+    EXPECT_EQ(createPictureDocument(docManager(), path, bands(4, 2, {{255, 255, 255}})), nullptr);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    ASSERT_EQ(document(), first);
+    EXPECT_EQ(rowsOf(first->crossword()), (std::vector<std::string>{"5111", "1111"}));
+    EXPECT_TRUE(first->IsModified());
+
+    // Agreeing to drop the edits gives a new document.
+    dialogs.answer(wxID_NO);
+    Vek2Doc* second = createPictureDocument(docManager(), path, bands(4, 2, {{255, 255, 255}}));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(rowsOf(second->crossword()), (std::vector<std::string>{"0000", "0000"}));
+    EXPECT_EQ(docManager().GetDocuments().size(), 1u);
+}
+
+TEST_F(PictureDocumentTest, ReplaceColoursOffersTheUsedColoursAndAppliesTheChoice) {
+    Vek2Doc* doc = newDocument({"0155", "1005"});
+    ASSERT_NE(doc, nullptr);
+    doc->crossword().redoList.push_back(Snapshot{});
+    std::vector<std::int32_t> offered;
+    std::vector<std::uint8_t> values;
+    int width = 0;
+    EXPECT_TRUE(doc->replaceColours(
+        [&](std::vector<std::int32_t>& list, const std::vector<std::uint8_t>& cells, int w) {
+            offered = list;
+            values = cells;
+            width = w;
+            list = {0, 6, -1, -1, -1, 1, -1, -1, -1};
+            return true;
+        }));
+    EXPECT_EQ(offered, (std::vector<std::int32_t>{0, 0, -1, -1, -1, 65535, -1, -1, -1}));
+    EXPECT_EQ(values, (std::vector<std::uint8_t>{0, 1, 5, 5, 1, 0, 0, 5}));
+    EXPECT_EQ(width, 4);
+    EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"0611", "6001"}));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->crossword().undoList.size(), 1u);
+    EXPECT_TRUE(doc->crossword().redoList.empty());
+    doc->crossword().undo();
+    EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"0155", "1005"}));
+}
+
+TEST_F(PictureDocumentTest, ReplaceColoursThroughTheDialog) {
+    Vek2Doc* doc = newDocument({"0155", "1005"});
+    ASSERT_NE(doc, nullptr);
+    for (const int result : {wxID_CANCEL, wxID_OK}) {
+        dialogs.answers.push_back([&](wxDialog* shown) {
+            wxCommandEvent pick(wxEVT_TOOL, 1048); // yellow becomes the dark red
+            shown->GetEventHandler()->ProcessEvent(pick);
+            return result;
+        });
+        EXPECT_EQ(doc->replaceColours(chooseColours), result == wxID_OK);
+        EXPECT_EQ(dialogs.shown.back().caption, "Выбор цветов");
+    }
+    // The cancelled choice changed no cell but still counts as an edit.
+    EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"0133", "1003"}));
+    EXPECT_EQ(doc->crossword().undoList.size(), 2u);
+    EXPECT_EQ(doc->crossword().undoList.back().cells, doc->crossword().undoList.front().cells);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(PictureDocumentTest, ReplaceColoursOnAnEmptyFieldDoesNothing) {
+    Vek2Doc* doc = newDocument({});
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(doc->replaceColours(chooseColours));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(doc->crossword().undoList.empty());
+}
+
+TEST_F(PictureDocumentTest, MoveAreaIsOneUndoableEdit) {
+    Vek2Doc* doc = newDocument({"120"});
+    ASSERT_NE(doc, nullptr);
+    doc->moveArea(0, 0, 2, 1, 1, 0);
+    EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"012"}));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->crossword().undoList.size(), 1u);
+
+    doc->Modify(false);
+    doc->moveArea(1, 0, 2, 1, 0, 0); // nothing moves, still an edit
+    EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"012"}));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->crossword().undoList.size(), 2u);
+
+    doc->moveArea(1, 0, 2, 1, 5, 0); // out of the field: lost
+    EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"000"}));
+
+    EXPECT_THROW(doc->moveArea(2, 0, 2, 1, 0, 0), ConsistencyError);
+    EXPECT_EQ(doc->crossword().undoList.size(), 3u);
+}

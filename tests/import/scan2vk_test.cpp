@@ -1,0 +1,405 @@
+#include "consistency_error.h"
+#include "gui_test.h"
+#include "picture_conversion.h"
+#include "picture_document.h"
+#include "scan2vk.h"
+#include "slider_icon.h"
+#include "temp_dir.h"
+#include "test_pictures.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/slider.h>
+#include <wx/statbmp.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+constexpr Rgb kDark{60, 60, 60}, kMid{128, 128, 128}, kLight{200, 200, 200};
+constexpr Rgb kWhite{255, 255, 255}, kBlack{0, 0, 0}, kGrey{128, 128, 128};
+
+// 330 x 110 in three bands; at 55 cells a side, columns 0..17 lie in the
+// dark band, 19..35 in the middle one and 37..54 in the light one.
+wxImage threeBands() {
+    return bands(330, 110, {kDark, kMid, kLight});
+}
+
+} // namespace
+
+class Scan2VKTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        registerImageHandlers();
+        dialog = new Scan2VK(&frame(), wxID_ANY, L"Импортировать картинку");
+    }
+    void TearDown() override {
+        dialog->Destroy();
+        GuiTest::TearDown();
+    }
+
+    std::string savePicture(const wxImage& image, const std::string& name,
+                            wxBitmapType type = wxBITMAP_TYPE_PNG) {
+        const std::string path = dir.file(name);
+        const wxImage saved = type == wxBITMAP_TYPE_GIF ? withPalette(image) : image;
+        EXPECT_TRUE(saved.SaveFile(wxString::FromUTF8(path), type)) << name;
+        return path;
+    }
+    bool load(const std::string& path) { return dialog->loadPicture(wxString::FromUTF8(path)); }
+    template <class T> T* control(int id) { return dynamic_cast<T*>(dialog->FindWindow(id)); }
+    void typeSize(int id, const char* text) { control<wxTextCtrl>(id)->SetValue(text); }
+    void moveSlider(int id, int value) {
+        control<wxSlider>(id)->SetValue(value);
+        wxCommandEvent moved(wxEVT_SLIDER, id);
+        moved.SetInt(value);
+        moved.SetEventObject(control<wxSlider>(id));
+        dialog->GetEventHandler()->ProcessEvent(moved);
+    }
+    wxSize shownSize(int id) {
+        if (id == Scan2VK::idPreview)
+            return control<wxStaticBitmap>(id)->GetBitmap().GetSize();
+        return control<wxBitmapButton>(id)->GetBitmapLabel().GetSize();
+    }
+
+    TempDir dir;
+    Scan2VK* dialog = nullptr;
+};
+
+TEST_F(Scan2VKTest, StartsWithoutAPictureAndWithTheDefaultSettings) {
+    EXPECT_EQ(dialog->GetTitle(), L"Импортировать картинку");
+    EXPECT_EQ(dialog->chosenVariant(), 3);
+    EXPECT_TRUE(dialog->fileName().empty());
+    EXPECT_THROW(dialog->chosenImage(), ConsistencyError);
+    ASSERT_NE(control<wxButton>(Scan2VK::idLoad), nullptr);
+    EXPECT_EQ(control<wxButton>(Scan2VK::idLoad)->GetLabel(), L"Загрузить файл");
+    EXPECT_EQ(control<wxTextCtrl>(Scan2VK::idWidth)->GetValue(), "55");
+    EXPECT_TRUE(control<wxTextCtrl>(Scan2VK::idWidth)->HasFlag(wxTE_RIGHT));
+    EXPECT_EQ(control<wxTextCtrl>(Scan2VK::idHeight)->GetValue(), "55");
+    for (int id = Scan2VK::idPreview; id <= Scan2VK::idColour; ++id)
+        EXPECT_EQ(shownSize(id), wxSize(1, 1)) << id;
+    const int defaults[] = {128, 85, 170, 128, 128, 128};
+    for (int i = 0; i < 6; ++i) {
+        auto* slider = control<wxSlider>(Scan2VK::idThreshold + i);
+        ASSERT_NE(slider, nullptr) << i;
+        EXPECT_EQ(slider->GetValue(), defaults[i]);
+        EXPECT_EQ(slider->GetMin(), 0);
+        EXPECT_EQ(slider->GetMax(), 255);
+        EXPECT_TRUE(slider->HasFlag(wxSL_VERTICAL));
+    }
+    ASSERT_EQ(dialog->GetIcons().GetIconCount(), 1u);
+    EXPECT_EQ(dialog->GetIcons().GetIconByIndex(0).GetSize(), wxSize(16, 16));
+    EXPECT_TRUE(dialog->sizeMessage().empty());
+}
+
+TEST_F(Scan2VKTest, IconShowsThreeSliderTracksInGrey) {
+    // Grey columns per row as inclusive ranges.
+    using Ranges = std::vector<std::pair<int, int>>;
+    const Ranges rows[16] = {
+        {},
+        {{7, 8}},
+        {{3, 4}, {6, 9}, {11, 12}},
+        {{3, 4}, {6, 6}, {9, 9}, {11, 12}},
+        {{3, 4}, {6, 9}, {11, 12}},
+        {{3, 4}, {7, 8}, {11, 12}},
+        {{3, 4}, {7, 8}, {11, 12}},
+        {{3, 4}, {7, 8}, {10, 13}},
+        {{3, 4}, {7, 8}, {10, 10}, {13, 13}},
+        {{3, 4}, {7, 8}, {10, 13}},
+        {{2, 5}, {7, 8}, {11, 12}},
+        {{2, 2}, {5, 5}, {7, 8}, {11, 12}},
+        {{2, 5}, {7, 8}, {11, 12}},
+        {{3, 4}, {7, 8}, {11, 12}},
+        {},
+        {},
+    };
+    const wxImage icon = sliderIconImage();
+    ASSERT_EQ(icon.GetSize(), wxSize(16, 16));
+    ASSERT_TRUE(icon.HasAlpha());
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            bool grey = false;
+            for (const auto& [from, to] : rows[y])
+                grey = grey || (x >= from && x <= to);
+            EXPECT_EQ(icon.GetAlpha(x, y), grey ? 255 : 0) << x << "," << y;
+            if (grey) {
+                EXPECT_EQ(pixel(icon, x, y), (Rgb{0x66, 0x66, 0x66})) << x << "," << y;
+            }
+        }
+}
+
+TEST_F(Scan2VKTest, LoadedPictureGivesThreeCandidatesOfTheTypedSize) {
+    ASSERT_TRUE(load(savePicture(threeBands(), "photo.png")));
+    EXPECT_EQ(dialog->fileName(), wxString::FromUTF8(dir.file("photo.vek")));
+    EXPECT_EQ(dialog->sourceImage().GetSize(), wxSize(330, 110));
+    EXPECT_EQ(dialog->fieldImage().GetSize(), wxSize(55, 55));
+    struct Expected {
+        int column;
+        Rgb twoTone, threeTone, colour;
+    };
+    for (const Expected& e : {Expected{5, kBlack, kBlack, paletteColour(1)},
+                              Expected{27, kWhite, kGrey, paletteColour(2)},
+                              Expected{50, kWhite, kWhite, paletteColour(2)}}) {
+        EXPECT_EQ(pixel(dialog->twoToneImage(), e.column, 20), e.twoTone) << e.column;
+        EXPECT_EQ(pixel(dialog->threeToneImage(), e.column, 20), e.threeTone) << e.column;
+        EXPECT_EQ(pixel(dialog->colourImage(), e.column, 20), e.colour) << e.column;
+    }
+    // 55 cells a side are shown at 4 pixels per cell.
+    for (int id = Scan2VK::idPreview; id <= Scan2VK::idColour; ++id)
+        EXPECT_EQ(shownSize(id), wxSize(220, 220)) << id;
+
+    typeSize(Scan2VK::idWidth, "30");
+    EXPECT_EQ(dialog->fieldImage().GetSize(), wxSize(30, 55));
+    for (const wxImage* image :
+         {&dialog->twoToneImage(), &dialog->threeToneImage(), &dialog->colourImage()})
+        EXPECT_EQ(image->GetSize(), wxSize(30, 55));
+    for (int id = Scan2VK::idPreview; id <= Scan2VK::idColour; ++id)
+        EXPECT_EQ(shownSize(id), wxSize(120, 220)) << id;
+
+    // Only the two-tone candidate follows the threshold.
+    const wxImage threeTone = dialog->threeToneImage(), colour = dialog->colourImage();
+    moveSlider(Scan2VK::idThreshold, 50);
+    EXPECT_EQ(pixel(dialog->twoToneImage(), 2, 20), kWhite);
+    EXPECT_TRUE(samePixels(dialog->threeToneImage(), threeTone));
+    EXPECT_TRUE(samePixels(dialog->colourImage(), colour));
+    // At 30 cells the middle band covers columns 10..19.
+    moveSlider(Scan2VK::idDark, 129);
+    EXPECT_EQ(pixel(dialog->threeToneImage(), 15, 20), kBlack);
+    moveSlider(Scan2VK::idDark, 85);
+    moveSlider(Scan2VK::idLight, 127);
+    EXPECT_EQ(pixel(dialog->threeToneImage(), 15, 20), kWhite);
+    moveSlider(Scan2VK::idRedShift, 210); // (60, 60, 60) -> (142, 60, 60): the dark red
+    EXPECT_EQ(pixel(dialog->colourImage(), 2, 20), paletteColour(3));
+}
+
+TEST_F(Scan2VKTest, SizesThatCannotBeShownAreRefusedInTheDialog) {
+    ASSERT_TRUE(load(savePicture(threeBands(), "photo.png")));
+    typeSize(Scan2VK::idHeight, "40");
+    const wxImage before = dialog->twoToneImage();
+    ASSERT_EQ(before.GetSize(), wxSize(55, 40));
+
+    for (const char* width : {"221", "65586", "99999999999999999999"}) {
+        typeSize(Scan2VK::idWidth, width);
+        EXPECT_NE(dialog->sizeMessage().Find("220"), wxNOT_FOUND) << width;
+        EXPECT_TRUE(samePixels(dialog->twoToneImage(), before)) << width;
+    }
+    EXPECT_TRUE(dialogs.shown.empty()); // no box for a keystroke
+
+    typeSize(Scan2VK::idWidth, "220");
+    EXPECT_TRUE(dialog->sizeMessage().empty());
+    EXPECT_EQ(dialog->twoToneImage().GetSize(), wxSize(220, 40));
+    EXPECT_EQ(shownSize(Scan2VK::idTwoTone), wxSize(220, 40)); // one pixel per cell
+
+    // A side still being typed leaves everything as it was.
+    for (const char* width : {"", "1", "10", "-30", "abc"}) {
+        typeSize(Scan2VK::idWidth, width);
+        EXPECT_TRUE(dialog->sizeMessage().empty()) << width;
+        EXPECT_EQ(dialog->twoToneImage().GetSize(), wxSize(220, 40)) << width;
+    }
+    // A height without a number repeats the width.
+    typeSize(Scan2VK::idWidth, "25");
+    typeSize(Scan2VK::idHeight, "");
+    EXPECT_EQ(dialog->twoToneImage().GetSize(), wxSize(25, 25));
+}
+
+TEST_F(Scan2VKTest, PictureThatCannotBeReadLeavesTheDialogAsItWas) {
+    ASSERT_TRUE(load(savePicture(threeBands(), "photo.png")));
+    const wxImage twoTone = dialog->twoToneImage();
+    const wxString fileName = dialog->fileName();
+
+    const std::string broken[] = {
+        dir.write("broken.png", "not a picture at all"),
+        dir.write("empty.jpg", ""),
+        dir.write("cut.png", TempDir::read(dir.file("photo.png")).substr(0, 60)),
+        dir.file("missing.png"),
+    };
+    for (const std::string& path : broken) {
+        dialogs.shown.clear();
+        EXPECT_FALSE(load(path)) << path;
+        ASSERT_EQ(dialogs.shown.size(), 1u) << path;
+        EXPECT_NE(dialogs.lastMessage().find(std::filesystem::path(path).filename().string()),
+                  std::string::npos)
+            << dialogs.lastMessage();
+        EXPECT_EQ(dialog->fileName(), fileName);
+        EXPECT_EQ(dialog->sourceImage().GetSize(), wxSize(330, 110));
+        EXPECT_TRUE(samePixels(dialog->twoToneImage(), twoTone));
+    }
+}
+
+TEST_F(Scan2VKTest, PictureTooLargeForMemoryIsRefusedBeforeDecoding) {
+    ASSERT_TRUE(load(savePicture(threeBands(), "photo.png")));
+    // A PNG header declaring 20000 x 20000 pixels.
+    const std::string huge = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20"
+                                         "\x08\x02\0\0\0\0\0\0\0",
+                                         33);
+    EXPECT_FALSE(load(dir.write("bomb.png", huge)));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.lastMessage().find("bomb.png"), std::string::npos);
+    EXPECT_NE(dialogs.lastMessage().find("20000 x 20000"), std::string::npos)
+        << dialogs.lastMessage();
+    EXPECT_EQ(dialog->fileName(), wxString::FromUTF8(dir.file("photo.vek")));
+}
+
+TEST_F(Scan2VKTest, ReadsTheCommonPictureFormats) {
+    const std::pair<const char*, wxBitmapType> formats[] = {
+        {"photo.png", wxBITMAP_TYPE_PNG},  {"photo.jpg", wxBITMAP_TYPE_JPEG},
+        {"photo.bmp", wxBITMAP_TYPE_BMP},  {"photo.gif", wxBITMAP_TYPE_GIF},
+        {"photo.tif", wxBITMAP_TYPE_TIFF},
+    };
+    for (const auto& [name, type] : formats) {
+        ASSERT_TRUE(load(savePicture(threeBands(), name, type))) << name;
+        EXPECT_EQ(dialog->fileName(), wxString::FromUTF8(dir.file("photo.vek")));
+        EXPECT_EQ(dialog->sourceImage().GetSize(), wxSize(330, 110)) << name;
+        EXPECT_EQ(pixel(dialog->threeToneImage(), 5, 5), kBlack) << name;
+        EXPECT_EQ(pixel(dialog->threeToneImage(), 50, 5), kWhite) << name;
+    }
+}
+
+TEST_F(Scan2VKTest, CandidatesKeepThePicturesTransparency) {
+    wxImage picture = threeBands();
+    picture.InitAlpha();
+    for (int y = 0; y < 55; ++y)
+        for (int x = 0; x < 330; ++x)
+            picture.SetAlpha(x, y, 0); // the top half transparent
+    ASSERT_TRUE(load(savePicture(picture, "see-through.png")));
+    for (const wxImage* image :
+         {&dialog->twoToneImage(), &dialog->threeToneImage(), &dialog->colourImage()}) {
+        ASSERT_TRUE(image->HasAlpha());
+        EXPECT_EQ(image->GetAlpha(10, 5), 0);
+        EXPECT_EQ(image->GetAlpha(10, 50), 255);
+    }
+}
+
+TEST_F(Scan2VKTest, MaskedTransparencyBecomesPerPixel) {
+    // A GIF whose left half is transparent: the toolkit loads it as a mask colour.
+    wxImage indexed = withPalette(bands(40, 20, {{255, 0, 255}, {255, 255, 255}}));
+    indexed.SetMaskColour(indexed.GetRed(0, 0), indexed.GetGreen(0, 0), indexed.GetBlue(0, 0));
+    const std::string path = dir.file("masked.gif");
+    ASSERT_TRUE(indexed.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_GIF));
+    ASSERT_TRUE(wxImage(wxString::FromUTF8(path)).HasMask());
+
+    ASSERT_TRUE(load(path));
+    typeSize(Scan2VK::idWidth, "20");
+    typeSize(Scan2VK::idHeight, "20");
+    for (const wxImage* image : {&dialog->fieldImage(), &dialog->twoToneImage(),
+                                 &dialog->threeToneImage(), &dialog->colourImage()}) {
+        EXPECT_FALSE(image->HasMask());
+        ASSERT_TRUE(image->HasAlpha());
+        EXPECT_EQ(image->GetAlpha(2, 10), 0);
+        EXPECT_EQ(image->GetAlpha(17, 10), 255);
+    }
+    EXPECT_EQ(pixel(dialog->twoToneImage(), 17, 10), kWhite);
+}
+
+TEST_F(Scan2VKTest, CandidateButtonsDoNothingBeforeAPictureIsLoaded) {
+    wxCommandEvent click(wxEVT_BUTTON, Scan2VK::idThreeTone);
+    dialog->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(dialog->chosenVariant(), 3);
+    EXPECT_FALSE(dialog->IsModal());
+}
+
+TEST_F(Scan2VKTest, CancelledFileDialogChangesNothing) {
+    ASSERT_TRUE(load(savePicture(threeBands(), "photo.png")));
+    wxString message, wildcard;
+    long style = 0;
+    dialogs.answers.push_back([&](wxDialog* shown) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(shown)) {
+            message = files->GetMessage();
+            wildcard = files->GetWildcard();
+            style = files->GetWindowStyle();
+        }
+        return wxID_CANCEL;
+    });
+    wxCommandEvent click(wxEVT_BUTTON, Scan2VK::idLoad);
+    dialog->GetEventHandler()->ProcessEvent(click);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(message, L"Открыть рисунок");
+    EXPECT_EQ(wildcard, "All files (*.*)|*.*");
+    EXPECT_TRUE(style & wxFD_OPEN);
+    EXPECT_TRUE(style & wxFD_FILE_MUST_EXIST);
+    EXPECT_EQ(dialog->fileName(), wxString::FromUTF8(dir.file("photo.vek")));
+}
+
+// The author types a size and drags a slider with the real mouse and keys.
+TEST_F(Scan2VKTest, TypingAndSlidingUpdateTheCandidatesLive) {
+    ASSERT_TRUE(load(savePicture(threeBands(), "photo.png")));
+    dialog->Show();
+    ASSERT_TRUE(waitUntil([&] { return dialog->IsShownOnScreen(); }));
+    wxUIActionSimulator sim;
+
+    auto* width = control<wxTextCtrl>(Scan2VK::idWidth);
+    width->SetFocus();
+    width->SelectAll();
+    ASSERT_TRUE(waitUntil([&] { return width->HasFocus(); }));
+    sim.Text("30");
+    EXPECT_TRUE(waitUntil([&] { return dialog->twoToneImage().GetWidth() == 30; }))
+        << width->GetValue();
+
+    auto* threshold = control<wxSlider>(Scan2VK::idThreshold);
+    const wxRect track = threshold->GetScreenRect();
+    sim.MouseMove(track.GetLeft() + track.GetWidth() / 2, track.GetTop() + track.GetHeight() / 8);
+    sim.MouseClick();
+    ASSERT_TRUE(waitUntil([&] { return threshold->GetValue() != 128; }));
+    processEvents();
+    ConversionSettings expected;
+    expected.threshold = threshold->GetValue();
+    const wxImage& source = dialog->sourceImage();
+    const ConvertedPicture converted =
+        convertPicture({source.GetData(), source.GetWidth(), source.GetHeight()}, 30, 55, expected);
+    const wxImage& twoTone = dialog->twoToneImage();
+    EXPECT_TRUE(std::equal(converted.twoTone.begin(), converted.twoTone.end(), twoTone.GetData()))
+        << "threshold " << expected.threshold;
+    dialog->Hide();
+}
+
+// As the frame's import command uses it: shown modally, ended by a click on
+// a candidate, read afterwards.
+TEST_F(Scan2VKTest, ClickOnACandidateEndsTheDialogWithThatCandidate) {
+    const std::string path = savePicture(threeBands(), "photo.png");
+    dialogs.answers.push_back([&](wxDialog* shown) {
+        shown->CallAfter([&] {
+            ASSERT_TRUE(load(path));
+            // The window may still be settling after the load re-centred it;
+            // click again until the click lands.
+            auto* button = control<wxBitmapButton>(Scan2VK::idThreeTone);
+            for (int attempt = 0; attempt < 5 && dialog->IsModal(); ++attempt) {
+                waitUntil([&] { return button->IsShownOnScreen(); });
+                processEvents();
+                wxUIActionSimulator sim;
+                const wxRect area = button->GetScreenRect();
+                sim.MouseMove(area.GetLeft() + area.GetWidth() / 2,
+                              area.GetTop() + area.GetHeight() / 2);
+                sim.MouseClick();
+                waitUntil([&] { return !dialog->IsModal(); }, std::chrono::seconds(1));
+            }
+            if (dialog->IsModal()) {
+                ADD_FAILURE() << "the click on the candidate never arrived";
+                dialog->EndModal(wxID_CANCEL);
+            }
+        });
+        return wxID_NONE; // show it for real
+    });
+    ASSERT_EQ(dialog->ShowModal(), wxID_OK);
+    EXPECT_EQ(dialog->chosenVariant(), 5);
+    EXPECT_TRUE(samePixels(dialog->chosenImage(), dialog->threeToneImage()));
+    EXPECT_EQ(dialog->fileName(), wxString::FromUTF8(dir.file("photo.vek")));
+
+    // The new crossword: black, grey and white bands become colours 1, 2, 0.
+    Vek2Doc* doc = createPictureDocument(docManager(), dialog->fileName(), dialog->chosenImage());
+    ASSERT_NE(doc, nullptr);
+    frame().updateTitle();
+    const Crossword& field = doc->crossword();
+    ASSERT_EQ(field.sizex, 55);
+    ASSERT_EQ(field.sizey, 55);
+    for (int y = 0; y < 55; y += 9) {
+        EXPECT_EQ(field.cell(5, y), 1);
+        EXPECT_EQ(field.cell(27, y), 2);
+        EXPECT_EQ(field.cell(50, y), 0);
+    }
+    EXPECT_EQ(title(), "photo.vek -- Vek2 23.04");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(doc->GetDocumentSaved());
+}
