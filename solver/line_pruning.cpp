@@ -5,21 +5,13 @@
 bool SolLine::prunePositions() {
     if (blockCount == 0)
         return false;
-    long long before = 0;
-    for (const SolBlock& b : blocks)
-        before += b.positions.size() + b.maxLength;
     bool removed = false;
-    filterAll(removed);
+    const bool lengthsChanged = filterAll(removed);
 
     // The first block starts at or before the first filled cell, the last
     // one covers the last filled cell.
-    int firstFilled = -1, lastFilled = -1;
-    for (int i = 0; i < length; ++i)
-        if (isFilled(cells[static_cast<std::size_t>(i)])) {
-            if (firstFilled < 0)
-                firstFilled = i;
-            lastFilled = i;
-        }
+    const int firstFilled = cellIndex().firstFilled();
+    const int lastFilled = cellIndex().lastFilled();
     if (firstFilled >= 0) {
         SolBlock& first = blocks.front();
         while (first.positions.last() > firstFilled) {
@@ -33,11 +25,7 @@ bool SolLine::prunePositions() {
         if (last.fixedLength()) {
             h = lastFilled - last.minLength;
         } else {
-            for (int i = lastFilled - 1; i >= 0; --i)
-                if (cells[static_cast<std::size_t>(i)] == kEmpty) {
-                    h = i;
-                    break;
-                }
+            h = cellIndex().prevEmpty(lastFilled - 1);
         }
         while (last.positions.first() <= h) {
             last.removeFirstPos();
@@ -61,10 +49,7 @@ bool SolLine::prunePositions() {
         }
     }
 
-    long long after = 0;
-    for (const SolBlock& b : blocks)
-        after += b.positions.size() + b.maxLength;
-    if (after != before)
+    if (removed || lengthsChanged)
         noteChange();
     return removed;
 }

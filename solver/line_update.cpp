@@ -64,6 +64,11 @@ bool SolLine::updateLineFast() {
 
 void SolLine::prepareColour(std::uint8_t colour) const {
     Scratch& work = scratch();
+    if (work.prepared && work.preparedColour == colour && work.preparedAt == positionsVersion())
+        return; // the positions are as they were
+    work.prepared = true;
+    work.preparedColour = colour;
+    work.preparedAt = positionsVersion();
     work.ofColour.clear();
     for (unsigned b = 0; b < blockCount; ++b)
         if (blocks[b].colour == colour)
@@ -180,17 +185,13 @@ bool SolLine::updateLineSlow() {
         },
         [&](int j) { work.triggers.push_back(j); });
     {
-        std::uint8_t prepared = 0;
         int below = length; // the scan goes on below this cell
         for (std::size_t t = work.triggers.size(); t-- > 0;) {
             int j = work.triggers[t];
             if (j >= below)
                 continue;
             const SolCell v = cells[static_cast<std::size_t>(j)];
-            if (static_cast<std::uint8_t>(v) != prepared) {
-                prepareColour(static_cast<std::uint8_t>(v));
-                prepared = static_cast<std::uint8_t>(v);
-            }
+            prepareColour(static_cast<std::uint8_t>(v));
             int s = latestStartAtOrBefore(j);
             if (s < 0)
                 s = 0;
@@ -219,16 +220,12 @@ bool SolLine::updateLineSlow() {
         },
         [&](int k) { work.triggers.push_back(k); });
     {
-        std::uint8_t prepared = 0;
         int above = -1; // the scan goes on above this cell
         for (int k : work.triggers) {
             if (k <= above)
                 continue;
             const SolCell v = cells[static_cast<std::size_t>(k)];
-            if (static_cast<std::uint8_t>(v) != prepared) {
-                prepareColour(static_cast<std::uint8_t>(v));
-                prepared = static_cast<std::uint8_t>(v);
-            }
+            prepareColour(static_cast<std::uint8_t>(v));
             const int e = earliestEndAtOrAfter(k);
             while (k < e) {
                 ++k;

@@ -45,12 +45,13 @@ int SolLineBase::totalPositions() const {
     return total;
 }
 
-void SolLineBase::filterAll(bool& removed) {
+bool SolLineBase::filterAll(bool& removed) {
     Scratch& work = scratch();
     // Blocks of one colour and length share their allowed starts, worked out
     // only when a block needs them. A fixed-length block whose starts and
     // their neighbours saw no new cell since the last filter keeps them all.
     std::size_t used = 0;
+    bool lengthsChanged = false;
     bool haveColour = false;
     std::uint8_t colour = 0;
     for (SolBlock& block : blocks) {
@@ -78,7 +79,10 @@ void SolLineBase::filterAll(bool& removed) {
             found->fixed = block.fixedLength();
             allowedStarts(work.colourCells, block.minLength, block.fixedLength(), found->starts);
         }
+        const int maxLength = block.maxLength;
         removed = block.filterPositions(cells, found->starts) || removed;
+        lengthsChanged = lengthsChanged || block.maxLength != maxLength;
     }
     markFiltered();
+    return lengthsChanged;
 }

@@ -68,7 +68,12 @@ public:
     // Counts every change of cells, positions or lengths, so that the driver
     // can skip work whose result cannot have changed since it last ran.
     unsigned long version() const { return version_; }
-    void noteChange() { ++version_; }
+    void noteChange() {
+        ++version_;
+        ++positionsVersion_;
+    }
+    // Counts the changes of positions and lengths only.
+    unsigned long positionsVersion() const { return positionsVersion_; }
     // The positions have been checked against every cell written so far.
     void markFiltered() {
         dirtyFrom_ = length;
@@ -97,6 +102,9 @@ protected:
         // Blocks of one colour in line order, with running extremes of
         // their starts and ends for the extension rules.
         std::vector<unsigned> ofColour;
+        bool prepared = false;
+        std::uint8_t preparedColour = 0;
+        unsigned long preparedAt = 0;
         std::vector<int> runningMaxFirst, runningMaxLast, tailMinLastEnd, tailMinFirstEnd;
     };
     class ScratchSpace {
@@ -110,8 +118,9 @@ protected:
     const CellIndex& cellIndex() const { return index_; }
 
     // filterPositions on every block, sharing the work between blocks of one
-    // colour; sets removed when a position went.
-    void filterAll(bool& removed);
+    // colour; sets removed when a position went, and returns whether a
+    // greatest length was lowered.
+    bool filterAll(bool& removed);
     // Sets a cell through setSol when it differs from value; notes the index.
     void put(int pos, SolCell value, const char* tag) {
         if (pos < 0 || pos >= length || cells[static_cast<std::size_t>(pos)] == value)
@@ -131,6 +140,7 @@ private:
     }
 
     unsigned long version_ = 0;
+    unsigned long positionsVersion_ = 0;
     CellIndex index_;
     // Cells written since the positions were last filtered against them.
     int dirtyFrom_ = 0;

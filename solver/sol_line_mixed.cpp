@@ -66,15 +66,8 @@ bool SolLineMixed::applyColourMasks(const std::vector<int>&) {
 bool SolLineMixed::prunePositions() {
     if (!deduces_)
         return false;
-    long long before = 0;
-    for (const SolBlock& b : blocks)
-        before += b.positions.size() + b.maxLength;
     bool removed = false;
-    filterAll(removed);
-    long long after = 0;
-    for (const SolBlock& b : blocks)
-        after += b.positions.size() + b.maxLength;
-    if (after != before)
+    if (filterAll(removed) || removed)
         noteChange();
     return removed;
 }

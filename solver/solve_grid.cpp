@@ -56,7 +56,7 @@ SolveGrid::SolveGrid(const SolveGrid& other)
     : cells(other.cells), width(other.width), height(other.height),
       colourPuzzle(other.colourPuzzle), gridNews_(other.gridNews_), settledAt_(other.settledAt_),
       noVariantsAt_(other.noVariantsAt_), keys_(other.keys_), keyVersion_(other.keyVersion_),
-      environment_(other.environment_) {
+      order_(other.order_), environment_(other.environment_) {
     columnLines.reserve(other.columnLines.size());
     for (const auto& line : other.columnLines)
         columnLines.push_back(copyLine(*line));
@@ -93,31 +93,48 @@ void SolveGrid::writeToGrid(SolLineBase& line) {
 
 void SolveGrid::fillQueue() {
     // Fewest remaining possibilities first; equal keys keep columns before
-    // rows and lower numbers first.
-    struct Entry {
-        unsigned key;
-        SolLineBase* line;
+    // rows and lower numbers first: the order by (key, line id). Between two
+    // passes few keys change, so the order is mended rather than rebuilt.
+    const std::size_t n = static_cast<std::size_t>(width) + height;
+    keys_.resize(n);
+    keyVersion_.resize(n, kUnsettled);
+    std::vector<std::size_t>& moved = movedIds_;
+    moved.clear();
+    for (std::size_t id = 0; id < n; ++id) {
+        SolLineBase& line = lineById(id);
+        if (keyVersion_[id] == line.version())
+            continue;
+        keyVersion_[id] = line.version();
+        const int key = line.orderKey();
+        if (key != keys_[id] || order_.size() != n)
+            moved.push_back(id);
+        keys_[id] = key;
+    }
+    const auto before = [&](std::size_t a, std::size_t b) {
+        const unsigned ka = static_cast<unsigned>(keys_[a]), kb = static_cast<unsigned>(keys_[b]);
+        return ka < kb || (ka == kb && a < b);
     };
-    std::vector<Entry> entries;
-    entries.reserve(width + height);
-    keys_.resize(width + height);
-    keyVersion_.resize(width + height, kUnsettled);
-    const auto add = [&](SolLineBase& line, std::size_t id) {
-        if (keyVersion_[id] != line.version()) {
-            keys_[id] = line.orderKey();
-            keyVersion_[id] = line.version();
-        }
-        entries.push_back(Entry{static_cast<unsigned>(keys_[id]), &line});
-    };
-    for (std::size_t x = 0; x < width; ++x)
-        add(*columnLines[x], x);
-    for (std::size_t y = 0; y < height; ++y)
-        add(*rowLines[y], width + y);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    if (order_.size() != n || moved.size() * 8 > n) {
+        order_.resize(n);
+        for (std::size_t id = 0; id < n; ++id)
+            order_[id] = id;
+        std::sort(order_.begin(), order_.end(), before);
+    } else if (!moved.empty()) {
+        isMoved_.assign(n, 0);
+        for (std::size_t id : moved)
+            isMoved_[id] = 1;
+        order_.erase(std::remove_if(order_.begin(), order_.end(),
+                                    [&](std::size_t id) { return isMoved_[id] != 0; }),
+                     order_.end());
+        std::sort(moved.begin(), moved.end(), before);
+        const std::size_t kept = order_.size();
+        order_.insert(order_.end(), moved.begin(), moved.end());
+        std::inplace_merge(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(kept),
+                           order_.end(), before);
+    }
     queue_.clear();
-    for (const Entry& e : entries)
-        queue_.push_back(e.line);
+    for (std::size_t id : order_)
+        queue_.push_back(&lineById(id));
 }
 
 bool SolveGrid::testLines() {
@@ -132,8 +149,11 @@ bool SolveGrid::testLines() {
         if (!gridNews_[id] && line->version() == settledAt_[id])
             continue;
         line->changed.clear();
-        for (int i = 0; i < line->length; ++i)
-            line->setSol(i, cells[cellIndex(*line, i)], "testLines");
+        for (int i = 0; i < line->length; ++i) {
+            const SolCell value = cells[cellIndex(*line, i)];
+            if (line->cells[static_cast<std::size_t>(i)] != value)
+                line->setSol(i, value, "testLines");
+        }
         gridNews_[id] = 0;
         unsigned long before = 0;
         bool updated = false;

@@ -66,6 +66,9 @@ private:
     // Queue keys by line, valid while the line's version is keyVersion_.
     std::vector<int> keys_;
     std::vector<unsigned long> keyVersion_;
+    std::vector<std::size_t> order_; // line ids in queue order
+    std::vector<std::size_t> movedIds_;
+    std::vector<std::uint8_t> isMoved_;
     SolveEnvironment environment_;
     std::optional<std::string> lastMessage_;
 };
