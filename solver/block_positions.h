@@ -35,6 +35,10 @@ public:
 
     // Calls f(a, b) for every maximal run a, a + 1, ..., b of positions.
     template <typename F> void forEachRun(F&& f) const {
+        if (count_ > 0 && last_ - first_ + 1 == count_) {
+            f(first_, last_); // no holes: one run
+            return;
+        }
         int p = first_;
         while (p != kNone) {
             const int end = firstMissingFrom(p);
