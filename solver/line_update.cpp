@@ -7,22 +7,72 @@
 
 namespace {
 constexpr int kNowhere = 1 << 30;
+
+// Sets the bits of the cells from .. to - 1.
+void markRange(std::vector<std::uint64_t>& bits, int from, int to) {
+    for (int i = std::max(from, 0); i < to;) {
+        const std::size_t w = static_cast<std::size_t>(i) / 64;
+        const int bit = i % 64;
+        const int span = std::min(to - i, 64 - bit);
+        bits[w] |= span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
+        i += span;
+    }
+}
+
+} // namespace
+
+SolLine::BlockShape SolLine::shapeOf(const SolBlock& block) {
+    return BlockShape{block.positions.first(), block.positions.last(), block.positions.size(),
+                      block.maxLength};
 }
 
 bool SolLine::updateLine() {
-    if (updateLineFast())
-        return true;
-    return updateLineSlow();
+    // After a call that set nothing, while no cell changed, only the blocks
+    // whose starts changed can give anything new. With the self-checks on no
+    // known cell is ever overwritten, so the other blocks' rules, which held
+    // then, still hold and need not run again.
+    std::vector<unsigned>& moved = scratch().movedBlocks;
+    moved.clear();
+    const bool incremental = checkSolution && clean_ && cleanCells_ == cellsVersion() &&
+                             cleanResets_ == resets() && cleanShapes_.size() == blockCount;
+    if (incremental) {
+        for (unsigned b = 0; b < blockCount; ++b)
+            if (!(shapeOf(blocks[b]) == cleanShapes_[b]))
+                moved.push_back(b);
+        if (moved.empty())
+            return false; // the same line as then
+    }
+    const std::vector<unsigned>* only = incremental ? &moved : nullptr;
+    const bool set = fastRules(only) || slowRules(only);
+    clean_ = !set;
+    if (clean_) {
+        cleanShapes_.resize(blockCount);
+        for (unsigned b = 0; b < blockCount; ++b)
+            cleanShapes_[b] = shapeOf(blocks[b]);
+        cleanCells_ = cellsVersion();
+        cleanResets_ = resets();
+    }
+    return set;
 }
 
 bool SolLine::updateLineFast() {
+    return fastRules(nullptr);
+}
+
+bool SolLine::updateLineSlow() {
+    return slowRules(nullptr);
+}
+
+bool SolLine::fastRules(const std::vector<unsigned>* only) {
     const CellIndex& ix = cellIndex();
     const auto notEmpty = [&](std::size_t w) { return ix.inLine(w) & ~ix.empty(w); };
     if (blockCount == 0) {
         forEachCell(0, length, notEmpty, [&](int i) { put(i, kEmpty, "updateLineFast 1"); });
         return !changed.empty();
     }
-    for (unsigned b = 0; b < blockCount; ++b) {
+    const std::size_t count = only ? only->size() : blockCount;
+    for (std::size_t t = 0; t < count; ++t) {
+        const unsigned b = only ? (*only)[t] : static_cast<unsigned>(t);
         const SolBlock& block = blocks[b];
         if (block.positions.empty())
             continue;
@@ -42,7 +92,17 @@ bool SolLine::updateLineFast() {
     }
     // No block reaches the cells between the reach of one block and the
     // first start of the next.
-    for (unsigned i = 0; i <= blockCount; ++i) {
+    std::vector<unsigned>& gaps = scratch().gaps;
+    gaps.clear();
+    if (only) {
+        for (unsigned b : *only)
+            for (unsigned i : {b, b + 1})
+                if (gaps.empty() || gaps.back() < i)
+                    gaps.push_back(i);
+    }
+    const std::size_t gapCount = only ? gaps.size() : blockCount + 1;
+    for (std::size_t t = 0; t < gapCount; ++t) {
+        const unsigned i = only ? gaps[t] : static_cast<unsigned>(t);
         int a = 0;
         if (i > 0) {
             const SolBlock& before = blocks[i - 1];
@@ -135,40 +195,73 @@ int SolLine::earliestEndAtOrAfter(int k) const {
     return e;
 }
 
-bool SolLine::updateLineSlow() {
+bool SolLine::slowRules(const std::vector<unsigned>* only) {
     const CellIndex& ix = cellIndex();
     Scratch& work = scratch();
 
-    // 1. Coverage: a cell no position of any block can reach is empty.
+    // 1. Coverage: a cell no position of any block can reach is empty. When
+    // only some blocks lost starts, only the cells those starts reached can
+    // have lost their cover.
     work.covered.assign(ix.words(), 0);
-    const auto cover = [&](int from, int to) {
-        for (int i = std::max(from, 0); i < to;) {
-            const std::size_t w = static_cast<std::size_t>(i) / 64;
-            const int bit = i % 64;
-            const int span = std::min(to - i, 64 - bit);
-            work.covered[w] |=
-                span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
-            i += span;
+    int regionFrom = 0, regionTo = length;
+    if (only) {
+        work.region.assign(ix.words(), 0);
+        regionFrom = length;
+        regionTo = 0;
+        for (unsigned b : *only) {
+            const BlockShape& was = cleanShapes_[b];
+            const int from = std::max(was.first, 0);
+            const int to = std::min(was.last + std::max(was.maxLength, 1), length);
+            markRange(work.region, from, to);
+            regionFrom = std::min(regionFrom, from);
+            regionTo = std::max(regionTo, to);
         }
+    }
+    // Stretches come mostly in order along the line; touching ones are
+    // merged before their bits are set.
+    int mergedFrom = 0, mergedTo = -1;
+    const auto flush = [&] {
+        if (mergedTo > mergedFrom)
+            markRange(work.covered, mergedFrom, mergedTo);
+        mergedTo = -1;
     };
     for (const SolBlock& block : blocks) {
-        if (block.maxLength <= 0)
+        if (block.maxLength <= 0 || block.positions.empty())
             continue;
+        if (block.positions.first() >= regionTo ||
+            block.positions.last() + block.maxLength <= regionFrom)
+            continue; // reaches nothing of the region
         const bool fixed = block.fixedLength();
         // Consecutive starts a..b reach every cell from a on without a
         // break, up to where the block at b ends.
         block.positions.forEachRun([&](int a, int b) {
             if (a >= length)
                 return;
+            a = std::max(a, 0);
             b = std::min(b, length - 1);
+            const bool joins = mergedTo >= 0 && a >= mergedFrom && a <= mergedTo;
+            if (joins && b + block.maxLength <= mergedTo)
+                return; // nothing beyond what is covered already
             int end = std::min(b + block.maxLength, length);
             if (fixed)
                 end = std::min(end, ix.nextEmpty(b));
-            cover(a, std::max(end, b + 1));
+            end = std::max(end, b + 1);
+            if (joins) {
+                mergedTo = std::max(mergedTo, end);
+            } else {
+                flush();
+                mergedFrom = a;
+                mergedTo = end;
+            }
         });
     }
+    flush();
     forEachCell(
-        0, length, [&](std::size_t w) { return ix.inLine(w) & ~work.covered[w] & ~ix.empty(w); },
+        regionFrom, regionTo,
+        [&](std::size_t w) {
+            const std::uint64_t region = only ? work.region[w] : ~std::uint64_t{0};
+            return region & ix.inLine(w) & ~work.covered[w] & ~ix.empty(w);
+        },
         [&](int i) { put(i, kEmpty, "updateLineSlow 1"); });
 
     // 2. Extension to the left: the block that covers a filled cell starts at

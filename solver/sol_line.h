@@ -30,6 +30,25 @@ public:
     bool hasVarLength = false;
 
 private:
+    // What a block's starts looked like: positions only shrink, so an equal
+    // shape means equal positions.
+    struct BlockShape {
+        int first, last, size, maxLength;
+        bool operator==(const BlockShape& o) const {
+            return first == o.first && last == o.last && size == o.size && maxLength == o.maxLength;
+        }
+    };
+    static BlockShape shapeOf(const SolBlock& block);
+    // The state after the last updateLine that set nothing.
+    bool clean_ = false;
+    unsigned long cleanCells_ = 0;
+    unsigned long cleanResets_ = 0;
+    std::vector<BlockShape> cleanShapes_;
+
+    // The rules of updateLineFast and updateLineSlow, for every block or only
+    // for those listed.
+    bool fastRules(const std::vector<unsigned>* only);
+    bool slowRules(const std::vector<unsigned>* only);
     void enoughBlocks();
     // The extension rules look at the blocks of one colour at a time.
     void prepareColour(std::uint8_t colour) const;

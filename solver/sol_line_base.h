@@ -84,7 +84,10 @@ public:
     void markUnfiltered() {
         dirtyFrom_ = 0;
         dirtyTo_ = length - 1;
+        ++resets_;
     }
+    unsigned long cellsVersion() const { return cellsVersion_; }
+    unsigned long resets() const { return resets_; }
 
 protected:
     // Working storage of the rules, kept between calls so that they do not
@@ -98,6 +101,8 @@ protected:
         ColourCells colourCells;
         std::vector<Allowed> allowed;
         std::vector<std::uint64_t> covered;
+        std::vector<std::uint64_t> region;
+        std::vector<unsigned> movedBlocks, gaps;
         std::vector<int> triggers;
         // Blocks of one colour in line order, with running extremes of
         // their starts and ends for the extension rules.
@@ -133,6 +138,7 @@ private:
     [[noreturn]] void wrongSolution(int pos, SolCell value, const char* tag) const;
     void noteWrite(int pos) {
         ++version_;
+        ++cellsVersion_;
         if (pos < dirtyFrom_)
             dirtyFrom_ = pos;
         if (pos > dirtyTo_)
@@ -141,6 +147,8 @@ private:
 
     unsigned long version_ = 0;
     unsigned long positionsVersion_ = 0;
+    unsigned long cellsVersion_ = 0;
+    unsigned long resets_ = 0;
     CellIndex index_;
     // Cells written since the positions were last filtered against them.
     int dirtyFrom_ = 0;
