@@ -51,6 +51,26 @@ void CellBits::spreadDown(int n) {
     }
 }
 
+void CellBits::spreadUp(int n) {
+    // As spreadDown, going down through the words so that every lower word
+    // is read before it changes.
+    int have = 1;
+    while (have < n) {
+        const int step = have * 2 <= n ? have : n - have;
+        for (std::size_t w = words_.size(); w-- > 0;)
+            words_[w] |= bitsFrom(static_cast<int>(w * 64) - step);
+        have += step;
+    }
+    trim();
+}
+
+bool CellBits::any() const {
+    for (std::uint64_t w : words_)
+        if (w)
+            return true;
+    return false;
+}
+
 void CellBits::invert() {
     for (std::uint64_t& w : words_)
         w = ~w;

@@ -30,6 +30,10 @@ public:
     void orShiftedUp(const CellBits& src, int n);
     // Bit i becomes set when any of bits i .. i + n - 1 was set.
     void spreadDown(int n);
+    // Bit i becomes set when any of bits i - n + 1 .. i was set.
+    void spreadUp(int n);
+    bool any() const;
+    std::uint64_t wordAt(std::size_t w) const { return words_[w]; }
     // Every bit of the line flipped.
     void invert();
 

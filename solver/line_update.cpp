@@ -19,6 +19,25 @@ void markRange(std::vector<std::uint64_t>& bits, int from, int to) {
     }
 }
 
+// Whether any of the bits of the cells from .. to - 1 is set.
+bool anyBitIn(const std::vector<std::uint64_t>& bits, int from, int to) {
+    from = std::max(from, 0);
+    if (from >= to)
+        return false;
+    const std::size_t first = static_cast<std::size_t>(from) / 64,
+                      last = static_cast<std::size_t>(to - 1) / 64;
+    for (std::size_t w = first; w <= last; ++w) {
+        std::uint64_t b = bits[w];
+        if (w == first)
+            b &= ~std::uint64_t{0} << (from % 64);
+        if (w == last && to % 64 != 0)
+            b &= (std::uint64_t{1} << (to % 64)) - 1;
+        if (b)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 SolLine::BlockShape SolLine::shapeOf(const SolBlock& block) {
@@ -27,32 +46,59 @@ SolLine::BlockShape SolLine::shapeOf(const SolBlock& block) {
 }
 
 bool SolLine::updateLine() {
-    // After a call that set nothing, while no cell changed, only the blocks
-    // whose starts changed can give anything new. With the self-checks on no
-    // known cell is ever overwritten, so the other blocks' rules, which held
-    // then, still hold and need not run again.
-    std::vector<unsigned>& moved = scratch().movedBlocks;
-    moved.clear();
-    const bool incremental = checkSolution && clean_ && cleanCells_ == cellsVersion() &&
-                             cleanResets_ == resets() && cleanShapes_.size() == blockCount;
-    if (incremental) {
-        for (unsigned b = 0; b < blockCount; ++b)
-            if (!(shapeOf(blocks[b]) == cleanShapes_[b]))
-                moved.push_back(b);
-        if (moved.empty())
-            return false; // the same line as then
+    // With the self-checks on, a known cell never changes again and is always
+    // the picture's. A rule that held for a block then holds as long as the
+    // block's starts are unchanged; so after one complete run of the rules,
+    // only blocks whose starts changed since (and, for the cover, cells that
+    // became empty since) can give anything new.
+    Scratch& work = scratch();
+    if (checkSolution && lastClean_ && lastCleanCells_ == cellsVersion() &&
+        fastAt_.matches(*this) && slowAt_.matches(*this)) {
+        bool same = true;
+        for (unsigned b = 0; b < blockCount && same; ++b)
+            same = shapeOf(blocks[b]) == slowAt_.shapes[b];
+        if (same)
+            return false; // the same line as at the last call, which set nothing
     }
-    const std::vector<unsigned>* only = incremental ? &moved : nullptr;
-    const bool set = fastRules(only) || slowRules(only);
-    clean_ = !set;
-    if (clean_) {
-        cleanShapes_.resize(blockCount);
-        for (unsigned b = 0; b < blockCount; ++b)
-            cleanShapes_[b] = shapeOf(blocks[b]);
-        cleanCells_ = cellsVersion();
-        cleanResets_ = resets();
+    const std::vector<unsigned>* fastOnly = nullptr;
+    if (fastAt_.matches(*this)) {
+        fastAt_.moved(*this, work.movedBlocks);
+        fastOnly = &work.movedBlocks;
     }
+    bool set = fastRules(fastOnly);
+    fastAt_.take(*this);
+    if (!set) {
+        const std::vector<unsigned>* slowOnly = nullptr;
+        if (slowAt_.matches(*this)) {
+            slowAt_.moved(*this, work.movedBlocks);
+            slowOnly = &work.movedBlocks;
+        }
+        set = slowRules(slowOnly);
+        slowAt_.take(*this);
+    }
+    lastClean_ = !set;
+    lastCleanCells_ = cellsVersion();
     return set;
+}
+
+bool SolLine::RulesRun::matches(const SolLine& line) const {
+    return valid && line.checkSolution && resets == line.resets() &&
+           shapes.size() == line.blockCount;
+}
+
+void SolLine::RulesRun::moved(const SolLine& line, std::vector<unsigned>& out) const {
+    out.clear();
+    for (unsigned b = 0; b < line.blockCount; ++b)
+        if (!(shapeOf(line.blocks[b]) == shapes[b]))
+            out.push_back(b);
+}
+
+void SolLine::RulesRun::take(const SolLine& line) {
+    valid = line.checkSolution;
+    resets = line.resets();
+    shapes.resize(line.blockCount);
+    for (unsigned b = 0; b < line.blockCount; ++b)
+        shapes[b] = shapeOf(line.blocks[b]);
 }
 
 bool SolLine::updateLineFast() {
@@ -202,19 +248,45 @@ bool SolLine::slowRules(const std::vector<unsigned>* only) {
     // 1. Coverage: a cell no position of any block can reach is empty. When
     // only some blocks lost starts, only the cells those starts reached can
     // have lost their cover.
+    // Cells that become empty from here on may cut the cover at the next call.
+    CellBits& emptied = work.emptied;
+    takeEmptied(emptied);
     work.covered.assign(ix.words(), 0);
     int regionFrom = 0, regionTo = length;
     if (only) {
         work.region.assign(ix.words(), 0);
         regionFrom = length;
         regionTo = 0;
-        for (unsigned b : *only) {
-            const BlockShape& was = cleanShapes_[b];
-            const int from = std::max(was.first, 0);
-            const int to = std::min(was.last + std::max(was.maxLength, 1), length);
+        const auto add = [&](int from, int to) {
+            from = std::max(from, 0);
+            to = std::min(to, length);
+            if (from >= to)
+                return;
             markRange(work.region, from, to);
             regionFrom = std::min(regionFrom, from);
             regionTo = std::max(regionTo, to);
+        };
+        for (unsigned b : *only) {
+            const BlockShape& was = slowAt_.shapes[b];
+            add(was.first, was.last + std::max(was.maxLength, 1));
+        }
+        // A new empty cell ends the reach of fixed-length blocks before it,
+        // up to their length after it.
+        if (emptied.any()) {
+            int longest = 1;
+            for (const SolBlock& block : blocks)
+                if (block.fixedLength())
+                    longest = std::max(longest, block.maxLength);
+            emptied.spreadUp(longest);
+            for (std::size_t w = 0; w < work.region.size(); ++w) {
+                const std::uint64_t bits = emptied.wordAt(w);
+                if (!bits)
+                    continue;
+                work.region[w] |= bits;
+                regionFrom = std::min(regionFrom, static_cast<int>(w * 64) + __builtin_ctzll(bits));
+                regionTo =
+                    std::max(regionTo, static_cast<int>(w * 64) + 64 - __builtin_clzll(bits));
+            }
         }
     }
     // Stretches come mostly in order along the line; touching ones are
@@ -231,6 +303,9 @@ bool SolLine::slowRules(const std::vector<unsigned>* only) {
         if (block.positions.first() >= regionTo ||
             block.positions.last() + block.maxLength <= regionFrom)
             continue; // reaches nothing of the region
+        if (only && !anyBitIn(work.region, block.positions.first(),
+                              std::min(block.positions.last() + block.maxLength, length)))
+            continue;
         const bool fixed = block.fixedLength();
         // Consecutive starts a..b reach every cell from a on without a
         // break, up to where the block at b ends.

@@ -39,11 +39,20 @@ private:
         }
     };
     static BlockShape shapeOf(const SolBlock& block);
-    // The state after the last updateLine that set nothing.
-    bool clean_ = false;
-    unsigned long cleanCells_ = 0;
-    unsigned long cleanResets_ = 0;
-    std::vector<BlockShape> cleanShapes_;
+    // The blocks' starts when the fast or the slow rules last ran to the
+    // end with the self-checks on.
+    struct RulesRun {
+        bool valid = false;
+        unsigned long resets = 0;
+        std::vector<BlockShape> shapes;
+        bool matches(const SolLine& line) const;
+        void moved(const SolLine& line, std::vector<unsigned>& out) const;
+        void take(const SolLine& line);
+    };
+    RulesRun fastAt_, slowAt_;
+    // The last updateLine set nothing; the cells as they were then.
+    bool lastClean_ = false;
+    unsigned long lastCleanCells_ = 0;
 
     // The rules of updateLineFast and updateLineSlow, for every block or only
     // for those listed.

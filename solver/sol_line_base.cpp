@@ -8,6 +8,7 @@ SolLineBase::SolLineBase(const std::vector<SolCell>& author, bool row, int lineN
     : isRow(row), number(lineNumber), cells(author.size(), kUnknown), solution(author),
       length(static_cast<int>(author.size())), dirtyTo_(static_cast<int>(author.size()) - 1) {
     index_.reset(length);
+    emptied_.reset(length);
     changed.reserve(author.size());
     coverage.reserve(author.size() + 1);
 }

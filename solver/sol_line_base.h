@@ -3,6 +3,7 @@
 // far, the author's cells of that line (for the self-checks) and the blocks
 // with their possible starts. The solving driver owns one per column and one
 // per row and calls the virtual operations below.
+#include "cell_bits.h"
 #include "cell_index.h"
 #include "sol_block.h"
 #include "sol_cell.h"
@@ -87,6 +88,11 @@ public:
         ++resets_;
     }
     unsigned long cellsVersion() const { return cellsVersion_; }
+    // The cells that became empty since the last call.
+    void takeEmptied(CellBits& out) {
+        out = emptied_;
+        emptied_.reset(length);
+    }
     unsigned long resets() const { return resets_; }
 
 protected:
@@ -102,6 +108,7 @@ protected:
         std::vector<Allowed> allowed;
         std::vector<std::uint64_t> covered;
         std::vector<std::uint64_t> region;
+        CellBits emptied;
         std::vector<unsigned> movedBlocks, gaps;
         std::vector<int> triggers;
         // Blocks of one colour in line order, with running extremes of
@@ -139,6 +146,8 @@ private:
     void noteWrite(int pos) {
         ++version_;
         ++cellsVersion_;
+        if (cells[static_cast<std::size_t>(pos)] == kEmpty)
+            emptied_.set(pos);
         if (pos < dirtyFrom_)
             dirtyFrom_ = pos;
         if (pos > dirtyTo_)
@@ -149,6 +158,7 @@ private:
     unsigned long positionsVersion_ = 0;
     unsigned long cellsVersion_ = 0;
     unsigned long resets_ = 0;
+    CellBits emptied_;
     CellIndex index_;
     // Cells written since the positions were last filtered against them.
     int dirtyFrom_ = 0;

@@ -47,16 +47,28 @@ SolveGrid::SolveGrid(const std::vector<ClueLine>& columns, const std::vector<Clu
     cells.assign(static_cast<std::size_t>(width) * height, kUnknown);
     colourPuzzle =
         std::any_of(picture.begin(), picture.end(), [](std::uint8_t v) { return v > 1; });
-    gridNews_.assign(width + height, 1);
-    settledAt_.assign(width + height, kUnsettled);
-    noVariantsAt_.assign(width + height, kUnsettled);
+    const std::size_t n = static_cast<std::size_t>(width) + height;
+    gridNews_.assign(n, 1);
+    settledAt_.assign(n, kUnsettled);
+    noVariantsAt_.assign(n, kUnsettled);
+    inWork_.assign(n, 1);
+    inPass_.assign(n, 0);
+    newsFrom_.assign(n, 0);
+    newsTo_.resize(n);
+    for (std::size_t id = 0; id < n; ++id)
+        newsTo_[id] = (id < width ? static_cast<int>(height) : static_cast<int>(width)) - 1;
+    keyDirty_.assign(n, 0);
+    for (std::size_t id = 0; id < n; ++id)
+        work_.push_back(id);
 }
 
 SolveGrid::SolveGrid(const SolveGrid& other)
     : cells(other.cells), width(other.width), height(other.height),
-      colourPuzzle(other.colourPuzzle), gridNews_(other.gridNews_), settledAt_(other.settledAt_),
-      noVariantsAt_(other.noVariantsAt_), keys_(other.keys_), keyVersion_(other.keyVersion_),
-      order_(other.order_), environment_(other.environment_) {
+      colourPuzzle(other.colourPuzzle), gridNews_(other.gridNews_), newsFrom_(other.newsFrom_),
+      newsTo_(other.newsTo_), settledAt_(other.settledAt_), noVariantsAt_(other.noVariantsAt_),
+      keys_(other.keys_), order_(other.order_), pos_(other.pos_), inWork_(other.inWork_),
+      work_(other.work_), inPass_(other.inPass_), keyDirty_(other.keyDirty_),
+      keyDirtyList_(other.keyDirtyList_), environment_(other.environment_) {
     columnLines.reserve(other.columnLines.size());
     for (const auto& line : other.columnLines)
         columnLines.push_back(copyLine(*line));
@@ -86,8 +98,38 @@ void SolveGrid::writeToGrid(SolLineBase& line) {
             continue;
         cells[at] = value;
         // The crossing line has not seen this cell yet.
-        gridNews_[line.isRow ? static_cast<std::size_t>(i) : width + static_cast<std::size_t>(i)] =
-            1;
+        const std::size_t crossing =
+            line.isRow ? static_cast<std::size_t>(i) : width + static_cast<std::size_t>(i);
+        gridNews_[crossing] = 1;
+        newsFrom_[crossing] = std::min(newsFrom_[crossing], line.number);
+        newsTo_[crossing] = std::max(newsTo_[crossing], line.number);
+        addWork(crossing);
+    }
+}
+
+std::size_t SolveGrid::idOf(const SolLineBase& line) const {
+    return line.isRow ? width + static_cast<std::size_t>(line.number)
+                      : static_cast<std::size_t>(line.number);
+}
+
+void SolveGrid::addWork(std::size_t id) {
+    if (!inWork_[id]) {
+        inWork_[id] = 1;
+        work_.push_back(id);
+    }
+    // Later in the pass under way: it is reached in this pass.
+    if (passPosition_ >= 0 && pos_[id] > static_cast<std::size_t>(passPosition_) && !inPass_[id]) {
+        inPass_[id] = 1;
+        pass_.push(std::make_pair(pos_[id], id));
+    }
+}
+
+void SolveGrid::touch(SolLineBase& line) {
+    const std::size_t id = idOf(line);
+    addWork(id);
+    if (!keyDirty_[id]) {
+        keyDirty_[id] = 1;
+        keyDirtyList_.push_back(id);
     }
 }
 
@@ -96,25 +138,29 @@ void SolveGrid::fillQueue() {
     // rows and lower numbers first: the order by (key, line id). Between two
     // passes few keys change, so the order is mended rather than rebuilt.
     const std::size_t n = static_cast<std::size_t>(width) + height;
-    keys_.resize(n);
-    keyVersion_.resize(n, kUnsettled);
     std::vector<std::size_t>& moved = movedIds_;
     moved.clear();
-    for (std::size_t id = 0; id < n; ++id) {
-        SolLineBase& line = lineById(id);
-        if (keyVersion_[id] == line.version())
-            continue;
-        keyVersion_[id] = line.version();
-        const int key = line.orderKey();
-        if (key != keys_[id] || order_.size() != n)
-            moved.push_back(id);
-        keys_[id] = key;
+    const bool fresh = order_.size() != n;
+    if (fresh) {
+        keys_.assign(n, 0);
+        for (std::size_t id = 0; id < n; ++id)
+            keys_[id] = lineById(id).orderKey();
+    } else {
+        for (std::size_t id : keyDirtyList_) {
+            const int key = lineById(id).orderKey();
+            if (key != keys_[id])
+                moved.push_back(id);
+            keys_[id] = key;
+        }
     }
+    for (std::size_t id : keyDirtyList_)
+        keyDirty_[id] = 0;
+    keyDirtyList_.clear();
     const auto before = [&](std::size_t a, std::size_t b) {
         const unsigned ka = static_cast<unsigned>(keys_[a]), kb = static_cast<unsigned>(keys_[b]);
         return ka < kb || (ka == kb && a < b);
     };
-    if (order_.size() != n || moved.size() * 8 > n) {
+    if (fresh || moved.size() * 8 > n) {
         order_.resize(n);
         for (std::size_t id = 0; id < n; ++id)
             order_[id] = id;
@@ -131,30 +177,54 @@ void SolveGrid::fillQueue() {
         order_.insert(order_.end(), moved.begin(), moved.end());
         std::inplace_merge(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(kept),
                            order_.end(), before);
+    } else if (queue_.size() == n) {
+        return; // the same order as before
     }
+    pos_.resize(n);
     queue_.clear();
-    for (std::size_t id : order_)
-        queue_.push_back(&lineById(id));
+    for (std::size_t k = 0; k < n; ++k) {
+        pos_[order_[k]] = k;
+        queue_.push_back(&lineById(order_[k]));
+    }
 }
 
 bool SolveGrid::testLines() {
+    // Only the lines with news from the grid or work left can change; they
+    // are taken in queue order, and a line that gets news from a line before
+    // it in the queue is taken later in the same pass.
     bool setAny = false;
-    for (SolLineBase* line : queue_) {
-        if (stop)
-            break;
-        const std::size_t id = line->isRow ? width + static_cast<std::size_t>(line->number)
-                                           : static_cast<std::size_t>(line->number);
+    while (!pass_.empty())
+        pass_.pop();
+    for (std::size_t id : work_) {
+        if (inWork_[id] && !inPass_[id]) {
+            inPass_[id] = 1;
+            pass_.push(std::make_pair(pos_[id], id));
+        }
+        inWork_[id] = 0;
+    }
+    work_.clear();
+    while (!pass_.empty() && !stop) {
+        const std::size_t id = pass_.top().second;
+        passPosition_ = static_cast<long>(pass_.top().first);
+        pass_.pop();
+        inPass_[id] = 0;
+        SolLineBase* line = &lineById(id);
         // Nothing new from the grid and nothing left to do since the line
         // was last settled: running it again would change nothing.
         if (!gridNews_[id] && line->version() == settledAt_[id])
             continue;
         line->changed.clear();
-        for (int i = 0; i < line->length; ++i) {
-            const SolCell value = cells[cellIndex(*line, i)];
+        // Cells outside the news are as the line last saw them.
+        const std::size_t step = line->isRow ? 1 : width;
+        const SolCell* grid = &cells[cellIndex(*line, 0)];
+        for (int i = newsFrom_[id]; i <= newsTo_[id]; ++i) {
+            const SolCell value = grid[static_cast<std::size_t>(i) * step];
             if (line->cells[static_cast<std::size_t>(i)] != value)
                 line->setSol(i, value, "testLines");
         }
         gridNews_[id] = 0;
+        newsFrom_[id] = line->length;
+        newsTo_[id] = -1;
         unsigned long before = 0;
         bool updated = false;
         do {
@@ -166,8 +236,36 @@ bool SolveGrid::testLines() {
                 setAny = true;
             }
         } while (line->prunePositions());
-        settledAt_[id] = !updated && line->version() == before ? before : kUnsettled;
+        const bool settled = !updated && line->version() == before;
+        settledAt_[id] = settled ? before : kUnsettled;
+        touch(*line);
+        if (settled && !gridNews_[id]) {
+            // touch() put it back to work; it has none.
+            inWork_[id] = 0;
+        }
     }
+    passPosition_ = -1;
+    // Lines left for the next pass: those stopped before, those with news
+    // from a line after them, those not settled.
+    while (!pass_.empty()) {
+        const std::size_t id = pass_.top().second;
+        pass_.pop();
+        inPass_[id] = 0;
+        if (!inWork_[id]) {
+            inWork_[id] = 1;
+            work_.push_back(id);
+        }
+    }
+    // Keep each line once, and only those still with work.
+    std::size_t kept = 0;
+    for (std::size_t id : work_)
+        if (inWork_[id] == 1) {
+            inWork_[id] = 2;
+            work_[kept++] = id;
+        }
+    work_.resize(kept);
+    for (std::size_t id : work_)
+        inWork_[id] = 1;
     return setAny;
 }
 
@@ -191,12 +289,18 @@ bool SolveGrid::testColours() {
         masks.assign(height, 0);
         for (unsigned y = 0; y < height; ++y)
             masks[y] = table[x + static_cast<std::size_t>(width) * y];
-        removed = columnLines[x]->applyColourMasks(masks) || removed;
+        if (columnLines[x]->applyColourMasks(masks)) {
+            removed = true;
+            touch(*columnLines[x]);
+        }
     }
     for (unsigned y = 0; y < height; ++y) {
         masks.assign(table.begin() + static_cast<std::ptrdiff_t>(width) * y,
                      table.begin() + static_cast<std::ptrdiff_t>(width) * (y + 1));
-        removed = rowLines[y]->applyColourMasks(masks) || removed;
+        if (rowLines[y]->applyColourMasks(masks)) {
+            removed = true;
+            touch(*rowLines[y]);
+        }
     }
     return removed;
 }
@@ -211,6 +315,7 @@ bool SolveGrid::testVariants() {
         if (line->version() == noVariantsAt_[id])
             continue;
         if (line->checkVariants()) {
+            touch(*line);
             writeToGrid(*line);
             line->changed.clear();
             return true;
@@ -242,10 +347,18 @@ int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTes
             if (stop)
                 break;
             if (allowEdgeTests && height > 0 && width > 0) {
-                const bool edged = rowLines.back()->testEdge(rowLines, columnLines) ||
-                                   columnLines.back()->testEdge(columnLines, rowLines) ||
-                                   columnLines.front()->testEdge(columnLines, rowLines) ||
-                                   rowLines.front()->testEdge(rowLines, columnLines);
+                SolLineBase* const edges[] = {rowLines.back().get(), columnLines.back().get(),
+                                              columnLines.front().get(), rowLines.front().get()};
+                bool edged = false;
+                for (SolLineBase* edge : edges) {
+                    const bool parallelRows = edge->isRow;
+                    if (edge->testEdge(parallelRows ? rowLines : columnLines,
+                                       parallelRows ? columnLines : rowLines)) {
+                        touch(*edge);
+                        edged = true;
+                        break;
+                    }
+                }
                 if (edged) {
                     count += 100;
                     continue;

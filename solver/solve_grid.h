@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <queue>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ public:
 
 private:
     std::size_t cellIndex(const SolLineBase& line, int i) const;
+    std::size_t idOf(const SolLineBase& line) const;
+    // The line may have changed: look at it in the next pass of line logic
+    // and take its queue key again.
+    void touch(SolLineBase& line);
+    void addWork(std::size_t id);
     void writeToGrid(SolLineBase& line);
     SolLineBase& lineById(std::size_t id);
 
@@ -61,12 +67,24 @@ private:
     // Per line (columns, then rows): the grid holds cells the line has not
     // seen, and the versions at which the line was last found settled.
     std::vector<std::uint8_t> gridNews_;
+    std::vector<int> newsFrom_, newsTo_; // the cells of the news
     std::vector<unsigned long> settledAt_;
     std::vector<unsigned long> noVariantsAt_;
-    // Queue keys by line, valid while the line's version is keyVersion_.
+    // Queue keys by line id.
     std::vector<int> keys_;
-    std::vector<unsigned long> keyVersion_;
     std::vector<std::size_t> order_; // line ids in queue order
+    std::vector<std::size_t> pos_;   // place of each line id in the queue
+    // Lines that may have work, and the pass under way in queue order.
+    std::vector<std::uint8_t> inWork_;
+    std::vector<std::size_t> work_;
+    std::vector<std::uint8_t> inPass_;
+    std::priority_queue<std::pair<std::size_t, std::size_t>,
+                        std::vector<std::pair<std::size_t, std::size_t>>, std::greater<>>
+        pass_;
+    long passPosition_ = -1;
+    // Lines whose key may have changed since the queue was last filled.
+    std::vector<std::uint8_t> keyDirty_;
+    std::vector<std::size_t> keyDirtyList_;
     std::vector<std::size_t> movedIds_;
     std::vector<std::uint8_t> isMoved_;
     SolveEnvironment environment_;

@@ -45,6 +45,7 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
                     for (auto& line : trial.rowLines)
                         line->checkSolution = false;
                     trial.lineById(id).assumePosition(k);
+                    trial.touch(trial.lineById(id));
                     try {
                         long long budget = static_cast<long long>(nR * nC);
                         while (budget >= 0) {
@@ -65,6 +66,7 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
                     if (b.positions.size() > 1 && b.positions.size() > k) {
                         b.setCursor(b.positions.nth(k));
                         line.noteChange();
+                        touch(line);
                         b.removePos();
                         break;
                     }
