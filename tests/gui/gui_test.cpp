@@ -1,5 +1,7 @@
 #include "gui_test.h"
 
+#include "picture.h"
+#include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
 #include "vek2_view.h"
@@ -34,6 +36,8 @@ int DialogRecorder::Enter(wxDialog* dialog) {
 }
 
 void GuiTest::SetUp() {
+    if (!app().frame())
+        recreateFrame();
     dialogs.Register();
     docManager().CloseDocuments(true);
     processEvents();
@@ -68,6 +72,40 @@ Vek2Doc* GuiTest::open(const std::string& path) {
     return document();
 }
 
+Vek2Doc* GuiTest::openPicture(const std::vector<std::string>& rows) {
+    auto* doc = dynamic_cast<Vek2Doc*>(docManager().CreateDocument(wxString(), wxDOC_NEW));
+    if (!doc)
+        return nullptr;
+    doc->crossword() = picture(rows);
+    frame().updateTitle();
+    processEvents();
+    return doc;
+}
+
+void GuiTest::pressKey(int keyCode, int modifiers) {
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = keyCode;
+    event.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
+    event.m_shiftDown = (modifiers & wxMOD_SHIFT) != 0;
+    event.m_altDown = (modifiers & wxMOD_ALT) != 0;
+    event.SetEventObject(frame().canvas());
+    frame().GetEventHandler()->ProcessEvent(event);
+    processEvents();
+}
+
+Vek2Frm& GuiTest::recreateFrame() {
+    processEvents(); // lets the closed frame go
+    Vek2Frm* created = app().createMainFrame();
+    processEvents();
+    return *created;
+}
+
+void GuiTest::repaint() {
+    frame().canvas()->Refresh(false);
+    frame().canvas()->Update();
+    processEvents();
+}
+
 void GuiTest::command(int id) {
     wxCommandEvent event(wxEVT_MENU, id);
     event.SetEventObject(&frame());
@@ -80,6 +118,7 @@ void GuiTest::processEvents() {
         app().ProcessPendingEvents();
         wxYield();
     }
+    app().ProcessIdle(); // deletes windows that were destroyed
 }
 
 bool GuiTest::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {

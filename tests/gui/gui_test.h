@@ -55,6 +55,14 @@ protected:
 
     // Opens a file the way the command line does.
     static Vek2Doc* open(const std::string& path);
+    // A new, unsaved document holding the picture, e.g. {"011", "201"}.
+    static Vek2Doc* openPicture(const std::vector<std::string>& rows);
+    // Sends a key press through the frame's key hook.
+    static void pressKey(int keyCode, int modifiers = 0);
+    // A new main frame after a test closed the old one.
+    static Vek2Frm& recreateFrame();
+    // Paints the canvas now and lets the results (tools, status) settle.
+    static void repaint();
     // Sends a menu or tool command to the frame and lets it run.
     static void command(int id);
     // Processes events until the condition holds; false after the timeout.
