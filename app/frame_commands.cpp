@@ -130,7 +130,11 @@ void Vek2Frm::onAbout(wxCommandEvent&) {
                         L"Сделана для журналов японских кроссвордов.");
     info.SetCopyright(L"(C) 2023 Авторы Vek2");
     info.SetIcon(windowIcon());
-    wxGenericAboutBox(info, this);
+    // Modal, like every other box of the frame (the toolkit's own about box
+    // would stay open beside the window here).
+    wxGenericAboutDialog dialog(info, this);
+    dialog.SetTitle(L"О программе Vek2");
+    dialog.ShowModal();
 }
 
 void Vek2Frm::onZoom(wxCommandEvent& event) {

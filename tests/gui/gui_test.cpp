@@ -7,6 +7,7 @@
 #include "vek2_view.h"
 
 #include <wx/msgdlg.h>
+#include <wx/statusbr.h>
 
 #include <thread>
 
@@ -40,6 +41,7 @@ void GuiTest::SetUp() {
         recreateFrame();
     dialogs.Register();
     docManager().CloseDocuments(true);
+    frame().updateTitle(); // as after a failed open: no document, no name
     processEvents();
 }
 
@@ -65,6 +67,10 @@ std::string GuiTest::title() {
     return std::string(frame().GetTitle().utf8_str());
 }
 
+wxString GuiTest::frameStatusText(int field) {
+    return frame().GetStatusBar()->GetStatusText(field);
+}
+
 Vek2Doc* GuiTest::open(const std::string& path) {
     docManager().CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
     frame().updateTitle();
@@ -88,6 +94,7 @@ void GuiTest::pressKey(int keyCode, int modifiers) {
     event.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
     event.m_shiftDown = (modifiers & wxMOD_SHIFT) != 0;
     event.m_altDown = (modifiers & wxMOD_ALT) != 0;
+    event.m_isRepeat = false;
     event.SetEventObject(frame().canvas());
     frame().GetEventHandler()->ProcessEvent(event);
     processEvents();

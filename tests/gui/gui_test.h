@@ -52,6 +52,7 @@ protected:
     static Vek2Doc* document();
     static Vek2View* view();
     static std::string title();
+    static wxString frameStatusText(int field);
 
     // Opens a file the way the command line does.
     static Vek2Doc* open(const std::string& path);
