@@ -24,6 +24,7 @@ int DialogRecorder::Enter(wxDialog* dialog) {
         s.message = std::string((extended.empty() ? box->GetMessage() : extended).utf8_str());
         isMessage = true;
         style = box->GetMessageDialogStyle();
+        s.style = style;
     }
     shown.push_back(s);
     if (!answers.empty()) {

@@ -25,6 +25,7 @@ public:
         std::string className;
         std::string caption;
         std::string message; // message boxes only
+        long style = 0;      // message boxes only: buttons and icon
     };
     std::vector<Shown> shown;
     // Answers handed out in order; wxID_OK (or the box's first button) when

@@ -10,6 +10,7 @@
 #include "vek2_frm.h"
 #include "vek2_solve.h"
 #include "vek2_view.h"
+#include "wx_key_state.h"
 
 #include <wx/button.h>
 #include <wx/progdlg.h>
@@ -19,6 +20,11 @@ namespace {
 class FixedClock : public Clock {
 public:
     double now() const override { return 3723.75; }
+};
+
+class EscapeHeld : public KeyState {
+public:
+    bool isDown(Key key) const override { return key == Key::Escape; }
 };
 
 std::string text(const wxString& s) {
@@ -42,6 +48,7 @@ protected:
     }
     void TearDown() override {
         app().setClock(std::make_unique<SteadyClock>());
+        app().setKeyState(std::make_unique<WxKeyState>());
         GuiTest::TearDown();
     }
     Crossword& cw() { return document()->crossword(); }
@@ -101,6 +108,54 @@ TEST_F(SolveTest, TheRunShowsUnsolvedCellsAndEndsWithTheReport) {
     EXPECT_EQ(cw().solvedMask.size(), 9u);
     EXPECT_FALSE(document()->IsModified()); // solving is no edit
     EXPECT_TRUE(cw().undoList.empty());
+}
+
+TEST_F(SolveTest, ReportsSuccessOrAnUnfinishedRunWithItsIcon) {
+    struct Case {
+        std::vector<std::string> rows;
+        std::string report;
+        long icon;
+    };
+    const Case cases[] = {
+        // Line logic alone solves it.
+        {{"110", "011", "101"},
+         "Решение окончено успешно\nВремя решения: 00:00:00",
+         wxICON_INFORMATION},
+        // Two solutions: nothing decides between them.
+        {{"10", "01"}, "Решение не завершено\nВремя решения: 00:00:00", wxICON_ERROR},
+    };
+    for (const Case& c : cases) {
+        openPicture(c.rows);
+        dialogs.shown.clear();
+        command(CommandId::Solve);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].message, c.report);
+        EXPECT_TRUE(dialogs.shown[0].style & c.icon) << c.report;
+        EXPECT_EQ(cw().difficulty, 1);
+        repaint();
+        EXPECT_EQ(text(frameStatusText(2)), "Сложность решения: 1");
+    }
+}
+
+TEST_F(SolveTest, EscapeHeldWhenLineLogicIsStuckStopsTheRun) {
+    openPicture({"10", "01"});
+    app().setKeyState(std::make_unique<EscapeHeld>());
+    command(CommandId::Solve);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message, "Решение прервано пользователем\nВремя решения: 00:00:00");
+    EXPECT_EQ(cw().difficulty, -1);
+    EXPECT_FALSE(cw().solvedShown);
+}
+
+TEST_F(SolveTest, AConsistencyErrorIsShownBeforeTheReport) {
+    openPicture({"120", "201", "012"});
+    cw().rows[0].mixed = true; // a colour crossword cannot have unordered lines
+    command(CommandId::Solve);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Message");
+    EXPECT_EQ(dialogs.shown[0].message, "Solution of color mixed not realized!");
+    EXPECT_EQ(dialogs.shown[1].caption, "Решение кроссворда");
+    EXPECT_GE(cw().difficulty, 1);
 }
 
 TEST_F(SolveTest, ProgressSitsAtTheCanvasCornerAndSkipStopsTheRun) {
