@@ -160,8 +160,8 @@ void Vek2Frm::zoom(ZoomStep step) {
         // Fitted once, for the window as it is now.
         Crossword& cw = view->crossword();
         cw.updateLines();
-        const wxSize client = canvas_->GetClientSize();
-        view->scale = fitCellSize(client.x, client.y, cw);
+        const wxSize area = canvas_->fitArea();
+        view->scale = fitCellSize(area.x, area.y, cw);
     }
     canvas_->Refresh(false);
 }

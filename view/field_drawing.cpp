@@ -1,5 +1,6 @@
 // Drawing of the field: cells, clue areas, editing previews, grid, marquee.
 #include "crossword.h"
+#include "digit_tiles.h"
 #include "palette.h"
 #include "vek2_view.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -23,22 +25,39 @@ wxColour cellColour(int value) {
     return toColour(paletteColour(value));
 }
 
-// One brush per palette entry plus the fallback, made once per drawing: the
-// drawing sets a brush for every run of cells.
-class PaletteBrushes {
+// Index of a value's brush: the palette entries, then the fallback.
+std::size_t brushIndex(int value) {
+    return static_cast<std::size_t>(value >= 0 && value < kPaletteColours ? value
+                                                                          : kPaletteColours);
+}
+
+// Filled rectangles of one colour, painted with one call when the context
+// draws through a graphics context: a repaint of a large field would
+// otherwise spend its time in per-call overhead.
+class RectangleBatch {
 public:
-    PaletteBrushes() {
-        for (int i = 0; i < kPaletteColours; ++i)
-            brushes_[static_cast<std::size_t>(i)] = wxBrush(cellColour(i));
-        brushes_[kPaletteColours] = wxBrush(cellColour(kUnsolvedColour));
-    }
-    const wxBrush& operator[](int value) const {
-        return brushes_[static_cast<std::size_t>(
-            value >= 0 && value < kPaletteColours ? value : kPaletteColours)];
+    void add(int x, int y, int w, int h) { rects_.emplace_back(x, y, w, h); }
+    bool empty() const { return rects_.empty(); }
+
+    void fill(wxDC& dc, const wxBrush& brush) {
+        if (rects_.empty())
+            return;
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(brush);
+        if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
+            wxGraphicsPath path = gc->CreatePath();
+            for (const wxRect& r : rects_)
+                path.AddRectangle(r.x, r.y, r.width, r.height);
+            gc->FillPath(path, wxWINDING_RULE);
+        } else {
+            for (const wxRect& r : rects_)
+                dc.DrawRectangle(r);
+        }
+        rects_.clear();
     }
 
 private:
-    std::array<wxBrush, kPaletteColours + 1> brushes_;
+    std::vector<wxRect> rects_;
 };
 
 // Width of grid line number i counted from the field's left or top edge:
@@ -52,6 +71,22 @@ int gridLineWidth(int i) {
 wxRect spannedRect(wxPoint a, wxPoint b) {
     return wxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x) + 1,
                   std::abs(a.y - b.y) + 1);
+}
+
+// Drawing cells [first, end) of one direction that the device may show.
+struct Span {
+    int first;
+    int end;
+};
+
+Span visibleSpan(const wxDC& dc, int cell, int count, bool horizontal) {
+    wxRect clip;
+    dc.GetClippingBox(clip); // the whole device when nothing is clipped
+    if (cell <= 0 || clip.IsEmpty())
+        return Span{0, count};
+    const int from = horizontal ? clip.x : clip.y;
+    const int to = from + (horizontal ? clip.width : clip.height);
+    return Span{std::clamp(from / cell - 1, 0, count), std::clamp(to / cell + 2, 0, count)};
 }
 
 bool isMono(const Crossword& cw) {
@@ -94,35 +129,52 @@ void Vek2View::OnDraw(wxDC* dcPointer) {
     dc.Clear();
     dc.SetPen(*wxTRANSPARENT_PEN);
 
-    // Cells, one rectangle per horizontal run of one colour; white runs are
+    // Only what the device shows is worth drawing: a repaint on screen covers
+    // the visible part of the canvas. One cell of margin takes the numbers
+    // that reach into their neighbours.
+    const Span columns = visibleSpan(dc, c, W + dx, true);
+    const Span rows = visibleSpan(dc, c, H + dy, false);
+    const int x0 = std::max(0, columns.first - dx), x1 = std::min(W, columns.end - dx);
+    const int y0 = std::max(0, rows.first - dy), y1 = std::min(H, rows.end - dy);
+
+    std::array<wxBrush, kPaletteColours + 1> brushes;
+    for (int i = 0; i < kPaletteColours; ++i)
+        brushes[static_cast<std::size_t>(i)] = wxBrush(cellColour(i));
+    brushes[kPaletteColours] = wxBrush(cellColour(kUnsolvedColour));
+
+    // Cells: one rectangle per horizontal run of one colour; white runs are
     // the background already.
-    const PaletteBrushes brushes;
-    for (int y = 0; y < H; ++y) {
-        int x = 0;
-        while (x < W) {
+    std::array<RectangleBatch, kPaletteColours + 1> runs;
+    for (int y = y0; y < y1; ++y) {
+        int x = x0;
+        while (x < x1) {
             const int value = cw.visibleValue(x, y);
             int end = x + 1;
-            while (end < W && cw.visibleValue(end, y) == value)
+            while (end < x1 && cw.visibleValue(end, y) == value)
                 ++end;
-            if (value != 0) {
-                dc.SetBrush(brushes[value]);
-                dc.DrawRectangle((dx + x) * c, (dy + y) * c, (end - x) * c, c);
-            }
+            if (value != 0)
+                runs[brushIndex(value)].add((dx + x) * c, (dy + y) * c, (end - x) * c, c);
             x = end;
         }
     }
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        runs[i].fill(dc, brushes[i]);
 
     const bool mono = isMono(cw);
     const int points = 2 * c / 3;
-    if (points > 0)
-        dc.SetFont(wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).Bold().FaceName("Arial")));
-    for (int x = 0; x < W; ++x)
-        for (int k = 0; k < dy; ++k) {
+    if (points > 0) {
+        if (!digitTiles_)
+            digitTiles_ = std::make_unique<DigitTiles>();
+        digitTiles_->setFont(
+            wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).Bold().FaceName("Arial")));
+    }
+    for (int x = x0; x < x1; ++x)
+        for (int k = rows.first; k < std::min(dy, rows.end); ++k) {
             const ClueBlock b = cw.columns[static_cast<std::size_t>(x)].digitAt(dy - 1 - k);
             drawDigit(dc, dx + x, k, cellColour(b.colour), b.length, mono);
         }
-    for (int y = 0; y < H; ++y)
-        for (int k = 0; k < dx; ++k) {
+    for (int y = y0; y < y1; ++y)
+        for (int k = columns.first; k < std::min(dx, columns.end); ++k) {
             const ClueBlock b = cw.rows[static_cast<std::size_t>(y)].digitAt(dx - 1 - k);
             drawDigit(dc, k, dy + y, cellColour(b.colour), b.length, mono);
         }
@@ -130,6 +182,7 @@ void Vek2View::OnDraw(wxDC* dcPointer) {
     // Editing previews; the marquee goes round the area they leave in r.
     std::optional<wxRect> r;
     const bool dragging = dragStart.x != -1;
+    dc.SetPen(*wxTRANSPARENT_PEN);
     if (selectMode && (selection.width >= 2 || selection.height >= 2)) {
         const wxPoint offset = dragging ? dragCell - dragStart : wxPoint(0, 0);
         dc.SetBrush(*wxWHITE_BRUSH);
@@ -142,7 +195,7 @@ void Vek2View::OnDraw(wxDC* dcPointer) {
                 // A selection made before the field shrank may reach past it.
                 if (sx < 0 || sy < 0 || sx >= W || sy >= H)
                     continue;
-                dc.SetBrush(brushes[cw.visibleValue(sx, sy)]);
+                dc.SetBrush(brushes[brushIndex(cw.visibleValue(sx, sy))]);
                 dc.DrawRectangle((dx + sx + offset.x) * c, (dy + sy + offset.y) * c, c, c);
             }
         r = selection;
@@ -151,23 +204,25 @@ void Vek2View::OnDraw(wxDC* dcPointer) {
         r = spannedRect(dragStart, dragCell);
     } else if (!selectMode && dragging) {
         const wxRect area = spannedRect(dragStart, dragCell);
-        dc.SetBrush(brushes[drawColour]);
+        dc.SetBrush(brushes[brushIndex(drawColour)]);
         dc.DrawRectangle((dx + area.x) * c, (dy + area.y) * c, area.width * c, area.height * c);
     }
 
-    std::array<wxPen, 4> pens;
-    for (int w = 1; w <= 3; ++w) {
-        pens[static_cast<std::size_t>(w)] = wxPen(kGridColour, w * f, wxPENSTYLE_SOLID);
-        pens[static_cast<std::size_t>(w)].SetCap(wxCAP_PROJECTING);
+    // Grid lines as filled bars: a line of width w at pixel p covers the
+    // pixels from p - w / 2 on, and reaches past its ends by as much, so
+    // that thick borders meet in full corners.
+    RectangleBatch lines;
+    const int bottom = (H + dy) * c;
+    const int right = (W + dx) * c;
+    for (int x = columns.first - dx; x <= columns.end - dx; ++x) {
+        const int w = gridLineWidth(x) * f;
+        lines.add((dx + x) * c - w / 2, -(w / 2), w, bottom + w);
     }
-    for (int x = -dx; x <= W; ++x) {
-        dc.SetPen(pens[static_cast<std::size_t>(gridLineWidth(x))]);
-        dc.DrawLine((dx + x) * c, 0, (dx + x) * c, (H + dy) * c);
+    for (int y = rows.first - dy; y <= rows.end - dy; ++y) {
+        const int w = gridLineWidth(y) * f;
+        lines.add(-(w / 2), (dy + y) * c - w / 2, right + w, w);
     }
-    for (int y = -dy; y <= H; ++y) {
-        dc.SetPen(pens[static_cast<std::size_t>(gridLineWidth(y))]);
-        dc.DrawLine(0, (dy + y) * c, (W + dx) * c, (dy + y) * c);
-    }
+    lines.fill(dc, wxBrush(kGridColour));
 
     if (selectMode && r) {
         dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_DOT));
@@ -190,11 +245,9 @@ void Vek2View::drawDigit(wxDC& dc, int x, int y, const wxColour& colour, int num
     const wxColour background = mono && colour == *wxBLACK ? *wxWHITE : colour;
     dc.SetBrush(wxBrush(background));
     dc.DrawRectangle(x * c, y * c, c, c);
-    if (2 * c / 3 <= 0)
+    if (2 * c / 3 <= 0 || !digitTiles_)
         return;
-    const int sum = background.Red() + background.Green() + background.Blue();
-    dc.SetTextForeground(sum < 384 ? *wxWHITE : *wxBLACK);
-    const wxString text = number == -1 ? wxString("*") : wxString::Format("%d", number);
-    const int w = dc.GetTextExtent(text).x;
-    dc.DrawText(text, x * c + (c - w) / 2, y * c);
+    const bool whiteText = background.Red() + background.Green() + background.Blue() < 384;
+    const int w = digitTiles_->width(dc, number);
+    digitTiles_->draw(dc, number, whiteText, x * c + (c - w) / 2, y * c);
 }

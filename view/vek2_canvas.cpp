@@ -28,6 +28,10 @@ Vek2View* Vek2Canvas::currentView() const {
     return manager ? dynamic_cast<Vek2View*>(manager->GetCurrentView()) : nullptr;
 }
 
+wxSize Vek2Canvas::fitArea() const {
+    return GetSize() - GetWindowBorderSize();
+}
+
 void Vek2Canvas::OnDraw(wxDC& dc) {
     Vek2View* view = currentView();
     if (!view) {
@@ -44,8 +48,8 @@ void Vek2Canvas::OnDraw(wxDC& dc) {
     const wxSize pane = previewPane_->GetClientSize();
     previewPane_->setBitmap(view->previewImage(pane.x, pane.y));
 
-    const wxSize client = GetClientSize();
-    view->cellSize = view->scale == 0 ? fitCellSize(client.x, client.y, cw) : view->scale;
+    const wxSize area = fitArea();
+    view->cellSize = view->scale == 0 ? fitCellSize(area.x, area.y, cw) : view->scale;
     const wxSize cells = drawingCells(cw);
     const wxSize virtualSize(view->cellSize * cells.x, view->cellSize * cells.y);
     if (virtualSize != virtualSize_) {

@@ -25,6 +25,9 @@ public:
     // The pane on the frame's right that shows the view's preview image.
     PreviewPane* previewPane() const { return previewPane_; }
     Vek2View* currentView() const;
+    // The client area the canvas has without scroll bars: the area a fitted
+    // drawing gets once the bars of a larger zoom have gone.
+    wxSize fitArea() const;
 
 private:
     void onMouse(wxMouseEvent& event);

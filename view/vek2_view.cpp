@@ -1,11 +1,14 @@
 #include "vek2_view.h"
 
+#include "digit_tiles.h"
 #include "vek2_doc.h"
 
 #include <wx/app.h>
 #include <wx/window.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(Vek2View, wxView);
+
+Vek2View::Vek2View() = default;
 
 Vek2View::~Vek2View() {
     // The canvas must not keep showing a document that is gone.

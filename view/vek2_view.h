@@ -7,7 +7,9 @@
 #include <wx/gdicmn.h>
 
 #include <cstdint>
+#include <memory>
 
+class DigitTiles;
 class Vek2Doc;
 class Crossword;
 class wxColour;
@@ -16,7 +18,7 @@ class wxMouseEvent;
 
 class Vek2View : public wxView {
 public:
-    Vek2View() = default;
+    Vek2View();
     ~Vek2View() override;
 
     bool OnCreate(wxDocument* doc, long flags) override;
@@ -53,6 +55,8 @@ public:
 
 private:
     void drawDigit(wxDC& dc, int x, int y, const wxColour& colour, int number, bool mono);
+
+    std::unique_ptr<DigitTiles> digitTiles_; // clue numbers rendered once per font
 
     wxDECLARE_DYNAMIC_CLASS(Vek2View);
 };

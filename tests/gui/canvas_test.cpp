@@ -39,6 +39,9 @@ protected:
         for (int i = 0; i < 5 && canvas().GetClientSize() != wxSize(width, height); ++i) {
             const wxSize delta = frame().GetSize() - canvas().GetClientSize();
             frame().SetSize(delta + wxSize(width, height));
+            // The window system resizes in its own time.
+            waitUntil([&] { return canvas().GetClientSize() == wxSize(width, height); },
+                      std::chrono::milliseconds(500));
             repaint();
         }
         ASSERT_EQ(canvas().GetClientSize(), wxSize(width, height));

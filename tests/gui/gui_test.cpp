@@ -109,8 +109,17 @@ Vek2Frm& GuiTest::recreateFrame() {
 }
 
 void GuiTest::repaint() {
-    frame().canvas()->Refresh(false);
-    frame().canvas()->Update();
+    Vek2Canvas* canvas = frame().canvas();
+    bool painted = false;
+    const auto onPaint = [&painted](wxPaintEvent& event) {
+        painted = true;
+        event.Skip(); // the canvas draws after this
+    };
+    canvas->Bind(wxEVT_PAINT, onPaint);
+    canvas->Refresh(false);
+    canvas->Update();
+    waitUntil([&painted] { return painted; });
+    canvas->Unbind(wxEVT_PAINT, onPaint);
     processEvents();
 }
 
