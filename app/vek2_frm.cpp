@@ -150,7 +150,8 @@ void Vek2Frm::layoutPanes() {
                                                 .Gripper(false)
                                                 .CloseButton(false)
                                                 .CaptionVisible(false)
-                                                .BestSize(200, 222));
+                                                .BestSize(200, 222)
+                                                .MinSize(200, 222));
     layout_.Update();
 }
 
