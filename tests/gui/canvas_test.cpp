@@ -94,6 +94,20 @@ TEST_F(CanvasTest, ZoomStartsFromTheFittedSizeAndFitIsFixedUntilTheNextZoom) {
     EXPECT_GT(canvas().GetVirtualSize().x, 400);
 }
 
+TEST_F(CanvasTest, ALiveFitFollowsTheWindowSize) {
+    setCanvasClientSize(800, 600);
+    openPicture(twentyByFifteen());
+    repaint();
+    EXPECT_EQ(view()->cellSize, 40);
+    // No explicit repaint: resizing the window is enough.
+    frame().SetSize(frame().GetSize() - wxSize(400, 300));
+    EXPECT_TRUE(waitUntil([this] {
+        return view()->cellSize ==
+               fitCellSize(canvas().fitArea().x, canvas().fitArea().y, view()->crossword());
+    }));
+    EXPECT_LT(view()->cellSize, 40);
+}
+
 TEST_F(CanvasTest, ZoomOutAtOnePixelFitsAndStoresFit) {
     setCanvasClientSize(800, 600);
     openPicture(twentyByFifteen());

@@ -246,6 +246,19 @@ TEST_F(FrameTest, NewFieldWithAZeroOrOversizedSideChangesNothing) {
     EXPECT_EQ(cw().sizex, 2);
 }
 
+TEST_F(FrameTest, NewFieldKeepsAModifiedDocumentWhoseSaveQuestionIsCancelled) {
+    Vek2Doc* kept = openPicture({"10", "01"});
+    command(CommandId::Mirror);
+    answerNewField("5", "5");
+    dialogs.answer(wxID_CANCEL); // the save question
+    command(CommandId::NewField);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(document(), kept);
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"01", "10"}));
+    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_TRUE(kept->IsModified());
+}
+
 TEST_F(FrameTest, MirrorAndNegativeAreEditsThatUndoAndRedo) {
     openPicture({"1205", "0010"});
     command(CommandId::Mirror);
