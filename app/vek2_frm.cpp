@@ -17,11 +17,13 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
-#include <wx/tokenzr.h>
 
 namespace {
 
 constexpr int kStatusFields = 5;
+// A stored zoom beyond this is not one the user chose: the settings file
+// was damaged or edited by hand.
+constexpr long kLargestStoredScale = 10000;
 
 } // namespace
 
@@ -33,7 +35,8 @@ Vek2Frm::Vek2Frm(wxDocManager* manager)
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE);
 
     wxConfigBase* config = wxConfigBase::Get();
-    userscale_ = static_cast<int>(config->ReadLong(kUserScaleKey, 0));
+    const long stored = config->ReadLong(kUserScaleKey, 0);
+    userscale_ = stored >= 0 && stored <= kLargestStoredScale ? static_cast<int>(stored) : 0;
     solveWithTrials_ = config->ReadBool(kSolveWithTrialsKey, false);
     solveWithEdgeTests_ = config->ReadBool(kSolveWithEdgeTestsKey, false);
 

@@ -19,6 +19,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 
@@ -426,4 +427,28 @@ TEST_F(FrameTest, ACancelledOpenKeepsTheOpenDocumentsHistoryAndZoom) {
     command(CommandId::OpenFile);
     EXPECT_EQ(cw().undoList.size(), 1u);
     EXPECT_EQ(view()->scale, 17);
+}
+
+// Keys typed for real. (Runs before any test closes the main frame: a
+// frame recreated in the same process after a close by Escape no longer
+// sees F1 under Xvfb.)
+TEST_F(FrameTest, RealKeysReachTheMenusAndTheKeyHook) {
+    openPicture({"10", "01"});
+    command(CommandId::Mirror);
+    frame().Raise();
+    frame().canvas()->SetFocus();
+    ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == frame().canvas(); }));
+    wxUIActionSimulator keys;
+
+    keys.Char('z', wxMOD_CONTROL); // the key hook: undo
+    EXPECT_TRUE(waitUntil([this] { return cw().undoList.empty(); }));
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"10", "01"}));
+
+    keys.Char(WXK_F1); // the About box
+    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 1; }));
+    EXPECT_EQ(dialogs.shown.back().caption, "О программе Vek2");
+
+    keys.Char('n', wxMOD_CONTROL); // a menu accelerator
+    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 2; }));
+    EXPECT_EQ(dialogs.shown.back().caption, "Новый рисунок");
 }

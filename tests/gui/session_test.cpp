@@ -13,7 +13,6 @@
 #include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
-#include <wx/uiaction.h>
 
 namespace {
 
@@ -111,23 +110,11 @@ TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
     EXPECT_FALSE(frame().solveWithTrials());
 }
 
-TEST_F(SessionTest, RealKeysReachTheMenusAndTheKeyHook) {
-    openPicture({"10", "01"});
-    command(CommandId::Mirror);
-    frame().Raise();
-    frame().canvas()->SetFocus();
-    ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == frame().canvas(); }));
-    wxUIActionSimulator keys;
-
-    keys.Char('z', wxMOD_CONTROL); // the key hook: undo
-    EXPECT_TRUE(waitUntil([] { return document()->crossword().undoList.empty(); }));
-    EXPECT_EQ(rowsOf(document()->crossword()), (std::vector<std::string>{"10", "01"}));
-
-    keys.Char(WXK_F1); // the About box
-    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 1; }));
-    EXPECT_EQ(dialogs.shown.back().caption, "О программе Vek2");
-
-    keys.Char('n', wxMOD_CONTROL); // a menu accelerator
-    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 2; }));
-    EXPECT_EQ(dialogs.shown.back().caption, "Новый рисунок");
+TEST_F(SessionTest, ADamagedStoredZoomMeansFit) {
+    for (long stored : {-7L, 1000000L}) {
+        closeFrame();
+        wxConfigBase::Get()->Write("userscale", stored);
+        recreateFrame();
+        EXPECT_EQ(frame().userscale(), 0) << stored;
+    }
 }
