@@ -392,6 +392,21 @@ TEST_F(FrameTest, SaveAsNamesTheTitleAfterTheFileAndSaveWritesIt) {
     EXPECT_EQ(rowsOf(back), (std::vector<std::string>{"01", "10"}));
 }
 
+TEST_F(FrameTest, TheFirstSaveOfANewDocumentNamesTheTitle) {
+    TempDir dir;
+    answerNewField("3", "2");
+    command(CommandId::NewField);
+    const std::string path = dir.file("fresh.vek");
+    answerFile(path);
+    command(wxID_SAVE);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(title(), "fresh.vek -- Vek2 23.04");
+    EXPECT_FALSE(document()->IsModified());
+    Crossword back;
+    Load(back, path);
+    EXPECT_EQ(back.sizex, 3);
+}
+
 TEST_F(FrameTest, OpenShowsTheFileDialogAndRecentFilesReopen) {
     TempDir dir;
     Crossword a = picture({"10", "01"});
