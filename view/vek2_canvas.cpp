@@ -38,6 +38,7 @@ void Vek2Canvas::OnDraw(wxDC& dc) {
         // Blank, also right after a document was closed.
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
+        previewPane_->setBitmap(wxNullBitmap);
         updateTools(nullptr);
         updateStatus_();
         return;

@@ -3,6 +3,7 @@
 #include "command_ids.h"
 #include "gui_test.h"
 #include "picture.h"
+#include "preview_pane.h"
 #include "scale.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
@@ -167,8 +168,10 @@ TEST_F(CanvasTest, ClosingTheDocumentBlanksTheCanvasAndTheStatusBar) {
     command(CommandId::Mirror);
     repaint();
     EXPECT_FALSE(std::string(frameStatusText(0).utf8_str()).empty());
+    EXPECT_TRUE(frame().canvas()->previewPane()->bitmap().IsOk());
     docManager().CloseDocuments(true);
     repaint();
+    EXPECT_FALSE(frame().canvas()->previewPane()->bitmap().IsOk());
     EXPECT_TRUE(frameStatusText(0).empty());
     EXPECT_FALSE(frame().toolBar()->GetToolEnabled(CommandId::Undo));
 }
