@@ -5,13 +5,16 @@
 #include "field_limits.h"
 #include "icons.h"
 #include "new_field_dlg.h"
+#include "picture_document.h"
 #include "resize_field_dlg.h"
 #include "scale.h"
+#include "scan2vk.h"
 #include "settings.h"
 #include "vek2_app.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
+#include "vek2_import_colors_dlg.h"
 #include "vek2_solve.h"
 #include "vek2_view.h"
 
@@ -119,7 +122,12 @@ void Vek2Frm::onResize(wxCommandEvent&) {
 }
 
 void Vek2Frm::onImport(wxCommandEvent&) {
-    // Picture import is not part of this build yet.
+    Scan2VK dialog(this, wxID_ANY, L"Импортировать картинку");
+    if (dialog.ShowModal() != wxID_OK || dialog.chosenVariant() == Scan2VK::kNotChosen)
+        return;
+    // Nothing results when the author keeps a modified document open.
+    if (createPictureDocument(*docManager_, dialog.fileName(), dialog.chosenImage()))
+        updateTitle();
 }
 
 void Vek2Frm::onAbout(wxCommandEvent&) {
@@ -260,7 +268,10 @@ void Vek2Frm::onShowDigits(wxCommandEvent&) {
 }
 
 void Vek2Frm::onReplaceColours(wxCommandEvent&) {
-    // Colour replacement is not part of this build yet.
+    if (Vek2Doc* doc = currentDocument()) {
+        doc->replaceColours(chooseColours);
+        canvas_->Refresh(false);
+    }
 }
 
 void Vek2Frm::onAreaTool(wxCommandEvent&) {
