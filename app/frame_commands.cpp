@@ -49,7 +49,8 @@ void Vek2Frm::bindCommands() {
     Bind(wxEVT_MENU, &Vek2Frm::onAreaTool, this, CommandId::AreaTool);
     Bind(wxEVT_MENU, &Vek2Frm::onFillTool, this, CommandId::FillTool);
     Bind(wxEVT_MENU, &Vek2Frm::onColour, this, CommandId::ColourBase, CommandId::LastColourRange);
-    Bind(wxEVT_MENU, &Vek2Frm::onRecentFile, this, wxID_FILE1, wxID_FILE9);
+    // The recent files (wxID_FILE1 to wxID_FILE9) reach the document manager
+    // first; TryBefore takes them before it does.
     Bind(wxEVT_CHAR_HOOK, &Vek2Frm::onCharHook, this);
     Bind(wxEVT_SIZE, &Vek2Frm::onSize, this);
 }
