@@ -11,7 +11,8 @@
 #include <cstdlib>
 #include <ctime>
 
-Vek2App::Vek2App() : keyState_(std::make_unique<WxKeyState>()) {}
+Vek2App::Vek2App()
+    : keyState_(std::make_unique<WxKeyState>()), clock_(std::make_unique<SteadyClock>()) {}
 
 Vek2App::~Vek2App() = default;
 
@@ -25,9 +26,7 @@ bool Vek2App::OnInit() {
                       "Vek View", wxCLASSINFO(Vek2Doc), wxCLASSINFO(Vek2View), wxTEMPLATE_VISIBLE);
     docManager_->SetMaxDocsOpen(1);
 
-    // The frame belongs to the toolkit and is destroyed when it closes.
-    auto* mainFrame = new Vek2Frm(docManager_.get());
-    SetTopWindow(mainFrame);
+    createMainFrame();
     wxArrayString arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(argv[i]);
@@ -44,8 +43,18 @@ void Vek2App::openFromArguments(const wxArrayString& arguments) {
 }
 
 int Vek2App::OnExit() {
+    // A closed frame waits for deletion; it must go before the document
+    // manager it refers to.
+    DeletePendingObjects();
     docManager_.reset();
     return wxApp::OnExit();
+}
+
+Vek2Frm* Vek2App::createMainFrame() {
+    // The frame belongs to the toolkit and is destroyed when it closes.
+    auto* mainFrame = new Vek2Frm(docManager_.get());
+    SetTopWindow(mainFrame);
+    return mainFrame;
 }
 
 Vek2Frm* Vek2App::frame() const {

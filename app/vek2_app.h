@@ -1,6 +1,7 @@
 #pragma once
 // The application: sets up the document manager with the one ".vek" document
 // type, creates the main frame and opens a file named on the command line.
+#include "clock.h"
 #include "key_state.h"
 
 #include <wx/app.h>
@@ -25,14 +26,20 @@ public:
 
     wxDocManager* docManager() const { return docManager_.get(); }
     Vek2Frm* frame() const;
+    // Creates the main frame (shown, maximised) and makes it the top window.
+    Vek2Frm* createMainFrame();
 
     // The keyboard state seen by editing and solving; tests replace it.
     const KeyState& keyState() const { return *keyState_; }
     void setKeyState(std::unique_ptr<KeyState> keys) { keyState_ = std::move(keys); }
+    // The clock that times solving runs; tests replace it.
+    const Clock& clock() const { return *clock_; }
+    void setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
 
 private:
     std::unique_ptr<wxDocManager> docManager_;
     std::unique_ptr<KeyState> keyState_;
+    std::unique_ptr<Clock> clock_;
 };
 
 wxDECLARE_APP(Vek2App);

@@ -1,37 +1,262 @@
 #include "vek2_frm.h"
 
 #include "app_info.h"
+#include "command_ids.h"
+#include "crossword.h"
+#include "icons.h"
+#include "palette.h"
+#include "preview_pane.h"
+#include "settings.h"
+#include "vek2_canvas.h"
 #include "vek2_doc.h"
+#include "vek2_view.h"
 
+#include <wx/aui/auibar.h>
+#include <wx/config.h>
+#include <wx/filehistory.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+
+namespace {
+
+constexpr int kStatusFields = 5;
+// A stored zoom beyond this is not one the user chose: the settings file
+// was damaged or edited by hand.
+constexpr long kLargestStoredScale = 10000;
+
+} // namespace
 
 Vek2Frm::Vek2Frm(wxDocManager* manager)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, kAppTitle, wxDefaultPosition, wxDefaultSize,
                        wxDEFAULT_FRAME_STYLE, "frame"),
       docManager_(manager) {
-    Bind(wxEVT_CLOSE_WINDOW, &Vek2Frm::OnClose, this);
+    SetIcon(windowIcon());
+    CreateStatusBar(1, wxSTB_DEFAULT_STYLE);
+
+    wxConfigBase* config = wxConfigBase::Get();
+    const long stored = config->ReadLong(kUserScaleKey, 0);
+    userscale_ = stored >= 0 && stored <= kLargestStoredScale ? static_cast<int>(stored) : 0;
+    solveWithTrials_ = config->ReadBool(kSolveWithTrialsKey, false);
+    solveWithEdgeTests_ = config->ReadBool(kSolveWithEdgeTestsKey, false);
+
+    buildMenus();
+    docManager_->FileHistoryUseMenu(fileMenu_);
+    docManager_->FileHistoryLoad(*config);
+    buildToolBar();
+
+    layout_.SetManagedWindow(this);
+    layout_.SetFlags(wxAUI_MGR_LIVE_RESIZE);
+    canvas_ = new Vek2Canvas(this, toolBar_, [this] { updateStatus(); });
+    canvas_->SetScrollbars(Vek2Canvas::kScrollUnit, Vek2Canvas::kScrollUnit, 50, 50, 0, 0);
+    canvas_->SetBackgroundColour(*wxWHITE);
+    canvas_->ClearBackground();
+    canvas_->SetFocus();
+    layoutPanes();
+
+    bindCommands();
+    updateStatus();
+    // Where no window manager maximises the frame, it still gets the screen.
+    SetSize(wxGetClientDisplayRect().GetSize());
     Centre();
     Show();
     Maximize();
 }
 
+Vek2Frm::~Vek2Frm() {
+    layout_.UnInit();
+}
+
+void Vek2Frm::buildMenus() {
+    fileMenu_ = new wxMenu;
+    fileMenu_->Append(CommandId::NewField, L"Новый\tCtrl-N");
+    fileMenu_->Append(CommandId::OpenFile, L"Открыть\tCtrl-O");
+    fileMenu_->Append(wxID_SAVE, L"Сохранить\tCtrl-S");
+    fileMenu_->Append(CommandId::SaveFileAs, L"Сохранить как...\tCtrl-Shift-S");
+    fileMenu_->Append(CommandId::ResizeField, L"Изменить размер поля");
+    fileMenu_->AppendSeparator();
+    fileMenu_->Append(CommandId::ImportPicture, L"Импортировать картинку");
+    fileMenu_->Append(wxID_ABOUT, L"О программе\tF1");
+    fileMenu_->Append(wxID_EXIT, L"Выход\tCtrl-W");
+
+    auto* zoomMenu = new wxMenu;
+    zoomMenu->Append(CommandId::ZoomOut, L"Уменьшить масштаб\tCtrl--");
+    zoomMenu->Append(CommandId::ZoomFit, L"Оптимальный масштаб\tCtrl-0");
+    zoomMenu->Append(CommandId::ZoomIn, L"Увеличить масштаб\tCtrl-=");
+
+    toolsMenu_ = new wxMenu;
+    toolsMenu_->Append(CommandId::Mirror, L"Зеркало");
+    toolsMenu_->Append(CommandId::Negative, L"Негатив");
+    toolsMenu_->AppendSeparator();
+    toolsMenu_->AppendCheckItem(CommandId::SolveWithTrials, L"Решать перебором");
+    toolsMenu_->AppendCheckItem(CommandId::SolveWithEdgeTests, L"Пробовать края");
+    toolsMenu_->Check(CommandId::SolveWithTrials, solveWithTrials_);
+    toolsMenu_->Check(CommandId::SolveWithEdgeTests, solveWithEdgeTests_);
+
+    auto* bar = new wxMenuBar;
+    bar->Append(fileMenu_, L"Файл");
+    bar->Append(zoomMenu, L"Масштаб");
+    bar->Append(toolsMenu_, L"Инструменты");
+    SetMenuBar(bar);
+}
+
+void Vek2Frm::buildToolBar() {
+    toolBar_ =
+        new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_DEFAULT_STYLE);
+    const auto add = [this](int id, const wchar_t* label, IconRole role,
+                            wxItemKind kind = wxITEM_NORMAL) {
+        toolBar_->AddTool(id, label, toolIcon(role), wxString(), kind);
+    };
+    add(CommandId::NewField, L"Создать", IconRole::NewSheet);
+    add(CommandId::OpenFile, L"Открыть", IconRole::OpenFolder);
+    add(CommandId::ImportPicture, L"Импортировать", IconRole::ImportPicture);
+    add(wxID_SAVE, L"Сохранить", IconRole::Save);
+    toolBar_->AddSeparator();
+    add(CommandId::Undo, L"Отменить", IconRole::Undo);
+    add(CommandId::Redo, L"Вернуть", IconRole::Redo);
+    toolBar_->AddSeparator();
+    add(CommandId::Solve, L"Решить", IconRole::Solve);
+    add(CommandId::ShowDigits, L"Отображать цифры", IconRole::Digits, wxITEM_CHECK);
+    toolBar_->AddSeparator();
+    add(CommandId::AreaTool, L"Выбрать область", IconRole::AreaSelection, wxITEM_CHECK);
+    add(CommandId::FillTool, L"Заливка", IconRole::Fill, wxITEM_CHECK);
+    toolBar_->AddSeparator();
+    add(CommandId::ReplaceColours, L"Заменить цвет", IconRole::ReplaceColour);
+
+    // Colour n is a 12 x 12 square of colour n, made by recolouring the
+    // square of the colour before it.
+    wxImage square(12, 12);
+    const Rgb white = paletteColour(0);
+    square.SetRGB(wxRect(0, 0, 12, 12), white.r, white.g, white.b);
+    for (int i = 1; i <= 8; ++i) {
+        const Rgb from = paletteColour(i - 1);
+        const Rgb to = paletteColour(i);
+        square.Replace(from.r, from.g, from.b, to.r, to.g, to.b);
+        toolBar_->AddTool(CommandId::ColourBase + i, wxString::Format("%d", i), wxBitmap(square),
+                          wxString(), wxITEM_RADIO);
+    }
+    toolBar_->Realize();
+    toolBar_->EnableTool(CommandId::Undo, false);
+    toolBar_->EnableTool(CommandId::Redo, false);
+    // The view starts with colour 1.
+    toolBar_->ToggleTool(CommandId::FirstColour, true);
+}
+
+void Vek2Frm::layoutPanes() {
+    layout_.AddPane(toolBar_,
+                    wxAuiPaneInfo().Name("tools").ToolbarPane().Top().Gripper(false).BestSize(
+                        toolBar_->GetBestSize()));
+    layout_.AddPane(canvas_, wxAuiPaneInfo().Name("canvas").CenterPane().Caption(wxString()));
+    layout_.AddPane(canvas_->previewPane(), wxAuiPaneInfo()
+                                                .Name("preview")
+                                                .Right()
+                                                .Gripper(false)
+                                                .CloseButton(false)
+                                                .CaptionVisible(false)
+                                                .BestSize(200, 222)
+                                                .MinSize(200, 222));
+    layout_.Update();
+}
+
+Vek2Doc* Vek2Frm::currentDocument() const {
+    return dynamic_cast<Vek2Doc*>(docManager_->GetCurrentDocument());
+}
+
+Vek2View* Vek2Frm::currentView() const {
+    return dynamic_cast<Vek2View*>(docManager_->GetCurrentView());
+}
+
+void Vek2Frm::showDocumentTitle(const Vek2Doc& doc) {
+    SetTitle(wxFileName(doc.GetFilename()).GetFullName() + " -- " + kAppTitle);
+}
+
 void Vek2Frm::updateTitle() {
-    auto* doc = dynamic_cast<Vek2Doc*>(docManager_->GetCurrentDocument());
+    Vek2Doc* doc = currentDocument();
+    // The digits tool shows the document's state: off for a new one, and
+    // right for one that stayed open because the new one never came.
+    toolBar_->ToggleTool(CommandId::ShowDigits, doc && doc->crossword().showDigits);
+    toolBar_->Refresh(false);
     if (!doc) {
         // No document is open (any more): do not name one that was closed.
         SetTitle(kAppTitle);
+        canvas_->Refresh();
         return;
     }
-    SetTitle(wxFileName(doc->GetFilename()).GetFullName() + " -- " + kAppTitle);
-    doc->crossword().undoList.clear();
-    doc->crossword().redoList.clear();
-    Refresh();
+    showDocumentTitle(*doc);
+    // A document that was open already keeps its history and zoom: a
+    // cancelled or failed open must not take them away.
+    Vek2View* view = currentView();
+    if (view && !view->adopted) {
+        doc->crossword().undoList.clear();
+        doc->crossword().redoList.clear();
+        view->scale = userscale_;
+        view->adopted = true;
+    }
+    canvas_->Refresh();
 }
 
-void Vek2Frm::OnClose(wxCloseEvent& event) {
-    if (!docManager_->Clear(!event.CanVeto())) {
+void Vek2Frm::updateStatus() {
+    wxStatusBar* bar = GetStatusBar();
+    if (!bar)
+        return;
+    if (bar->GetFieldsCount() != kStatusFields) {
+        static const int widths[kStatusFields] = {120, 120, 200, -1, 0};
+        bar->SetFieldsCount(kStatusFields, widths);
+    }
+    Vek2View* view = currentView();
+    if (!view) {
+        for (int i = 0; i < kStatusFields; ++i)
+            bar->SetStatusText(wxString(), i);
+        return;
+    }
+    Crossword& cw = view->crossword();
+    cw.updateLines();
+    const wxString text = wxString::Format(
+        L"Размер: %d x %d\tЦифры: %d x %d\tСложность решения: %d\tНачальная сложность: %d",
+        cw.sizex, cw.sizey, cw.rowDigits, cw.columnDigits, cw.difficulty, cw.initialDifficulty());
+    const wxArrayString pieces = wxSplit(text, '\t', '\0');
+    for (std::size_t i = 0; i < pieces.size() && i < 4; ++i)
+        bar->SetStatusText(pieces[i], static_cast<int>(i));
+}
+
+bool Vek2Frm::TryBefore(wxEvent& event) {
+    // The document manager sees menu commands before the frame does; the
+    // recent files and Save need the frame's title work afterwards.
+    if (event.GetEventType() == wxEVT_MENU) {
+        const int id = event.GetId();
+        if (id >= wxID_FILE1 && id <= wxID_FILE9) {
+            onRecentFile(static_cast<wxCommandEvent&>(event));
+            return true;
+        }
+        if (id == wxID_SAVE) {
+            Vek2Doc* doc = currentDocument();
+            const wxString before = doc ? doc->GetFilename() : wxString();
+            const bool handled = wxDocParentFrame::TryBefore(event);
+            // A first save names the document: the title follows.
+            if (Vek2Doc* saved = currentDocument(); saved && saved->GetFilename() != before)
+                showDocumentTitle(*saved);
+            return handled;
+        }
+    }
+    return wxDocParentFrame::TryBefore(event);
+}
+
+void Vek2Frm::onClose(wxCloseEvent& event) {
+    wxConfigBase* config = wxConfigBase::Get();
+    config->Write(kUserScaleKey, userscale_);
+    if (wxFileHistory* history = docManager_->GetFileHistory()) {
+        for (std::size_t i = history->GetCount(); i-- > 0;)
+            if (wxFileName(history->GetHistoryFile(i)).GetExt() != "vek")
+                history->RemoveFileFromHistory(i);
+    }
+    docManager_->FileHistorySave(*config);
+    config->Flush();
+
+    if (!docManager_->CloseDocuments(!event.CanVeto()) && event.CanVeto()) {
         event.Veto();
         return;
     }
+    // The recent-files list outlives the frame and its menu.
+    docManager_->FileHistoryRemoveMenu(fileMenu_);
     Destroy();
 }

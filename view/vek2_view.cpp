@@ -1,11 +1,21 @@
 #include "vek2_view.h"
 
+#include "digit_tiles.h"
 #include "vek2_doc.h"
 
 #include <wx/app.h>
 #include <wx/window.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(Vek2View, wxView);
+
+Vek2View::Vek2View() = default;
+
+Vek2View::~Vek2View() {
+    // The canvas must not keep showing a document that is gone.
+    if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
+        if (!top->IsBeingDeleted())
+            top->Refresh();
+}
 
 bool Vek2View::OnCreate(wxDocument* doc, long flags) {
     if (!wxView::OnCreate(doc, flags))
@@ -17,11 +27,18 @@ bool Vek2View::OnCreate(wxDocument* doc, long flags) {
     return true;
 }
 
-void Vek2View::OnDraw(wxDC*) {}
-
 void Vek2View::OnUpdate(wxView*, wxObject*) {
     if (wxWindow* top = wxTheApp->GetTopWindow())
         top->Refresh(false);
+}
+
+void Vek2View::mouseEvent(const wxMouseEvent&, int, int) {
+    // Editing with the mouse is not there yet: presses, releases and drags
+    // leave the picture alone.
+}
+
+void Vek2View::moveSelection(int, int) {
+    // Moving a selected area is not there yet.
 }
 
 Vek2Doc* Vek2View::document() const {

@@ -1,10 +1,13 @@
 #include "gui_test.h"
 
+#include "picture.h"
+#include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
 #include "vek2_view.h"
 
 #include <wx/msgdlg.h>
+#include <wx/statusbr.h>
 
 #include <thread>
 
@@ -21,6 +24,7 @@ int DialogRecorder::Enter(wxDialog* dialog) {
         s.message = std::string((extended.empty() ? box->GetMessage() : extended).utf8_str());
         isMessage = true;
         style = box->GetMessageDialogStyle();
+        s.style = style;
     }
     shown.push_back(s);
     if (!answers.empty()) {
@@ -34,8 +38,11 @@ int DialogRecorder::Enter(wxDialog* dialog) {
 }
 
 void GuiTest::SetUp() {
+    if (!app().frame())
+        recreateFrame();
     dialogs.Register();
     docManager().CloseDocuments(true);
+    frame().updateTitle(); // as after a failed open: no document, no name
     processEvents();
 }
 
@@ -61,11 +68,59 @@ std::string GuiTest::title() {
     return std::string(frame().GetTitle().utf8_str());
 }
 
+wxString GuiTest::frameStatusText(int field) {
+    return frame().GetStatusBar()->GetStatusText(field);
+}
+
 Vek2Doc* GuiTest::open(const std::string& path) {
     docManager().CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
     frame().updateTitle();
     processEvents();
     return document();
+}
+
+Vek2Doc* GuiTest::openPicture(const std::vector<std::string>& rows) {
+    auto* doc = dynamic_cast<Vek2Doc*>(docManager().CreateDocument(wxString(), wxDOC_NEW));
+    if (!doc)
+        return nullptr;
+    doc->crossword() = picture(rows);
+    frame().updateTitle();
+    processEvents();
+    return doc;
+}
+
+void GuiTest::pressKey(int keyCode, int modifiers) {
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = keyCode;
+    event.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
+    event.m_shiftDown = (modifiers & wxMOD_SHIFT) != 0;
+    event.m_altDown = (modifiers & wxMOD_ALT) != 0;
+    event.m_isRepeat = false;
+    event.SetEventObject(frame().canvas());
+    frame().GetEventHandler()->ProcessEvent(event);
+    processEvents();
+}
+
+Vek2Frm& GuiTest::recreateFrame() {
+    processEvents(); // lets the closed frame go
+    Vek2Frm* created = app().createMainFrame();
+    processEvents();
+    return *created;
+}
+
+void GuiTest::repaint() {
+    Vek2Canvas* canvas = frame().canvas();
+    bool painted = false;
+    const auto onPaint = [&painted](wxPaintEvent& event) {
+        painted = true;
+        event.Skip(); // the canvas draws after this
+    };
+    canvas->Bind(wxEVT_PAINT, onPaint);
+    canvas->Refresh(false);
+    canvas->Update();
+    waitUntil([&painted] { return painted; });
+    canvas->Unbind(wxEVT_PAINT, onPaint);
+    processEvents();
 }
 
 void GuiTest::command(int id) {
@@ -80,6 +135,7 @@ void GuiTest::processEvents() {
         app().ProcessPendingEvents();
         wxYield();
     }
+    app().ProcessIdle(); // deletes windows that were destroyed
 }
 
 bool GuiTest::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {

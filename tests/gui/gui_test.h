@@ -25,6 +25,7 @@ public:
         std::string className;
         std::string caption;
         std::string message; // message boxes only
+        long style = 0;      // message boxes only: buttons and icon
     };
     std::vector<Shown> shown;
     // Answers handed out in order; wxID_OK (or the box's first button) when
@@ -52,9 +53,18 @@ protected:
     static Vek2Doc* document();
     static Vek2View* view();
     static std::string title();
+    static wxString frameStatusText(int field);
 
     // Opens a file the way the command line does.
     static Vek2Doc* open(const std::string& path);
+    // A new, unsaved document holding the picture, e.g. {"011", "201"}.
+    static Vek2Doc* openPicture(const std::vector<std::string>& rows);
+    // Sends a key press through the frame's key hook.
+    static void pressKey(int keyCode, int modifiers = 0);
+    // A new main frame after a test closed the old one.
+    static Vek2Frm& recreateFrame();
+    // Paints the canvas now and lets the results (tools, status) settle.
+    static void repaint();
     // Sends a menu or tool command to the frame and lets it run.
     static void command(int id);
     // Processes events until the condition holds; false after the timeout.

@@ -1,0 +1,308 @@
+// The command handlers of the main frame.
+#include "app_info.h"
+#include "command_ids.h"
+#include "crossword.h"
+#include "field_limits.h"
+#include "icons.h"
+#include "new_field_dlg.h"
+#include "picture_document.h"
+#include "resize_field_dlg.h"
+#include "scale.h"
+#include "scan2vk.h"
+#include "settings.h"
+#include "vek2_app.h"
+#include "vek2_canvas.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+#include "vek2_import_colors_dlg.h"
+#include "vek2_solve.h"
+#include "vek2_view.h"
+
+#include <wx/aboutdlg.h>
+#include <wx/aui/auibar.h>
+#include <wx/config.h>
+#include <wx/filename.h>
+#include <wx/generic/aboutdlgg.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+
+#include <cstdint>
+
+void Vek2Frm::bindCommands() {
+    Bind(wxEVT_CLOSE_WINDOW, &Vek2Frm::onClose, this);
+    Bind(wxEVT_MENU, &Vek2Frm::onNewField, this, CommandId::NewField);
+    Bind(wxEVT_MENU, &Vek2Frm::onOpen, this, CommandId::OpenFile);
+    Bind(wxEVT_MENU, &Vek2Frm::onSaveAs, this, CommandId::SaveFileAs);
+    Bind(wxEVT_MENU, &Vek2Frm::onResize, this, CommandId::ResizeField);
+    Bind(wxEVT_MENU, &Vek2Frm::onImport, this, CommandId::ImportPicture);
+    Bind(wxEVT_MENU, &Vek2Frm::onAbout, this, wxID_ABOUT);
+    Bind(wxEVT_MENU, &Vek2Frm::onZoom, this, CommandId::ZoomIn, CommandId::ZoomFit);
+    Bind(wxEVT_MENU, &Vek2Frm::onMirror, this, CommandId::Mirror);
+    Bind(wxEVT_MENU, &Vek2Frm::onNegative, this, CommandId::Negative);
+    Bind(wxEVT_MENU, &Vek2Frm::onUndo, this, CommandId::Undo);
+    Bind(wxEVT_MENU, &Vek2Frm::onRedo, this, CommandId::Redo);
+    Bind(wxEVT_MENU, &Vek2Frm::onSolve, this, CommandId::Solve);
+    Bind(wxEVT_MENU, &Vek2Frm::onSolveOption, this, CommandId::SolveWithTrials,
+         CommandId::SolveWithEdgeTests);
+    Bind(wxEVT_MENU, &Vek2Frm::onShowDigits, this, CommandId::ShowDigits);
+    Bind(wxEVT_MENU, &Vek2Frm::onReplaceColours, this, CommandId::ReplaceColours);
+    Bind(wxEVT_MENU, &Vek2Frm::onAreaTool, this, CommandId::AreaTool);
+    Bind(wxEVT_MENU, &Vek2Frm::onFillTool, this, CommandId::FillTool);
+    Bind(wxEVT_MENU, &Vek2Frm::onColour, this, CommandId::ColourBase, CommandId::LastColourRange);
+    // The recent files (wxID_FILE1 to wxID_FILE9) reach the document manager
+    // first; TryBefore takes them before it does.
+    Bind(wxEVT_CHAR_HOOK, &Vek2Frm::onCharHook, this);
+    Bind(wxEVT_SIZE, &Vek2Frm::onSize, this);
+}
+
+void Vek2Frm::onNewField(wxCommandEvent&) {
+    NewFieldDlg dialog(this, L"Новый рисунок");
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const NewFieldDlg::Size size = dialog.fieldSize();
+    if (size.width == 0 || size.height == 0)
+        return;
+    if (!fieldSizeAllowed(size.width, size.height)) {
+        wxMessageBox(wxString::FromUTF8(fieldTooLargeMessage(size.width, size.height)),
+                     L"Новый рисунок", wxOK | wxICON_ERROR, this);
+        return;
+    }
+    auto* doc = dynamic_cast<Vek2Doc*>(docManager_->CreateDocument(wxString(), wxDOC_NEW));
+    if (!doc)
+        return;
+    doc->crossword().snapshot(true);
+    doc->Modify(true);
+    doc->crossword().newField(size.width, size.height);
+    updateTitle();
+}
+
+void Vek2Frm::onOpen(wxCommandEvent& event) {
+    docManager_->OnFileOpen(event);
+    updateTitle();
+}
+
+void Vek2Frm::onRecentFile(wxCommandEvent& event) {
+    docManager_->OnMRUFile(event);
+    updateTitle();
+}
+
+void Vek2Frm::onSaveAs(wxCommandEvent&) {
+    Vek2Doc* doc = currentDocument();
+    if (!doc)
+        return;
+    doc->SaveAs();
+    SetTitle(wxFileName(doc->GetFilename()).GetFullName());
+}
+
+void Vek2Frm::onResize(wxCommandEvent&) {
+    Vek2Doc* doc = currentDocument();
+    if (!doc)
+        return;
+    ResizeFieldDlg dialog(this);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const ResizeFieldDlg::Margins m = dialog.margins();
+    Crossword& cw = doc->crossword();
+    const std::int64_t width = std::int64_t{cw.sizex} + m.left + m.right;
+    const std::int64_t height = std::int64_t{cw.sizey} + m.top + m.bottom;
+    if (width <= 0 || height <= 0) {
+        wxMessageBox(L"Такие поля не оставляют от рисунка ни одной строки или ни одного столбца. "
+                     L"Размер поля не изменён.",
+                     L"Изменить размер поля", wxOK | wxICON_ERROR, this);
+        return;
+    }
+    if (!fieldSizeAllowed(width, height)) {
+        wxMessageBox(wxString::FromUTF8(fieldTooLargeMessage(width, height)),
+                     L"Изменить размер поля", wxOK | wxICON_ERROR, this);
+        return;
+    }
+    cw.snapshot(true);
+    doc->Modify(true);
+    cw.addMargins(m.top, m.right, m.bottom, m.left);
+    canvas_->Refresh(false);
+}
+
+void Vek2Frm::onImport(wxCommandEvent&) {
+    Scan2VK dialog(this, wxID_ANY, L"Импортировать картинку");
+    if (dialog.ShowModal() != wxID_OK || dialog.chosenVariant() == Scan2VK::kNotChosen)
+        return;
+    // Nothing results when the author keeps a modified document open.
+    if (createPictureDocument(*docManager_, dialog.fileName(), dialog.chosenImage()))
+        updateTitle();
+}
+
+void Vek2Frm::onAbout(wxCommandEvent&) {
+    wxAboutDialogInfo info;
+    info.SetName("Vek2");
+    info.SetVersion("23.04", kAppTitle);
+    info.SetDescription(L"Программа составления японских кроссвордов.\n"
+                        L"Сделана для журналов японских кроссвордов.");
+    info.SetCopyright(L"(C) 2023 Авторы Vek2");
+    info.SetIcon(windowIcon());
+    // Modal, like every other box of the frame (the toolkit's own about box
+    // would stay open beside the window here).
+    wxGenericAboutDialog dialog(info, this);
+    dialog.SetTitle(L"О программе Vek2");
+    dialog.ShowModal();
+}
+
+void Vek2Frm::onZoom(wxCommandEvent& event) {
+    switch (event.GetId()) {
+    case CommandId::ZoomIn:
+        zoom(ZoomStep::In);
+        break;
+    case CommandId::ZoomOut:
+        zoom(ZoomStep::Out);
+        break;
+    default:
+        zoom(ZoomStep::Fit);
+        break;
+    }
+}
+
+void Vek2Frm::zoom(ZoomStep step) {
+    Vek2View* view = currentView();
+    if (!view)
+        return;
+    view->scale = applyZoom(step, userscale_, view->cellSize);
+    if (view->scale == 0) {
+        // Fitted once, for the window as it is now.
+        Crossword& cw = view->crossword();
+        cw.updateLines();
+        const wxSize area = canvas_->fitArea();
+        view->scale = fitCellSize(area.x, area.y, cw);
+    }
+    canvas_->Refresh(false);
+}
+
+void Vek2Frm::onMirror(wxCommandEvent&) {
+    Vek2Doc* doc = currentDocument();
+    if (!doc)
+        return;
+    doc->crossword().snapshot(true);
+    doc->Modify(true);
+    doc->crossword().mirror();
+    canvas_->Refresh(false);
+}
+
+void Vek2Frm::onNegative(wxCommandEvent&) {
+    Vek2Doc* doc = currentDocument();
+    if (!doc)
+        return;
+    doc->crossword().snapshot(true);
+    doc->Modify(true);
+    doc->crossword().negative();
+    canvas_->Refresh(false);
+}
+
+void Vek2Frm::onUndo(wxCommandEvent&) {
+    undo();
+}
+
+void Vek2Frm::onRedo(wxCommandEvent&) {
+    redo();
+}
+
+void Vek2Frm::undo() {
+    if (Vek2Doc* doc = currentDocument()) {
+        doc->crossword().undo();
+        canvas_->Refresh(false);
+    }
+}
+
+void Vek2Frm::redo() {
+    if (Vek2Doc* doc = currentDocument()) {
+        doc->crossword().redo();
+        canvas_->Refresh(false);
+    }
+}
+
+void Vek2Frm::onSolve(wxCommandEvent&) {
+    solve();
+}
+
+void Vek2Frm::solve() {
+    Vek2Doc* doc = currentDocument();
+    if (!doc)
+        return;
+    Crossword& cw = doc->crossword();
+    // A document without a field (a refused file) has nothing to solve.
+    if (cw.sizex == 0 || cw.sizey == 0)
+        return;
+    cw.updateLines();
+    const std::string problem = cw.checkCrossword();
+    if (!problem.empty()) {
+        canvas_->Refresh(false);
+        wxMessageBox(wxString::FromUTF8(problem), L"Решение кроссворда", wxOK | wxICON_ERROR, this);
+    } else {
+        SolveEnvironment environment;
+        environment.keys = &wxGetApp().keyState();
+        environment.clock = &wxGetApp().clock();
+        environment.showMessage = [this](const std::string& text) {
+            wxMessageBox(wxString::FromUTF8(text), "Message", wxOK | wxCENTRE, this);
+        };
+        const SolveOutcome outcome =
+            solveCrossword(cw, canvas_, solveWithTrials_, solveWithEdgeTests_, environment);
+        canvas_->Refresh(false);
+        canvas_->Update();
+        wxMessageBox(wxString::FromUTF8(outcome.report), L"Решение кроссворда",
+                     wxOK | (outcome.success ? wxICON_INFORMATION : wxICON_ERROR), this);
+    }
+    cw.solvedShown = false;
+    canvas_->Refresh(false);
+}
+
+void Vek2Frm::onSolveOption(wxCommandEvent& event) {
+    const bool on = toolsMenu_->IsChecked(event.GetId());
+    const bool trials = event.GetId() == CommandId::SolveWithTrials;
+    (trials ? solveWithTrials_ : solveWithEdgeTests_) = on;
+    wxConfigBase* config = wxConfigBase::Get();
+    config->Write(trials ? kSolveWithTrialsKey : kSolveWithEdgeTestsKey, on);
+    config->Flush();
+}
+
+void Vek2Frm::onShowDigits(wxCommandEvent&) {
+    if (Vek2Doc* doc = currentDocument()) {
+        doc->crossword().showDigits = toolBar_->GetToolToggled(CommandId::ShowDigits);
+        canvas_->Refresh(false);
+    }
+}
+
+void Vek2Frm::onReplaceColours(wxCommandEvent&) {
+    if (Vek2Doc* doc = currentDocument()) {
+        doc->replaceColours(chooseColours);
+        canvas_->Refresh(false);
+    }
+}
+
+void Vek2Frm::onAreaTool(wxCommandEvent&) {
+    if (Vek2View* view = currentView()) {
+        view->selectMode = toolBar_->GetToolToggled(CommandId::AreaTool);
+        canvas_->Refresh(false);
+    }
+}
+
+void Vek2Frm::onFillTool(wxCommandEvent&) {
+    if (Vek2View* view = currentView()) {
+        view->fillMode = toolBar_->GetToolToggled(CommandId::FillTool);
+        canvas_->Refresh(false);
+    }
+}
+
+void Vek2Frm::onColour(wxCommandEvent& event) {
+    if (Vek2View* view = currentView())
+        view->currentColour = static_cast<std::uint8_t>(event.GetId() - CommandId::ColourBase);
+}
+
+void Vek2Frm::moveSelection(int dx, int dy) {
+    if (Vek2View* view = currentView()) {
+        view->moveSelection(dx, dy);
+        Refresh(false);
+    }
+}
+
+void Vek2Frm::onSize(wxSizeEvent& event) {
+    if (canvas_)
+        canvas_->Refresh(false);
+    event.Skip();
+}

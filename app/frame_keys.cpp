@@ -1,0 +1,64 @@
+// The main frame's key hook: it sees every key pressed in the frame before
+// the menus and the child windows do.
+#include "scale.h"
+#include "vek2_frm.h"
+
+void Vek2Frm::onCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    switch (key) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        solve();
+        return;
+    case WXK_ESCAPE:
+        // Escape held down to stop a solving run repeats after the run is
+        // over; only a fresh press closes the window.
+        if (!event.IsAutoRepeat())
+            Close();
+        return;
+    case '+':
+    case '=':
+    case WXK_NUMPAD_ADD:
+        zoom(ZoomStep::In);
+        return;
+    case '-':
+    case WXK_NUMPAD_SUBTRACT:
+        zoom(ZoomStep::Out);
+        return;
+    case '0':
+    case WXK_NUMPAD0:
+    case WXK_NUMPAD_INSERT:
+        zoom(ZoomStep::Fit);
+        return;
+    case 'Z':
+        if (event.ControlDown()) {
+            if (event.ShiftDown())
+                redo();
+            else
+                undo();
+            return;
+        }
+        break;
+    case 'Y':
+        if (event.ControlDown()) {
+            redo();
+            return;
+        }
+        break;
+    case WXK_LEFT:
+        moveSelection(-1, 0);
+        return;
+    case WXK_UP:
+        moveSelection(0, -1);
+        return;
+    case WXK_RIGHT:
+        moveSelection(1, 0);
+        return;
+    case WXK_DOWN:
+        moveSelection(0, 1);
+        return;
+    default:
+        break;
+    }
+    event.Skip();
+}

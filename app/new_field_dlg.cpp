@@ -1,0 +1,53 @@
+#include "new_field_dlg.h"
+
+#include "number_text.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+NewFieldDlg::NewFieldDlg(wxWindow* parent, const wxString& title)
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
+               "dialog") {
+    auto* sizeLabel = new wxStaticText(this, wxID_ANY, L"Размер: ");
+    auto* width =
+        new wxTextCtrl(this, kWidthId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_RIGHT);
+    auto* times = new wxStaticText(this, wxID_ANY, "X");
+    auto* height = new wxTextCtrl(this, kHeightId);
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddSpacer(4);
+    row->Add(sizeLabel, 0, wxALIGN_CENTER_VERTICAL);
+    row->AddSpacer(4);
+    row->Add(width, 1);
+    row->AddSpacer(4);
+    row->Add(times, 0, wxALIGN_CENTER_VERTICAL);
+    row->AddSpacer(4);
+    row->Add(height, 1);
+    row->AddSpacer(4);
+
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    outer->AddSpacer(4);
+    outer->Add(row, 1, wxEXPAND);
+    outer->AddSpacer(4);
+    outer->Add(ok, 1, wxEXPAND);
+    outer->AddSpacer(4);
+    SetSizerAndFit(outer);
+    Centre(wxBOTH);
+}
+
+NewFieldDlg::Size NewFieldDlg::fieldSize() const {
+    std::int32_t scratch = 0;
+    const auto read = [&](int id) {
+        const auto* field = static_cast<const wxTextCtrl*>(FindWindow(id));
+        if (const auto number = leadingNumber(field->GetValue().utf8_string()))
+            scratch = *number;
+        return low16(scratch);
+    };
+    Size size;
+    size.width = read(kWidthId);
+    size.height = read(kHeightId);
+    return size;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Asks for the size of a new, empty field: width and height typed side by
+// side. Every way of closing it confirms; the caller reads the size after.
+#include <wx/dialog.h>
+
+#include <cstdint>
+
+class NewFieldDlg : public wxDialog {
+public:
+    static constexpr int kWidthId = 6001;
+    static constexpr int kHeightId = 6002;
+
+    NewFieldDlg(wxWindow* parent, const wxString& title);
+
+    struct Size {
+        std::uint16_t width = 0;
+        std::uint16_t height = 0;
+    };
+    // Width, then height: each the leading number of its text, cut to 16
+    // bits; a text without a number repeats the number read before it (0 for
+    // the width).
+    Size fieldSize() const;
+};

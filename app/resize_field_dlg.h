@@ -1,0 +1,34 @@
+#pragma once
+// Asks for four margins by which the field grows (or, negative, shrinks) on
+// each side, laid out as a cross. Enter in any field confirms, as does every
+// other way of closing it.
+#include <wx/dialog.h>
+
+#include <cstdint>
+
+class wxTextCtrl;
+
+class ResizeFieldDlg : public wxDialog {
+public:
+    explicit ResizeFieldDlg(wxWindow* parent);
+
+    struct Margins {
+        std::int32_t top = 0;
+        std::int32_t right = 0;
+        std::int32_t bottom = 0;
+        std::int32_t left = 0;
+    };
+    // Each margin is the leading number of its field, 0 without one.
+    Margins margins() const;
+
+    wxTextCtrl* topField() const { return top_; }
+    wxTextCtrl* leftField() const { return left_; }
+    wxTextCtrl* bottomField() const { return bottom_; }
+    wxTextCtrl* rightField() const { return right_; }
+
+private:
+    wxTextCtrl* top_;
+    wxTextCtrl* left_;
+    wxTextCtrl* bottom_;
+    wxTextCtrl* right_;
+};

@@ -1,0 +1,46 @@
+#include "icons.h"
+
+#include "digits.xpm"
+#include "fill.xpm"
+#include "import_picture.xpm"
+#include "new_sheet.xpm"
+#include "open_folder.xpm"
+#include "redo.xpm"
+#include "replace_colour.xpm"
+#include "save.xpm"
+#include "select_area.xpm"
+#include "solve.xpm"
+#include "undo.xpm"
+#include "vek2.xpm"
+
+wxBitmap toolIcon(IconRole role) {
+    switch (role) {
+    case IconRole::NewSheet:
+        return wxBitmap(new_sheet_xpm);
+    case IconRole::OpenFolder:
+        return wxBitmap(open_folder_xpm);
+    case IconRole::ImportPicture:
+        return wxBitmap(import_picture_xpm);
+    case IconRole::Save:
+        return wxBitmap(save_xpm);
+    case IconRole::Undo:
+        return wxBitmap(undo_xpm);
+    case IconRole::Redo:
+        return wxBitmap(redo_xpm);
+    case IconRole::Solve:
+        return wxBitmap(solve_xpm);
+    case IconRole::Digits:
+        return wxBitmap(digits_xpm);
+    case IconRole::AreaSelection:
+        return wxBitmap(select_area_xpm);
+    case IconRole::Fill:
+        return wxBitmap(fill_xpm);
+    case IconRole::ReplaceColour:
+        return wxBitmap(replace_colour_xpm);
+    }
+    return wxBitmap();
+}
+
+wxIcon windowIcon() {
+    return wxIcon(vek2_xpm);
+}

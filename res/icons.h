@@ -1,0 +1,21 @@
+#pragma once
+// The 16 x 16 pictures of the tools and of the window, with transparency.
+#include <wx/bitmap.h>
+#include <wx/icon.h>
+
+enum class IconRole {
+    NewSheet,
+    OpenFolder,
+    ImportPicture,
+    Save,
+    Undo,
+    Redo,
+    Solve,
+    Digits,
+    AreaSelection,
+    Fill,
+    ReplaceColour,
+};
+
+wxBitmap toolIcon(IconRole role);
+wxIcon windowIcon();

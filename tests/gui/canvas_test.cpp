@@ -1,0 +1,177 @@
+// The canvas: fitting the drawing into the window, the zoom commands and
+// keys, scrolling with the wheel.
+#include "command_ids.h"
+#include "gui_test.h"
+#include "picture.h"
+#include "preview_pane.h"
+#include "scale.h"
+#include "vek2_canvas.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+#include "vek2_view.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/display.h>
+
+namespace {
+
+// 20 x 15 with 4 blocks in row 0 and 5 in column 0.
+std::vector<std::string> twentyByFifteen() {
+    std::vector<std::string> rows(15, std::string(20, '0'));
+    for (int y : {0, 2, 4, 6, 8})
+        rows[static_cast<std::size_t>(y)][0] = '1';
+    for (int x : {2, 4, 6})
+        rows[0][static_cast<std::size_t>(x)] = '1';
+    return rows;
+}
+
+} // namespace
+
+class CanvasTest : public GuiTest {
+protected:
+    void TearDown() override {
+        frame().SetSize(wxGetClientDisplayRect().GetSize());
+        GuiTest::TearDown();
+    }
+    Vek2Canvas& canvas() { return *frame().canvas(); }
+
+    // Sizes the frame so that the canvas's client area is width x height.
+    void setCanvasClientSize(int width, int height) {
+        for (int i = 0; i < 5 && canvas().GetClientSize() != wxSize(width, height); ++i) {
+            const wxSize delta = frame().GetSize() - canvas().GetClientSize();
+            frame().SetSize(delta + wxSize(width, height));
+            // The window system resizes in its own time.
+            waitUntil([&] { return canvas().GetClientSize() == wxSize(width, height); },
+                      std::chrono::milliseconds(500));
+            repaint();
+        }
+        ASSERT_EQ(canvas().GetClientSize(), wxSize(width, height));
+    }
+
+    void wheel(int rotation, bool shift) {
+        wxMouseEvent event(wxEVT_MOUSEWHEEL);
+        event.m_wheelRotation = rotation;
+        event.m_wheelDelta = 120;
+        event.m_shiftDown = shift;
+        event.SetEventObject(&canvas());
+        canvas().GetEventHandler()->ProcessEvent(event);
+        processEvents();
+    }
+};
+
+TEST_F(CanvasTest, FitCellSizeUsesTheWholeDrawingAndTheSmallerRatio) {
+    Crossword cw = picture(twentyByFifteen());
+    cw.showDigits = true;
+    ASSERT_EQ(cw.rowDigits, 4);
+    ASSERT_EQ(cw.columnDigits, 5);
+    EXPECT_EQ(fitCellSize(800, 600, cw), 30); // min(600 / 20, 800 / 24)
+    cw.showDigits = false;
+    EXPECT_EQ(fitCellSize(800, 600, cw), 40); // min(600 / 15, 800 / 20)
+    EXPECT_EQ(fitCellSize(10, 10, cw), 0);
+    EXPECT_EQ(fitCellSize(800, 600, Crossword()), 0);
+}
+
+TEST_F(CanvasTest, ZoomStartsFromTheFittedSizeAndFitIsFixedUntilTheNextZoom) {
+    setCanvasClientSize(800, 600);
+    Vek2Doc* doc = openPicture(twentyByFifteen());
+    doc->crossword().showDigits = true;
+    repaint();
+    EXPECT_EQ(view()->scale, 0);
+    EXPECT_EQ(view()->cellSize, 30);
+
+    command(CommandId::ZoomIn);
+    repaint();
+    EXPECT_EQ(view()->scale, 31);
+    EXPECT_EQ(frame().userscale(), 31);
+    EXPECT_EQ(canvas().GetVirtualSize().y, 31 * 20);
+
+    command(CommandId::ZoomFit);
+    repaint();
+    EXPECT_EQ(view()->scale, 30);
+    EXPECT_EQ(frame().userscale(), 0);
+    // Fitted once: a smaller window keeps the cells and scrolls.
+    setCanvasClientSize(400, 300);
+    EXPECT_EQ(view()->cellSize, 30);
+    EXPECT_GT(canvas().GetVirtualSize().x, 400);
+}
+
+TEST_F(CanvasTest, ALiveFitFollowsTheWindowSize) {
+    setCanvasClientSize(800, 600);
+    openPicture(twentyByFifteen());
+    repaint();
+    EXPECT_EQ(view()->cellSize, 40);
+    // No explicit repaint: resizing the window is enough.
+    frame().SetSize(frame().GetSize() - wxSize(400, 300));
+    EXPECT_TRUE(waitUntil([this] {
+        return view()->cellSize ==
+               fitCellSize(canvas().fitArea().x, canvas().fitArea().y, view()->crossword());
+    }));
+    EXPECT_LT(view()->cellSize, 40);
+}
+
+TEST_F(CanvasTest, ZoomOutAtOnePixelFitsAndStoresFit) {
+    setCanvasClientSize(800, 600);
+    openPicture(twentyByFifteen());
+    repaint();
+    EXPECT_EQ(view()->cellSize, 40);
+    for (int i = 0; i < 39; ++i)
+        command(CommandId::ZoomOut);
+    EXPECT_EQ(view()->scale, 1);
+    EXPECT_EQ(frame().userscale(), 1);
+    command(CommandId::ZoomOut);
+    EXPECT_EQ(frame().userscale(), 0);
+    EXPECT_EQ(view()->scale, 40); // fitted for the window of this moment
+}
+
+TEST_F(CanvasTest, ZoomKeysActWithAndWithoutCtrl) {
+    setCanvasClientSize(800, 600);
+    openPicture(twentyByFifteen());
+    repaint();
+    const std::vector<std::pair<int, int>> steps = {
+        {'+', 41}, {'=', 42}, {WXK_NUMPAD_ADD, 43}, {'-', 42}, {WXK_NUMPAD_SUBTRACT, 41}};
+    for (const auto& [key, scale] : steps) {
+        pressKey(key);
+        EXPECT_EQ(view()->scale, scale) << key;
+    }
+    pressKey('=', wxMOD_CONTROL);
+    EXPECT_EQ(view()->scale, 42);
+    for (int key : {int('0'), int(WXK_NUMPAD0), int(WXK_NUMPAD_INSERT)}) {
+        pressKey('+');
+        pressKey(key);
+        EXPECT_EQ(view()->scale, 40) << key;
+        EXPECT_EQ(frame().userscale(), 0) << key;
+    }
+}
+
+TEST_F(CanvasTest, TheWheelScrollsOneUnitPerNotch) {
+    setCanvasClientSize(800, 600);
+    openPicture(twentyByFifteen());
+    view()->scale = 100;
+    repaint();
+    ASSERT_EQ(canvas().GetViewStart(), wxPoint(0, 0));
+    wheel(-120, false); // towards the user: down
+    EXPECT_EQ(canvas().GetViewStart(), wxPoint(0, 1));
+    wheel(-240, false);
+    EXPECT_EQ(canvas().GetViewStart(), wxPoint(0, 3));
+    wheel(120, false);
+    EXPECT_EQ(canvas().GetViewStart(), wxPoint(0, 2));
+    wheel(-120, true); // with Shift: sideways
+    EXPECT_EQ(canvas().GetViewStart(), wxPoint(1, 2));
+    wheel(360, true);
+    EXPECT_EQ(canvas().GetViewStart(), wxPoint(0, 2));
+    wheel(60, false); // less than a notch
+    EXPECT_EQ(canvas().GetViewStart(), wxPoint(0, 2));
+}
+
+TEST_F(CanvasTest, ClosingTheDocumentBlanksTheCanvasAndTheStatusBar) {
+    openPicture(twentyByFifteen());
+    command(CommandId::Mirror);
+    repaint();
+    EXPECT_FALSE(std::string(frameStatusText(0).utf8_str()).empty());
+    EXPECT_TRUE(frame().canvas()->previewPane()->bitmap().IsOk());
+    docManager().CloseDocuments(true);
+    repaint();
+    EXPECT_FALSE(frame().canvas()->previewPane()->bitmap().IsOk());
+    EXPECT_TRUE(frameStatusText(0).empty());
+    EXPECT_FALSE(frame().toolBar()->GetToolEnabled(CommandId::Undo));
+}

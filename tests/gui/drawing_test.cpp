@@ -1,0 +1,265 @@
+// The drawing of the field, its clues, the grid and the editing previews, read
+// back pixel by pixel from a memory bitmap.
+#include "gui_test.h"
+#include "palette.h"
+#include "picture.h"
+#include "render.h"
+#include "vek2_doc.h"
+
+namespace {
+
+const wxColour kGrid(64, 64, 64);
+const wxColour kOrange(255, 128, 0);
+
+wxColour colourOf(int index) {
+    const Rgb rgb = paletteColour(index);
+    return wxColour(rgb.r, rgb.g, rgb.b);
+}
+
+// Grid pixels in the row y around pixel column x (the line drawn at x).
+int lineWidthAt(const wxImage& image, int x, int y) {
+    int width = 0;
+    for (int i = std::max(0, x - 3); i <= x + 3 && i < image.GetWidth(); ++i)
+        width += pixel(image, i, y) == kGrid;
+    return width;
+}
+
+int columnLineWidthAt(const wxImage& image, int x, int y) {
+    int width = 0;
+    for (int j = std::max(0, y - 3); j <= y + 3 && j < image.GetHeight(); ++j)
+        width += pixel(image, x, j) == kGrid;
+    return width;
+}
+
+// Pixels of the cell square (cx, cy) (in drawing cells) that have the colour.
+int pixelsOf(const wxImage& image, int cx, int cy, int c, const wxColour& colour) {
+    int n = 0;
+    for (int y = cy * c + 2; y < (cy + 1) * c - 1; ++y)
+        for (int x = cx * c + 2; x < (cx + 1) * c - 1; ++x)
+            n += pixel(image, x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+class DrawingTest : public GuiTest {};
+
+TEST_F(DrawingTest, GridLinesAreThickerEveryFifthAndTenthLine) {
+    // 12 columns, no digits: lines at 0 (3 wide), 1..4 (1), 5 (2), 10 (3),
+    // the right edge 12 thin; rows likewise.
+    openPicture({"100000000001", "000000000000", "000000000000", "000000000000", "000000000000",
+                 "000000000000", "000000000000"});
+    const int c = 20;
+    const wxImage image = render(*view(), c);
+    const int y = c / 2 + c;                // middle of the second row of cells
+    EXPECT_EQ(lineWidthAt(image, 0, y), 2); // 3 wide, one pixel left of the bitmap
+    for (int x : {1, 2, 3, 4, 6, 9, 11, 12})
+        EXPECT_EQ(lineWidthAt(image, x * c, y), 1) << x;
+    EXPECT_EQ(lineWidthAt(image, 5 * c, y), 2);
+    EXPECT_EQ(lineWidthAt(image, 10 * c, y), 3);
+    const int x = c / 2 + c;
+    EXPECT_EQ(columnLineWidthAt(image, x, 5 * c), 2);
+    EXPECT_EQ(columnLineWidthAt(image, x, 7 * c), 1); // bottom edge, 7 rows
+    EXPECT_EQ(columnLineWidthAt(image, x, 3 * c), 1);
+    // Lines end at the drawing's edge.
+    EXPECT_EQ(pixel(image, 12 * c + 3, y), *wxWHITE);
+}
+
+TEST_F(DrawingTest, CellsArePaintedInTheirPaletteColoursAndTheRestIsWhite) {
+    openPicture({"012", "345", "678"});
+    const int c = 16;
+    const wxImage image = render(*view(), c);
+    for (int v = 0; v <= 8; ++v) {
+        const int x = v % 3, y = v / 3;
+        EXPECT_EQ(pixel(image, x * c + c / 2, y * c + c / 2), colourOf(v)) << v;
+    }
+    EXPECT_EQ(pixel(image, 3 * c + 2, c), *wxWHITE); // outside the drawing
+}
+
+TEST_F(DrawingTest, UnsolvedCellsShowInOrangeWhileASolvingRunIsShown) {
+    Vek2Doc* doc = openPicture({"11", "01"});
+    Crossword& cw = doc->crossword();
+    cw.solvedShown = true;
+    cw.solvedMask = {true, false, true, false};
+    const int c = 16;
+    const wxImage image = render(*view(), c);
+    EXPECT_EQ(pixel(image, c / 2, c / 2), colourOf(1));
+    EXPECT_EQ(pixel(image, c + c / 2, c / 2), kOrange);
+    EXPECT_EQ(pixel(image, c / 2, c + c / 2), *wxWHITE);
+    EXPECT_EQ(pixel(image, c + c / 2, c + c / 2), kOrange);
+    cw.solvedShown = false;
+}
+
+TEST_F(DrawingTest, CluesStandAgainstTheFieldWithTheTextColourOfTheirBackground) {
+    // Column 0 holds blocks 3 and 1 (2 numbers); column 1 holds four, so
+    // the column-clue area is 4 rows high.
+    Vek2Doc* doc = openPicture({"11", "10", "11", "00", "11", "00", "01"});
+    Crossword& cw = doc->crossword();
+    cw.showDigits = true;
+    cw.updateLines();
+    ASSERT_EQ(cw.columnDigits, 4);
+    ASSERT_EQ(cw.rowDigits, 1);
+    const int c = 40;
+    const wxImage image = render(*view(), c);
+    int dx = 1;
+    // Black-and-white picture: numbers are black on white cells, and the
+    // two outer positions above column 0 stay empty.
+    for (int k = 0; k < 4; ++k) {
+        const int blackText = pixelsOf(image, dx, k, c, *wxBLACK);
+        if (k < 2)
+            EXPECT_EQ(blackText, 0) << k;
+        else
+            EXPECT_GT(blackText, 10) << k;
+        EXPECT_EQ(pixel(image, dx * c + 3, k * c + c - 3), *wxWHITE) << k;
+    }
+
+    // With a second colour the clues take their block colours: white
+    // numbers on black.
+    cw.setCell(1, 0, 2);
+    const wxImage colour = render(*view(), c);
+    dx = cw.rowDigits; // row 0 now has two blocks
+    EXPECT_EQ(pixel(colour, dx * c + 3, 3 * c + c - 3), *wxBLACK);
+    EXPECT_GT(pixelsOf(colour, dx, 3, c, *wxWHITE), 10);
+    // The grey first block of column 1, farthest from the field, is a grey
+    // clue with black text.
+    EXPECT_EQ(pixel(colour, (dx + 1) * c + 3, c - 3), colourOf(2));
+    EXPECT_GT(pixelsOf(colour, dx + 1, 0, c, *wxBLACK), 10);
+}
+
+TEST_F(DrawingTest, MixedLinesShowOrangeNumbersAndAsterisks) {
+    Vek2Doc* doc = openPicture({"1101101", "0000000", "1000001"});
+    Crossword& cw = doc->crossword();
+    cw.showDigits = true;
+    cw.updateLines();
+    cw.rows[0].mixed = true;
+    cw.rows[0].asterisk = {0};
+    const int c = 40;
+    const wxImage image = render(*view(), c);
+    ASSERT_EQ(cw.rowDigits, 3);
+    const int dy = cw.columnDigits;
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(pixel(image, k * c + 3, dy * c + c - 3), kOrange) << k;
+        EXPECT_GT(pixelsOf(image, k, dy, c, *wxWHITE), 5) << k;
+    }
+}
+
+TEST_F(DrawingTest, TheCornerStaysBlankAndKeepsTheFieldBorder) {
+    Vek2Doc* doc = openPicture({"101", "010", "101"});
+    doc->crossword().showDigits = true;
+    const int c = 20;
+    const wxImage image = render(*view(), c);
+    const int dx = doc->crossword().rowDigits, dy = doc->crossword().columnDigits;
+    ASSERT_EQ(dx, 2);
+    ASSERT_EQ(dy, 2);
+    // Where the thin clue lines would cross inside the corner: white.
+    EXPECT_EQ(pixel(image, c, c), *wxWHITE);
+    EXPECT_EQ(pixel(image, c, 2 * c - 3), *wxWHITE);
+    // The field's left border is 3 wide and runs up through the corner's edge.
+    EXPECT_EQ(lineWidthAt(image, dx * c, c / 2), 3);
+    EXPECT_EQ(lineWidthAt(image, dx * c, (dy + 1) * c + c / 2), 3);
+}
+
+TEST_F(DrawingTest, EditingPreviewsShowTheDragAndTheLiftedSelection) {
+    openPicture({"11000", "11000", "00000", "00000"});
+    Vek2View& v = *view();
+    const int c = 16;
+    const auto centre = [c](int x, int y) { return wxPoint(x * c + c / 2, y * c + c / 2); };
+
+    // A pending drag outside the area tool shows its rectangle in the
+    // colour the release would draw.
+    v.dragStart = wxPoint(4, 3);
+    v.dragCell = wxPoint(3, 2);
+    v.drawColour = 5;
+    wxImage image = render(v, c);
+    for (wxPoint cell : {wxPoint(3, 2), wxPoint(4, 2), wxPoint(3, 3), wxPoint(4, 3)})
+        EXPECT_EQ(pixel(image, centre(cell.x, cell.y).x, centre(cell.x, cell.y).y), colourOf(5));
+    EXPECT_EQ(pixel(image, centre(2, 2).x, centre(2, 2).y), *wxWHITE);
+
+    // A selected area being dragged: its place is white, its cells follow
+    // the mouse, and the dotted marquee goes round the moved block.
+    v.selectMode = true;
+    v.selection = wxRect(0, 0, 2, 2);
+    v.dragStart = wxPoint(0, 0);
+    v.dragCell = wxPoint(2, 1);
+    image = render(v, c);
+    EXPECT_EQ(pixel(image, centre(0, 0).x, centre(0, 0).y), *wxWHITE);
+    EXPECT_EQ(pixel(image, centre(1, 0).x, centre(1, 0).y), *wxWHITE);
+    EXPECT_EQ(pixel(image, centre(2, 1).x, centre(2, 1).y), *wxBLACK);
+    EXPECT_EQ(pixel(image, centre(3, 2).x, centre(3, 2).y), *wxBLACK);
+    EXPECT_EQ(pixel(image, centre(4, 2).x, centre(4, 2).y), *wxWHITE);
+    int white = 0, dark = 0;
+    for (int x = 2 * c + 1; x < 4 * c; ++x) {
+        const wxColour p = pixel(image, x, 1 * c);
+        white += p == *wxWHITE;
+        dark += p == kGrid;
+    }
+    EXPECT_GT(white, 5); // dotted: white and grid pixels alternate
+    EXPECT_GT(dark, 5);
+
+    // A selection reaching past a field that shrank is drawn without
+    // touching cells that are gone.
+    v.selection = wxRect(3, 2, 4, 4);
+    v.dragStart = wxPoint(-1, -1);
+    image = render(v, c);
+    EXPECT_EQ(pixel(image, centre(3, 2).x, centre(3, 2).y), *wxWHITE);
+}
+
+TEST_F(DrawingTest, AnEmptyFieldOrNoCellSizeDrawsNothing) {
+    Vek2Doc* doc = openPicture({"1"});
+    doc->crossword() = Crossword();
+    wxBitmap bitmap(20, 20, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxRED_BRUSH);
+        dc.Clear();
+        view()->cellSize = 10;
+        view()->OnDraw(&dc);
+    }
+    EXPECT_EQ(pixel(bitmap.ConvertToImage(), 5, 5), *wxRED);
+
+    doc->crossword() = picture({"1"});
+    const wxImage image = render(*view(), 0);
+    EXPECT_EQ(image.GetWidth(), 4);
+}
+
+TEST_F(DrawingTest, PreviewShowsThePictureWithMarkerStripsAndGaps) {
+    // 30 x 20 with an empty first column and an empty last row, and a solid
+    // row 3.
+    std::vector<std::string> rows(20, std::string(30, '0'));
+    for (int y = 0; y < 19; ++y)
+        rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(1 + y)] = '3';
+    rows[3] = "0" + std::string(29, '1');
+    openPicture(rows);
+    const wxBitmap& bitmap = view()->previewImage(200, 600);
+    ASSERT_EQ(bitmap.GetWidth(), 192); // s = min(600 / 20, 199 / 30) = 6
+    ASSERT_EQ(bitmap.GetHeight(), 126);
+    const wxImage image = bitmap.ConvertToImage();
+    const int s = 6;
+    const auto at = [&](int x, int y) { return pixel(image, x * s + s / 2, y * s + s / 2); };
+    EXPECT_EQ(at(1, 0), colourOf(3));
+    EXPECT_EQ(at(5, 3), colourOf(1));
+    EXPECT_EQ(at(30, 5), kOrange);   // strip right of the picture
+    EXPECT_EQ(at(30, 19), *wxWHITE); // gap beside the empty row
+    EXPECT_EQ(at(30, 3), kOrange);   // row 3 starts with a background cell
+    EXPECT_EQ(at(2, 20), kOrange);   // strip below the picture
+    EXPECT_EQ(at(0, 20), *wxWHITE);  // gap below the empty column
+    EXPECT_EQ(at(30, 20), kOrange);  // the strips meet
+    EXPECT_EQ(at(31, 3), *wxWHITE);  // white column at the right
+    EXPECT_EQ(at(31, 20), *wxWHITE);
+
+    // A pane smaller than the picture still gets at least one pixel per
+    // cell, cut off where it does not fit.
+    const wxBitmap& small = view()->previewImage(10, 10);
+    EXPECT_EQ(small.GetWidth(), 10);
+    EXPECT_EQ(small.GetHeight(), 10);
+}
+
+TEST_F(DrawingTest, PreviewKeepsItsLastImageWhileASolvingRunIsShown) {
+    Vek2Doc* doc = openPicture({"10", "01"});
+    const wxBitmap before = view()->previewImage(100, 100);
+    doc->crossword().solvedShown = true;
+    doc->crossword().setCell(0, 0, 5);
+    EXPECT_TRUE(view()->previewImage(100, 100).IsSameAs(before));
+    doc->crossword().solvedShown = false;
+    EXPECT_FALSE(view()->previewImage(100, 100).IsSameAs(before));
+}

@@ -1,0 +1,152 @@
+// The new-field and resize-field dialogs: their controls, layout and the
+// rules by which the caller reads them.
+#include "gui_test.h"
+#include "new_field_dlg.h"
+#include "resize_field_dlg.h"
+#include "vek2_frm.h"
+
+#include <wx/button.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+std::string text(const wxString& s) {
+    return std::string(s.utf8_str());
+}
+
+wxTextCtrl* field(wxWindow* dialog, int id) {
+    return static_cast<wxTextCtrl*>(dialog->FindWindow(id));
+}
+
+} // namespace
+
+class FieldDialogsTest : public GuiTest {};
+
+TEST_F(FieldDialogsTest, NewFieldDialogStartsEmpty) {
+    NewFieldDlg dialog(&frame(), L"Новый рисунок");
+    EXPECT_EQ(text(dialog.GetTitle()), "Новый рисунок");
+    EXPECT_EQ(dialog.GetName(), "dialog");
+    ASSERT_NE(field(&dialog, NewFieldDlg::kWidthId), nullptr);
+    ASSERT_NE(field(&dialog, NewFieldDlg::kHeightId), nullptr);
+    EXPECT_TRUE(field(&dialog, NewFieldDlg::kWidthId)->HasFlag(wxTE_RIGHT));
+    EXPECT_EQ(field(&dialog, NewFieldDlg::kWidthId)->GetValue(), "");
+    EXPECT_EQ(field(&dialog, NewFieldDlg::kHeightId)->GetValue(), "");
+    auto* ok = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->GetLabel(), "OK");
+    EXPECT_EQ(dialog.FindWindow(wxID_CANCEL), nullptr);
+    // Width field, "X", height field side by side, the button below them.
+    const wxRect width = field(&dialog, NewFieldDlg::kWidthId)->GetRect();
+    const wxRect height = field(&dialog, NewFieldDlg::kHeightId)->GetRect();
+    EXPECT_LT(width.GetRight(), height.GetLeft());
+    EXPECT_GT(ok->GetRect().GetTop(), width.GetBottom());
+    EXPECT_EQ(dialog.GetMinSize(), dialog.GetSize());
+}
+
+TEST_F(FieldDialogsTest, NewFieldSizesFollowTheLeadingNumberRule) {
+    struct Case {
+        const char* width;
+        const char* height;
+        int w;
+        int h;
+    };
+    const Case cases[] = {
+        {"10", "15", 10, 15},      {"", "", 0, 0},
+        {"20", "", 20, 20}, // no height: the width's number again
+        {"", "20", 0, 20},         {" 12ab", "x", 12, 12},
+        {"-1", "1", 65535, 1},                                // low 16 bits
+        {"65536", "65546", 0, 10}, {"99999999999", "", 0, 0}, // beyond 32 bits: kept 0
+        {"+7", "-0", 7, 0},        {"\t3", "4 5", 3, 4},
+    };
+    for (const Case& c : cases) {
+        NewFieldDlg dialog(&frame(), "t");
+        field(&dialog, NewFieldDlg::kWidthId)->ChangeValue(c.width);
+        field(&dialog, NewFieldDlg::kHeightId)->ChangeValue(c.height);
+        const NewFieldDlg::Size size = dialog.fieldSize();
+        EXPECT_EQ(size.width, c.w) << "'" << c.width << "' '" << c.height << "'";
+        EXPECT_EQ(size.height, c.h) << "'" << c.width << "' '" << c.height << "'";
+    }
+}
+
+TEST_F(FieldDialogsTest, ResizeDialogIsACrossOfFourZeroFields) {
+    ResizeFieldDlg dialog(&frame());
+    EXPECT_EQ(text(dialog.GetTitle()), "Задайте поля:");
+    EXPECT_EQ(dialog.GetName(), "dialog");
+    for (wxTextCtrl* f :
+         {dialog.topField(), dialog.leftField(), dialog.bottomField(), dialog.rightField()}) {
+        EXPECT_EQ(f->GetValue(), "0");
+        EXPECT_TRUE(f->HasFlag(wxTE_PROCESS_ENTER));
+    }
+    const wxRect top = dialog.topField()->GetRect(), left = dialog.leftField()->GetRect(),
+                 bottom = dialog.bottomField()->GetRect(), right = dialog.rightField()->GetRect();
+    EXPECT_LT(top.GetBottom(), left.GetTop());
+    EXPECT_EQ(left.GetTop(), right.GetTop());
+    EXPECT_LT(left.GetBottom(), bottom.GetTop());
+    EXPECT_LT(left.GetRight(), top.GetLeft()); // the centre of the cross is free
+    EXPECT_GT(right.GetLeft(), top.GetRight());
+    EXPECT_EQ(top.GetLeft(), bottom.GetLeft());
+    auto* ok = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_GT(ok->GetRect().GetTop(), bottom.GetBottom());
+    EXPECT_EQ(ok->GetLabelText(), "OK");
+    EXPECT_EQ(dialog.GetMinSize(), dialog.GetSize());
+}
+
+TEST_F(FieldDialogsTest, ResizeMarginsAreReadFieldByField) {
+    struct Case {
+        const char* top;
+        const char* left;
+        const char* bottom;
+        const char* right;
+        ResizeFieldDlg::Margins expected;
+    };
+    const Case cases[] = {
+        {"2", "0", "0", "0", {2, 0, 0, 0}},
+        {"0", "-3", "0", "0", {0, 0, 0, -3}},
+        {"a", "", " 4x", "-2147483648", {0, -2147483647 - 1, 4, 0}},
+        {"2147483648", "1", "1", "1", {0, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        ResizeFieldDlg dialog(&frame());
+        dialog.topField()->ChangeValue(c.top);
+        dialog.leftField()->ChangeValue(c.left);
+        dialog.bottomField()->ChangeValue(c.bottom);
+        dialog.rightField()->ChangeValue(c.right);
+        const ResizeFieldDlg::Margins m = dialog.margins();
+        EXPECT_EQ(m.top, c.expected.top) << c.top;
+        EXPECT_EQ(m.right, c.expected.right) << c.right;
+        EXPECT_EQ(m.bottom, c.expected.bottom) << c.bottom;
+        EXPECT_EQ(m.left, c.expected.left) << c.left;
+    }
+}
+
+TEST_F(FieldDialogsTest, EnterInAFieldAndClosingBothConfirmTheResize) {
+    // Shown for real: the answer lets the modal loop run and acts inside it.
+    ResizeFieldDlg byEnter(&frame());
+    dialogs.answers.push_back([](wxDialog* d) {
+        d->CallAfter([d] {
+            auto* dialog = static_cast<ResizeFieldDlg*>(d);
+            dialog->bottomField()->ChangeValue("5");
+            wxCommandEvent enter(wxEVT_TEXT_ENTER, dialog->bottomField()->GetId());
+            enter.SetEventObject(dialog->bottomField());
+            dialog->bottomField()->GetEventHandler()->ProcessEvent(enter);
+        });
+        return wxID_NONE;
+    });
+    EXPECT_EQ(byEnter.ShowModal(), wxID_OK);
+    EXPECT_EQ(byEnter.margins().bottom, 5);
+
+    ResizeFieldDlg byClosing(&frame());
+    dialogs.answers.push_back([](wxDialog* d) {
+        d->CallAfter([d] { d->Close(); });
+        return wxID_NONE;
+    });
+    EXPECT_EQ(byClosing.ShowModal(), wxID_OK);
+
+    NewFieldDlg newField(&frame(), "t");
+    dialogs.answers.push_back([](wxDialog* d) {
+        d->CallAfter([d] { d->Close(); });
+        return wxID_NONE;
+    });
+    EXPECT_EQ(newField.ShowModal(), wxID_OK);
+}

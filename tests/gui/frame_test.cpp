@@ -1,0 +1,469 @@
+// The main frame: menus, tool bar, status bar, title and the field commands.
+#include "command_ids.h"
+#include "crossword_file.h"
+#include "gui_test.h"
+#include "new_field_dlg.h"
+#include "palette.h"
+#include "picture.h"
+#include "resize_field_dlg.h"
+#include "temp_dir.h"
+#include "vek2_canvas.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+#include "vek2_view.h"
+
+#include <wx/accel.h>
+#include <wx/aui/auibar.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <memory>
+
+namespace {
+
+std::string text(const wxString& s) {
+    return std::string(s.utf8_str());
+}
+
+} // namespace
+
+class FrameTest : public GuiTest {
+protected:
+    // Answers the next new-field dialog with the two texts.
+    void answerNewField(const std::string& width, const std::string& height) {
+        dialogs.answers.push_back([width, height](wxDialog* dialog) {
+            static_cast<wxTextCtrl*>(dialog->FindWindow(NewFieldDlg::kWidthId))
+                ->ChangeValue(wxString::FromUTF8(width));
+            static_cast<wxTextCtrl*>(dialog->FindWindow(NewFieldDlg::kHeightId))
+                ->ChangeValue(wxString::FromUTF8(height));
+            return wxID_OK;
+        });
+    }
+    void answerResize(const std::string& top, const std::string& right, const std::string& bottom,
+                      const std::string& left) {
+        dialogs.answers.push_back([=](wxDialog* dialog) {
+            auto* d = static_cast<ResizeFieldDlg*>(dialog);
+            d->topField()->ChangeValue(top);
+            d->rightField()->ChangeValue(right);
+            d->bottomField()->ChangeValue(bottom);
+            d->leftField()->ChangeValue(left);
+            return wxID_OK;
+        });
+    }
+    // Answers the next file dialog with the path, as if the user chose it.
+    void answerFile(const std::string& path) {
+        dialogs.answers.push_back([path](wxDialog* dialog) {
+            auto* files = static_cast<wxFileDialog*>(dialog);
+            files->SetPath(wxString::FromUTF8(path));
+            // The toolkit's chooser takes the path in the background.
+            waitUntil([&] { return files->GetPath() == wxString::FromUTF8(path); });
+            return wxID_OK;
+        });
+    }
+    wxAuiToolBar& tools() { return *frame().toolBar(); }
+    static std::string statusField(int i) { return text(frameStatusText(i)); }
+    Crossword& cw() { return document()->crossword(); }
+};
+
+TEST_F(FrameTest, StartsWithDisabledHistoryToolsAndAnEmptyStatusBar) {
+    repaint();
+    EXPECT_EQ(title(), "Vek2 23.04");
+    EXPECT_FALSE(tools().GetToolEnabled(CommandId::Undo));
+    EXPECT_FALSE(tools().GetToolEnabled(CommandId::Redo));
+    wxStatusBar* bar = frame().GetStatusBar();
+    ASSERT_EQ(bar->GetFieldsCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(statusField(i), "") << i;
+    const int widths[] = {120, 120, 200, -1, 0};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(bar->GetStatusWidth(i), widths[i]) << i;
+    // Commands that need a document do nothing.
+    for (int id : {int(CommandId::Mirror), int(CommandId::Negative), int(CommandId::Undo),
+                   int(CommandId::Solve), int(CommandId::ZoomIn), int(CommandId::ResizeField)})
+        command(id);
+    EXPECT_EQ(document(), nullptr);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(frame().userscale(), 0);
+}
+
+TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
+    wxMenuBar* bar = frame().GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 3u);
+    EXPECT_EQ(text(bar->GetMenuLabelText(0)), "Файл");
+    EXPECT_EQ(text(bar->GetMenuLabelText(1)), "Масштаб");
+    EXPECT_EQ(text(bar->GetMenuLabelText(2)), "Инструменты");
+    struct Item {
+        int id;
+        std::string label;
+        int flags = 0; // accelerator modifiers
+        int key = 0;   // accelerator key, 0: none
+    };
+    const auto check = [](wxMenu* menu, const std::vector<Item>& items) {
+        ASSERT_GE(menu->GetMenuItemCount(), items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const wxMenuItem* item = menu->FindItemByPosition(i);
+            EXPECT_EQ(item->GetId(), items[i].id) << i;
+            if (item->IsSeparator())
+                continue;
+            EXPECT_EQ(text(item->GetItemLabel()), items[i].label) << i;
+            std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+            if (items[i].key == 0) {
+                EXPECT_EQ(accel, nullptr) << i;
+                continue;
+            }
+            ASSERT_NE(accel, nullptr) << i;
+            EXPECT_EQ(accel->GetFlags(), items[i].flags) << i;
+            EXPECT_EQ(accel->GetKeyCode(), items[i].key) << i;
+        }
+    };
+    check(bar->GetMenu(0), {
+                               {CommandId::NewField, "Новый\tCtrl-N", wxACCEL_CTRL, 'N'},
+                               {CommandId::OpenFile, "Открыть\tCtrl-O", wxACCEL_CTRL, 'O'},
+                               {wxID_SAVE, "Сохранить\tCtrl-S", wxACCEL_CTRL, 'S'},
+                               {CommandId::SaveFileAs, "Сохранить как...\tCtrl-Shift-S",
+                                wxACCEL_CTRL | wxACCEL_SHIFT, 'S'},
+                               {CommandId::ResizeField, "Изменить размер поля"},
+                               {wxID_SEPARATOR, ""},
+                               {CommandId::ImportPicture, "Импортировать картинку"},
+                               {wxID_ABOUT, "О программе\tF1", wxACCEL_NORMAL, WXK_F1},
+                               {wxID_EXIT, "Выход\tCtrl-W", wxACCEL_CTRL, 'W'},
+                           });
+    check(bar->GetMenu(1),
+          {
+              {CommandId::ZoomOut, "Уменьшить масштаб\tCtrl--", wxACCEL_CTRL, '-'},
+              {CommandId::ZoomFit, "Оптимальный масштаб\tCtrl-0", wxACCEL_CTRL, '0'},
+              {CommandId::ZoomIn, "Увеличить масштаб\tCtrl-=", wxACCEL_CTRL, '='},
+          });
+    wxMenu* toolsMenu = bar->GetMenu(2);
+    EXPECT_EQ(text(toolsMenu->FindItemByPosition(0)->GetItemLabel()), "Зеркало");
+    EXPECT_EQ(text(toolsMenu->FindItemByPosition(1)->GetItemLabel()), "Негатив");
+    EXPECT_TRUE(toolsMenu->FindItem(CommandId::SolveWithTrials)->IsCheckable());
+    EXPECT_TRUE(toolsMenu->FindItem(CommandId::SolveWithEdgeTests)->IsCheckable());
+}
+
+TEST_F(FrameTest, ToolBarHoldsTheToolsInOrderWithTheirIcons) {
+    struct Tool {
+        int id;
+        const char* label;
+        int kind;
+    };
+    const std::vector<Tool> expected = {
+        {CommandId::NewField, "Создать", wxITEM_NORMAL},
+        {CommandId::OpenFile, "Открыть", wxITEM_NORMAL},
+        {CommandId::ImportPicture, "Импортировать", wxITEM_NORMAL},
+        {wxID_SAVE, "Сохранить", wxITEM_NORMAL},
+        {-1, "", wxITEM_SEPARATOR},
+        {CommandId::Undo, "Отменить", wxITEM_NORMAL},
+        {CommandId::Redo, "Вернуть", wxITEM_NORMAL},
+        {-1, "", wxITEM_SEPARATOR},
+        {CommandId::Solve, "Решить", wxITEM_NORMAL},
+        {CommandId::ShowDigits, "Отображать цифры", wxITEM_CHECK},
+        {-1, "", wxITEM_SEPARATOR},
+        {CommandId::AreaTool, "Выбрать область", wxITEM_CHECK},
+        {CommandId::FillTool, "Заливка", wxITEM_CHECK},
+        {-1, "", wxITEM_SEPARATOR},
+        {CommandId::ReplaceColours, "Заменить цвет", wxITEM_NORMAL},
+    };
+    ASSERT_EQ(tools().GetToolCount(), expected.size() + 8);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const wxAuiToolBarItem* item = tools().FindToolByIndex(static_cast<int>(i));
+        EXPECT_EQ(item->GetKind(), expected[i].kind) << i;
+        if (expected[i].kind == wxITEM_SEPARATOR)
+            continue;
+        EXPECT_EQ(item->GetId(), expected[i].id) << i;
+        EXPECT_EQ(text(item->GetLabel()), expected[i].label) << i;
+        EXPECT_EQ(text(item->GetShortHelp()), "") << i;
+        const wxBitmap icon = item->GetBitmapFor(&tools());
+        EXPECT_EQ(icon.GetWidth(), 16) << i;
+        EXPECT_EQ(icon.GetHeight(), 16) << i;
+        EXPECT_TRUE(icon.GetMask() || icon.HasAlpha()) << i;
+    }
+    for (int i = 1; i <= 8; ++i) {
+        const wxAuiToolBarItem* item =
+            tools().FindToolByIndex(static_cast<int>(expected.size()) + i - 1);
+        EXPECT_EQ(item->GetId(), CommandId::ColourBase + i);
+        EXPECT_EQ(item->GetKind(), wxITEM_RADIO);
+        EXPECT_EQ(text(item->GetLabel()), std::to_string(i));
+        const wxImage square = item->GetBitmapFor(&tools()).ConvertToImage();
+        ASSERT_EQ(square.GetWidth(), 12);
+        const Rgb rgb = paletteColour(i);
+        EXPECT_EQ(square.GetRed(6, 6), rgb.r) << i;
+        EXPECT_EQ(square.GetGreen(0, 11), rgb.g) << i;
+        EXPECT_EQ(square.GetBlue(11, 0), rgb.b) << i;
+    }
+    ASSERT_EQ(frame().GetIcons().GetIconCount(), 1u);
+    EXPECT_EQ(frame().GetIcons().GetIconByIndex(0).GetWidth(), 16);
+}
+
+TEST_F(FrameTest, NewFieldCreatesAWhiteModifiedDocumentWithAnEmptyHistory) {
+    answerNewField("15", "10");
+    command(CommandId::NewField);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Новый рисунок");
+    ASSERT_NE(document(), nullptr);
+    EXPECT_EQ(cw().sizex, 15);
+    EXPECT_EQ(cw().sizey, 10);
+    EXPECT_EQ(std::count(cw().cells.begin(), cw().cells.end(), 0), 150);
+    EXPECT_TRUE(document()->IsModified());
+    EXPECT_FALSE(document()->GetDocumentSaved());
+    EXPECT_TRUE(cw().undoList.empty());
+    const std::string expectedTitle =
+        text(wxFileName(document()->GetFilename()).GetFullName()) + " -- Vek2 23.04";
+    EXPECT_EQ(title(), expectedTitle);
+    EXPECT_EQ(title().rfind("unnamed", 0), 0u) << title();
+    repaint();
+    EXPECT_EQ(statusField(0), "Размер: 15 x 10");
+    EXPECT_EQ(statusField(1), "Цифры: 0 x 0");
+    EXPECT_EQ(statusField(2), "Сложность решения: 0");
+    EXPECT_EQ(statusField(3), "Начальная сложность: 1");
+    EXPECT_FALSE(tools().GetToolEnabled(CommandId::Undo));
+}
+
+TEST_F(FrameTest, NewFieldWithAZeroOrOversizedSideChangesNothing) {
+    TempDir dir;
+    Crossword sample = picture({"01", "10"});
+    const std::string path = dir.file("keep.vek");
+    Save(sample, path);
+    Vek2Doc* kept = open(path);
+    for (const auto& [width, height] : std::vector<std::pair<std::string, std::string>>{
+             {"", ""}, {"", "20"}, {"0", "7"}, {"65536", "3"}}) {
+        answerNewField(width, height);
+        command(CommandId::NewField);
+        EXPECT_EQ(document(), kept) << width << " x " << height;
+    }
+    EXPECT_EQ(dialogs.shown.size(), 4u);
+
+    dialogs.shown.clear();
+    answerNewField("-1", "");
+    command(CommandId::NewField); // 65535 x 65535: far beyond the cell limit
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_NE(dialogs.lastMessage().find("65535 x 65535"), std::string::npos)
+        << dialogs.lastMessage();
+    EXPECT_EQ(document(), kept);
+    EXPECT_EQ(cw().sizex, 2);
+}
+
+TEST_F(FrameTest, NewFieldKeepsAModifiedDocumentWhoseSaveQuestionIsCancelled) {
+    Vek2Doc* kept = openPicture({"10", "01"});
+    command(CommandId::Mirror);
+    answerNewField("5", "5");
+    dialogs.answer(wxID_CANCEL); // the save question
+    command(CommandId::NewField);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(document(), kept);
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"01", "10"}));
+    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_TRUE(kept->IsModified());
+}
+
+TEST_F(FrameTest, MirrorAndNegativeAreEditsThatUndoAndRedo) {
+    openPicture({"1205", "0010"});
+    command(CommandId::Mirror);
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5021", "0100"}));
+    EXPECT_TRUE(document()->IsModified());
+    command(CommandId::Negative);
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5120", "1011"}));
+    EXPECT_EQ(cw().undoList.size(), 2u);
+    repaint();
+    EXPECT_TRUE(tools().GetToolEnabled(CommandId::Undo));
+    EXPECT_FALSE(tools().GetToolEnabled(CommandId::Redo));
+
+    document()->Modify(false);
+    command(CommandId::Undo);
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5021", "0100"}));
+    pressKey('Z', wxMOD_CONTROL);
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"1205", "0010"}));
+    EXPECT_FALSE(document()->IsModified()); // undo does not mark the document
+    pressKey('Z', wxMOD_CONTROL);           // nothing left to undo
+    EXPECT_EQ(cw().redoList.size(), 2u);
+    repaint();
+    EXPECT_FALSE(tools().GetToolEnabled(CommandId::Undo));
+    EXPECT_TRUE(tools().GetToolEnabled(CommandId::Redo));
+
+    pressKey('Z', wxMOD_CONTROL | wxMOD_SHIFT);
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5021", "0100"}));
+    pressKey('Y', wxMOD_CONTROL);
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5120", "1011"}));
+    command(CommandId::Redo); // nothing left to redo
+    EXPECT_EQ(cw().undoList.size(), 2u);
+    EXPECT_TRUE(cw().redoList.empty());
+
+    // The negative twice restores the picture and leaves two snapshots.
+    command(CommandId::Negative);
+    command(CommandId::Negative);
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5120", "1011"}));
+    EXPECT_EQ(cw().undoList.size(), 4u);
+    // A plain Z or Y is no history key.
+    pressKey('Z');
+    pressKey('Y');
+    EXPECT_EQ(cw().undoList.size(), 4u);
+}
+
+TEST_F(FrameTest, ResizeAddsAndRemovesMarginsAndUndoRestoresTheField) {
+    openPicture({"123", "456"});
+    answerResize("1", "0", "0", "2");
+    command(CommandId::ResizeField);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Задайте поля:");
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"00000", "00123", "00456"}));
+    EXPECT_TRUE(document()->IsModified());
+
+    answerResize("0", "-1", "x", "-3");
+    command(CommandId::ResizeField);
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"0", "2", "5"}));
+    command(CommandId::Undo);
+    command(CommandId::Undo);
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"123", "456"}));
+    repaint();
+    EXPECT_EQ(statusField(0), "Размер: 3 x 2");
+}
+
+TEST_F(FrameTest, ResizeRefusesMarginsThatLeaveNothingOrTooMuch) {
+    openPicture({"123", "456"});
+    document()->Modify(false);
+    for (const auto& margins : std::vector<std::vector<std::string>>{
+             {"0", "-3", "0", "0"}, {"-1", "0", "-1", "0"}, {"0", "-2147483648", "0", "-5"}}) {
+        dialogs.shown.clear();
+        answerResize(margins[0], margins[1], margins[2], margins[3]);
+        command(CommandId::ResizeField);
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_NE(dialogs.lastMessage().find("ни одной строки"), std::string::npos);
+    }
+    dialogs.shown.clear();
+    answerResize("5000", "5000", "0", "0");
+    command(CommandId::ResizeField);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_NE(dialogs.lastMessage().find("5003 x 5002"), std::string::npos)
+        << dialogs.lastMessage();
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"123", "456"}));
+    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_FALSE(document()->IsModified());
+}
+
+TEST_F(FrameTest, ToolsSetTheViewsEditingStateAndTheDigitsFlag) {
+    openPicture({"10", "01"});
+    tools().ToggleTool(CommandId::ShowDigits, true);
+    command(CommandId::ShowDigits);
+    EXPECT_TRUE(cw().showDigits);
+    EXPECT_FALSE(document()->IsModified()); // not an edit
+    EXPECT_TRUE(cw().undoList.empty());
+
+    tools().ToggleTool(CommandId::AreaTool, true);
+    command(CommandId::AreaTool);
+    EXPECT_TRUE(view()->selectMode);
+    tools().ToggleTool(CommandId::FillTool, true);
+    command(CommandId::FillTool);
+    EXPECT_TRUE(view()->fillMode);
+    command(CommandId::ColourBase + 5);
+    EXPECT_EQ(view()->currentColour, 5);
+
+    // The canvas shows the view's state back on the toggles.
+    view()->selectMode = false;
+    repaint();
+    EXPECT_FALSE(tools().GetToolToggled(CommandId::AreaTool));
+    EXPECT_TRUE(tools().GetToolToggled(CommandId::FillTool));
+
+    // A new document starts with the digits tool off.
+    openPicture({"1"});
+    EXPECT_FALSE(tools().GetToolToggled(CommandId::ShowDigits));
+}
+
+TEST_F(FrameTest, SaveAsNamesTheTitleAfterTheFileAndSaveWritesIt) {
+    TempDir dir;
+    openPicture({"10", "01"});
+    const std::string path = dir.file("cat.vek");
+    answerFile(path);
+    command(CommandId::SaveFileAs);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(title(), "cat.vek");
+    EXPECT_FALSE(document()->IsModified());
+    Crossword back;
+    Load(back, path);
+    EXPECT_EQ(rowsOf(back), (std::vector<std::string>{"10", "01"}));
+
+    command(CommandId::Mirror);
+    command(wxID_SAVE); // to the same file, without a dialog
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    Load(back, path);
+    EXPECT_EQ(rowsOf(back), (std::vector<std::string>{"01", "10"}));
+}
+
+TEST_F(FrameTest, TheFirstSaveOfANewDocumentNamesTheTitle) {
+    TempDir dir;
+    answerNewField("3", "2");
+    command(CommandId::NewField);
+    const std::string path = dir.file("fresh.vek");
+    answerFile(path);
+    command(wxID_SAVE);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(title(), "fresh.vek -- Vek2 23.04");
+    EXPECT_FALSE(document()->IsModified());
+    Crossword back;
+    Load(back, path);
+    EXPECT_EQ(back.sizex, 3);
+}
+
+TEST_F(FrameTest, OpenShowsTheFileDialogAndRecentFilesReopen) {
+    TempDir dir;
+    Crossword a = picture({"10", "01"});
+    Crossword b = picture({"111", "000"});
+    const std::string pathA = dir.file("a.vek"), pathB = dir.file("b.vek");
+    Save(a, pathA);
+    Save(b, pathB);
+
+    answerFile(pathA);
+    command(CommandId::OpenFile);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    ASSERT_NE(document(), nullptr);
+    EXPECT_EQ(title(), "a.vek -- Vek2 23.04");
+    open(pathB);
+    EXPECT_EQ(title(), "b.vek -- Vek2 23.04");
+
+    wxFileHistory* history = docManager().GetFileHistory();
+    ASSERT_GE(history->GetCount(), 2u);
+    EXPECT_EQ(text(history->GetHistoryFile(1)), pathA);
+    command(CommandId::Mirror);
+    command(wxID_FILE2); // a.vek; b.vek is modified: do not save it
+    dialogs.answer(wxID_NO);
+    EXPECT_EQ(title(), "a.vek -- Vek2 23.04");
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"10", "01"}));
+    EXPECT_TRUE(cw().undoList.empty());
+}
+
+TEST_F(FrameTest, ACancelledOpenKeepsTheOpenDocumentsHistoryAndZoom) {
+    openPicture({"10", "01"});
+    command(CommandId::Mirror);
+    view()->scale = 17;
+    dialogs.answer(wxID_CANCEL);
+    command(CommandId::OpenFile);
+    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_EQ(view()->scale, 17);
+}
+
+// Keys typed for real. (Runs before any test closes the main frame: a
+// frame recreated in the same process after a close by Escape no longer
+// sees F1 under Xvfb.)
+TEST_F(FrameTest, RealKeysReachTheMenusAndTheKeyHook) {
+    openPicture({"10", "01"});
+    command(CommandId::Mirror);
+    frame().Raise();
+    frame().canvas()->SetFocus();
+    ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == frame().canvas(); }));
+    wxUIActionSimulator keys;
+
+    keys.Char('z', wxMOD_CONTROL); // the key hook: undo
+    EXPECT_TRUE(waitUntil([this] { return cw().undoList.empty(); }));
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"10", "01"}));
+
+    keys.Char(WXK_F1); // the About box
+    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 1; }));
+    EXPECT_EQ(dialogs.shown.back().caption, "О программе Vek2");
+
+    keys.Char('n', wxMOD_CONTROL); // a menu accelerator
+    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 2; }));
+    EXPECT_EQ(dialogs.shown.back().caption, "Новый рисунок");
+}

@@ -1,0 +1,104 @@
+// The frame's picture import and colour replacement commands.
+#include "command_ids.h"
+#include "gui_test.h"
+#include "picture.h"
+#include "scan2vk.h"
+#include "temp_dir.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+#include "vek2_view.h"
+
+#include <wx/image.h>
+#include <wx/imagpng.h>
+
+namespace {
+
+// Black, grey and white bands, left to right.
+std::string saveBands(const TempDir& dir) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage image(90, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 90; ++x) {
+            const unsigned char v = x < 30 ? 0 : x < 60 ? 128 : 255;
+            image.SetRGB(x, y, v, v, v);
+        }
+    const std::string path = dir.file("bands.png");
+    image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+    return path;
+}
+
+} // namespace
+
+class PictureCommandsTest : public GuiTest {
+protected:
+    // Shows the import dialog for real, loads the picture and clicks the
+    // three-tone candidate.
+    void answerImport(const std::string& path) {
+        dialogs.answers.push_back([path](wxDialog* shown) {
+            shown->CallAfter([shown, path] {
+                auto* dialog = static_cast<Scan2VK*>(shown);
+                if (!dialog->loadPicture(wxString::FromUTF8(path))) {
+                    dialog->EndModal(wxID_CANCEL);
+                    return;
+                }
+                wxCommandEvent click(wxEVT_BUTTON, Scan2VK::idThreeTone);
+                click.SetEventObject(dialog->FindWindow(Scan2VK::idThreeTone));
+                dialog->GetEventHandler()->ProcessEvent(click);
+            });
+            return wxID_NONE;
+        });
+    }
+};
+
+TEST_F(PictureCommandsTest, ImportMakesANewUnmodifiedCrosswordNamedAfterThePicture) {
+    TempDir dir;
+    const std::string path = saveBands(dir);
+    answerImport(path);
+    command(CommandId::ImportPicture);
+    ASSERT_GE(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Импортировать картинку");
+    ASSERT_NE(document(), nullptr);
+    EXPECT_EQ(title(), "bands.vek -- Vek2 23.04");
+    const Crossword& cw = document()->crossword();
+    ASSERT_EQ(cw.sizex, 55); // the dialog's initial size
+    EXPECT_EQ(cw.cell(5, 10), 1);
+    EXPECT_EQ(cw.cell(27, 10), 2);
+    EXPECT_EQ(cw.cell(50, 10), 0);
+    EXPECT_FALSE(document()->IsModified());
+    EXPECT_FALSE(document()->GetDocumentSaved());
+    EXPECT_TRUE(cw.undoList.empty());
+}
+
+TEST_F(PictureCommandsTest, ImportKeepsAModifiedDocumentWhenItsSaveQuestionIsCancelled) {
+    TempDir dir;
+    const std::string path = saveBands(dir);
+    Vek2Doc* kept = openPicture({"10", "01"});
+    command(CommandId::Mirror);
+    answerImport(path);
+    dialogs.answer(wxID_CANCEL); // the save question
+    command(CommandId::ImportPicture);
+    EXPECT_EQ(document(), kept);
+    EXPECT_EQ(rowsOf(kept->crossword()), (std::vector<std::string>{"01", "10"}));
+    EXPECT_EQ(kept->crossword().undoList.size(), 1u);
+
+    dialogs.answer(wxID_CANCEL); // the import dialog closed without a choice
+    command(CommandId::ImportPicture);
+    EXPECT_EQ(document(), kept);
+}
+
+TEST_F(PictureCommandsTest, ReplaceColoursMapsColoursAsOneEdit) {
+    openPicture({"0155", "1005"});
+    dialogs.answers.push_back([](wxDialog* shown) {
+        wxCommandEvent pick(wxEVT_TOOL, 1048); // yellow becomes the dark red
+        shown->GetEventHandler()->ProcessEvent(pick);
+        return wxID_OK;
+    });
+    command(CommandId::ReplaceColours);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(rowsOf(document()->crossword()), (std::vector<std::string>{"0133", "1003"}));
+    EXPECT_TRUE(document()->IsModified());
+    EXPECT_EQ(document()->crossword().undoList.size(), 1u);
+    command(CommandId::Undo);
+    EXPECT_EQ(rowsOf(document()->crossword()), (std::vector<std::string>{"0155", "1005"}));
+}

@@ -1,0 +1,120 @@
+// Closing the main frame and starting again: the save question, the settings
+// and the recent files that survive a restart, and keys typed for real.
+#include "command_ids.h"
+#include "crossword_file.h"
+#include "gui_test.h"
+#include "picture.h"
+#include "temp_dir.h"
+#include "vek2_canvas.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+#include "vek2_view.h"
+
+#include <wx/config.h>
+#include <wx/filehistory.h>
+#include <wx/menu.h>
+
+namespace {
+
+std::string text(const wxString& s) {
+    return std::string(s.utf8_str());
+}
+
+} // namespace
+
+class SessionTest : public GuiTest {
+protected:
+    // Forgets everything kept in memory, as a new run of the program would.
+    static void forgetSettingsInMemory() {
+        wxFileHistory* history = docManager().GetFileHistory();
+        while (history->GetCount() > 0)
+            history->RemoveFileFromHistory(0);
+        delete wxConfigBase::Set(nullptr);
+    }
+    static void closeFrame() {
+        Vek2Frm* closing = &frame();
+        closing->Close();
+        ASSERT_TRUE(waitUntil([closing] { return app().frame() != closing; }));
+    }
+};
+
+TEST_F(SessionTest, EscapeOnAModifiedDocumentAsksAndCancelKeepsEverything) {
+    openPicture({"10", "01"});
+    command(CommandId::Mirror);
+    Vek2Frm* before = &frame();
+    dialogs.answer(wxID_CANCEL);
+    pressKey(WXK_ESCAPE);
+    ASSERT_EQ(dialogs.shown.size(), 1u); // the save question
+    EXPECT_EQ(app().frame(), before);
+    ASSERT_NE(document(), nullptr);
+    EXPECT_EQ(rowsOf(document()->crossword()), (std::vector<std::string>{"01", "10"}));
+    EXPECT_TRUE(document()->IsModified());
+
+    // Escape held down (as to stop a solving run) repeats: that closes nothing.
+    wxKeyEvent repeated(wxEVT_CHAR_HOOK);
+    repeated.m_keyCode = WXK_ESCAPE;
+    repeated.m_isRepeat = true;
+    frame().GetEventHandler()->ProcessEvent(repeated);
+    processEvents();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(app().frame(), before);
+}
+
+TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
+    TempDir dir;
+    Crossword sample = picture({"10", "01"});
+    const std::string kept = dir.file("kept.vek");
+    Save(sample, kept);
+    open(kept);
+    docManager().AddFileToHistory(wxString::FromUTF8(dir.file("capitals.VEK")));
+    docManager().AddFileToHistory(wxString::FromUTF8(dir.file("picture.png")));
+    view()->scale = 24;
+    view()->cellSize = 24;
+    frame().updateTitle();
+    command(CommandId::ZoomIn); // 25, remembered
+    wxMenuBar* bar = frame().GetMenuBar();
+    bar->Check(CommandId::SolveWithTrials, true);
+    command(CommandId::SolveWithTrials);
+    EXPECT_TRUE(frame().solveWithTrials());
+    EXPECT_FALSE(frame().solveWithEdgeTests());
+
+    pressKey(WXK_ESCAPE); // an unmodified document closes without a question
+    ASSERT_EQ(app().frame(), nullptr);
+    EXPECT_TRUE(dialogs.shown.empty());
+    forgetSettingsInMemory();
+
+    Vek2Frm& restarted = recreateFrame();
+    EXPECT_EQ(restarted.userscale(), 25);
+    EXPECT_TRUE(restarted.solveWithTrials());
+    EXPECT_FALSE(restarted.solveWithEdgeTests());
+    EXPECT_TRUE(restarted.GetMenuBar()->IsChecked(CommandId::SolveWithTrials));
+    wxFileHistory* history = docManager().GetFileHistory();
+    ASSERT_GE(history->GetCount(), 1u);
+    EXPECT_EQ(text(history->GetHistoryFile(0)), kept);
+    for (std::size_t i = 0; i < history->GetCount(); ++i)
+        EXPECT_EQ(text(history->GetHistoryFile(i).AfterLast('.')), "vek") << i;
+    // The list is in the new frame's file menu and opens the file.
+    command(wxID_FILE1);
+    ASSERT_NE(document(), nullptr);
+    EXPECT_EQ(title(), "kept.vek -- Vek2 23.04");
+    EXPECT_EQ(view()->scale, 25);
+
+    // Back to the defaults for the tests that follow.
+    command(CommandId::ZoomFit);
+    restarted.GetMenuBar()->Check(CommandId::SolveWithTrials, false);
+    command(CommandId::SolveWithTrials);
+    closeFrame();
+    forgetSettingsInMemory();
+    recreateFrame();
+    EXPECT_EQ(frame().userscale(), 0);
+    EXPECT_FALSE(frame().solveWithTrials());
+}
+
+TEST_F(SessionTest, ADamagedStoredZoomMeansFit) {
+    for (long stored : {-7L, 1000000L}) {
+        closeFrame();
+        wxConfigBase::Get()->Write("userscale", stored);
+        recreateFrame();
+        EXPECT_EQ(frame().userscale(), 0) << stored;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Ids of the main frame's own menu items and tools. The canvas reads back the
+// state of some of the tools, so the ids live beside it.
+enum CommandId : int {
+    ZoomIn = 2001,
+    ZoomOut = 2002,
+    ZoomFit = 2003,
+    NewField = 2005,
+    OpenFile = 2006,
+    SaveFileAs = 2007,
+    ImportPicture = 2008,
+    Undo = 2012,
+    Redo = 2013,
+    ResizeField = 2014,
+    Mirror = 2015,
+    Negative = 2016,
+    Solve = 2017,
+    SolveWithTrials = 2018,
+    SolveWithEdgeTests = 2019,
+    ShowDigits = 2021,
+    ReplaceColours = 2022,
+    AreaTool = 2024,
+    FillTool = 2025,
+    ColourBase = 2100, // colour n (1..8) has the id ColourBase + n
+    FirstColour = 2101,
+    LastColour = 2108,
+    LastColourRange = 2115,
+};

@@ -1,0 +1,74 @@
+#include "digit_tiles.h"
+
+#include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+void DigitTiles::setFont(const wxFont& font) {
+    if (font == font_)
+        return;
+    font_ = font;
+    widths_.clear();
+    tiles_.clear();
+}
+
+wxString DigitTiles::textOf(int number) {
+    return number == -1 ? wxString("*") : wxString::Format("%d", number);
+}
+
+int DigitTiles::width(wxDC& dc, int number) {
+    const auto found = widths_.find(number);
+    if (found != widths_.end())
+        return found->second;
+    dc.SetFont(font_);
+    const int w = dc.GetTextExtent(textOf(number)).x;
+    widths_.emplace(number, w);
+    return w;
+}
+
+DigitTiles::Tile& DigitTiles::tile(wxDC& dc, int number, bool whiteText) {
+    Tile& t = tiles_[{number, whiteText}];
+    if (!t.bitmap.IsOk()) {
+        const wxString text = textOf(number);
+        // White text on black gives the coverage of every pixel; it becomes
+        // the alpha of the text colour.
+        dc.SetFont(font_);
+        const wxSize size = dc.GetTextExtent(text);
+        wxBitmap coverage(std::max(1, size.x), std::max(1, size.y), 24);
+        {
+            wxMemoryDC mdc(coverage);
+            mdc.SetBackground(*wxBLACK_BRUSH);
+            mdc.Clear();
+            mdc.SetFont(font_);
+            mdc.SetTextForeground(*wxWHITE);
+            mdc.DrawText(text, 0, 0);
+        }
+        wxImage image = coverage.ConvertToImage();
+        image.InitAlpha();
+        const unsigned char level = whiteText ? 255 : 0;
+        const int pixels = image.GetWidth() * image.GetHeight();
+        unsigned char* rgb = image.GetData();
+        unsigned char* alpha = image.GetAlpha();
+        for (int i = 0; i < pixels; ++i) {
+            alpha[i] = rgb[3 * i];
+            rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = level;
+        }
+        t.bitmap = wxBitmap(image, 32);
+    }
+    return t;
+}
+
+void DigitTiles::draw(wxDC& dc, int number, bool whiteText, int x, int y) {
+    Tile& t = tile(dc, number, whiteText);
+    if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
+        // Made once per renderer: converting the bitmap at every blit would
+        // cost as much as drawing the text.
+        if (t.renderer != gc->GetRenderer()) {
+            t.graphics = gc->CreateBitmap(t.bitmap);
+            t.renderer = gc->GetRenderer();
+        }
+        gc->DrawBitmap(t.graphics, x, y, t.bitmap.GetWidth(), t.bitmap.GetHeight());
+    } else {
+        dc.DrawBitmap(t.bitmap, x, y, true);
+    }
+}

@@ -1,0 +1,66 @@
+// The small preview of the picture shown beside the canvas.
+#include "crossword.h"
+#include "palette.h"
+#include "vek2_view.h"
+
+#include <wx/image.h>
+
+#include <algorithm>
+
+namespace {
+
+void setPixel(wxImage& image, int x, int y, Rgb colour) {
+    image.SetRGB(x, y, colour.r, colour.g, colour.b);
+}
+
+} // namespace
+
+const wxBitmap& Vek2View::previewImage(int paneWidth, int paneHeight) {
+    Crossword& cw = crossword();
+    cw.updateLines();
+    const int W = cw.sizex;
+    const int H = cw.sizey;
+    if (W == 0 || H == 0 || cw.solvedShown)
+        return previewBitmap;
+
+    // One pixel per cell; an orange column right of the picture and an
+    // orange row below it, then a white column.
+    const Rgb orange = paletteColour(kUnsolvedColour);
+    const Rgb white = paletteColour(0);
+    wxImage image(W + 2, H + 1, false);
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x)
+            setPixel(image, x, y, paletteColour(cw.cell(x, y)));
+        setPixel(image, W, y, orange);
+        setPixel(image, W + 1, y, white);
+    }
+    for (int x = 0; x <= W; ++x)
+        setPixel(image, x, H, orange);
+    setPixel(image, W + 1, H, white);
+
+    // A white gap in the strip marks every empty or solid line.
+    for (int x = 0; x < W; ++x) {
+        int empty = 0;
+        for (int y = 0; y < H; ++y)
+            empty += cw.cell(x, y) == 0;
+        if (empty == 0 || empty == H)
+            setPixel(image, x, H, white);
+    }
+    for (int y = 0; y < H; ++y) {
+        int empty = 0;
+        for (int x = 0; x < W; ++x)
+            empty += cw.cell(x, y) == 0;
+        if (empty == 0 || empty == W)
+            setPixel(image, W, y, white);
+    }
+
+    const int s = std::max(1, std::min(paneHeight / H, (paneWidth - 1) / W));
+    // Only what the pane can show is enlarged: a huge field would otherwise
+    // cost a huge bitmap at every repaint.
+    const int shownWidth = paneWidth > 0 ? std::min(W + 2, (paneWidth + s - 1) / s) : W + 2;
+    const int shownHeight = paneHeight > 0 ? std::min(H + 1, (paneHeight + s - 1) / s) : H + 1;
+    if (shownWidth < W + 2 || shownHeight < H + 1)
+        image = image.GetSubImage(wxRect(0, 0, shownWidth, shownHeight));
+    previewBitmap = wxBitmap(image.Scale(shownWidth * s, shownHeight * s, wxIMAGE_QUALITY_NEAREST));
+    return previewBitmap;
+}

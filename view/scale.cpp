@@ -1,0 +1,39 @@
+#include "scale.h"
+
+#include "crossword.h"
+
+#include <algorithm>
+
+wxSize drawingCells(const Crossword& crossword) {
+    const int dx = crossword.showDigits ? crossword.rowDigits : 0;
+    const int dy = crossword.showDigits ? crossword.columnDigits : 0;
+    return wxSize(crossword.sizex + dx, crossword.sizey + dy);
+}
+
+int fitCellSize(int clientWidth, int clientHeight, const Crossword& crossword) {
+    if (crossword.sizex == 0 || crossword.sizey == 0)
+        return 0;
+    const wxSize cells = drawingCells(crossword);
+    return std::max(0, std::min(clientHeight / cells.y, clientWidth / cells.x));
+}
+
+int applyZoom(ZoomStep step, int& userscale, int cellSizeOnScreen) {
+    int s = userscale;
+    if (s == 0) {
+        s = cellSizeOnScreen;
+        userscale = s;
+    }
+    switch (step) {
+    case ZoomStep::In:
+        userscale = ++s;
+        break;
+    case ZoomStep::Out:
+        if (s != 0)
+            userscale = --s;
+        break;
+    case ZoomStep::Fit:
+        userscale = s = 0;
+        break;
+    }
+    return s;
+}

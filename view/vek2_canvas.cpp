@@ -1,0 +1,118 @@
+#include "vek2_canvas.h"
+
+#include "command_ids.h"
+#include "crossword.h"
+#include "preview_pane.h"
+#include "scale.h"
+#include "vek2_view.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/docview.h>
+
+#include <algorithm>
+
+Vek2Canvas::Vek2Canvas(wxDocParentFrame* frame, wxAuiToolBar* toolbar,
+                       std::function<void()> updateStatus)
+    : wxScrolledWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxScrolledWindowStyle),
+      frame_(frame), toolbar_(toolbar), updateStatus_(std::move(updateStatus)) {
+    SetDoubleBuffered(true);
+    // The pane belongs to the frame, which docks it beside the canvas.
+    previewPane_ = new PreviewPane(frame);
+    for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
+                             wxEVT_MOTION, wxEVT_MOUSEWHEEL})
+        Bind(type, &Vek2Canvas::onMouse, this);
+}
+
+Vek2View* Vek2Canvas::currentView() const {
+    wxDocManager* manager = frame_->GetDocumentManager();
+    return manager ? dynamic_cast<Vek2View*>(manager->GetCurrentView()) : nullptr;
+}
+
+wxSize Vek2Canvas::fitArea() const {
+    return GetSize() - GetWindowBorderSize();
+}
+
+void Vek2Canvas::OnDraw(wxDC& dc) {
+    Vek2View* view = currentView();
+    if (!view) {
+        // Blank, also right after a document was closed.
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        previewPane_->setBitmap(wxNullBitmap);
+        updateTools(nullptr);
+        updateStatus_();
+        return;
+    }
+    Crossword& cw = view->crossword();
+    cw.updateLines();
+
+    const wxSize pane = previewPane_->GetClientSize();
+    previewPane_->setBitmap(view->previewImage(pane.x, pane.y));
+
+    const wxSize area = fitArea();
+    view->cellSize = view->scale == 0 ? fitCellSize(area.x, area.y, cw) : view->scale;
+    const wxSize cells = drawingCells(cw);
+    const wxSize virtualSize(view->cellSize * cells.x, view->cellSize * cells.y);
+    if (virtualSize != virtualSize_) {
+        virtualSize_ = virtualSize;
+        SetVirtualSize(virtualSize);
+    }
+
+    view->OnDraw(&dc);
+    updateTools(view);
+    updateStatus_();
+}
+
+void Vek2Canvas::updateTools(const Vek2View* view) {
+    if (!toolbar_)
+        return;
+    const bool canUndo = view && !view->crossword().undoList.empty();
+    const bool canRedo = view && !view->crossword().redoList.empty();
+    const bool selecting = view && view->selectMode;
+    const bool filling = view && view->fillMode;
+    bool changed = false;
+    const auto enable = [&](int id, bool on) {
+        if (toolbar_->GetToolEnabled(id) != on) {
+            toolbar_->EnableTool(id, on);
+            changed = true;
+        }
+    };
+    const auto toggle = [&](int id, bool on) {
+        if (toolbar_->GetToolToggled(id) != on) {
+            toolbar_->ToggleTool(id, on);
+            changed = true;
+        }
+    };
+    enable(CommandId::Undo, canUndo);
+    enable(CommandId::Redo, canRedo);
+    toggle(CommandId::AreaTool, selecting);
+    toggle(CommandId::FillTool, filling);
+    if (changed)
+        toolbar_->Refresh(false);
+}
+
+void Vek2Canvas::onMouse(wxMouseEvent& event) {
+    Vek2View* view = currentView();
+    if (!view)
+        return;
+    const bool button = event.ButtonDown() || event.ButtonUp();
+    const bool drag = event.GetEventType() == wxEVT_MOTION && event.ButtonIsDown(wxMOUSE_BTN_ANY);
+    if (button || drag) {
+        const wxPoint start = GetViewStart();
+        view->mouseEvent(event, start.x * kScrollUnit, start.y * kScrollUnit);
+        Refresh(false);
+    }
+    if (event.GetEventType() == wxEVT_MOUSEWHEEL && event.GetWheelRotation() != 0 &&
+        event.GetWheelDelta() != 0) {
+        const int notches = event.GetWheelRotation() / event.GetWheelDelta();
+        const wxPoint start = GetViewStart();
+        if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL)
+            Scroll(std::max(0, start.x + notches), start.y);
+        else if (event.ShiftDown())
+            Scroll(std::max(0, start.x - notches), start.y);
+        else
+            Scroll(start.x, std::max(0, start.y - notches));
+        Refresh(false);
+    }
+    // Not skipped: the scrolled window must not scroll by the wheel again.
+}

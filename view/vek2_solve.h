@@ -1,0 +1,61 @@
+#pragma once
+// One solving run shown in the window: solves the crossword from its clues
+// with a progress dialog at the canvas's bottom right, shows the cells not
+// found yet in the unsolved colour while it runs, and reports the outcome.
+#include "refreshable.h"
+#include "solve_environment.h"
+#include "solve_grid.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Crossword;
+class wxProgressDialog;
+class wxWindow;
+
+class Vek2Solve : public Refreshable {
+public:
+    // window: the canvas, parent of the progress dialog and repainted as
+    // the run goes on.
+    Vek2Solve(Crossword& crossword, wxWindow* window, SolveEnvironment environment);
+    ~Vek2Solve() override;
+
+    // Shows progress, stops the run when Skip was pressed, and marks the
+    // cells found so far in the solved mask.
+    void refresh() override;
+
+    // Solves, stores the difficulty in the crossword and returns the report;
+    // success tells that the clues gave back the whole picture.
+    std::string run(bool allowTrials, bool allowEdgeTests, bool& success);
+
+    SolveGrid& grid() { return grid_; }
+    wxProgressDialog* progress() const { return progress_.get(); }
+    int refreshCount() const { return refreshCount_; }
+
+    // Opens the progress dialog at the bottom right of the window; run does
+    // this itself.
+    void openProgress();
+
+private:
+    Crossword& crossword_;
+    const std::vector<std::uint8_t>& picture_;
+    std::vector<bool>& solvedMask_;
+    wxWindow* window_;
+    std::unique_ptr<wxProgressDialog> progress_;
+    int refreshCount_ = 0;
+    SolveEnvironment environment_;
+    SolveGrid grid_;
+};
+
+struct SolveOutcome {
+    std::string report; // UTF-8
+    bool success = false;
+};
+
+// The solve entry of a document: shows the solving state on the crossword,
+// runs a Vek2Solve and returns its report. solvedShown stays set, so the
+// caller can show the result before clearing it.
+SolveOutcome solveCrossword(Crossword& crossword, wxWindow* window, bool allowTrials,
+                            bool allowEdgeTests, const SolveEnvironment& environment);
