@@ -270,23 +270,25 @@ bool SolLine::slowRules(const std::vector<unsigned>* only) {
             const BlockShape& was = slowAt_.shapes[b];
             add(was.first, was.last + std::max(was.maxLength, 1));
         }
-        // A new empty cell ends the reach of fixed-length blocks before it,
-        // up to their length after it.
+        // A new empty cell ends the reach of fixed-length blocks that ran over
+        // it: the cells after it, up to their length and up to a cell that
+        // was empty already (where those runs ended anyway), may lose cover.
         if (emptied.any()) {
             int longest = 1;
             for (const SolBlock& block : blocks)
                 if (block.fixedLength())
                     longest = std::max(longest, block.maxLength);
-            emptied.spreadUp(longest);
-            for (std::size_t w = 0; w < work.region.size(); ++w) {
-                const std::uint64_t bits = emptied.wordAt(w);
-                if (!bits)
-                    continue;
-                work.region[w] |= bits;
-                regionFrom = std::min(regionFrom, static_cast<int>(w * 64) + __builtin_ctzll(bits));
-                regionTo =
-                    std::max(regionTo, static_cast<int>(w * 64) + 64 - __builtin_clzll(bits));
-            }
+            forEachCell(
+                0, length, [&](std::size_t w) { return emptied.wordAt(w); },
+                [&](int e) {
+                    int end = std::min(e + longest, length);
+                    for (int next = ix.nextEmpty(e + 1); next < end; next = ix.nextEmpty(next + 1))
+                        if (!emptied.test(next)) {
+                            end = next;
+                            break;
+                        }
+                    add(e, end);
+                });
         }
     }
     // Stretches come mostly in order along the line; touching ones are
