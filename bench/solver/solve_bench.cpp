@@ -84,7 +84,8 @@ Crossword generated(int w, int h, bool smooth, unsigned seed) {
 
 void registerPuzzles() {
     wxArrayString files;
-    wxDir::GetAllFiles(VEK2_PUZZLE_DIR, &files, "*.vek", wxDIR_FILES);
+    if (wxDirExists(VEK2_PUZZLE_DIR))
+        wxDir::GetAllFiles(VEK2_PUZZLE_DIR, &files, "*.vek", wxDIR_FILES);
     files.Sort();
     for (const wxString& file : files) {
         auto cw = std::make_shared<Crossword>();

@@ -4,6 +4,7 @@
 #include "solve_grid.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 #include <wx/string.h>
 
 namespace {
@@ -76,6 +77,8 @@ const Expected kPuzzles[] = {
 } // namespace
 
 TEST(PublishedPuzzles, LineLogicAndDeeperStepsReachKnownResults) {
+    if (!wxDirExists(VEK2_PUZZLE_DIR))
+        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
     for (const Expected& e : kPuzzles) {
         const Result logic = solvePuzzle(e.name, false, false);
         EXPECT_EQ(logic.difficulty, e.logic.difficulty) << e.name;

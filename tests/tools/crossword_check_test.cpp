@@ -20,7 +20,11 @@ std::string savePicture(const TempDir& dir, const std::string& name,
 } // namespace
 
 TEST(CrosswordCheck, ReportsAPassingFileInTextAndJson) {
-    const std::string path = std::string(VEK2_PUZZLE_DIR) + "/webpbn-00001-dancer.vek";
+    // A published puzzle that line logic solves.
+    TempDir dir;
+    const std::string path = savePicture(
+        dir, "dancer.vek",
+        {"01100", "01101", "00101", "01110", "10100", "10100", "00110", "01010", "01011", "11000"});
     std::ostringstream text;
     EXPECT_EQ(checkFile(path, {}, text), kCheckPassed);
     EXPECT_EQ(text.str(),
