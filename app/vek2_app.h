@@ -12,7 +12,7 @@
 class wxDocManager;
 class Vek2Frm;
 
-class Vek2App : public wxApp {
+class Vek2App : public wxApp, public KeyStateSource {
 public:
     Vek2App();
     ~Vek2App() override;
@@ -30,7 +30,7 @@ public:
     Vek2Frm* createMainFrame();
 
     // The keyboard state seen by editing and solving; tests replace it.
-    const KeyState& keyState() const { return *keyState_; }
+    const KeyState& keyState() const override { return *keyState_; }
     void setKeyState(std::unique_ptr<KeyState> keys) { keyState_ = std::move(keys); }
     // The clock that times solving runs; tests replace it.
     const Clock& clock() const { return *clock_; }

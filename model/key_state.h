@@ -14,3 +14,11 @@ class NoKeysDown : public KeyState {
 public:
     bool isDown(Key) const override { return false; }
 };
+
+// Owner of the keyboard state in use. The application is one, so that code
+// below it (the view's mouse handling) reaches the state tests put in place.
+class KeyStateSource {
+public:
+    virtual ~KeyStateSource() = default;
+    virtual const KeyState& keyState() const = 0;
+};

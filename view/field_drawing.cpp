@@ -1,4 +1,5 @@
 // Drawing of the field: cells, clue areas, editing previews, grid, marquee.
+#include "cell_area.h"
 #include "crossword.h"
 #include "digit_tiles.h"
 #include "palette.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -66,11 +66,6 @@ int gridLineWidth(int i) {
     if (i < 0 || i % 5 != 0)
         return 1;
     return i % 10 == 0 ? 3 : 2;
-}
-
-wxRect spannedRect(wxPoint a, wxPoint b) {
-    return wxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x) + 1,
-                  std::abs(a.y - b.y) + 1);
 }
 
 // Drawing cells [first, end) of one direction that the device may show.

@@ -32,15 +32,6 @@ void Vek2View::OnUpdate(wxView*, wxObject*) {
         top->Refresh(false);
 }
 
-void Vek2View::mouseEvent(const wxMouseEvent&, int, int) {
-    // Editing with the mouse is not there yet: presses, releases and drags
-    // leave the picture alone.
-}
-
-void Vek2View::moveSelection(int, int) {
-    // Moving a selected area is not there yet.
-}
-
 Vek2Doc* Vek2View::document() const {
     return static_cast<Vek2Doc*>(GetDocument());
 }

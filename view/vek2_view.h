@@ -28,9 +28,14 @@ public:
     void OnChangeFilename() override {}
 
     // Mouse entry of the canvas: presses, releases and drags, with the scroll
-    // offset of the canvas in pixels.
+    // offset of the canvas in pixels. A press over the field starts an edit,
+    // the release carries it out: a rectangle in drawColour, a flood fill
+    // (Shift at the release or the fill tool; Ctrl keeps the outline), or,
+    // with the area tool, a new selection or a move of the selected area.
     void mouseEvent(const wxMouseEvent& event, int scrollX, int scrollY);
-    // Moves the selected area by whole cells, kept inside the field.
+    // Moves the selected area by whole cells, kept inside the field, as one
+    // undoable edit (also for an offset of 0). A selection that no longer
+    // lies inside the field is left alone.
     void moveSelection(int dx, int dy);
 
     // The picture in small, with orange marker strips right of and below it
@@ -54,6 +59,14 @@ public:
     bool adopted = false;           // the frame has given it its zoom and title
 
 private:
+    // Sets dragCell to the field cell under the pixel, clamped into the
+    // field; false when the pixel is not over the field.
+    bool cellUnderMouse(wxPoint position, int scrollX, int scrollY);
+    void press(bool inside, bool rightButton);
+    void release(bool shiftDown);
+    void drawRectangle();
+    void fillFromDragCell();
+
     void drawDigit(wxDC& dc, int x, int y, const wxColour& colour, int number, bool mono);
 
     std::unique_ptr<DigitTiles> digitTiles_; // clue numbers rendered once per font

@@ -1,0 +1,546 @@
+// Editing with the mouse on the canvas: mouse events at computed pixels go
+// through the canvas's handler to the view; the cells, the history and the
+// modified flag are read back afterwards.
+#include "command_ids.h"
+#include "gui_test.h"
+#include "picture.h"
+#include "vek2_canvas.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+#include "vek2_view.h"
+#include "wx_key_state.h"
+
+#include <wx/aui/auibar.h>
+
+#include <set>
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class HeldKeys : public KeyState {
+public:
+    explicit HeldKeys(std::set<Key> keys) : keys_(std::move(keys)) {}
+    bool isDown(Key key) const override { return keys_.count(key) != 0; }
+
+private:
+    std::set<Key> keys_;
+};
+
+enum class Button { Left, Right };
+
+Rows blank(int width, int height) {
+    return Rows(static_cast<std::size_t>(height),
+                std::string(static_cast<std::size_t>(width), '0'));
+}
+
+} // namespace
+
+class EditingTest : public GuiTest {
+protected:
+    void TearDown() override {
+        app().setKeyState(std::make_unique<WxKeyState>());
+        GuiTest::TearDown();
+    }
+    static Crossword& cw() { return document()->crossword(); }
+    static Vek2Canvas& canvas() { return *frame().canvas(); }
+
+    // Opens the picture at a fixed cell size, not scrolled.
+    static void openAt(const Rows& rows, int cellSize = 20, bool digits = false) {
+        if (document())
+            document()->Modify(false); // replaced without a question
+        ASSERT_NE(openPicture(rows), nullptr);
+        cw().showDigits = digits;
+        view()->scale = cellSize;
+        repaint();
+        canvas().Scroll(0, 0);
+        processEvents();
+    }
+    static void setTool(int id, bool on) {
+        frame().toolBar()->ToggleTool(id, on);
+        command(id);
+    }
+
+    // Client pixel in the middle of field cell (x, y), beside the clue areas
+    // and under the current scroll position.
+    static wxPoint pixelOf(int x, int y) {
+        const int c = view()->cellSize;
+        const int dx = cw().showDigits ? cw().rowDigits : 0;
+        const int dy = cw().showDigits ? cw().columnDigits : 0;
+        const wxPoint scrolled = canvas().GetViewStart() * Vek2Canvas::kScrollUnit;
+        return wxPoint((dx + x) * c + c / 2 - scrolled.x, (dy + y) * c + c / 2 - scrolled.y);
+    }
+
+    static void mouse(wxEventType type, wxPoint pixel, Button button, bool shift = false) {
+        wxMouseEvent event(type);
+        event.SetPosition(pixel);
+        const bool held = type != wxEVT_LEFT_UP && type != wxEVT_RIGHT_UP;
+        event.SetLeftDown(held && button == Button::Left);
+        event.SetRightDown(held && button == Button::Right);
+        event.SetShiftDown(shift);
+        event.SetEventObject(&canvas());
+        canvas().GetEventHandler()->ProcessEvent(event);
+    }
+    static void press(wxPoint pixel, Button button = Button::Left) {
+        mouse(button == Button::Left ? wxEVT_LEFT_DOWN : wxEVT_RIGHT_DOWN, pixel, button);
+    }
+    static void moveTo(wxPoint pixel, Button button = Button::Left) {
+        mouse(wxEVT_MOTION, pixel, button);
+    }
+    static void releaseAt(wxPoint pixel, Button button = Button::Left, bool shift = false) {
+        mouse(button == Button::Left ? wxEVT_LEFT_UP : wxEVT_RIGHT_UP, pixel, button, shift);
+    }
+    // Press on one pixel, move through the middle, release on the other.
+    static void drag(wxPoint from, wxPoint to, Button button = Button::Left, bool shift = false) {
+        press(from, button);
+        moveTo((from + to) / 2, button);
+        moveTo(to, button);
+        releaseAt(to, button, shift);
+        processEvents();
+    }
+    static void dragCells(wxPoint from, wxPoint to, Button button = Button::Left,
+                          bool shift = false) {
+        drag(pixelOf(from.x, from.y), pixelOf(to.x, to.y), button, shift);
+    }
+    static void clickCell(int x, int y, Button button = Button::Left, bool shift = false) {
+        dragCells({x, y}, {x, y}, button, shift);
+    }
+};
+
+TEST_F(EditingTest, APressBesideTheFieldIsIgnoredAndAPressOnItMapsWithTheClueAreas) {
+    // Three blocks in the first row and two in the first column.
+    const Rows start = {"101010", "000000", "100000", "000000"};
+    openAt(start, 20, true);
+    ASSERT_EQ(cw().rowDigits, 3);
+    ASSERT_EQ(cw().columnDigits, 2);
+    command(CommandId::ColourBase + 2);
+
+    // Row clues, column clues, the blank corner, right of and below the field.
+    for (const wxPoint pixel :
+         {wxPoint(55, 45), wxPoint(75, 35), wxPoint(10, 10), wxPoint(185, 45), wxPoint(75, 125)}) {
+        drag(pixel, pixel);
+        EXPECT_EQ(rowsOf(cw()), start) << pixel.x << "," << pixel.y;
+        EXPECT_TRUE(cw().undoList.empty()) << pixel.x << "," << pixel.y;
+        EXPECT_FALSE(document()->IsModified());
+        EXPECT_EQ(view()->dragStart.x, -1);
+    }
+    drag({75, 45}, {75, 45});
+    EXPECT_EQ(rowsOf(cw()), (Rows{"201010", "000000", "100000", "000000"}));
+    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_TRUE(document()->IsModified());
+    drag({179, 119}, {179, 119}); // the last pixel of the field
+    EXPECT_EQ(cw().cell(5, 3), 2);
+}
+
+TEST_F(EditingTest, TheScrollPositionIsAddedToTheMousePosition) {
+    Rows rows = blank(40, 30);
+    rows[0] = "1010101010101010101010101010101010101010"; // 20 row blocks
+    openAt(rows, 50, true);
+    ASSERT_EQ(cw().rowDigits, 20);
+    ASSERT_EQ(cw().columnDigits, 1);
+    canvas().Scroll(3, 2);
+    processEvents();
+    ASSERT_EQ(canvas().GetViewStart(), wxPoint(3, 2));
+    // Cell (5, 4) lies at ((20 + 5) * 50, (1 + 4) * 50) in the drawing,
+    // that is 60 and 40 pixels further left and up on the screen.
+    drag({1250 - 60 + 1, 250 - 40 + 49}, {1250 - 60 + 1, 250 - 40 + 49});
+    EXPECT_EQ(cw().cell(5, 4), 1);
+    EXPECT_EQ(cw().cell(4, 4), 0);
+    EXPECT_EQ(cw().cell(5, 5), 0);
+}
+
+TEST_F(EditingTest, ADragDrawsTheSpannedRectangleAsOneEdit) {
+    struct Case {
+        Button button;
+        wxPoint from, to;
+        char expected;
+    };
+    const Case cases[] = {
+        {Button::Left, {2, 2}, {5, 4}, '3'},
+        {Button::Left, {5, 4}, {2, 2}, '3'}, // corners either way round
+        {Button::Right, {2, 2}, {5, 4}, '0'},
+    };
+    for (const Case& c : cases) {
+        openAt({"1111111", "1111111", "1111111", "1111111", "1111111"});
+        command(CommandId::ColourBase + 3);
+        cw().redoList.push_back(Snapshot{}); // a new edit forgets what was undone
+        dragCells(c.from, c.to, c.button);
+        const std::string e(1, c.expected);
+        EXPECT_EQ(rowsOf(cw()), (Rows{"1111111", "1111111", "11" + e + e + e + e + "1",
+                                      "11" + e + e + e + e + "1", "11" + e + e + e + e + "1"}));
+        EXPECT_EQ(cw().undoList.size(), 1u);
+        EXPECT_TRUE(cw().redoList.empty());
+        EXPECT_TRUE(document()->IsModified());
+        EXPECT_EQ(view()->dragStart.x, -1);
+    }
+}
+
+TEST_F(EditingTest, DrawingOverCellsOfTheSameColourIsStillAnEdit) {
+    openAt({"11", "00"});
+    clickCell(0, 0);
+    EXPECT_EQ(rowsOf(cw()), (Rows{"11", "00"}));
+    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_TRUE(document()->IsModified());
+}
+
+TEST_F(EditingTest, ReleasesBeyondTheFieldEndAtTheNearestBorderCell) {
+    openAt(blank(5, 4), 20, true);
+    cw().cells[0] = 1; // one clue number on each side
+    cw().linesValid = false;
+    repaint();
+    ASSERT_EQ(cw().rowDigits, 1);
+
+    drag(pixelOf(2, 1), pixelOf(9, 9)); // past the right and bottom edges
+    EXPECT_EQ(rowsOf(cw()), (Rows{"10000", "00111", "00111", "00111"}));
+
+    drag(pixelOf(3, 2), {3, 3}, Button::Right); // over the blank corner
+    EXPECT_EQ(rowsOf(cw()), (Rows{"00000", "00001", "00001", "00111"}));
+    // Motion beyond the canvas's left and top edges (the button held).
+    drag(pixelOf(1, 1), {-300, -300});
+    EXPECT_EQ(rowsOf(cw()), (Rows{"11000", "11001", "00001", "00111"}));
+    EXPECT_EQ(cw().undoList.size(), 3u);
+}
+
+TEST_F(EditingTest, AReleaseWithoutAPressAndMotionWithoutAButtonChangeNothing) {
+    openAt({"000", "000"});
+    releaseAt(pixelOf(1, 1));
+    mouse(wxEVT_MOTION, pixelOf(0, 0), Button::Left);
+    processEvents();
+    EXPECT_EQ(rowsOf(cw()), (Rows{"000", "000"}));
+    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_FALSE(document()->IsModified());
+}
+
+TEST_F(EditingTest, ANewPressReplacesOneWhoseReleaseWasNotSeen) {
+    openAt({"111", "111"});
+    press(pixelOf(0, 0)); // released outside the window: never seen
+    moveTo(pixelOf(1, 0));
+    press(pixelOf(2, 1), Button::Right);
+    releaseAt(pixelOf(2, 1), Button::Right);
+    processEvents();
+    EXPECT_EQ(rowsOf(cw()), (Rows{"111", "110"}));
+    EXPECT_EQ(cw().undoList.size(), 1u);
+}
+
+TEST_F(EditingTest, NoMouseInputWithoutCellsOrCellSize) {
+    openAt({"10", "01"});
+    view()->scale = 0;
+    view()->cellSize = 0; // as the canvas sets it for a window too small
+    drag({5, 5}, {5, 5});
+    EXPECT_TRUE(cw().undoList.empty());
+
+    // A refused file gives a field without cells; a fixed zoom still gives a cell size.
+    openAt({});
+    ASSERT_EQ(view()->cellSize, 20);
+    drag({5, 5}, {45, 45});
+    drag({5, 5}, {5, 5}, Button::Left, true);
+    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_TRUE(cw().cells.empty());
+}
+
+TEST_F(EditingTest, ShiftAtTheReleaseFillsFromTheReleaseCell) {
+    const Rows ring = {"0000000", "0111110", "0111110", "0111110", "0111110", "0111110", "0000000"};
+    struct Case {
+        const char* name;
+        Button button;
+        bool ctrl;
+        Rows expected;
+    };
+    const Case cases[] = {
+        {"left",
+         Button::Left,
+         false,
+         {"0000000", "0444440", "0444440", "0444440", "0444440", "0444440", "0000000"}},
+        {"left with Ctrl: the outline stays",
+         Button::Left,
+         true,
+         {"0000000", "0111110", "0144410", "0144410", "0144410", "0111110", "0000000"}},
+        {"right: background",
+         Button::Right,
+         false,
+         {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000"}},
+    };
+    for (const Case& c : cases) {
+        openAt(ring);
+        command(CommandId::ColourBase + 4);
+        app().setKeyState(c.ctrl ? std::make_unique<HeldKeys>(std::set<Key>{Key::Ctrl})
+                                 : std::make_unique<HeldKeys>(std::set<Key>{}));
+        // The press chose only the colour: the fill starts where the button
+        // came up.
+        dragCells({0, 0}, {3, 3}, c.button, true);
+        EXPECT_EQ(rowsOf(cw()), c.expected) << c.name;
+        EXPECT_EQ(cw().undoList.size(), 1u) << c.name;
+        EXPECT_EQ(cw().undoList.back().cells, picture(ring).cells) << c.name;
+        EXPECT_TRUE(document()->IsModified()) << c.name;
+    }
+}
+
+TEST_F(EditingTest, AFillOnACellOfTheFillColourIsStillAnEdit) {
+    openAt({"011", "001"});
+    cw().redoList.push_back(Snapshot{});
+    clickCell(1, 0, Button::Left, true);
+    EXPECT_EQ(rowsOf(cw()), (Rows{"011", "001"}));
+    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_TRUE(cw().redoList.empty());
+    EXPECT_TRUE(document()->IsModified());
+}
+
+TEST_F(EditingTest, TheFillToolFillsOnceFromTheReleaseCellAndSwitchesItselfOff) {
+    Rows rows = blank(8, 8);
+    rows[3] = "11111111"; // two regions of background
+    openAt(rows);
+    command(CommandId::ColourBase + 6);
+    setTool(CommandId::FillTool, true);
+    ASSERT_TRUE(view()->fillMode);
+    dragCells({1, 1}, {6, 6});
+    Rows expected = rows;
+    for (int y = 4; y < 8; ++y)
+        expected[static_cast<std::size_t>(y)] = "66666666";
+    EXPECT_EQ(rowsOf(cw()), expected);
+    EXPECT_FALSE(view()->fillMode);
+    repaint();
+    EXPECT_FALSE(frame().toolBar()->GetToolToggled(CommandId::FillTool));
+
+    // The next drag draws a rectangle again; the tool with Ctrl keeps outlines.
+    dragCells({1, 1}, {2, 2});
+    EXPECT_EQ(rowsOf(cw())[1], "06600000");
+    setTool(CommandId::FillTool, true);
+    app().setKeyState(std::make_unique<HeldKeys>(std::set<Key>{Key::Ctrl}));
+    command(CommandId::ColourBase + 5);
+    clickCell(5, 5);
+    // Only the row along the line of colour 1 is outline: the field's own
+    // edge does not count as another colour.
+    EXPECT_EQ(rowsOf(cw())[4], "66666666");
+    EXPECT_EQ(rowsOf(cw())[5], "55555555");
+    EXPECT_EQ(rowsOf(cw())[7], "55555555");
+    EXPECT_EQ(cw().undoList.size(), 3u);
+}
+
+TEST_F(EditingTest, TheAreaToolSelectsAndDragsAnArea) {
+    openAt({"0000000", "0123000", "0456000", "0000000"});
+    setTool(CommandId::AreaTool, true);
+    dragCells({1, 1}, {3, 2});
+    EXPECT_EQ(view()->selection, wxRect(1, 1, 3, 2));
+    EXPECT_TRUE(cw().undoList.empty()); // selecting is no edit
+    EXPECT_FALSE(document()->IsModified());
+
+    dragCells({2, 2}, {4, 2});
+    EXPECT_EQ(rowsOf(cw()), (Rows{"0000000", "0001230", "0004560", "0000000"}));
+    EXPECT_EQ(view()->selection, wxRect(3, 1, 3, 2));
+    EXPECT_TRUE(view()->selectMode);
+    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_TRUE(document()->IsModified());
+
+    // Dragged far past the edges, the area stops at the field's border.
+    dragCells({4, 1}, {0, 3});
+    EXPECT_EQ(view()->selection, wxRect(0, 2, 3, 2));
+    EXPECT_EQ(rowsOf(cw()), (Rows{"0000000", "0000000", "1230000", "4560000"}));
+    drag(pixelOf(1, 2), pixelOf(40, -40));
+    EXPECT_EQ(view()->selection, wxRect(4, 0, 3, 2));
+    EXPECT_EQ(rowsOf(cw()), (Rows{"0000123", "0000456", "0000000", "0000000"}));
+
+    // A click inside the area moves it by nothing, but counts as an edit.
+    clickCell(5, 1);
+    EXPECT_EQ(view()->selection, wxRect(4, 0, 3, 2));
+    EXPECT_EQ(cw().undoList.size(), 4u);
+    EXPECT_TRUE(view()->selectMode);
+}
+
+TEST_F(EditingTest, TheSelectionFollowsTheDragAndTheDrawingShowsItLifted) {
+    openAt({"0000000", "0120000", "0000000"});
+    setTool(CommandId::AreaTool, true);
+    dragCells({1, 1}, {2, 1});
+    press(pixelOf(1, 1));
+    moveTo(pixelOf(3, 2));
+    EXPECT_EQ(view()->dragStart, wxPoint(1, 1));
+    EXPECT_EQ(view()->dragCell, wxPoint(3, 2));
+    EXPECT_EQ(rowsOf(cw())[1], "0120000"); // not moved before the release
+    releaseAt(pixelOf(3, 2));
+    EXPECT_EQ(rowsOf(cw()), (Rows{"0000000", "0000000", "0001200"}));
+}
+
+TEST_F(EditingTest, ASingleClickWithTheAreaToolTurnsItOffAndTheArrowsStillMoveTheCell) {
+    openAt({"00000", "00000", "00300"});
+    setTool(CommandId::AreaTool, true);
+    dragCells({0, 0}, {1, 1});
+    clickCell(2, 2); // outside the selected area
+    EXPECT_FALSE(view()->selectMode);
+    EXPECT_EQ(view()->selection, wxRect(2, 2, 1, 1));
+    repaint();
+    EXPECT_FALSE(frame().toolBar()->GetToolToggled(CommandId::AreaTool));
+    EXPECT_TRUE(cw().undoList.empty());
+
+    pressKey(WXK_UP);
+    pressKey(WXK_RIGHT);
+    EXPECT_EQ(rowsOf(cw()), (Rows{"00000", "00030", "00000"}));
+    EXPECT_EQ(view()->selection, wxRect(3, 1, 1, 1));
+    EXPECT_EQ(cw().undoList.size(), 2u);
+    // Without the tool the mouse draws again.
+    clickCell(0, 0);
+    EXPECT_EQ(cw().cell(0, 0), 1);
+}
+
+TEST_F(EditingTest, ArrowKeysMoveTheSelectionUpToTheFieldsEdge) {
+    openAt({"000000", "011000", "011000", "000000"});
+    setTool(CommandId::AreaTool, true);
+    dragCells({1, 1}, {2, 2});
+    setTool(CommandId::AreaTool, false); // the selection stays movable
+    const std::pair<int, wxRect> steps[] = {
+        {WXK_LEFT, {0, 1, 2, 2}},  {WXK_LEFT, {0, 1, 2, 2}}, // at the edge: stays
+        {WXK_DOWN, {0, 2, 2, 2}},  {WXK_DOWN, {0, 2, 2, 2}},
+        {WXK_RIGHT, {1, 2, 2, 2}}, {WXK_UP, {1, 1, 2, 2}},
+    };
+    for (const auto& [key, selection] : steps) {
+        pressKey(key);
+        EXPECT_EQ(view()->selection, selection) << key;
+    }
+    EXPECT_EQ(rowsOf(cw()), (Rows{"000000", "011000", "011000", "000000"}));
+    // Every key press is an edit, also where nothing could move.
+    EXPECT_EQ(cw().undoList.size(), 6u);
+    EXPECT_TRUE(document()->IsModified());
+}
+
+TEST_F(EditingTest, MoveSelectionLimitsTheOffsetToTheField) {
+    struct Case {
+        wxPoint offset;
+        wxPoint expected;
+    };
+    const Case cases[] = {
+        {{5, 0}, {2, 1}},  {{-5, 0}, {0, 1}}, {{0, 5}, {1, 2}},
+        {{0, -5}, {1, 0}}, {{9, 9}, {2, 2}},  {{-1, 1}, {0, 2}},
+    };
+    for (const Case& c : cases) {
+        openAt({"00000", "01110", "01110", "00000"});
+        view()->selection = wxRect(1, 1, 3, 2);
+        view()->moveSelection(c.offset.x, c.offset.y);
+        EXPECT_EQ(view()->selection.GetPosition(), c.expected) << c.offset.x << "," << c.offset.y;
+        int coloured = 0;
+        for (std::uint8_t v : cw().cells)
+            coloured += v;
+        EXPECT_EQ(coloured, 6) << "nothing is lost inside the field";
+        EXPECT_EQ(cw().cell(c.expected.x, c.expected.y), 1);
+    }
+}
+
+TEST_F(EditingTest, ASelectionOutsideAShrunkFieldIsNotMoved) {
+    openAt({"0000", "0110", "0110", "0000"});
+    view()->selection = wxRect(2, 2, 2, 2);
+    cw().snapshot(true);
+    cw().addMargins(0, -2, 0, 0); // as the resize command does
+    ASSERT_EQ(cw().sizex, 2);
+    for (int key : {WXK_LEFT, WXK_UP, WXK_RIGHT, WXK_DOWN})
+        pressKey(key);
+    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_EQ(view()->selection, wxRect(2, 2, 2, 2));
+
+    // Dragging it with the area tool: the press lands outside the selection
+    // and starts a new one.
+    setTool(CommandId::AreaTool, true);
+    dragCells({1, 1}, {0, 0});
+    EXPECT_EQ(view()->selection, wxRect(0, 0, 2, 2));
+    EXPECT_EQ(cw().undoList.size(), 1u);
+}
+
+TEST_F(EditingTest, AFieldThatShrinksWhileTheButtonIsHeldIsNotWrittenPast) {
+    openAt(blank(6, 4));
+    cw().snapshot(true);
+    cw().addMargins(0, 3, 0, 0);
+    repaint();
+    ASSERT_EQ(cw().sizex, 9);
+    press(pixelOf(8, 3));
+    pressKey('Z', wxMOD_CONTROL); // back to six columns
+    ASSERT_EQ(cw().sizex, 6);
+    moveTo(pixelOf(4, 2));
+    releaseAt(pixelOf(4, 2));
+    processEvents();
+    EXPECT_EQ(rowsOf(cw()), (Rows{"000000", "000000", "000011", "000011"}));
+
+    // The same with a selection being dragged.
+    openAt(blank(6, 4));
+    cw().snapshot(true);
+    cw().addMargins(0, 3, 0, 0);
+    setTool(CommandId::AreaTool, true);
+    dragCells({6, 1}, {8, 2});
+    press(pixelOf(7, 1));
+    pressKey('Z', wxMOD_CONTROL);
+    moveTo(pixelOf(2, 1));
+    releaseAt(pixelOf(2, 1));
+    processEvents();
+    EXPECT_EQ(cw().sizex, 6);
+    EXPECT_EQ(view()->selection, wxRect(6, 1, 3, 2));
+}
+
+TEST_F(EditingTest, ANewViewStartsWithColourOneAndBothToolsOff) {
+    openAt({"00", "00"});
+    command(CommandId::ColourBase + 7);
+    setTool(CommandId::AreaTool, true);
+    setTool(CommandId::FillTool, true);
+    view()->selection = wxRect(0, 0, 2, 2);
+    openAt({"00", "00"});
+    EXPECT_EQ(view()->currentColour, 1);
+    EXPECT_FALSE(view()->selectMode);
+    EXPECT_FALSE(view()->fillMode);
+    EXPECT_EQ(view()->selection, wxRect(0, 0, 0, 0));
+    EXPECT_FALSE(frame().toolBar()->GetToolToggled(CommandId::AreaTool));
+    EXPECT_FALSE(frame().toolBar()->GetToolToggled(CommandId::FillTool));
+    // The eight colour tools.
+    for (int colour = 1; colour <= 8; ++colour) {
+        command(CommandId::ColourBase + colour);
+        clickCell(colour % 2, colour / 5);
+        EXPECT_EQ(cw().cell(colour % 2, colour / 5), colour);
+    }
+}
+
+TEST_F(EditingTest, EveryKindOfEditIsUndoneAndRedone) {
+    openAt({"000000", "000000", "000000", "000000", "000000"});
+    std::vector<Rows> states{rowsOf(cw())};
+    const auto edited = [&] { states.push_back(rowsOf(cw())); };
+
+    command(CommandId::ColourBase + 1);
+    dragCells({0, 0}, {4, 4}); // a square of black
+    edited();
+    command(CommandId::ColourBase + 5);
+    clickCell(5, 0); // one cell of yellow
+    edited();
+    dragCells({1, 1}, {3, 3}, Button::Right); // erased inside
+    edited();
+    command(CommandId::ColourBase + 7);
+    clickCell(2, 2, Button::Left, true); // filled
+    edited();
+    app().setKeyState(std::make_unique<HeldKeys>(std::set<Key>{Key::Ctrl}));
+    command(CommandId::ColourBase + 2);
+    setTool(CommandId::FillTool, true);
+    clickCell(0, 0); // the black outline: only the fill's start cell changes
+    app().setKeyState(std::make_unique<HeldKeys>(std::set<Key>{}));
+    edited();
+    setTool(CommandId::AreaTool, true);
+    dragCells({0, 0}, {1, 1});
+    dragCells({1, 1}, {2, 2}); // moved
+    edited();
+    pressKey(WXK_UP); // moved by key
+    edited();
+    dialogs.answers.push_back([](wxDialog* shown) {
+        wxCommandEvent pick(wxEVT_TOOL, 1000 + 9 * 1 + 8); // black becomes dark blue
+        shown->GetEventHandler()->ProcessEvent(pick);
+        return wxID_OK;
+    });
+    command(CommandId::ReplaceColours);
+    edited();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown.back().caption, "Выбор цветов");
+    EXPECT_EQ(rowsOf(cw()), (Rows{"028885", "087780", "800780", "877780", "888880"}));
+
+    ASSERT_EQ(states.size(), 9u);
+    for (std::size_t i = 0; i + 1 < states.size(); ++i)
+        ASSERT_NE(states[i], states[i + 1]) << "edit " << i + 1 << " changed nothing";
+    ASSERT_EQ(cw().undoList.size(), 8u);
+    for (std::size_t i = states.size() - 1; i > 0; --i) {
+        command(CommandId::Undo);
+        EXPECT_EQ(rowsOf(cw()), states[i - 1]) << "undo to " << i - 1;
+    }
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        command(CommandId::Redo);
+        EXPECT_EQ(rowsOf(cw()), states[i]) << "redo to " << i;
+    }
+    EXPECT_TRUE(cw().redoList.empty());
+}
