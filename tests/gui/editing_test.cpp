@@ -11,6 +11,7 @@
 #include "wx_key_state.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/uiaction.h>
 
 #include <set>
 
@@ -543,4 +544,105 @@ TEST_F(EditingTest, EveryKindOfEditIsUndoneAndRedone) {
         EXPECT_EQ(rowsOf(cw()), states[i]) << "redo to " << i;
     }
     EXPECT_TRUE(cw().redoList.empty());
+}
+
+// The real mouse under the window system, with the keyboard's Shift.
+class RealMouseTest : public EditingTest {
+protected:
+    void SetUp() override {
+        EditingTest::SetUp();
+        frame().Raise();
+        canvas().SetFocus();
+    }
+    void TearDown() override {
+        sim.MouseUp(wxMOUSE_BTN_LEFT);
+        sim.KeyUp(WXK_SHIFT);
+        processEvents();
+        EditingTest::TearDown();
+    }
+    static wxPoint onScreen(wxPoint cell) {
+        return canvas().ClientToScreen(pixelOf(cell.x, cell.y));
+    }
+
+    // Waits for each step to arrive, so that the next starts from it.
+    void realDrag(wxPoint from, wxPoint to, int button = wxMOUSE_BTN_LEFT) {
+        sim.MouseMove(onScreen(from));
+        forgetEarlierClicks();
+        sim.MouseDown(button);
+        ASSERT_TRUE(waitUntil([&] { return view()->dragStart == from; }));
+        sim.MouseMove(onScreen(to));
+        ASSERT_TRUE(waitUntil([&] { return view()->dragCell == to; }));
+        sim.MouseUp(button);
+        ASSERT_TRUE(waitUntil([] { return view()->dragStart.x == -1; }));
+    }
+
+    // A press soon after another one on the same spot arrives as a double
+    // click, which the canvas ignores; a click of the middle button, which
+    // the canvas ignores too, ends any such pairing.
+    void forgetEarlierClicks() {
+        sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+        processEvents();
+    }
+
+    wxUIActionSimulator sim;
+};
+
+TEST_F(RealMouseTest, APictureIsDrawnErasedFilledAndMoved) {
+    openAt(blank(8, 6), 30, true);
+    command(CommandId::ColourBase + 1);
+    realDrag({1, 1}, {4, 4});
+    EXPECT_EQ(rowsOf(cw()),
+              (Rows{"00000000", "01111000", "01111000", "01111000", "01111000", "00000000"}));
+    EXPECT_EQ(cw().rowDigits, 1); // the clue areas moved the field
+    command(CommandId::ColourBase + 5);
+    realDrag({7, 0}, {7, 0});
+    realDrag({2, 2}, {3, 3}, wxMOUSE_BTN_RIGHT);
+    EXPECT_EQ(rowsOf(cw()),
+              (Rows{"00000005", "01111000", "01001000", "01001000", "01111000", "00000000"}));
+
+    // Shift held on the keyboard at the release: a fill.
+    command(CommandId::ColourBase + 3);
+    sim.KeyDown(WXK_SHIFT);
+    realDrag({2, 3}, {2, 3});
+    sim.KeyUp(WXK_SHIFT);
+    processEvents();
+    EXPECT_EQ(rowsOf(cw())[2], "01331000");
+
+    // A double click draws once: the second press is a double-click event.
+    command(CommandId::ColourBase + 6);
+    const std::size_t edits = cw().undoList.size();
+    sim.MouseMove(onScreen({0, 5}));
+    forgetEarlierClicks();
+    sim.MouseDblClick();
+    ASSERT_TRUE(waitUntil([] { return cw().cell(0, 5) == 6; }));
+    processEvents();
+    EXPECT_EQ(cw().undoList.size(), edits + 1);
+
+    // Select the square and drag it to the right edge.
+    setTool(CommandId::AreaTool, true);
+    realDrag({1, 1}, {4, 4});
+    EXPECT_EQ(view()->selection, wxRect(1, 1, 4, 4));
+    realDrag({2, 2}, {7, 2});
+    EXPECT_EQ(view()->selection, wxRect(4, 1, 4, 4));
+    EXPECT_EQ(rowsOf(cw()),
+              (Rows{"00000005", "00001111", "00001331", "00001331", "00001111", "60000000"}));
+    EXPECT_EQ(cw().undoList.size(), edits + 2);
+    EXPECT_TRUE(document()->IsModified());
+}
+
+TEST_F(RealMouseTest, AReleaseBeyondTheCanvasEndsTheEditAtTheBorderCell) {
+    // The canvas does not capture the mouse, but the window system sends
+    // the motion and the release of a press to the window that saw it.
+    openAt(blank(8, 6), 30);
+    sim.MouseMove(onScreen({1, 1}));
+    forgetEarlierClicks();
+    sim.MouseDown();
+    ASSERT_TRUE(waitUntil([] { return view()->dragStart == wxPoint(1, 1); }));
+    const wxRect canvasOnScreen = canvas().GetScreenRect();
+    sim.MouseMove(wxPoint(canvasOnScreen.GetRight() + 50, canvasOnScreen.y + 40));
+    processEvents();
+    sim.MouseUp();
+    EXPECT_TRUE(waitUntil([] { return view()->dragStart.x == -1; }));
+    EXPECT_EQ(rowsOf(cw())[1], "01111111");
+    EXPECT_EQ(cw().undoList.size(), 1u);
 }
