@@ -88,3 +88,23 @@ TEST(FieldEdits, ColourMapNegativeAndImage) {
     img.setFromColours(2, 1, {255u, 128u + 256u * 128u + 65536u * 128u});
     EXPECT_EQ(rowsOf(img), (Rows{"42"}));
 }
+
+TEST(FieldEdits, MoveAreaOverlappingItselfKeepsEveryCellInEveryDirection) {
+    struct Case {
+        Rows before;
+        int x, y, w, h, dx, dy;
+        Rows after;
+    };
+    const Case cases[] = {
+        {{"0123"}, 1, 0, 3, 1, -1, 0, {"1230"}},
+        {{"1230"}, 0, 0, 3, 1, 1, 0, {"0123"}},
+        {{"0", "1", "2"}, 0, 1, 1, 2, 0, -1, {"1", "2", "0"}},
+        {{"12", "34", "00"}, 0, 0, 2, 2, 1, 1, {"00", "01", "03"}},
+        {{"00", "12", "34"}, 0, 1, 2, 2, -1, -1, {"20", "40", "00"}},
+    };
+    for (const Case& c : cases) {
+        Crossword cw = picture(c.before);
+        cw.moveArea(c.x, c.y, c.w, c.h, c.dx, c.dy);
+        EXPECT_EQ(rowsOf(cw), c.after) << c.dx << "," << c.dy;
+    }
+}
