@@ -147,18 +147,10 @@ bool SolLine::checkVariants() {
     runWalk(walk);
     bool removed = false;
     for (unsigned b = 0; b < blockCount; ++b) {
-        SolBlock& block = blocks[b];
-        block.cursorToFirst();
-        while (block.cursor() != BlockPositions::kNone) {
-            const int p = block.cursor();
-            if (p < length && walk.mark(b, p)) {
-                block.cursorNext();
-                continue;
-            }
+        if (blocks[b].removeWhere([&](int p) { return p >= length || !walk.mark(b, p); }))
             removed = true;
-            noteChange();
-            block.removePos();
-        }
     }
+    if (removed)
+        noteChange();
     return removed;
 }

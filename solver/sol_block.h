@@ -56,6 +56,22 @@ public:
     // Keeps p as the only position.
     void setTruePos(int p);
 
+    // Walks the positions from the first with the cursor and removes, with
+    // removePos, each one for which drop(p) holds; true when one went.
+    template <typename F> bool removeWhere(F&& drop) {
+        bool removed = false;
+        cursorToFirst();
+        while (cursor_ != BlockPositions::kNone) {
+            if (drop(cursor_)) {
+                removePos();
+                removed = true;
+            } else {
+                cursorNext();
+            }
+        }
+        return removed;
+    }
+
     // The cursor: a position of the block, or -1 past the end.
     int cursor() const { return cursor_; }
     void cursorToFirst() { cursor_ = positions.first(); }

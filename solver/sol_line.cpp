@@ -75,19 +75,14 @@ bool SolLine::applyColourMasks(const std::vector<int>& masks) {
             lacking[static_cast<std::size_t>(i) + 1] =
                 lacking[static_cast<std::size_t>(i)] +
                 ((masks[static_cast<std::size_t>(i)] & bit) == 0);
-        block.cursorToFirst();
-        while (block.cursor() != BlockPositions::kNone) {
-            const int p = block.cursor();
+        const bool went = block.removeWhere([&](int p) {
             const int from = std::clamp(p, 0, length);
             const int to = std::clamp(p + block.minLength, 0, length);
-            if (lacking[static_cast<std::size_t>(to)] - lacking[static_cast<std::size_t>(from)] >
-                0) {
-                block.removePos();
-                removed = true;
-                noteChange();
-            } else {
-                block.cursorNext();
-            }
+            return lacking[static_cast<std::size_t>(to)] > lacking[static_cast<std::size_t>(from)];
+        });
+        if (went) {
+            removed = true;
+            noteChange();
         }
     }
     return removed;

@@ -81,14 +81,7 @@ void SolLineMixed::placeBlock(unsigned b, int s) {
         if (o == b)
             continue;
         SolBlock& other = blocks[o];
-        other.cursorToFirst();
-        while (other.cursor() != BlockPositions::kNone) {
-            const int f = other.cursor();
-            if (f + other.minLength >= s && f <= e)
-                other.removePos();
-            else
-                other.cursorNext();
-        }
+        other.removeWhere([&](int f) { return f + other.minLength >= s && f <= e; });
     }
 }
 
