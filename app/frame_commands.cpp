@@ -14,9 +14,11 @@
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
+
 #include "vek2_import_colors_dlg.h"
 #include "vek2_solve.h"
 #include "vek2_view.h"
+#include <functional>
 
 #include <wx/aboutdlg.h>
 #include <wx/aui/auibar.h>
@@ -116,10 +118,7 @@ void Vek2Frm::onResize(wxCommandEvent&) {
                      L"Изменить размер поля", wxOK | wxICON_ERROR, this);
         return;
     }
-    cw.snapshot(true);
-    doc->Modify(true);
-    cw.addMargins(m.top, m.right, m.bottom, m.left);
-    canvas_->Refresh(false);
+    editField(*doc, [&](Crossword& field) { field.addMargins(m.top, m.right, m.bottom, m.left); });
 }
 
 void Vek2Frm::onImport(wxCommandEvent&) {
@@ -175,24 +174,22 @@ void Vek2Frm::zoom(ZoomStep step) {
     canvas_->Refresh(false);
 }
 
-void Vek2Frm::onMirror(wxCommandEvent&) {
-    Vek2Doc* doc = currentDocument();
-    if (!doc)
-        return;
-    doc->crossword().snapshot(true);
-    doc->Modify(true);
-    doc->crossword().mirror();
+void Vek2Frm::editField(Vek2Doc& doc, const std::function<void(Crossword&)>& change) {
+    // Every change of the field can be undone, and is the author's.
+    doc.crossword().snapshot(true);
+    doc.Modify(true);
+    change(doc.crossword());
     canvas_->Refresh(false);
 }
 
+void Vek2Frm::onMirror(wxCommandEvent&) {
+    if (Vek2Doc* doc = currentDocument())
+        editField(*doc, [](Crossword& field) { field.mirror(); });
+}
+
 void Vek2Frm::onNegative(wxCommandEvent&) {
-    Vek2Doc* doc = currentDocument();
-    if (!doc)
-        return;
-    doc->crossword().snapshot(true);
-    doc->Modify(true);
-    doc->crossword().negative();
-    canvas_->Refresh(false);
+    if (Vek2Doc* doc = currentDocument())
+        editField(*doc, [](Crossword& field) { field.negative(); });
 }
 
 void Vek2Frm::onUndo(wxCommandEvent&) {

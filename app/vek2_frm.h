@@ -6,6 +6,9 @@
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
 
+#include <functional>
+
+class Crossword;
 class Vek2Canvas;
 class Vek2Doc;
 class Vek2View;
@@ -39,6 +42,9 @@ private:
     void bindCommands();
 
     Vek2Doc* currentDocument() const;
+    // Takes a history snapshot, marks the document modified, changes the
+    // field and repaints.
+    void editField(Vek2Doc& doc, const std::function<void(Crossword&)>& change);
     Vek2View* currentView() const;
     void showDocumentTitle(const Vek2Doc& doc);
 
