@@ -7,6 +7,9 @@
 #include "wx_key_state.h"
 
 #include <wx/docview.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/translation.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -16,9 +19,21 @@ Vek2App::Vek2App()
 
 Vek2App::~Vek2App() = default;
 
+// The toolkit's own texts (the save question, the progress dialog's buttons,
+// file dialog titles) in the program's language. Only the messages are
+// translated: numbers and the C library keep their locale.
+void Vek2App::useRussianToolkitTexts() {
+    auto* translations = new wxTranslations(); // owned by the toolkit from here on
+    wxTranslations::Set(translations);
+    translations->SetLanguage(wxLANGUAGE_RUSSIAN);
+    wxLogNull quiet; // a missing catalogue leaves the English texts
+    translations->AddStdCatalog();
+}
+
 bool Vek2App::OnInit() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     SetAppName(kAppName);
+    useRussianToolkitTexts();
 
     docManager_ = std::make_unique<wxDocManager>(0, true);
     // The template attaches itself to the manager, which owns it.

@@ -37,6 +37,8 @@ public:
     void setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
 
 private:
+    static void useRussianToolkitTexts();
+
     std::unique_ptr<wxDocManager> docManager_;
     std::unique_ptr<KeyState> keyState_;
     std::unique_ptr<Clock> clock_;

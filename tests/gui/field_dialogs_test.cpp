@@ -88,7 +88,8 @@ TEST_F(FieldDialogsTest, ResizeDialogIsACrossOfFourZeroFields) {
     auto* ok = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
     ASSERT_NE(ok, nullptr);
     EXPECT_GT(ok->GetRect().GetTop(), bottom.GetBottom());
-    EXPECT_EQ(ok->GetLabelText(), "OK");
+    // The toolkit's own label for OK, in the program's language.
+    EXPECT_EQ(ok->GetLabelText(), L"ОК");
     EXPECT_EQ(dialog.GetMinSize(), dialog.GetSize());
 }
 

@@ -214,7 +214,9 @@ TEST_F(FrameTest, NewFieldCreatesAWhiteModifiedDocumentWithAnEmptyHistory) {
     const std::string expectedTitle =
         text(wxFileName(document()->GetFilename()).GetFullName()) + " -- Vek2 23.04";
     EXPECT_EQ(title(), expectedTitle);
-    EXPECT_EQ(title().rfind("unnamed", 0), 0u) << title();
+    // The toolkit's default name for a new document, in the program's language.
+    EXPECT_EQ(title().rfind(text(wxGetTranslation("unnamed")), 0), 0u) << title();
+    EXPECT_EQ(title().rfind("без_имени", 0), 0u) << title();
     repaint();
     EXPECT_EQ(statusField(0), "Размер: 15 x 10");
     EXPECT_EQ(statusField(1), "Цифры: 0 x 0");
