@@ -30,27 +30,30 @@
 
 #include <cstdint>
 
+namespace vek2 {
+
 void Vek2Frm::bindCommands() {
     Bind(wxEVT_CLOSE_WINDOW, &Vek2Frm::onClose, this);
-    Bind(wxEVT_MENU, &Vek2Frm::onNewField, this, CommandId::NewField);
-    Bind(wxEVT_MENU, &Vek2Frm::onOpen, this, CommandId::OpenFile);
-    Bind(wxEVT_MENU, &Vek2Frm::onSaveAs, this, CommandId::SaveFileAs);
-    Bind(wxEVT_MENU, &Vek2Frm::onResize, this, CommandId::ResizeField);
-    Bind(wxEVT_MENU, &Vek2Frm::onImport, this, CommandId::ImportPicture);
+    Bind(wxEVT_MENU, &Vek2Frm::onNewField, this, idOf(CommandId::NewField));
+    Bind(wxEVT_MENU, &Vek2Frm::onOpen, this, idOf(CommandId::OpenFile));
+    Bind(wxEVT_MENU, &Vek2Frm::onSaveAs, this, idOf(CommandId::SaveFileAs));
+    Bind(wxEVT_MENU, &Vek2Frm::onResize, this, idOf(CommandId::ResizeField));
+    Bind(wxEVT_MENU, &Vek2Frm::onImport, this, idOf(CommandId::ImportPicture));
     Bind(wxEVT_MENU, &Vek2Frm::onAbout, this, wxID_ABOUT);
-    Bind(wxEVT_MENU, &Vek2Frm::onZoom, this, CommandId::ZoomIn, CommandId::ZoomFit);
-    Bind(wxEVT_MENU, &Vek2Frm::onMirror, this, CommandId::Mirror);
-    Bind(wxEVT_MENU, &Vek2Frm::onNegative, this, CommandId::Negative);
-    Bind(wxEVT_MENU, &Vek2Frm::onUndo, this, CommandId::Undo);
-    Bind(wxEVT_MENU, &Vek2Frm::onRedo, this, CommandId::Redo);
-    Bind(wxEVT_MENU, &Vek2Frm::onSolve, this, CommandId::Solve);
-    Bind(wxEVT_MENU, &Vek2Frm::onSolveOption, this, CommandId::SolveWithTrials,
-         CommandId::SolveWithEdgeTests);
-    Bind(wxEVT_MENU, &Vek2Frm::onShowDigits, this, CommandId::ShowDigits);
-    Bind(wxEVT_MENU, &Vek2Frm::onReplaceColours, this, CommandId::ReplaceColours);
-    Bind(wxEVT_MENU, &Vek2Frm::onAreaTool, this, CommandId::AreaTool);
-    Bind(wxEVT_MENU, &Vek2Frm::onFillTool, this, CommandId::FillTool);
-    Bind(wxEVT_MENU, &Vek2Frm::onColour, this, CommandId::ColourBase, CommandId::LastColourRange);
+    Bind(wxEVT_MENU, &Vek2Frm::onZoom, this, idOf(CommandId::ZoomIn), idOf(CommandId::ZoomFit));
+    Bind(wxEVT_MENU, &Vek2Frm::onMirror, this, idOf(CommandId::Mirror));
+    Bind(wxEVT_MENU, &Vek2Frm::onNegative, this, idOf(CommandId::Negative));
+    Bind(wxEVT_MENU, &Vek2Frm::onUndo, this, idOf(CommandId::Undo));
+    Bind(wxEVT_MENU, &Vek2Frm::onRedo, this, idOf(CommandId::Redo));
+    Bind(wxEVT_MENU, &Vek2Frm::onSolve, this, idOf(CommandId::Solve));
+    Bind(wxEVT_MENU, &Vek2Frm::onSolveOption, this, idOf(CommandId::SolveWithTrials),
+         idOf(CommandId::SolveWithEdgeTests));
+    Bind(wxEVT_MENU, &Vek2Frm::onShowDigits, this, idOf(CommandId::ShowDigits));
+    Bind(wxEVT_MENU, &Vek2Frm::onReplaceColours, this, idOf(CommandId::ReplaceColours));
+    Bind(wxEVT_MENU, &Vek2Frm::onAreaTool, this, idOf(CommandId::AreaTool));
+    Bind(wxEVT_MENU, &Vek2Frm::onFillTool, this, idOf(CommandId::FillTool));
+    Bind(wxEVT_MENU, &Vek2Frm::onColour, this, idOf(CommandId::ColourBase),
+         idOf(CommandId::LastColourRange));
     // The recent files (wxID_FILE1 to wxID_FILE9) reach the document manager
     // first; TryBefore takes them before it does.
     Bind(wxEVT_CHAR_HOOK, &Vek2Frm::onCharHook, this);
@@ -147,10 +150,10 @@ void Vek2Frm::onAbout(wxCommandEvent&) {
 
 void Vek2Frm::onZoom(wxCommandEvent& event) {
     switch (event.GetId()) {
-    case CommandId::ZoomIn:
+    case idOf(CommandId::ZoomIn):
         zoom(ZoomStep::In);
         break;
-    case CommandId::ZoomOut:
+    case idOf(CommandId::ZoomOut):
         zoom(ZoomStep::Out);
         break;
     default:
@@ -251,7 +254,7 @@ void Vek2Frm::solve() {
 
 void Vek2Frm::onSolveOption(wxCommandEvent& event) {
     const bool on = toolsMenu_->IsChecked(event.GetId());
-    const bool trials = event.GetId() == CommandId::SolveWithTrials;
+    const bool trials = event.GetId() == idOf(CommandId::SolveWithTrials);
     (trials ? solveWithTrials_ : solveWithEdgeTests_) = on;
     wxConfigBase* config = wxConfigBase::Get();
     config->Write(trials ? kSolveWithTrialsKey : kSolveWithEdgeTestsKey, on);
@@ -260,7 +263,7 @@ void Vek2Frm::onSolveOption(wxCommandEvent& event) {
 
 void Vek2Frm::onShowDigits(wxCommandEvent&) {
     if (Vek2Doc* doc = currentDocument()) {
-        doc->crossword().showDigits = toolBar_->GetToolToggled(CommandId::ShowDigits);
+        doc->crossword().showDigits = toolBar_->GetToolToggled(idOf(CommandId::ShowDigits));
         canvas_->Refresh(false);
     }
 }
@@ -274,21 +277,22 @@ void Vek2Frm::onReplaceColours(wxCommandEvent&) {
 
 void Vek2Frm::onAreaTool(wxCommandEvent&) {
     if (Vek2View* view = currentView()) {
-        view->selectMode = toolBar_->GetToolToggled(CommandId::AreaTool);
+        view->selectMode = toolBar_->GetToolToggled(idOf(CommandId::AreaTool));
         canvas_->Refresh(false);
     }
 }
 
 void Vek2Frm::onFillTool(wxCommandEvent&) {
     if (Vek2View* view = currentView()) {
-        view->fillMode = toolBar_->GetToolToggled(CommandId::FillTool);
+        view->fillMode = toolBar_->GetToolToggled(idOf(CommandId::FillTool));
         canvas_->Refresh(false);
     }
 }
 
 void Vek2Frm::onColour(wxCommandEvent& event) {
     if (Vek2View* view = currentView())
-        view->currentColour = static_cast<std::uint8_t>(event.GetId() - CommandId::ColourBase);
+        view->currentColour =
+            static_cast<std::uint8_t>(event.GetId() - idOf(CommandId::ColourBase));
 }
 
 void Vek2Frm::moveSelection(int dx, int dy) {
@@ -303,3 +307,5 @@ void Vek2Frm::onSize(wxSizeEvent& event) {
         canvas_->Refresh(false);
     event.Skip();
 }
+
+} // namespace vek2

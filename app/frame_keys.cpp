@@ -3,6 +3,8 @@
 #include "scale.h"
 #include "vek2_frm.h"
 
+namespace vek2 {
+
 void Vek2Frm::onCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     switch (key) {
@@ -62,3 +64,5 @@ void Vek2Frm::onCharHook(wxKeyEvent& event) {
     }
     event.Skip();
 }
+
+} // namespace vek2

@@ -1,3 +1,3 @@
 #include "vek2_app.h"
 
-wxIMPLEMENT_APP(Vek2App);
+wxIMPLEMENT_APP(vek2::Vek2App);

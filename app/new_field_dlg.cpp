@@ -7,6 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+namespace vek2 {
+
 NewFieldDlg::NewFieldDlg(wxWindow* parent, const wxString& title)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
                "dialog") {
@@ -51,3 +53,5 @@ NewFieldDlg::Size NewFieldDlg::fieldSize() const {
     size.height = read(kHeightId);
     return size;
 }
+
+} // namespace vek2

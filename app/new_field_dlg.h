@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace vek2 {
+
 class NewFieldDlg : public wxDialog {
 public:
     static constexpr int kWidthId = 6001;
@@ -21,3 +23,5 @@ public:
     // the width).
     Size fieldSize() const;
 };
+
+} // namespace vek2

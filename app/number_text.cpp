@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace vek2 {
+
 std::optional<std::int32_t> leadingNumber(const std::string& text) {
     const char* begin = text.c_str();
     char* end = nullptr;
@@ -14,3 +16,5 @@ std::optional<std::int32_t> leadingNumber(const std::string& text) {
         return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
+
+} // namespace vek2

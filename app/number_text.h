@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace vek2 {
+
 // The leading number of the text, or nothing when the text does not start
 // with one or it does not fit a signed 32-bit value.
 std::optional<std::int32_t> leadingNumber(const std::string& text);
@@ -14,3 +16,5 @@ std::optional<std::int32_t> leadingNumber(const std::string& text);
 inline std::uint16_t low16(std::int32_t value) {
     return static_cast<std::uint16_t>(static_cast<std::uint32_t>(value) & 0xffffu);
 }
+
+} // namespace vek2

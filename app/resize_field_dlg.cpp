@@ -6,6 +6,8 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+namespace vek2 {
+
 namespace {
 
 wxTextCtrl* marginField(wxWindow* parent) {
@@ -64,3 +66,5 @@ ResizeFieldDlg::Margins ResizeFieldDlg::margins() const {
     m.left = marginOf(left_);
     return m;
 }
+
+} // namespace vek2

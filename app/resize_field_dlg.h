@@ -8,6 +8,8 @@
 
 class wxTextCtrl;
 
+namespace vek2 {
+
 class ResizeFieldDlg : public wxDialog {
 public:
     explicit ResizeFieldDlg(wxWindow* parent);
@@ -32,3 +34,5 @@ private:
     wxTextCtrl* bottom_;
     wxTextCtrl* right_;
 };
+
+} // namespace vek2

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace vek2 {
+
 Vek2App::Vek2App()
     : keyState_(std::make_unique<WxKeyState>()), clock_(std::make_unique<SteadyClock>()) {}
 
@@ -75,3 +77,5 @@ Vek2Frm* Vek2App::createMainFrame() {
 Vek2Frm* Vek2App::frame() const {
     return dynamic_cast<Vek2Frm*>(GetTopWindow());
 }
+
+} // namespace vek2

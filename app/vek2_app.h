@@ -10,6 +10,9 @@
 #include <memory>
 
 class wxDocManager;
+
+namespace vek2 {
+
 class Vek2Frm;
 
 class Vek2App : public wxApp, public KeyStateSource {
@@ -44,4 +47,6 @@ private:
     std::unique_ptr<Clock> clock_;
 };
 
-wxDECLARE_APP(Vek2App);
+} // namespace vek2
+
+wxDECLARE_APP(vek2::Vek2App);

@@ -18,6 +18,8 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+namespace vek2 {
+
 namespace {
 
 constexpr int kStatusFields = 5;
@@ -69,29 +71,29 @@ Vek2Frm::~Vek2Frm() {
 
 void Vek2Frm::buildMenus() {
     fileMenu_ = new wxMenu;
-    fileMenu_->Append(CommandId::NewField, L"Новый\tCtrl-N");
-    fileMenu_->Append(CommandId::OpenFile, L"Открыть\tCtrl-O");
+    fileMenu_->Append(idOf(CommandId::NewField), L"Новый\tCtrl-N");
+    fileMenu_->Append(idOf(CommandId::OpenFile), L"Открыть\tCtrl-O");
     fileMenu_->Append(wxID_SAVE, L"Сохранить\tCtrl-S");
-    fileMenu_->Append(CommandId::SaveFileAs, L"Сохранить как...\tCtrl-Shift-S");
-    fileMenu_->Append(CommandId::ResizeField, L"Изменить размер поля");
+    fileMenu_->Append(idOf(CommandId::SaveFileAs), L"Сохранить как...\tCtrl-Shift-S");
+    fileMenu_->Append(idOf(CommandId::ResizeField), L"Изменить размер поля");
     fileMenu_->AppendSeparator();
-    fileMenu_->Append(CommandId::ImportPicture, L"Импортировать картинку");
+    fileMenu_->Append(idOf(CommandId::ImportPicture), L"Импортировать картинку");
     fileMenu_->Append(wxID_ABOUT, L"О программе\tF1");
     fileMenu_->Append(wxID_EXIT, L"Выход\tCtrl-W");
 
     auto* zoomMenu = new wxMenu;
-    zoomMenu->Append(CommandId::ZoomOut, L"Уменьшить масштаб\tCtrl--");
-    zoomMenu->Append(CommandId::ZoomFit, L"Оптимальный масштаб\tCtrl-0");
-    zoomMenu->Append(CommandId::ZoomIn, L"Увеличить масштаб\tCtrl-=");
+    zoomMenu->Append(idOf(CommandId::ZoomOut), L"Уменьшить масштаб\tCtrl--");
+    zoomMenu->Append(idOf(CommandId::ZoomFit), L"Оптимальный масштаб\tCtrl-0");
+    zoomMenu->Append(idOf(CommandId::ZoomIn), L"Увеличить масштаб\tCtrl-=");
 
     toolsMenu_ = new wxMenu;
-    toolsMenu_->Append(CommandId::Mirror, L"Зеркало");
-    toolsMenu_->Append(CommandId::Negative, L"Негатив");
+    toolsMenu_->Append(idOf(CommandId::Mirror), L"Зеркало");
+    toolsMenu_->Append(idOf(CommandId::Negative), L"Негатив");
     toolsMenu_->AppendSeparator();
-    toolsMenu_->AppendCheckItem(CommandId::SolveWithTrials, L"Решать перебором");
-    toolsMenu_->AppendCheckItem(CommandId::SolveWithEdgeTests, L"Пробовать края");
-    toolsMenu_->Check(CommandId::SolveWithTrials, solveWithTrials_);
-    toolsMenu_->Check(CommandId::SolveWithEdgeTests, solveWithEdgeTests_);
+    toolsMenu_->AppendCheckItem(idOf(CommandId::SolveWithTrials), L"Решать перебором");
+    toolsMenu_->AppendCheckItem(idOf(CommandId::SolveWithEdgeTests), L"Пробовать края");
+    toolsMenu_->Check(idOf(CommandId::SolveWithTrials), solveWithTrials_);
+    toolsMenu_->Check(idOf(CommandId::SolveWithEdgeTests), solveWithEdgeTests_);
 
     auto* bar = new wxMenuBar;
     bar->Append(fileMenu_, L"Файл");
@@ -107,21 +109,21 @@ void Vek2Frm::buildToolBar() {
                             wxItemKind kind = wxITEM_NORMAL) {
         toolBar_->AddTool(id, label, toolIcon(role), wxString(), kind);
     };
-    add(CommandId::NewField, L"Создать", IconRole::NewSheet);
-    add(CommandId::OpenFile, L"Открыть", IconRole::OpenFolder);
-    add(CommandId::ImportPicture, L"Импортировать", IconRole::ImportPicture);
+    add(idOf(CommandId::NewField), L"Создать", IconRole::NewSheet);
+    add(idOf(CommandId::OpenFile), L"Открыть", IconRole::OpenFolder);
+    add(idOf(CommandId::ImportPicture), L"Импортировать", IconRole::ImportPicture);
     add(wxID_SAVE, L"Сохранить", IconRole::Save);
     toolBar_->AddSeparator();
-    add(CommandId::Undo, L"Отменить", IconRole::Undo);
-    add(CommandId::Redo, L"Вернуть", IconRole::Redo);
+    add(idOf(CommandId::Undo), L"Отменить", IconRole::Undo);
+    add(idOf(CommandId::Redo), L"Вернуть", IconRole::Redo);
     toolBar_->AddSeparator();
-    add(CommandId::Solve, L"Решить", IconRole::Solve);
-    add(CommandId::ShowDigits, L"Отображать цифры", IconRole::Digits, wxITEM_CHECK);
+    add(idOf(CommandId::Solve), L"Решить", IconRole::Solve);
+    add(idOf(CommandId::ShowDigits), L"Отображать цифры", IconRole::Digits, wxITEM_CHECK);
     toolBar_->AddSeparator();
-    add(CommandId::AreaTool, L"Выбрать область", IconRole::AreaSelection, wxITEM_CHECK);
-    add(CommandId::FillTool, L"Заливка", IconRole::Fill, wxITEM_CHECK);
+    add(idOf(CommandId::AreaTool), L"Выбрать область", IconRole::AreaSelection, wxITEM_CHECK);
+    add(idOf(CommandId::FillTool), L"Заливка", IconRole::Fill, wxITEM_CHECK);
     toolBar_->AddSeparator();
-    add(CommandId::ReplaceColours, L"Заменить цвет", IconRole::ReplaceColour);
+    add(idOf(CommandId::ReplaceColours), L"Заменить цвет", IconRole::ReplaceColour);
 
     // Colour n is a 12 x 12 square of colour n, made by recolouring the
     // square of the colour before it.
@@ -132,14 +134,14 @@ void Vek2Frm::buildToolBar() {
         const Rgb from = paletteColour(i - 1);
         const Rgb to = paletteColour(i);
         square.Replace(from.r, from.g, from.b, to.r, to.g, to.b);
-        toolBar_->AddTool(CommandId::ColourBase + i, wxString::Format("%d", i), wxBitmap(square),
-                          wxString(), wxITEM_RADIO);
+        toolBar_->AddTool(colourId(i), wxString::Format("%d", i), wxBitmap(square), wxString(),
+                          wxITEM_RADIO);
     }
     toolBar_->Realize();
-    toolBar_->EnableTool(CommandId::Undo, false);
-    toolBar_->EnableTool(CommandId::Redo, false);
+    toolBar_->EnableTool(idOf(CommandId::Undo), false);
+    toolBar_->EnableTool(idOf(CommandId::Redo), false);
     // The view starts with colour 1.
-    toolBar_->ToggleTool(CommandId::FirstColour, true);
+    toolBar_->ToggleTool(idOf(CommandId::FirstColour), true);
 }
 
 void Vek2Frm::layoutPanes() {
@@ -174,7 +176,7 @@ void Vek2Frm::updateTitle() {
     Vek2Doc* doc = currentDocument();
     // The digits tool shows the document's state: off for a new one, and
     // right for one that stayed open because the new one never came.
-    toolBar_->ToggleTool(CommandId::ShowDigits, doc && doc->crossword().showDigits);
+    toolBar_->ToggleTool(idOf(CommandId::ShowDigits), doc && doc->crossword().showDigits);
     toolBar_->Refresh(false);
     if (!doc) {
         // No document is open (any more): do not name one that was closed.
@@ -260,3 +262,5 @@ void Vek2Frm::onClose(wxCloseEvent& event) {
     docManager_->FileHistoryRemoveMenu(fileMenu_);
     Destroy();
 }
+
+} // namespace vek2

@@ -8,11 +8,15 @@
 
 #include <functional>
 
+class wxAuiToolBar;
+
+namespace vek2 {
+
 class Crossword;
 class Vek2Canvas;
 class Vek2Doc;
 class Vek2View;
-class wxAuiToolBar;
+
 enum class ZoomStep;
 
 class Vek2Frm : public wxDocParentFrame {
@@ -88,3 +92,5 @@ private:
     bool solveWithTrials_ = false;
     bool solveWithEdgeTests_ = false;
 };
+
+} // namespace vek2

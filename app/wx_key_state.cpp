@@ -2,6 +2,8 @@
 
 #include <wx/utils.h>
 
+namespace vek2 {
+
 bool WxKeyState::isDown(Key key) const {
     switch (key) {
     case Key::Shift:
@@ -13,3 +15,5 @@ bool WxKeyState::isDown(Key key) const {
     }
     return false;
 }
+
+} // namespace vek2

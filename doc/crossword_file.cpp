@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace vek2 {
+
 namespace {
 
 const char kAlphabet[] = "0123456789abcdefg";
@@ -209,3 +211,5 @@ void Load(Crossword& cw, const wxString& path) {
         applyLineAttributes(loaded, children[1]);
     cw = std::move(loaded);
 }
+
+} // namespace vek2

@@ -9,6 +9,8 @@
 
 class wxString;
 
+namespace vek2 {
+
 // A file that cannot be read or written; what() is the message for the user
 // in UTF-8.
 class CrosswordFileError : public std::runtime_error {
@@ -33,3 +35,5 @@ bool hasVekExtension(const wxString& path);
 
 // The text Save would write, for tests and for the writer itself.
 std::string crosswordXml(Crossword& crossword, const wxString& baseName);
+
+} // namespace vek2

@@ -9,6 +9,8 @@
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 
+namespace vek2 {
+
 wxIMPLEMENT_DYNAMIC_CLASS(Vek2Doc, wxDocument);
 
 wxString correctedVekName(const wxString& path) {
@@ -22,7 +24,7 @@ bool Vek2Doc::OnSaveDocument(const wxString& path) {
     if (path.empty())
         return false;
     try {
-        ::Save(crossword_, path);
+        vek2::Save(crossword_, path);
     } catch (const std::exception& e) {
         // Nothing was replaced on disk; the document stays modified.
         wxMessageBox(wxString::FromUTF8(e.what()), L"Сохранение", wxOK | wxICON_ERROR);
@@ -43,7 +45,7 @@ bool Vek2Doc::OnOpenDocument(const wxString& path) {
         return true;
     }
     try {
-        ::Load(crossword_, path);
+        vek2::Load(crossword_, path);
     } catch (const CrosswordFileError& e) {
         wxMessageBox(wxString::FromUTF8(e.what()), L"Открытие файла", wxOK | wxICON_ERROR);
         return false;
@@ -103,3 +105,5 @@ bool Vek2Doc::replaceColours(const ColourChoice& choose) {
     UpdateAllViews();
     return confirmed;
 }
+
+} // namespace vek2

@@ -12,6 +12,8 @@
 
 class wxImage;
 
+namespace vek2 {
+
 class Vek2Doc : public wxDocument {
 public:
     Vek2Doc() = default;
@@ -49,3 +51,5 @@ private:
 // The name a refused file is renamed to: everything up to and including the
 // last "." followed by "vek" ("vek" alone for a path without any ".").
 wxString correctedVekName(const wxString& path);
+
+} // namespace vek2

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <optional>
 
+namespace vek2 {
+
 namespace {
 
 constexpr std::int64_t kHuge = 1'000'000'000'000LL;
@@ -49,3 +51,5 @@ std::string importSizeRefusal(const FieldSides& sides) {
         return fieldTooLargeMessage(sides.width, sides.height);
     return {};
 }
+
+} // namespace vek2

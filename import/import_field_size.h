@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace vek2 {
+
 // Each candidate is shown at a whole number of pixels per cell inside 220 x 220
 // pixels, so a longer side could not be shown (or clicked) at all.
 constexpr int kMaxImportSide = 220;
@@ -27,3 +29,5 @@ bool fieldSidesTooShort(const FieldSides& sides);
 // Empty when the sides can be converted and shown, otherwise the reason to
 // show in the dialog (UTF-8).
 std::string importSizeRefusal(const FieldSides& sides);
+
+} // namespace vek2

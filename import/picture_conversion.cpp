@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace vek2 {
+
 namespace {
 
 // Per column (or row) of the field, the three source lines its samples read:
@@ -126,3 +128,5 @@ ConvertedPicture convertSampledPicture(const PixelView& sampling, int width, int
         return {};
     return convert(sampling, width, height, k, false, settings);
 }
+
+} // namespace vek2

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace vek2 {
+
 // The six slider values of the import dialog, each 0..255.
 struct ConversionSettings {
     int threshold = 128;      // two-tone: a channel value at or above it is bright
@@ -60,3 +62,5 @@ ConvertedPicture convertPicture(const PixelView& source, int width, int height,
 // The same from a sampling picture that has already been made.
 ConvertedPicture convertSampledPicture(const PixelView& sampling, int width, int height, int k,
                                        const ConversionSettings& settings);
+
+} // namespace vek2

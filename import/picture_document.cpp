@@ -3,6 +3,8 @@
 #include "field_limits.h"
 #include "vek2_doc.h"
 
+namespace vek2 {
+
 Vek2Doc* createPictureDocument(wxDocManager& manager, const wxString& fileName,
                                const wxImage& picture) {
     if (!picture.IsOk() || !fieldSizeAllowed(picture.GetWidth(), picture.GetHeight()))
@@ -15,3 +17,5 @@ Vek2Doc* createPictureDocument(wxDocManager& manager, const wxString& fileName,
     document->fromImage(fileName, picture);
     return document;
 }
+
+} // namespace vek2

@@ -4,6 +4,8 @@
 #include <wx/docview.h>
 #include <wx/image.h>
 
+namespace vek2 {
+
 class Vek2Doc;
 
 // Asks the manager for a new document (closing the current one first, which
@@ -11,3 +13,5 @@ class Vek2Doc;
 // Null when no document resulted or the picture cannot be a field.
 Vek2Doc* createPictureDocument(wxDocManager& manager, const wxString& fileName,
                                const wxImage& picture);
+
+} // namespace vek2

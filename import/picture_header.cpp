@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace vek2 {
+
 namespace {
 
 // Reads fixed-size fields; any failure leaves the stream failed, which the
@@ -178,3 +180,5 @@ std::optional<PictureHeader> readPictureHeader(std::istream& in) {
         return tiff(b, true);
     return std::nullopt;
 }
+
+} // namespace vek2

@@ -6,6 +6,8 @@
 #include <istream>
 #include <optional>
 
+namespace vek2 {
+
 // Pictures with more pixels than this are refused before decoding: six times
 // a large camera's photo, and 600 MB once decoded.
 constexpr std::int64_t kMaxPicturePixels = 200'000'000;
@@ -19,3 +21,5 @@ struct PictureHeader {
 // The declared size of a PNG, GIF, BMP, JPEG or TIFF stream; nothing for
 // other formats or a header too damaged to tell (the decoder then decides).
 std::optional<PictureHeader> readPictureHeader(std::istream& in);
+
+} // namespace vek2

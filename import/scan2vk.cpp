@@ -23,6 +23,8 @@
 #include <cstring>
 #include <fstream>
 
+namespace vek2 {
+
 namespace {
 
 constexpr int kGap = 4;
@@ -270,3 +272,5 @@ const wxImage& Scan2VK::chosenImage() const {
         throw ConsistencyError("Image not selected!");
     }
 }
+
+} // namespace vek2

@@ -12,6 +12,9 @@ class wxSlider;
 class wxStaticBitmap;
 class wxStaticText;
 class wxTextCtrl;
+
+namespace vek2 {
+
 struct ConversionSettings;
 
 class Scan2VK : public wxDialog {
@@ -83,3 +86,5 @@ private:
     std::array<wxBitmapButton*, 3> candidateButtons_{};
     std::array<wxSlider*, 6> sliders_{};
 };
+
+} // namespace vek2

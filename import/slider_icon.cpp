@@ -2,6 +2,8 @@
 
 #include <wx/bitmap.h>
 
+namespace vek2 {
+
 namespace {
 
 // '#' is grey #666666, everything else transparent.
@@ -43,3 +45,5 @@ wxIcon sliderIcon() {
     icon.CopyFromBitmap(wxBitmap(sliderIconImage()));
     return icon;
 }
+
+} // namespace vek2

@@ -4,5 +4,9 @@
 #include <wx/icon.h>
 #include <wx/image.h>
 
+namespace vek2 {
+
 wxImage sliderIconImage();
 wxIcon sliderIcon();
+
+} // namespace vek2

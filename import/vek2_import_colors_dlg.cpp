@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace vek2 {
+
 namespace {
 
 constexpr int kGap = 4;
@@ -152,3 +154,5 @@ bool chooseColours(std::vector<std::int32_t>& colourList,
     Vek2ImportColorsDlg dialog(colourList, cellValues, width);
     return dialog.ShowModal() == wxID_OK;
 }
+
+} // namespace vek2

@@ -12,6 +12,8 @@
 class wxStaticBitmap;
 class wxToolBar;
 
+namespace vek2 {
+
 class Vek2ImportColorsDlg : public wxDialog {
 public:
     static constexpr int kFirstToolId = 1000; // tool for colour i -> j: 1000 + 9 i + j
@@ -52,3 +54,5 @@ private:
 // the author confirmed the mapping left in colourList.
 bool chooseColours(std::vector<std::int32_t>& colourList,
                    const std::vector<std::uint8_t>& cellValues, int width);
+
+} // namespace vek2

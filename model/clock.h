@@ -3,6 +3,8 @@
 // checker's time limit can be faked in tests.
 #include <chrono>
 
+namespace vek2 {
+
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -16,3 +18,5 @@ public:
             .count();
     }
 };
+
+} // namespace vek2

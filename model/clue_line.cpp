@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace vek2 {
+
 bool ClueLine::isAsterisk(int blockIndex) const {
     return std::find(asterisk.begin(), asterisk.end(), blockIndex) != asterisk.end();
 }
@@ -40,3 +42,5 @@ int ClueLine::maxBlockLength(int blockIndex) const {
     }
     return length - sum + 1;
 }
+
+} // namespace vek2

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace vek2 {
+
 struct ClueBlock {
     int length = 0;          // cells in the run (0 only in the empty entry of digitAt)
     int start = 0;           // index along the line of the run's first cell
@@ -29,3 +31,5 @@ struct ClueLine {
     // the slack of the line (asterisk blocks counted as 1).
     int maxBlockLength(int blockIndex) const;
 };
+
+} // namespace vek2

@@ -5,7 +5,11 @@
 #include <stdexcept>
 #include <string>
 
+namespace vek2 {
+
 class ConsistencyError : public std::runtime_error {
 public:
     explicit ConsistencyError(const std::string& text) : std::runtime_error(text) {}
 };
+
+} // namespace vek2

@@ -2,6 +2,8 @@
 
 #include "consistency_error.h"
 
+namespace vek2 {
+
 int Crossword::realPos(int x, int y) const {
     const long long index = static_cast<long long>(x) + static_cast<long long>(sizex) * y;
     if (index < 0 || index >= static_cast<long long>(cells.size()))
@@ -28,3 +30,5 @@ void Crossword::newField(int width, int height) {
     cells.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     linesValid = false;
 }
+
+} // namespace vek2

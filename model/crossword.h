@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace vek2 {
+
 class Crossword {
 public:
     static constexpr std::size_t kHistoryLimit = 100;
@@ -74,3 +76,5 @@ public:
 private:
     void restore(const Snapshot& s);
 };
+
+} // namespace vek2

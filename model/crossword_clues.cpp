@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace vek2 {
+
 namespace {
 
 // Runs of one non-zero colour along a line of `length` cells read by `at`.
@@ -141,3 +143,5 @@ int Crossword::initialDifficulty() const {
         return 1;
     return static_cast<int>(5 - ((u * 100 / n) / 25));
 }
+
+} // namespace vek2

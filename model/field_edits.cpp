@@ -8,6 +8,8 @@
 #include <queue>
 #include <utility>
 
+namespace vek2 {
+
 void Crossword::addMargins(int top, int right, int bottom, int left) {
     const long long newWidth = static_cast<long long>(sizex) + left + right;
     const long long newHeight = static_cast<long long>(sizey) + top + bottom;
@@ -137,3 +139,5 @@ void Crossword::negative() {
         linesValid = false;
     }
 }
+
+} // namespace vek2

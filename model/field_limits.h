@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace vek2 {
+
 constexpr std::int64_t kMaxFieldSide = 65535;
 constexpr std::int64_t kMaxFieldCells = 4096LL * 4096LL;
 
@@ -15,3 +17,5 @@ inline bool fieldSizeAllowed(std::int64_t width, std::int64_t height) {
 
 // The user-facing refusal for a size beyond the limit (UTF-8).
 std::string fieldTooLargeMessage(std::int64_t width, std::int64_t height);
+
+} // namespace vek2

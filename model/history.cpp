@@ -1,6 +1,8 @@
 // Whole-field undo and redo.
 #include "crossword.h"
 
+namespace vek2 {
+
 void Crossword::snapshot(bool clearRedo) {
     if (clearRedo)
         redoList.clear();
@@ -32,3 +34,5 @@ void Crossword::redo() {
     restore(redoList.front());
     redoList.pop_front();
 }
+
+} // namespace vek2

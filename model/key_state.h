@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vek2 {
+
 // Seam for the keyboard state the editing and solving code asks about, so
 // that tests and the command-line checker can answer without a display.
 enum class Key { Shift, Ctrl, Escape };
@@ -22,3 +25,5 @@ public:
     virtual ~KeyStateSource() = default;
     virtual const KeyState& keyState() const = 0;
 };
+
+} // namespace vek2

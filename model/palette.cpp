@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace vek2 {
+
 namespace {
 constexpr Rgb kPalette[kPaletteColours] = {
     {255, 255, 255}, {0, 0, 0},   {178, 178, 178}, {142, 0, 0},  {204, 0, 0},
@@ -39,3 +41,5 @@ std::uint8_t nearestPaletteIndex(std::uint32_t ref) {
     }
     return bestIndex;
 }
+
+} // namespace vek2

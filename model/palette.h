@@ -4,6 +4,8 @@
 // integer: R + 256*G + 65536*B.
 #include <cstdint>
 
+namespace vek2 {
+
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
     friend bool operator==(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
@@ -20,3 +22,5 @@ Rgb fromColourRef(std::uint32_t ref);
 // Closest palette index 0..8 by the sum of absolute channel differences; ties
 // go to the lower index, so white wins every tie.
 std::uint8_t nearestPaletteIndex(std::uint32_t ref);
+
+} // namespace vek2

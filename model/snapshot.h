@@ -4,7 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+namespace vek2 {
+
 struct Snapshot {
     int width = 0;
     std::vector<std::uint8_t> cells;
 };
+
+} // namespace vek2

@@ -13,6 +13,8 @@
 #include "undo.xpm"
 #include "vek2.xpm"
 
+namespace vek2 {
+
 wxBitmap toolIcon(IconRole role) {
     switch (role) {
     case IconRole::NewSheet:
@@ -44,3 +46,5 @@ wxBitmap toolIcon(IconRole role) {
 wxIcon windowIcon() {
     return wxIcon(vek2_xpm);
 }
+
+} // namespace vek2

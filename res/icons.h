@@ -3,6 +3,8 @@
 #include <wx/bitmap.h>
 #include <wx/icon.h>
 
+namespace vek2 {
+
 enum class IconRole {
     NewSheet,
     OpenFolder,
@@ -19,3 +21,5 @@ enum class IconRole {
 
 wxBitmap toolIcon(IconRole role);
 wxIcon windowIcon();
+
+} // namespace vek2

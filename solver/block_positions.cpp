@@ -1,5 +1,7 @@
 #include "block_positions.h"
 
+namespace vek2 {
+
 void BlockPositions::add(int p) {
     if (words_.empty() && count_ == 0)
         base_ = p;
@@ -133,3 +135,5 @@ int BlockPositions::firstMissingFrom(int p) const {
     }
     return base_ + static_cast<int>(w * 64) + __builtin_ctzll(holes);
 }
+
+} // namespace vek2

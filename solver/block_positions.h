@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace vek2 {
+
 class BlockPositions {
 public:
     static constexpr int kNone = -1;
@@ -95,3 +97,5 @@ private:
     int last_ = kNone;
     std::vector<std::uint64_t> words_;
 };
+
+} // namespace vek2

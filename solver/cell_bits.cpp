@@ -1,5 +1,7 @@
 #include "cell_bits.h"
 
+namespace vek2 {
+
 void CellBits::reset(int length) {
     length_ = length < 0 ? 0 : length;
     words_.assign((static_cast<std::size_t>(length_) + 63) / 64, 0);
@@ -121,3 +123,5 @@ void CellBits::setRange(int from, int to) {
         from += span;
     }
 }
+
+} // namespace vek2

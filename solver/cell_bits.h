@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace vek2 {
+
 class CellBits {
 public:
     explicit CellBits(int length = 0) { reset(length); }
@@ -48,3 +50,5 @@ private:
     int length_ = 0;
     std::vector<std::uint64_t> words_;
 };
+
+} // namespace vek2

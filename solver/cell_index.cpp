@@ -1,5 +1,7 @@
 #include "cell_index.h"
 
+namespace vek2 {
+
 void CellIndex::reset(int length) {
     length_ = length < 0 ? 0 : length;
     words_ = (static_cast<std::size_t>(length_) + 63) / 64;
@@ -94,3 +96,5 @@ int CellIndex::lastFilled() const {
             return static_cast<int>(w * 64) + 63 - __builtin_clzll(filled(w));
     return -1;
 }
+
+} // namespace vek2

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace vek2 {
+
 class CellIndex {
 public:
     static constexpr int kColours = 8; // palette colours 1 .. 8
@@ -60,3 +62,5 @@ template <typename Word, typename F> void forEachCell(int from, int to, Word&& w
         }
     }
 }
+
+} // namespace vek2

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace vek2 {
+
 namespace {
 constexpr long long kProductLimit = 1000000;
 constexpr int kDepth = 4;
@@ -82,3 +84,5 @@ bool SolLine::testEdge(const Lines& parallel, const Lines& crossing) {
     }
     return removed;
 }
+
+} // namespace vek2

@@ -2,6 +2,8 @@
 // the blocks.
 #include "sol_line.h"
 
+namespace vek2 {
+
 bool SolLine::prunePositions() {
     if (blockCount == 0)
         return false;
@@ -53,3 +55,5 @@ bool SolLine::prunePositions() {
         noteChange();
     return removed;
 }
+
+} // namespace vek2

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace vek2 {
+
 namespace {
 constexpr int kNowhere = 1 << 30;
 
@@ -447,3 +449,5 @@ void SolLine::enoughBlocks() {
         start = end;
     }
 }
+
+} // namespace vek2

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace vek2 {
+
 struct SolLine::Walk {
     explicit Walk(const SolLine& line)
         : length(line.length), starts(line.blockCount, 0),
@@ -154,3 +156,5 @@ bool SolLine::checkVariants() {
         noteChange();
     return removed;
 }
+
+} // namespace vek2

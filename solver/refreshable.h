@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vek2 {
+
 // Long work calls refresh to let the user interface show progress and to
 // learn whether the user asked to stop.
 class Refreshable {
@@ -6,3 +9,5 @@ public:
     virtual void refresh() = 0;
     virtual ~Refreshable() = default;
 };
+
+} // namespace vek2

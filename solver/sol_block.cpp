@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace vek2 {
+
 SolBlock::SolBlock(std::uint8_t c, int minLen, int maxLen, int truth)
     : colour(c), minLength(minLen), maxLength(maxLen), truePos(truth) {}
 
@@ -128,3 +130,5 @@ bool SolBlock::filterPositions(const std::vector<SolCell>& cells, const CellBits
     }
     return positions.size() != before;
 }
+
+} // namespace vek2

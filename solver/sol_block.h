@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace vek2 {
+
 // The cells of one colour and the known cells of any other value, from which
 // the allowed starts of that colour's blocks follow.
 struct ColourCells {
@@ -85,3 +87,5 @@ private:
 
     int cursor_ = -1;
 };
+
+} // namespace vek2

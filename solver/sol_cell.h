@@ -3,6 +3,8 @@
 // value with the top bit set counts as unknown when read.
 #include <cstdint>
 
+namespace vek2 {
+
 using SolCell = std::int8_t;
 
 constexpr SolCell kUnknown = -1;
@@ -14,3 +16,5 @@ constexpr bool isUnknown(SolCell v) {
 constexpr bool isFilled(SolCell v) {
     return v > 0;
 }
+
+} // namespace vek2

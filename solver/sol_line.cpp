@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace vek2 {
+
 SolLine::SolLine(const ClueLine& clue, const std::vector<SolCell>& author, bool row, int lineNumber)
     : SolLineBase(author, row, lineNumber) {
     for (std::size_t i = 0; i < clue.blocks.size(); ++i) {
@@ -97,3 +99,5 @@ long long positionProduct(const SolLineBase& line, long long limit) {
     }
     return product;
 }
+
+} // namespace vek2

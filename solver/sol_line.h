@@ -6,6 +6,8 @@
 #include "clue_line.h"
 #include "sol_line_base.h"
 
+namespace vek2 {
+
 class SolLine : public SolLineBase {
 public:
     SolLine(const ClueLine& clue, const std::vector<SolCell>& solution, bool isRow, int number);
@@ -73,3 +75,5 @@ private:
 // The product of the position counts of the line's blocks, saturating just
 // above limit.
 long long positionProduct(const SolLineBase& line, long long limit);
+
+} // namespace vek2

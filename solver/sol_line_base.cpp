@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace vek2 {
+
 SolLineBase::SolLineBase(const std::vector<SolCell>& author, bool row, int lineNumber)
     : isRow(row), number(lineNumber), cells(author.size(), kUnknown), solution(author),
       length(static_cast<int>(author.size())), dirtyTo_(static_cast<int>(author.size()) - 1) {
@@ -87,3 +89,5 @@ bool SolLineBase::filterAll(bool& removed) {
     markFiltered();
     return lengthsChanged;
 }
+
+} // namespace vek2

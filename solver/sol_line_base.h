@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace vek2 {
+
 class SolLineBase {
 public:
     using Lines = std::vector<std::unique_ptr<SolLineBase>>;
@@ -165,3 +167,5 @@ private:
     int dirtyTo_ = -1;
     mutable ScratchSpace scratch_;
 };
+
+} // namespace vek2

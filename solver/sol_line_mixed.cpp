@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 
+namespace vek2 {
+
 namespace {
 const char kMixedColour[] = "Solution of color mixed not realized!";
 }
@@ -304,3 +306,5 @@ bool SolLineMixed::evaluateVariant() {
     }
     return done;
 }
+
+} // namespace vek2

@@ -6,6 +6,8 @@
 #include "clue_line.h"
 #include "sol_line_base.h"
 
+namespace vek2 {
+
 class SolLineMixed : public SolLineBase {
 public:
     SolLineMixed(const ClueLine& clue, const std::vector<SolCell>& solution, bool isRow,
@@ -42,3 +44,5 @@ private:
     // the arrangements of the variant walk cannot express.
     bool hasVarLength_ = false;
 };
+
+} // namespace vek2

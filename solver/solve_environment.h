@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+namespace vek2 {
+
 struct SolveEnvironment {
     // Escape held down when line logic gets stuck stops the run; none: never.
     const KeyState* keys = nullptr;
@@ -16,3 +18,5 @@ struct SolveEnvironment {
     // Paces the refreshes between trials; none: a steady clock.
     const Clock* clock = nullptr;
 };
+
+} // namespace vek2

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace vek2 {
+
 namespace {
 
 std::unique_ptr<SolLineBase> makeLine(const ClueLine& clue, const std::vector<SolCell>& author,
@@ -384,3 +386,5 @@ void updateSolvedMask(const SolveGrid& grid, const std::vector<std::uint8_t>& pi
     for (std::size_t i = 0; i < picture.size(); ++i)
         mask[i] = i < grid.cells.size() && grid.cells[i] == static_cast<SolCell>(picture[i]);
 }
+
+} // namespace vek2

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace vek2 {
+
 class SolveGrid {
 public:
     // picture: the author's cells, row by row, width = columns.size().
@@ -94,3 +96,5 @@ private:
 // Bit i set where the grid already equals the picture.
 void updateSolvedMask(const SolveGrid& grid, const std::vector<std::uint8_t>& picture,
                       std::vector<bool>& mask);
+
+} // namespace vek2

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace vek2 {
+
 std::string formatSolvingTime(std::int64_t seconds) {
     if (seconds < 0)
         seconds = 0;
@@ -19,3 +21,5 @@ std::string solveReportText(int count, bool success, std::int64_t elapsedSeconds
     return std::string("Решение ") + state +
            "\nВремя решения: " + formatSolvingTime(elapsedSeconds);
 }
+
+} // namespace vek2

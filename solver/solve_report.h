@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <string>
 
+namespace vek2 {
+
 // "%H:%M:%S" of a duration in whole seconds.
 std::string formatSolvingTime(std::int64_t seconds);
 
 // count is solve's result (-1 when stopped by the user); success tells that
 // the grid equals the picture.
 std::string solveReportText(int count, bool success, std::int64_t elapsedSeconds);
+
+} // namespace vek2

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace vek2 {
+
 namespace {
 // How often the user interface hears from a long run of trials.
 constexpr double kRefreshInterval = 0.1;
@@ -77,3 +79,5 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
     }
     return false;
 }
+
+} // namespace vek2

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace vek2 {
+
 namespace {
 
 std::string cluesJson(const std::vector<ClueLine>& lines) {
@@ -105,7 +107,7 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
             out << JsonObject().add("file", path).add("error", error).str() << '\n';
         else
             out << path << '\n' << "Ошибка: " << error << '\n';
-        return kCheckUnreadable;
+        return CheckStatus::Unreadable;
     }
 
     const std::string check = cw.checkCrossword();
@@ -149,6 +151,8 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
         }
     }
     if (!check.empty())
-        return kCheckRefused;
-    return !solving || solving->success ? kCheckPassed : kCheckRefused;
+        return CheckStatus::Refused;
+    return !solving || solving->success ? CheckStatus::Passed : CheckStatus::Refused;
 }
+
+} // namespace vek2

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+namespace vek2 {
+
 class Clock;
 
 struct CheckOptions {
@@ -19,6 +21,8 @@ struct CheckOptions {
 
 // Exit status of the checker, the worst over all files: refused also covers
 // a file whose solving did not reach the picture.
-enum CheckStatus { kCheckPassed = 0, kCheckRefused = 1, kCheckUnreadable = 2 };
+enum class CheckStatus { Passed = 0, Refused = 1, Unreadable = 2 };
 
 CheckStatus checkFile(const std::string& path, const CheckOptions& options, std::ostream& out);
+
+} // namespace vek2

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace vek2 {
+
 std::string jsonString(const std::string& text) {
     std::string out = "\"";
     for (unsigned char c : text) {
@@ -84,3 +86,5 @@ JsonObject& JsonObject::addRaw(const std::string& k, const std::string& json) {
     body_ += json;
     return *this;
 }
+
+} // namespace vek2

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace vek2 {
+
 class JsonObject {
 public:
     JsonObject& add(const std::string& key, const std::string& value);
@@ -27,3 +29,5 @@ private:
 
 std::string jsonString(const std::string& text);
 std::string jsonArray(const std::vector<std::string>& items);
+
+} // namespace vek2

@@ -8,21 +8,22 @@
 #include <iostream>
 #include <vector>
 
+namespace vek2 {
 namespace {
 
 int usage() {
     std::cerr << "Использование: vek2-check [--json] [--clues] [--trials] [--edges] "
                  "[--ignore-check] [--time-limit СЕКУНДЫ] ФАЙЛ...\n";
-    return kCheckUnreadable;
+    return static_cast<int>(CheckStatus::Unreadable);
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int checkerMain(int argc, char** argv) {
     wxInitializer toolkit;
     if (!toolkit.IsOk()) {
         std::cerr << "vek2-check: не удалось запустить библиотеку wxWidgets\n";
-        return kCheckUnreadable;
+        return static_cast<int>(CheckStatus::Unreadable);
     }
     CheckOptions options;
     std::vector<std::string> files;
@@ -58,8 +59,14 @@ int main(int argc, char** argv) {
     }
     if (files.empty())
         return usage();
-    int status = kCheckPassed;
+    int status = static_cast<int>(CheckStatus::Passed);
     for (const std::string& file : files)
         status = std::max(status, static_cast<int>(checkFile(file, options, std::cout)));
     return status;
+}
+
+} // namespace vek2
+
+int main(int argc, char** argv) {
+    return vek2::checkerMain(argc, argv);
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace vek2 {
+
 // The rectangle with the cells a and b as opposite corners, both included.
 inline wxRect spannedRect(wxPoint a, wxPoint b) {
     return wxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x) + 1,
@@ -15,3 +17,5 @@ inline wxRect spannedRect(wxPoint a, wxPoint b) {
 inline wxPoint clampedIntoField(wxPoint p, int width, int height) {
     return wxPoint(std::clamp(p.x, 0, width - 1), std::clamp(p.y, 0, height - 1));
 }
+
+} // namespace vek2

@@ -1,7 +1,10 @@
 #pragma once
 // Ids of the main frame's own menu items and tools. The canvas reads back the
 // state of some of the tools, so the ids live beside it.
-enum CommandId : int {
+
+namespace vek2 {
+
+enum class CommandId : int {
     ZoomIn = 2001,
     ZoomOut = 2002,
     ZoomFit = 2003,
@@ -26,3 +29,15 @@ enum CommandId : int {
     LastColour = 2108,
     LastColourRange = 2115,
 };
+
+// The toolkit's window id of a command.
+constexpr int idOf(CommandId command) {
+    return static_cast<int>(command);
+}
+
+// The id of colour tool n (1..8).
+constexpr int colourId(int n) {
+    return idOf(CommandId::ColourBase) + n;
+}
+
+} // namespace vek2

@@ -4,6 +4,8 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+namespace vek2 {
+
 void DigitTiles::setFont(const wxFont& font) {
     if (font == font_)
         return;
@@ -72,3 +74,5 @@ void DigitTiles::draw(wxDC& dc, int number, bool whiteText, int x, int y) {
         dc.DrawBitmap(t.bitmap, x, y, true);
     }
 }
+
+} // namespace vek2

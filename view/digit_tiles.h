@@ -11,6 +11,8 @@
 
 class wxDC;
 
+namespace vek2 {
+
 class DigitTiles {
 public:
     // Forgets every tile when the font changes.
@@ -37,3 +39,5 @@ private:
     std::map<int, int> widths_;
     std::map<std::pair<int, bool>, Tile> tiles_;
 };
+
+} // namespace vek2

@@ -9,6 +9,8 @@
 #include <wx/app.h>
 #include <wx/event.h>
 
+namespace vek2 {
+
 namespace {
 
 // Asked at the moment of the fill; the application owns the state in use.
@@ -122,3 +124,5 @@ void Vek2View::moveSelection(int dx, int dy) {
     document()->moveArea(s.x, s.y, s.width, s.height, dx, dy);
     selection.Offset(dx, dy);
 }
+
+} // namespace vek2

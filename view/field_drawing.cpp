@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+namespace vek2 {
+
 namespace {
 
 const wxColour kGridColour(64, 64, 64);
@@ -246,3 +248,5 @@ void Vek2View::drawDigit(wxDC& dc, int x, int y, const wxColour& colour, int num
     const int w = digitTiles_->width(dc, number);
     digitTiles_->draw(dc, number, whiteText, x * c + (c - w) / 2, y * c);
 }
+
+} // namespace vek2

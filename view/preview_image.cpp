@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace vek2 {
+
 namespace {
 
 void setPixel(wxImage& image, int x, int y, Rgb colour) {
@@ -64,3 +66,5 @@ const wxBitmap& Vek2View::previewImage(int paneWidth, int paneHeight) {
     previewBitmap = wxBitmap(image.Scale(shownWidth * s, shownHeight * s, wxIMAGE_QUALITY_NEAREST));
     return previewBitmap;
 }
+
+} // namespace vek2

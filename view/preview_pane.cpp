@@ -2,6 +2,8 @@
 
 #include <wx/dcbuffer.h>
 
+namespace vek2 {
+
 PreviewPane::PreviewPane(wxWindow* parent)
     : wxWindow(parent, wxID_ANY, wxPoint(0, 0), wxSize(200, 222), 0) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -26,3 +28,5 @@ void PreviewPane::onPaint(wxPaintEvent&) {
     if (bitmap_.IsOk())
         dc.DrawBitmap(bitmap_, 0, 0);
 }
+
+} // namespace vek2

@@ -4,6 +4,8 @@
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
+namespace vek2 {
+
 class PreviewPane : public wxWindow {
 public:
     explicit PreviewPane(wxWindow* parent);
@@ -17,3 +19,5 @@ private:
 
     wxBitmap bitmap_;
 };
+
+} // namespace vek2

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace vek2 {
+
 wxSize drawingCells(const Crossword& crossword) {
     const int dx = crossword.showDigits ? crossword.rowDigits : 0;
     const int dy = crossword.showDigits ? crossword.columnDigits : 0;
@@ -37,3 +39,5 @@ int applyZoom(ZoomStep step, int& userscale, int cellSizeOnScreen) {
     }
     return s;
 }
+
+} // namespace vek2

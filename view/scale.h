@@ -3,6 +3,8 @@
 // three zoom commands.
 #include <wx/gdicmn.h>
 
+namespace vek2 {
+
 class Crossword;
 
 // Cells the drawing spans: the field plus, while the digits are shown, the
@@ -19,3 +21,5 @@ enum class ZoomStep { In, Out, Fit };
 // from the cell size on screen when the setting is "fit". Returns the view's
 // new scale; 0 asks the caller to fit the drawing once.
 int applyZoom(ZoomStep step, int& userscale, int cellSizeOnScreen);
+
+} // namespace vek2

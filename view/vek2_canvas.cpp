@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace vek2 {
+
 Vek2Canvas::Vek2Canvas(wxDocParentFrame* frame, wxAuiToolBar* toolbar,
                        std::function<void()> updateStatus)
     : wxScrolledWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxScrolledWindowStyle),
@@ -83,10 +85,10 @@ void Vek2Canvas::updateTools(const Vek2View* view) {
             changed = true;
         }
     };
-    enable(CommandId::Undo, canUndo);
-    enable(CommandId::Redo, canRedo);
-    toggle(CommandId::AreaTool, selecting);
-    toggle(CommandId::FillTool, filling);
+    enable(idOf(CommandId::Undo), canUndo);
+    enable(idOf(CommandId::Redo), canRedo);
+    toggle(idOf(CommandId::AreaTool), selecting);
+    toggle(idOf(CommandId::FillTool), filling);
     if (changed)
         toolbar_->Refresh(false);
 }
@@ -116,3 +118,5 @@ void Vek2Canvas::onMouse(wxMouseEvent& event) {
     }
     // Not skipped: the scrolled window must not scroll by the wheel again.
 }
+
+} // namespace vek2

@@ -7,10 +7,13 @@
 
 #include <functional>
 
-class PreviewPane;
-class Vek2View;
 class wxAuiToolBar;
 class wxDocParentFrame;
+
+namespace vek2 {
+
+class PreviewPane;
+class Vek2View;
 
 class Vek2Canvas : public wxScrolledWindow {
 public:
@@ -39,3 +42,5 @@ private:
     std::function<void()> updateStatus_;
     wxSize virtualSize_;
 };
+
+} // namespace vek2

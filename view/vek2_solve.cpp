@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace vek2 {
+
 Vek2Solve::Vek2Solve(Crossword& crossword, wxWindow* window, SolveEnvironment environment)
     : crossword_(crossword), picture_(crossword.cells), solvedMask_(crossword.solvedMask),
       window_(window), environment_(std::move(environment)),
@@ -78,3 +80,5 @@ SolveOutcome solveCrossword(Crossword& crossword, wxWindow* window, bool allowTr
     outcome.report = solve.run(allowTrials, allowEdgeTests, outcome.success);
     return outcome;
 }
+
+} // namespace vek2

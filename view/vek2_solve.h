@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
-class Crossword;
 class wxProgressDialog;
 class wxWindow;
+
+namespace vek2 {
+
+class Crossword;
 
 class Vek2Solve : public Refreshable {
 public:
@@ -59,3 +62,5 @@ struct SolveOutcome {
 // caller can show the result before clearing it.
 SolveOutcome solveCrossword(Crossword& crossword, wxWindow* window, bool allowTrials,
                             bool allowEdgeTests, const SolveEnvironment& environment);
+
+} // namespace vek2

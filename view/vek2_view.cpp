@@ -6,6 +6,8 @@
 #include <wx/app.h>
 #include <wx/window.h>
 
+namespace vek2 {
+
 wxIMPLEMENT_DYNAMIC_CLASS(Vek2View, wxView);
 
 Vek2View::Vek2View() = default;
@@ -39,3 +41,5 @@ Vek2Doc* Vek2View::document() const {
 Crossword& Vek2View::crossword() const {
     return document()->crossword();
 }
+
+} // namespace vek2

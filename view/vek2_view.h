@@ -9,12 +9,15 @@
 #include <cstdint>
 #include <memory>
 
-class DigitTiles;
-class Vek2Doc;
-class Crossword;
 class wxColour;
 class wxDC;
 class wxMouseEvent;
+
+namespace vek2 {
+
+class DigitTiles;
+class Vek2Doc;
+class Crossword;
 
 class Vek2View : public wxView {
 public:
@@ -73,3 +76,5 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS(Vek2View);
 };
+
+} // namespace vek2

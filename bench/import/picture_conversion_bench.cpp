@@ -10,6 +10,7 @@
 #include <cstring>
 #include <random>
 
+namespace vek2 {
 namespace {
 
 // Smooth colour gradients with noise, like a photo.
@@ -87,6 +88,7 @@ void BM_FieldImageScaling(benchmark::State& state) {
 BENCHMARK(BM_FieldImageScaling)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace vek2
 
 int main(int argc, char** argv) {
     wxInitializer toolkit;

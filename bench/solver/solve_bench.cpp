@@ -14,6 +14,7 @@
 #include <cmath>
 #include <random>
 
+namespace vek2 {
 namespace {
 
 // Ends runs with the deeper steps that would take too long for a benchmark.
@@ -110,11 +111,12 @@ void registerPuzzles() {
 }
 
 } // namespace
+} // namespace vek2
 
 int main(int argc, char** argv) {
     wxInitializer toolkit;
     benchmark::Initialize(&argc, argv);
-    registerPuzzles();
+    vek2::registerPuzzles();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 
+namespace vek2 {
 namespace {
 
 constexpr int kCellSize = 20;
@@ -100,6 +101,7 @@ void BM_PreviewImage(benchmark::State& state) {
 BENCHMARK(BM_PreviewImage)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace vek2
 
 int main(int argc, char** argv) {
     wxApp::SetInstance(new wxApp);

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+namespace vek2 {
+
 namespace {
 
 const std::string kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -188,3 +190,5 @@ TEST(CrosswordFile, ExtensionMustBeLowerCaseVek) {
     EXPECT_FALSE(hasVekExtension("/a/b.vek/cat"));
     EXPECT_FALSE(hasVekExtension("vek"));
 }
+
+} // namespace vek2

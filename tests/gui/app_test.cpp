@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+namespace vek2 {
+
 namespace {
 
 std::string saveSample(const TempDir& dir, const std::string& name) {
@@ -138,3 +140,5 @@ TEST_F(AppTest, SaveWritesTheOpenFileAndAFailedSaveKeepsTheDocumentModified) {
     EXPECT_NE(dialogs.lastMessage().find("draw.vek"), std::string::npos);
     EXPECT_EQ(std::string(doc->GetFilename().utf8_str()), path);
 }
+
+} // namespace vek2

@@ -13,6 +13,8 @@
 #include <wx/aui/auibar.h>
 #include <wx/display.h>
 
+namespace vek2 {
+
 namespace {
 
 // 20 x 15 with 4 blocks in row 0 and 5 in column 0.
@@ -79,13 +81,13 @@ TEST_F(CanvasTest, ZoomStartsFromTheFittedSizeAndFitIsFixedUntilTheNextZoom) {
     EXPECT_EQ(view()->scale, 0);
     EXPECT_EQ(view()->cellSize, 30);
 
-    command(CommandId::ZoomIn);
+    command(idOf(CommandId::ZoomIn));
     repaint();
     EXPECT_EQ(view()->scale, 31);
     EXPECT_EQ(frame().userscale(), 31);
     EXPECT_EQ(canvas().GetVirtualSize().y, 31 * 20);
 
-    command(CommandId::ZoomFit);
+    command(idOf(CommandId::ZoomFit));
     repaint();
     EXPECT_EQ(view()->scale, 30);
     EXPECT_EQ(frame().userscale(), 0);
@@ -115,10 +117,10 @@ TEST_F(CanvasTest, ZoomOutAtOnePixelFitsAndStoresFit) {
     repaint();
     EXPECT_EQ(view()->cellSize, 40);
     for (int i = 0; i < 39; ++i)
-        command(CommandId::ZoomOut);
+        command(idOf(CommandId::ZoomOut));
     EXPECT_EQ(view()->scale, 1);
     EXPECT_EQ(frame().userscale(), 1);
-    command(CommandId::ZoomOut);
+    command(idOf(CommandId::ZoomOut));
     EXPECT_EQ(frame().userscale(), 0);
     EXPECT_EQ(view()->scale, 40); // fitted for the window of this moment
 }
@@ -165,7 +167,7 @@ TEST_F(CanvasTest, TheWheelScrollsOneUnitPerNotch) {
 
 TEST_F(CanvasTest, ClosingTheDocumentBlanksTheCanvasAndTheStatusBar) {
     openPicture(twentyByFifteen());
-    command(CommandId::Mirror);
+    command(idOf(CommandId::Mirror));
     repaint();
     EXPECT_FALSE(std::string(frameStatusText(0).utf8_str()).empty());
     EXPECT_TRUE(frame().canvas()->previewPane()->bitmap().IsOk());
@@ -173,5 +175,7 @@ TEST_F(CanvasTest, ClosingTheDocumentBlanksTheCanvasAndTheStatusBar) {
     repaint();
     EXPECT_FALSE(frame().canvas()->previewPane()->bitmap().IsOk());
     EXPECT_TRUE(frameStatusText(0).empty());
-    EXPECT_FALSE(frame().toolBar()->GetToolEnabled(CommandId::Undo));
+    EXPECT_FALSE(frame().toolBar()->GetToolEnabled(idOf(CommandId::Undo)));
 }
+
+} // namespace vek2

@@ -6,6 +6,8 @@
 #include "render.h"
 #include "vek2_doc.h"
 
+namespace vek2 {
+
 namespace {
 
 const wxColour kGrid(64, 64, 64);
@@ -263,3 +265,5 @@ TEST_F(DrawingTest, PreviewKeepsItsLastImageWhileASolvingRunIsShown) {
     doc->crossword().solvedShown = false;
     EXPECT_FALSE(view()->previewImage(100, 100).IsSameAs(before));
 }
+
+} // namespace vek2

@@ -15,6 +15,8 @@
 
 #include <set>
 
+namespace vek2 {
+
 namespace {
 
 using Rows = std::vector<std::string>;
@@ -114,7 +116,7 @@ TEST_F(EditingTest, APressBesideTheFieldIsIgnoredAndAPressOnItMapsWithTheClueAre
     openAt(start, 20, true);
     ASSERT_EQ(cw().rowDigits, 3);
     ASSERT_EQ(cw().columnDigits, 2);
-    command(CommandId::ColourBase + 2);
+    command(colourId(2));
 
     // Row clues, column clues, the blank corner, right of and below the field.
     for (const wxPoint pixel :
@@ -163,7 +165,7 @@ TEST_F(EditingTest, ADragDrawsTheSpannedRectangleAsOneEdit) {
     };
     for (const Case& c : cases) {
         openAt({"1111111", "1111111", "1111111", "1111111", "1111111"});
-        command(CommandId::ColourBase + 3);
+        command(colourId(3));
         cw().redoList.push_back(Snapshot{}); // a new edit forgets what was undone
         dragCells(c.from, c.to, c.button);
         const std::string e(1, c.expected);
@@ -263,7 +265,7 @@ TEST_F(EditingTest, ShiftAtTheReleaseFillsFromTheReleaseCell) {
     };
     for (const Case& c : cases) {
         openAt(ring);
-        command(CommandId::ColourBase + 4);
+        command(colourId(4));
         app().setKeyState(c.ctrl ? std::make_unique<HeldKeys>(std::set<Key>{Key::Ctrl})
                                  : std::make_unique<HeldKeys>(std::set<Key>{}));
         // The press chose only the colour: the fill starts where the button
@@ -290,8 +292,8 @@ TEST_F(EditingTest, TheFillToolFillsOnceFromTheReleaseCellAndSwitchesItselfOff) 
     Rows rows = blank(8, 8);
     rows[3] = "11111111"; // two regions of background
     openAt(rows);
-    command(CommandId::ColourBase + 6);
-    setTool(CommandId::FillTool, true);
+    command(colourId(6));
+    setTool(idOf(CommandId::FillTool), true);
     ASSERT_TRUE(view()->fillMode);
     dragCells({1, 1}, {6, 6});
     Rows expected = rows;
@@ -300,14 +302,14 @@ TEST_F(EditingTest, TheFillToolFillsOnceFromTheReleaseCellAndSwitchesItselfOff) 
     EXPECT_EQ(rowsOf(cw()), expected);
     EXPECT_FALSE(view()->fillMode);
     repaint();
-    EXPECT_FALSE(frame().toolBar()->GetToolToggled(CommandId::FillTool));
+    EXPECT_FALSE(frame().toolBar()->GetToolToggled(idOf(CommandId::FillTool)));
 
     // The next drag draws a rectangle again; the tool with Ctrl keeps outlines.
     dragCells({1, 1}, {2, 2});
     EXPECT_EQ(rowsOf(cw())[1], "06600000");
-    setTool(CommandId::FillTool, true);
+    setTool(idOf(CommandId::FillTool), true);
     app().setKeyState(std::make_unique<HeldKeys>(std::set<Key>{Key::Ctrl}));
-    command(CommandId::ColourBase + 5);
+    command(colourId(5));
     clickCell(5, 5);
     // Only the row along the line of colour 1 is outline: the field's own
     // edge does not count as another colour.
@@ -319,7 +321,7 @@ TEST_F(EditingTest, TheFillToolFillsOnceFromTheReleaseCellAndSwitchesItselfOff) 
 
 TEST_F(EditingTest, TheAreaToolSelectsAndDragsAnArea) {
     openAt({"0000000", "0123000", "0456000", "0000000"});
-    setTool(CommandId::AreaTool, true);
+    setTool(idOf(CommandId::AreaTool), true);
     dragCells({1, 1}, {3, 2});
     EXPECT_EQ(view()->selection, wxRect(1, 1, 3, 2));
     EXPECT_TRUE(cw().undoList.empty()); // selecting is no edit
@@ -349,7 +351,7 @@ TEST_F(EditingTest, TheAreaToolSelectsAndDragsAnArea) {
 
 TEST_F(EditingTest, TheSelectionFollowsTheDragAndTheDrawingShowsItLifted) {
     openAt({"0000000", "0120000", "0000000"});
-    setTool(CommandId::AreaTool, true);
+    setTool(idOf(CommandId::AreaTool), true);
     dragCells({1, 1}, {2, 1});
     press(pixelOf(1, 1));
     moveTo(pixelOf(3, 2));
@@ -362,13 +364,13 @@ TEST_F(EditingTest, TheSelectionFollowsTheDragAndTheDrawingShowsItLifted) {
 
 TEST_F(EditingTest, ASingleClickWithTheAreaToolTurnsItOffAndTheArrowsStillMoveTheCell) {
     openAt({"00000", "00000", "00300"});
-    setTool(CommandId::AreaTool, true);
+    setTool(idOf(CommandId::AreaTool), true);
     dragCells({0, 0}, {1, 1});
     clickCell(2, 2); // outside the selected area
     EXPECT_FALSE(view()->selectMode);
     EXPECT_EQ(view()->selection, wxRect(2, 2, 1, 1));
     repaint();
-    EXPECT_FALSE(frame().toolBar()->GetToolToggled(CommandId::AreaTool));
+    EXPECT_FALSE(frame().toolBar()->GetToolToggled(idOf(CommandId::AreaTool)));
     EXPECT_TRUE(cw().undoList.empty());
 
     pressKey(WXK_UP);
@@ -383,9 +385,9 @@ TEST_F(EditingTest, ASingleClickWithTheAreaToolTurnsItOffAndTheArrowsStillMoveTh
 
 TEST_F(EditingTest, ArrowKeysMoveTheSelectionUpToTheFieldsEdge) {
     openAt({"000000", "011000", "011000", "000000"});
-    setTool(CommandId::AreaTool, true);
+    setTool(idOf(CommandId::AreaTool), true);
     dragCells({1, 1}, {2, 2});
-    setTool(CommandId::AreaTool, false); // the selection stays movable
+    setTool(idOf(CommandId::AreaTool), false); // the selection stays movable
     const std::pair<int, wxRect> steps[] = {
         {WXK_LEFT, {0, 1, 2, 2}},  {WXK_LEFT, {0, 1, 2, 2}}, // at the edge: stays
         {WXK_DOWN, {0, 2, 2, 2}},  {WXK_DOWN, {0, 2, 2, 2}},
@@ -436,7 +438,7 @@ TEST_F(EditingTest, ASelectionOutsideAShrunkFieldIsNotMoved) {
 
     // Dragging it with the area tool: the press lands outside the selection
     // and starts a new one.
-    setTool(CommandId::AreaTool, true);
+    setTool(idOf(CommandId::AreaTool), true);
     dragCells({1, 1}, {0, 0});
     EXPECT_EQ(view()->selection, wxRect(0, 0, 2, 2));
     EXPECT_EQ(cw().undoList.size(), 1u);
@@ -460,7 +462,7 @@ TEST_F(EditingTest, AFieldThatShrinksWhileTheButtonIsHeldIsNotWrittenPast) {
     openAt(blank(6, 4));
     cw().snapshot(true);
     cw().addMargins(0, 3, 0, 0);
-    setTool(CommandId::AreaTool, true);
+    setTool(idOf(CommandId::AreaTool), true);
     dragCells({6, 1}, {8, 2});
     press(pixelOf(7, 1));
     pressKey('Z', wxMOD_CONTROL);
@@ -473,20 +475,20 @@ TEST_F(EditingTest, AFieldThatShrinksWhileTheButtonIsHeldIsNotWrittenPast) {
 
 TEST_F(EditingTest, ANewViewStartsWithColourOneAndBothToolsOff) {
     openAt({"00", "00"});
-    command(CommandId::ColourBase + 7);
-    setTool(CommandId::AreaTool, true);
-    setTool(CommandId::FillTool, true);
+    command(colourId(7));
+    setTool(idOf(CommandId::AreaTool), true);
+    setTool(idOf(CommandId::FillTool), true);
     view()->selection = wxRect(0, 0, 2, 2);
     openAt({"00", "00"});
     EXPECT_EQ(view()->currentColour, 1);
     EXPECT_FALSE(view()->selectMode);
     EXPECT_FALSE(view()->fillMode);
     EXPECT_EQ(view()->selection, wxRect(0, 0, 0, 0));
-    EXPECT_FALSE(frame().toolBar()->GetToolToggled(CommandId::AreaTool));
-    EXPECT_FALSE(frame().toolBar()->GetToolToggled(CommandId::FillTool));
+    EXPECT_FALSE(frame().toolBar()->GetToolToggled(idOf(CommandId::AreaTool)));
+    EXPECT_FALSE(frame().toolBar()->GetToolToggled(idOf(CommandId::FillTool)));
     // The eight colour tools.
     for (int colour = 1; colour <= 8; ++colour) {
-        command(CommandId::ColourBase + colour);
+        command(colourId(colour));
         clickCell(colour % 2, colour / 5);
         EXPECT_EQ(cw().cell(colour % 2, colour / 5), colour);
     }
@@ -497,24 +499,24 @@ TEST_F(EditingTest, EveryKindOfEditIsUndoneAndRedone) {
     std::vector<Rows> states{rowsOf(cw())};
     const auto edited = [&] { states.push_back(rowsOf(cw())); };
 
-    command(CommandId::ColourBase + 1);
+    command(colourId(1));
     dragCells({0, 0}, {4, 4}); // a square of black
     edited();
-    command(CommandId::ColourBase + 5);
+    command(colourId(5));
     clickCell(5, 0); // one cell of yellow
     edited();
     dragCells({1, 1}, {3, 3}, Button::Right); // erased inside
     edited();
-    command(CommandId::ColourBase + 7);
+    command(colourId(7));
     clickCell(2, 2, Button::Left, true); // filled
     edited();
     app().setKeyState(std::make_unique<HeldKeys>(std::set<Key>{Key::Ctrl}));
-    command(CommandId::ColourBase + 2);
-    setTool(CommandId::FillTool, true);
+    command(colourId(2));
+    setTool(idOf(CommandId::FillTool), true);
     clickCell(0, 0); // the black outline: only the fill's start cell changes
     app().setKeyState(std::make_unique<HeldKeys>(std::set<Key>{}));
     edited();
-    setTool(CommandId::AreaTool, true);
+    setTool(idOf(CommandId::AreaTool), true);
     dragCells({0, 0}, {1, 1});
     dragCells({1, 1}, {2, 2}); // moved
     edited();
@@ -525,7 +527,7 @@ TEST_F(EditingTest, EveryKindOfEditIsUndoneAndRedone) {
         shown->GetEventHandler()->ProcessEvent(pick);
         return wxID_OK;
     });
-    command(CommandId::ReplaceColours);
+    command(idOf(CommandId::ReplaceColours));
     edited();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown.back().caption, "Выбор цветов");
@@ -536,11 +538,11 @@ TEST_F(EditingTest, EveryKindOfEditIsUndoneAndRedone) {
         ASSERT_NE(states[i], states[i + 1]) << "edit " << i + 1 << " changed nothing";
     ASSERT_EQ(cw().undoList.size(), 8u);
     for (std::size_t i = states.size() - 1; i > 0; --i) {
-        command(CommandId::Undo);
+        command(idOf(CommandId::Undo));
         EXPECT_EQ(rowsOf(cw()), states[i - 1]) << "undo to " << i - 1;
     }
     for (std::size_t i = 1; i < states.size(); ++i) {
-        command(CommandId::Redo);
+        command(idOf(CommandId::Redo));
         EXPECT_EQ(rowsOf(cw()), states[i]) << "redo to " << i;
     }
     EXPECT_TRUE(cw().redoList.empty());
@@ -589,19 +591,19 @@ protected:
 
 TEST_F(RealMouseTest, APictureIsDrawnErasedFilledAndMoved) {
     openAt(blank(8, 6), 30, true);
-    command(CommandId::ColourBase + 1);
+    command(colourId(1));
     realDrag({1, 1}, {4, 4});
     EXPECT_EQ(rowsOf(cw()),
               (Rows{"00000000", "01111000", "01111000", "01111000", "01111000", "00000000"}));
     EXPECT_EQ(cw().rowDigits, 1); // the clue areas moved the field
-    command(CommandId::ColourBase + 5);
+    command(colourId(5));
     realDrag({7, 0}, {7, 0});
     realDrag({2, 2}, {3, 3}, wxMOUSE_BTN_RIGHT);
     EXPECT_EQ(rowsOf(cw()),
               (Rows{"00000005", "01111000", "01001000", "01001000", "01111000", "00000000"}));
 
     // Shift held on the keyboard at the release: a fill.
-    command(CommandId::ColourBase + 3);
+    command(colourId(3));
     sim.KeyDown(WXK_SHIFT);
     realDrag({2, 3}, {2, 3});
     sim.KeyUp(WXK_SHIFT);
@@ -609,7 +611,7 @@ TEST_F(RealMouseTest, APictureIsDrawnErasedFilledAndMoved) {
     EXPECT_EQ(rowsOf(cw())[2], "01331000");
 
     // A double click draws once: the second press is a double-click event.
-    command(CommandId::ColourBase + 6);
+    command(colourId(6));
     const std::size_t edits = cw().undoList.size();
     sim.MouseMove(onScreen({0, 5}));
     forgetEarlierClicks();
@@ -619,7 +621,7 @@ TEST_F(RealMouseTest, APictureIsDrawnErasedFilledAndMoved) {
     EXPECT_EQ(cw().undoList.size(), edits + 1);
 
     // Select the square and drag it to the right edge.
-    setTool(CommandId::AreaTool, true);
+    setTool(idOf(CommandId::AreaTool), true);
     realDrag({1, 1}, {4, 4});
     EXPECT_EQ(view()->selection, wxRect(1, 1, 4, 4));
     realDrag({2, 2}, {7, 2});
@@ -646,3 +648,5 @@ TEST_F(RealMouseTest, AReleaseBeyondTheCanvasEndsTheEditAtTheBorderCell) {
     EXPECT_EQ(rowsOf(cw())[1], "01111111");
     EXPECT_EQ(cw().undoList.size(), 1u);
 }
+
+} // namespace vek2

@@ -8,6 +8,8 @@
 #include <wx/button.h>
 #include <wx/textctrl.h>
 
+namespace vek2 {
+
 namespace {
 
 std::string text(const wxString& s) {
@@ -151,3 +153,5 @@ TEST_F(FieldDialogsTest, EnterInAFieldAndClosingBothConfirmTheResize) {
     });
     EXPECT_EQ(newField.ShowModal(), wxID_OK);
 }
+
+} // namespace vek2

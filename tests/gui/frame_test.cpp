@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace vek2 {
+
 namespace {
 
 std::string text(const wxString& s) {
@@ -72,8 +74,8 @@ protected:
 TEST_F(FrameTest, StartsWithDisabledHistoryToolsAndAnEmptyStatusBar) {
     repaint();
     EXPECT_EQ(title(), "Vek2 23.04");
-    EXPECT_FALSE(tools().GetToolEnabled(CommandId::Undo));
-    EXPECT_FALSE(tools().GetToolEnabled(CommandId::Redo));
+    EXPECT_FALSE(tools().GetToolEnabled(idOf(CommandId::Undo)));
+    EXPECT_FALSE(tools().GetToolEnabled(idOf(CommandId::Redo)));
     wxStatusBar* bar = frame().GetStatusBar();
     ASSERT_EQ(bar->GetFieldsCount(), 5);
     for (int i = 0; i < 5; ++i)
@@ -82,8 +84,9 @@ TEST_F(FrameTest, StartsWithDisabledHistoryToolsAndAnEmptyStatusBar) {
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(bar->GetStatusWidth(i), widths[i]) << i;
     // Commands that need a document do nothing.
-    for (int id : {int(CommandId::Mirror), int(CommandId::Negative), int(CommandId::Undo),
-                   int(CommandId::Solve), int(CommandId::ZoomIn), int(CommandId::ResizeField)})
+    for (int id : {int(idOf(CommandId::Mirror)), int(idOf(CommandId::Negative)),
+                   int(idOf(CommandId::Undo)), int(idOf(CommandId::Solve)),
+                   int(idOf(CommandId::ZoomIn)), int(idOf(CommandId::ResizeField))})
         command(id);
     EXPECT_EQ(document(), nullptr);
     EXPECT_TRUE(dialogs.shown.empty());
@@ -121,28 +124,28 @@ TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
         }
     };
     check(bar->GetMenu(0), {
-                               {CommandId::NewField, "Новый\tCtrl-N", wxACCEL_CTRL, 'N'},
-                               {CommandId::OpenFile, "Открыть\tCtrl-O", wxACCEL_CTRL, 'O'},
+                               {idOf(CommandId::NewField), "Новый\tCtrl-N", wxACCEL_CTRL, 'N'},
+                               {idOf(CommandId::OpenFile), "Открыть\tCtrl-O", wxACCEL_CTRL, 'O'},
                                {wxID_SAVE, "Сохранить\tCtrl-S", wxACCEL_CTRL, 'S'},
-                               {CommandId::SaveFileAs, "Сохранить как...\tCtrl-Shift-S",
+                               {idOf(CommandId::SaveFileAs), "Сохранить как...\tCtrl-Shift-S",
                                 wxACCEL_CTRL | wxACCEL_SHIFT, 'S'},
-                               {CommandId::ResizeField, "Изменить размер поля"},
+                               {idOf(CommandId::ResizeField), "Изменить размер поля"},
                                {wxID_SEPARATOR, ""},
-                               {CommandId::ImportPicture, "Импортировать картинку"},
+                               {idOf(CommandId::ImportPicture), "Импортировать картинку"},
                                {wxID_ABOUT, "О программе\tF1", wxACCEL_NORMAL, WXK_F1},
                                {wxID_EXIT, "Выход\tCtrl-W", wxACCEL_CTRL, 'W'},
                            });
     check(bar->GetMenu(1),
           {
-              {CommandId::ZoomOut, "Уменьшить масштаб\tCtrl--", wxACCEL_CTRL, '-'},
-              {CommandId::ZoomFit, "Оптимальный масштаб\tCtrl-0", wxACCEL_CTRL, '0'},
-              {CommandId::ZoomIn, "Увеличить масштаб\tCtrl-=", wxACCEL_CTRL, '='},
+              {idOf(CommandId::ZoomOut), "Уменьшить масштаб\tCtrl--", wxACCEL_CTRL, '-'},
+              {idOf(CommandId::ZoomFit), "Оптимальный масштаб\tCtrl-0", wxACCEL_CTRL, '0'},
+              {idOf(CommandId::ZoomIn), "Увеличить масштаб\tCtrl-=", wxACCEL_CTRL, '='},
           });
     wxMenu* toolsMenu = bar->GetMenu(2);
     EXPECT_EQ(text(toolsMenu->FindItemByPosition(0)->GetItemLabel()), "Зеркало");
     EXPECT_EQ(text(toolsMenu->FindItemByPosition(1)->GetItemLabel()), "Негатив");
-    EXPECT_TRUE(toolsMenu->FindItem(CommandId::SolveWithTrials)->IsCheckable());
-    EXPECT_TRUE(toolsMenu->FindItem(CommandId::SolveWithEdgeTests)->IsCheckable());
+    EXPECT_TRUE(toolsMenu->FindItem(idOf(CommandId::SolveWithTrials))->IsCheckable());
+    EXPECT_TRUE(toolsMenu->FindItem(idOf(CommandId::SolveWithEdgeTests))->IsCheckable());
 }
 
 TEST_F(FrameTest, ToolBarHoldsTheToolsInOrderWithTheirIcons) {
@@ -152,21 +155,21 @@ TEST_F(FrameTest, ToolBarHoldsTheToolsInOrderWithTheirIcons) {
         int kind;
     };
     const std::vector<Tool> expected = {
-        {CommandId::NewField, "Создать", wxITEM_NORMAL},
-        {CommandId::OpenFile, "Открыть", wxITEM_NORMAL},
-        {CommandId::ImportPicture, "Импортировать", wxITEM_NORMAL},
+        {idOf(CommandId::NewField), "Создать", wxITEM_NORMAL},
+        {idOf(CommandId::OpenFile), "Открыть", wxITEM_NORMAL},
+        {idOf(CommandId::ImportPicture), "Импортировать", wxITEM_NORMAL},
         {wxID_SAVE, "Сохранить", wxITEM_NORMAL},
         {-1, "", wxITEM_SEPARATOR},
-        {CommandId::Undo, "Отменить", wxITEM_NORMAL},
-        {CommandId::Redo, "Вернуть", wxITEM_NORMAL},
+        {idOf(CommandId::Undo), "Отменить", wxITEM_NORMAL},
+        {idOf(CommandId::Redo), "Вернуть", wxITEM_NORMAL},
         {-1, "", wxITEM_SEPARATOR},
-        {CommandId::Solve, "Решить", wxITEM_NORMAL},
-        {CommandId::ShowDigits, "Отображать цифры", wxITEM_CHECK},
+        {idOf(CommandId::Solve), "Решить", wxITEM_NORMAL},
+        {idOf(CommandId::ShowDigits), "Отображать цифры", wxITEM_CHECK},
         {-1, "", wxITEM_SEPARATOR},
-        {CommandId::AreaTool, "Выбрать область", wxITEM_CHECK},
-        {CommandId::FillTool, "Заливка", wxITEM_CHECK},
+        {idOf(CommandId::AreaTool), "Выбрать область", wxITEM_CHECK},
+        {idOf(CommandId::FillTool), "Заливка", wxITEM_CHECK},
         {-1, "", wxITEM_SEPARATOR},
-        {CommandId::ReplaceColours, "Заменить цвет", wxITEM_NORMAL},
+        {idOf(CommandId::ReplaceColours), "Заменить цвет", wxITEM_NORMAL},
     };
     ASSERT_EQ(tools().GetToolCount(), expected.size() + 8);
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -185,7 +188,7 @@ TEST_F(FrameTest, ToolBarHoldsTheToolsInOrderWithTheirIcons) {
     for (int i = 1; i <= 8; ++i) {
         const wxAuiToolBarItem* item =
             tools().FindToolByIndex(static_cast<int>(expected.size()) + i - 1);
-        EXPECT_EQ(item->GetId(), CommandId::ColourBase + i);
+        EXPECT_EQ(item->GetId(), colourId(i));
         EXPECT_EQ(item->GetKind(), wxITEM_RADIO);
         EXPECT_EQ(text(item->GetLabel()), std::to_string(i));
         const wxImage square = item->GetBitmapFor(&tools()).ConvertToImage();
@@ -201,7 +204,7 @@ TEST_F(FrameTest, ToolBarHoldsTheToolsInOrderWithTheirIcons) {
 
 TEST_F(FrameTest, NewFieldCreatesAWhiteModifiedDocumentWithAnEmptyHistory) {
     answerNewField("15", "10");
-    command(CommandId::NewField);
+    command(idOf(CommandId::NewField));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Новый рисунок");
     ASSERT_NE(document(), nullptr);
@@ -222,7 +225,7 @@ TEST_F(FrameTest, NewFieldCreatesAWhiteModifiedDocumentWithAnEmptyHistory) {
     EXPECT_EQ(statusField(1), "Цифры: 0 x 0");
     EXPECT_EQ(statusField(2), "Сложность решения: 0");
     EXPECT_EQ(statusField(3), "Начальная сложность: 1");
-    EXPECT_FALSE(tools().GetToolEnabled(CommandId::Undo));
+    EXPECT_FALSE(tools().GetToolEnabled(idOf(CommandId::Undo)));
 }
 
 TEST_F(FrameTest, NewFieldWithAZeroOrOversizedSideChangesNothing) {
@@ -234,14 +237,14 @@ TEST_F(FrameTest, NewFieldWithAZeroOrOversizedSideChangesNothing) {
     for (const auto& [width, height] : std::vector<std::pair<std::string, std::string>>{
              {"", ""}, {"", "20"}, {"0", "7"}, {"65536", "3"}}) {
         answerNewField(width, height);
-        command(CommandId::NewField);
+        command(idOf(CommandId::NewField));
         EXPECT_EQ(document(), kept) << width << " x " << height;
     }
     EXPECT_EQ(dialogs.shown.size(), 4u);
 
     dialogs.shown.clear();
     answerNewField("-1", "");
-    command(CommandId::NewField); // 65535 x 65535: far beyond the cell limit
+    command(idOf(CommandId::NewField)); // 65535 x 65535: far beyond the cell limit
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_NE(dialogs.lastMessage().find("65535 x 65535"), std::string::npos)
         << dialogs.lastMessage();
@@ -251,10 +254,10 @@ TEST_F(FrameTest, NewFieldWithAZeroOrOversizedSideChangesNothing) {
 
 TEST_F(FrameTest, NewFieldKeepsAModifiedDocumentWhoseSaveQuestionIsCancelled) {
     Vek2Doc* kept = openPicture({"10", "01"});
-    command(CommandId::Mirror);
+    command(idOf(CommandId::Mirror));
     answerNewField("5", "5");
     dialogs.answer(wxID_CANCEL); // the save question
-    command(CommandId::NewField);
+    command(idOf(CommandId::NewField));
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(document(), kept);
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"01", "10"}));
@@ -264,18 +267,18 @@ TEST_F(FrameTest, NewFieldKeepsAModifiedDocumentWhoseSaveQuestionIsCancelled) {
 
 TEST_F(FrameTest, MirrorAndNegativeAreEditsThatUndoAndRedo) {
     openPicture({"1205", "0010"});
-    command(CommandId::Mirror);
+    command(idOf(CommandId::Mirror));
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5021", "0100"}));
     EXPECT_TRUE(document()->IsModified());
-    command(CommandId::Negative);
+    command(idOf(CommandId::Negative));
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5120", "1011"}));
     EXPECT_EQ(cw().undoList.size(), 2u);
     repaint();
-    EXPECT_TRUE(tools().GetToolEnabled(CommandId::Undo));
-    EXPECT_FALSE(tools().GetToolEnabled(CommandId::Redo));
+    EXPECT_TRUE(tools().GetToolEnabled(idOf(CommandId::Undo)));
+    EXPECT_FALSE(tools().GetToolEnabled(idOf(CommandId::Redo)));
 
     document()->Modify(false);
-    command(CommandId::Undo);
+    command(idOf(CommandId::Undo));
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5021", "0100"}));
     pressKey('Z', wxMOD_CONTROL);
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"1205", "0010"}));
@@ -283,20 +286,20 @@ TEST_F(FrameTest, MirrorAndNegativeAreEditsThatUndoAndRedo) {
     pressKey('Z', wxMOD_CONTROL);           // nothing left to undo
     EXPECT_EQ(cw().redoList.size(), 2u);
     repaint();
-    EXPECT_FALSE(tools().GetToolEnabled(CommandId::Undo));
-    EXPECT_TRUE(tools().GetToolEnabled(CommandId::Redo));
+    EXPECT_FALSE(tools().GetToolEnabled(idOf(CommandId::Undo)));
+    EXPECT_TRUE(tools().GetToolEnabled(idOf(CommandId::Redo)));
 
     pressKey('Z', wxMOD_CONTROL | wxMOD_SHIFT);
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5021", "0100"}));
     pressKey('Y', wxMOD_CONTROL);
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5120", "1011"}));
-    command(CommandId::Redo); // nothing left to redo
+    command(idOf(CommandId::Redo)); // nothing left to redo
     EXPECT_EQ(cw().undoList.size(), 2u);
     EXPECT_TRUE(cw().redoList.empty());
 
     // The negative twice restores the picture and leaves two snapshots.
-    command(CommandId::Negative);
-    command(CommandId::Negative);
+    command(idOf(CommandId::Negative));
+    command(idOf(CommandId::Negative));
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5120", "1011"}));
     EXPECT_EQ(cw().undoList.size(), 4u);
     // A plain Z or Y is no history key.
@@ -308,17 +311,17 @@ TEST_F(FrameTest, MirrorAndNegativeAreEditsThatUndoAndRedo) {
 TEST_F(FrameTest, ResizeAddsAndRemovesMarginsAndUndoRestoresTheField) {
     openPicture({"123", "456"});
     answerResize("1", "0", "0", "2");
-    command(CommandId::ResizeField);
+    command(idOf(CommandId::ResizeField));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Задайте поля:");
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"00000", "00123", "00456"}));
     EXPECT_TRUE(document()->IsModified());
 
     answerResize("0", "-1", "x", "-3");
-    command(CommandId::ResizeField);
+    command(idOf(CommandId::ResizeField));
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"0", "2", "5"}));
-    command(CommandId::Undo);
-    command(CommandId::Undo);
+    command(idOf(CommandId::Undo));
+    command(idOf(CommandId::Undo));
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"123", "456"}));
     repaint();
     EXPECT_EQ(statusField(0), "Размер: 3 x 2");
@@ -331,13 +334,13 @@ TEST_F(FrameTest, ResizeRefusesMarginsThatLeaveNothingOrTooMuch) {
              {"0", "-3", "0", "0"}, {"-1", "0", "-1", "0"}, {"0", "-2147483648", "0", "-5"}}) {
         dialogs.shown.clear();
         answerResize(margins[0], margins[1], margins[2], margins[3]);
-        command(CommandId::ResizeField);
+        command(idOf(CommandId::ResizeField));
         ASSERT_EQ(dialogs.shown.size(), 2u);
         EXPECT_NE(dialogs.lastMessage().find("ни одной строки"), std::string::npos);
     }
     dialogs.shown.clear();
     answerResize("5000", "5000", "0", "0");
-    command(CommandId::ResizeField);
+    command(idOf(CommandId::ResizeField));
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_NE(dialogs.lastMessage().find("5003 x 5002"), std::string::npos)
         << dialogs.lastMessage();
@@ -348,30 +351,30 @@ TEST_F(FrameTest, ResizeRefusesMarginsThatLeaveNothingOrTooMuch) {
 
 TEST_F(FrameTest, ToolsSetTheViewsEditingStateAndTheDigitsFlag) {
     openPicture({"10", "01"});
-    tools().ToggleTool(CommandId::ShowDigits, true);
-    command(CommandId::ShowDigits);
+    tools().ToggleTool(idOf(CommandId::ShowDigits), true);
+    command(idOf(CommandId::ShowDigits));
     EXPECT_TRUE(cw().showDigits);
     EXPECT_FALSE(document()->IsModified()); // not an edit
     EXPECT_TRUE(cw().undoList.empty());
 
-    tools().ToggleTool(CommandId::AreaTool, true);
-    command(CommandId::AreaTool);
+    tools().ToggleTool(idOf(CommandId::AreaTool), true);
+    command(idOf(CommandId::AreaTool));
     EXPECT_TRUE(view()->selectMode);
-    tools().ToggleTool(CommandId::FillTool, true);
-    command(CommandId::FillTool);
+    tools().ToggleTool(idOf(CommandId::FillTool), true);
+    command(idOf(CommandId::FillTool));
     EXPECT_TRUE(view()->fillMode);
-    command(CommandId::ColourBase + 5);
+    command(colourId(5));
     EXPECT_EQ(view()->currentColour, 5);
 
     // The canvas shows the view's state back on the toggles.
     view()->selectMode = false;
     repaint();
-    EXPECT_FALSE(tools().GetToolToggled(CommandId::AreaTool));
-    EXPECT_TRUE(tools().GetToolToggled(CommandId::FillTool));
+    EXPECT_FALSE(tools().GetToolToggled(idOf(CommandId::AreaTool)));
+    EXPECT_TRUE(tools().GetToolToggled(idOf(CommandId::FillTool)));
 
     // A new document starts with the digits tool off.
     openPicture({"1"});
-    EXPECT_FALSE(tools().GetToolToggled(CommandId::ShowDigits));
+    EXPECT_FALSE(tools().GetToolToggled(idOf(CommandId::ShowDigits)));
 }
 
 TEST_F(FrameTest, SaveAsNamesTheTitleAfterTheFileAndSaveWritesIt) {
@@ -379,7 +382,7 @@ TEST_F(FrameTest, SaveAsNamesTheTitleAfterTheFileAndSaveWritesIt) {
     openPicture({"10", "01"});
     const std::string path = dir.file("cat.vek");
     answerFile(path);
-    command(CommandId::SaveFileAs);
+    command(idOf(CommandId::SaveFileAs));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(title(), "cat.vek");
     EXPECT_FALSE(document()->IsModified());
@@ -387,7 +390,7 @@ TEST_F(FrameTest, SaveAsNamesTheTitleAfterTheFileAndSaveWritesIt) {
     Load(back, path);
     EXPECT_EQ(rowsOf(back), (std::vector<std::string>{"10", "01"}));
 
-    command(CommandId::Mirror);
+    command(idOf(CommandId::Mirror));
     command(wxID_SAVE); // to the same file, without a dialog
     EXPECT_EQ(dialogs.shown.size(), 1u);
     Load(back, path);
@@ -397,7 +400,7 @@ TEST_F(FrameTest, SaveAsNamesTheTitleAfterTheFileAndSaveWritesIt) {
 TEST_F(FrameTest, TheFirstSaveOfANewDocumentNamesTheTitle) {
     TempDir dir;
     answerNewField("3", "2");
-    command(CommandId::NewField);
+    command(idOf(CommandId::NewField));
     const std::string path = dir.file("fresh.vek");
     answerFile(path);
     command(wxID_SAVE);
@@ -418,7 +421,7 @@ TEST_F(FrameTest, OpenShowsTheFileDialogAndRecentFilesReopen) {
     Save(b, pathB);
 
     answerFile(pathA);
-    command(CommandId::OpenFile);
+    command(idOf(CommandId::OpenFile));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     ASSERT_NE(document(), nullptr);
     EXPECT_EQ(title(), "a.vek -- Vek2 23.04");
@@ -428,7 +431,7 @@ TEST_F(FrameTest, OpenShowsTheFileDialogAndRecentFilesReopen) {
     wxFileHistory* history = docManager().GetFileHistory();
     ASSERT_GE(history->GetCount(), 2u);
     EXPECT_EQ(text(history->GetHistoryFile(1)), pathA);
-    command(CommandId::Mirror);
+    command(idOf(CommandId::Mirror));
     command(wxID_FILE2); // a.vek; b.vek is modified: do not save it
     dialogs.answer(wxID_NO);
     EXPECT_EQ(title(), "a.vek -- Vek2 23.04");
@@ -438,10 +441,10 @@ TEST_F(FrameTest, OpenShowsTheFileDialogAndRecentFilesReopen) {
 
 TEST_F(FrameTest, ACancelledOpenKeepsTheOpenDocumentsHistoryAndZoom) {
     openPicture({"10", "01"});
-    command(CommandId::Mirror);
+    command(idOf(CommandId::Mirror));
     view()->scale = 17;
     dialogs.answer(wxID_CANCEL);
-    command(CommandId::OpenFile);
+    command(idOf(CommandId::OpenFile));
     EXPECT_EQ(cw().undoList.size(), 1u);
     EXPECT_EQ(view()->scale, 17);
 }
@@ -451,7 +454,7 @@ TEST_F(FrameTest, ACancelledOpenKeepsTheOpenDocumentsHistoryAndZoom) {
 // sees F1 under Xvfb.)
 TEST_F(FrameTest, RealKeysReachTheMenusAndTheKeyHook) {
     openPicture({"10", "01"});
-    command(CommandId::Mirror);
+    command(idOf(CommandId::Mirror));
     frame().Raise();
     frame().canvas()->SetFocus();
     ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == frame().canvas(); }));
@@ -469,3 +472,5 @@ TEST_F(FrameTest, RealKeysReachTheMenusAndTheKeyHook) {
     ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 2; }));
     EXPECT_EQ(dialogs.shown.back().caption, "Новый рисунок");
 }
+
+} // namespace vek2

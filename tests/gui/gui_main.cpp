@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-wxIMPLEMENT_APP_NO_MAIN(Vek2App);
+wxIMPLEMENT_APP_NO_MAIN(vek2::Vek2App);
 
 namespace {
 

@@ -11,6 +11,8 @@
 
 #include <thread>
 
+namespace vek2 {
+
 int DialogRecorder::Enter(wxDialog* dialog) {
     Shown s;
     s.className = std::string(wxString(dialog->GetClassInfo()->GetClassName()).utf8_str());
@@ -148,3 +150,5 @@ bool GuiTest::waitUntil(const std::function<bool()>& condition, std::chrono::mil
     }
     return true;
 }
+
+} // namespace vek2

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace vek2 {
+
 class Vek2Doc;
 class Vek2Frm;
 class Vek2View;
@@ -74,3 +76,5 @@ protected:
 
     DialogRecorder dialogs;
 };
+
+} // namespace vek2

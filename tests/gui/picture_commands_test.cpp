@@ -11,6 +11,8 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 
+namespace vek2 {
+
 namespace {
 
 // Black, grey and white bands, left to right.
@@ -55,7 +57,7 @@ TEST_F(PictureCommandsTest, ImportMakesANewUnmodifiedCrosswordNamedAfterThePictu
     TempDir dir;
     const std::string path = saveBands(dir);
     answerImport(path);
-    command(CommandId::ImportPicture);
+    command(idOf(CommandId::ImportPicture));
     ASSERT_GE(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Импортировать картинку");
     ASSERT_NE(document(), nullptr);
@@ -74,16 +76,16 @@ TEST_F(PictureCommandsTest, ImportKeepsAModifiedDocumentWhenItsSaveQuestionIsCan
     TempDir dir;
     const std::string path = saveBands(dir);
     Vek2Doc* kept = openPicture({"10", "01"});
-    command(CommandId::Mirror);
+    command(idOf(CommandId::Mirror));
     answerImport(path);
     dialogs.answer(wxID_CANCEL); // the save question
-    command(CommandId::ImportPicture);
+    command(idOf(CommandId::ImportPicture));
     EXPECT_EQ(document(), kept);
     EXPECT_EQ(rowsOf(kept->crossword()), (std::vector<std::string>{"01", "10"}));
     EXPECT_EQ(kept->crossword().undoList.size(), 1u);
 
     dialogs.answer(wxID_CANCEL); // the import dialog closed without a choice
-    command(CommandId::ImportPicture);
+    command(idOf(CommandId::ImportPicture));
     EXPECT_EQ(document(), kept);
 }
 
@@ -94,11 +96,13 @@ TEST_F(PictureCommandsTest, ReplaceColoursMapsColoursAsOneEdit) {
         shown->GetEventHandler()->ProcessEvent(pick);
         return wxID_OK;
     });
-    command(CommandId::ReplaceColours);
+    command(idOf(CommandId::ReplaceColours));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(rowsOf(document()->crossword()), (std::vector<std::string>{"0133", "1003"}));
     EXPECT_TRUE(document()->IsModified());
     EXPECT_EQ(document()->crossword().undoList.size(), 1u);
-    command(CommandId::Undo);
+    command(idOf(CommandId::Undo));
     EXPECT_EQ(rowsOf(document()->crossword()), (std::vector<std::string>{"0155", "1005"}));
 }
+
+} // namespace vek2

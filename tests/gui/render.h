@@ -10,6 +10,8 @@
 
 #include <ostream>
 
+namespace vek2 {
+
 inline wxImage render(Vek2View& view, int cellSize) {
     Crossword& cw = view.crossword();
     cw.updateLines();
@@ -32,3 +34,5 @@ inline void PrintTo(const wxColour& colour, std::ostream* os) {
 inline wxColour pixel(const wxImage& image, int x, int y) {
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
+
+} // namespace vek2

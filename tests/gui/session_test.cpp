@@ -14,6 +14,8 @@
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 
+namespace vek2 {
+
 namespace {
 
 std::string text(const wxString& s) {
@@ -40,7 +42,7 @@ protected:
 
 TEST_F(SessionTest, EscapeOnAModifiedDocumentAsksAndCancelKeepsEverything) {
     openPicture({"10", "01"});
-    command(CommandId::Mirror);
+    command(idOf(CommandId::Mirror));
     Vek2Frm* before = &frame();
     dialogs.answer(wxID_CANCEL);
     pressKey(WXK_ESCAPE);
@@ -71,10 +73,10 @@ TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
     view()->scale = 24;
     view()->cellSize = 24;
     frame().updateTitle();
-    command(CommandId::ZoomIn); // 25, remembered
+    command(idOf(CommandId::ZoomIn)); // 25, remembered
     wxMenuBar* bar = frame().GetMenuBar();
-    bar->Check(CommandId::SolveWithTrials, true);
-    command(CommandId::SolveWithTrials);
+    bar->Check(idOf(CommandId::SolveWithTrials), true);
+    command(idOf(CommandId::SolveWithTrials));
     EXPECT_TRUE(frame().solveWithTrials());
     EXPECT_FALSE(frame().solveWithEdgeTests());
 
@@ -87,7 +89,7 @@ TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
     EXPECT_EQ(restarted.userscale(), 25);
     EXPECT_TRUE(restarted.solveWithTrials());
     EXPECT_FALSE(restarted.solveWithEdgeTests());
-    EXPECT_TRUE(restarted.GetMenuBar()->IsChecked(CommandId::SolveWithTrials));
+    EXPECT_TRUE(restarted.GetMenuBar()->IsChecked(idOf(CommandId::SolveWithTrials)));
     wxFileHistory* history = docManager().GetFileHistory();
     ASSERT_GE(history->GetCount(), 1u);
     EXPECT_EQ(text(history->GetHistoryFile(0)), kept);
@@ -100,9 +102,9 @@ TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
     EXPECT_EQ(view()->scale, 25);
 
     // Back to the defaults for the tests that follow.
-    command(CommandId::ZoomFit);
-    restarted.GetMenuBar()->Check(CommandId::SolveWithTrials, false);
-    command(CommandId::SolveWithTrials);
+    command(idOf(CommandId::ZoomFit));
+    restarted.GetMenuBar()->Check(idOf(CommandId::SolveWithTrials), false);
+    command(idOf(CommandId::SolveWithTrials));
     closeFrame();
     forgetSettingsInMemory();
     recreateFrame();
@@ -118,3 +120,5 @@ TEST_F(SessionTest, ADamagedStoredZoomMeansFit) {
         EXPECT_EQ(frame().userscale(), 0) << stored;
     }
 }
+
+} // namespace vek2

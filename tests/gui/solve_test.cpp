@@ -15,6 +15,8 @@
 #include <wx/button.h>
 #include <wx/progdlg.h>
 
+namespace vek2 {
+
 namespace {
 
 class FixedClock : public Clock {
@@ -69,7 +71,7 @@ TEST_F(SolveTest, ACrosswordThatFailsTheCheckIsNotSolved) {
 TEST_F(SolveTest, AFieldWithoutCellsHasNothingToSolve) {
     openPicture({"1"});
     cw() = Crossword();
-    command(CommandId::Solve);
+    command(idOf(CommandId::Solve));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -127,7 +129,7 @@ TEST_F(SolveTest, ReportsSuccessOrAnUnfinishedRunWithItsIcon) {
     for (const Case& c : cases) {
         openPicture(c.rows);
         dialogs.shown.clear();
-        command(CommandId::Solve);
+        command(idOf(CommandId::Solve));
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].message, c.report);
         EXPECT_TRUE(dialogs.shown[0].style & c.icon) << c.report;
@@ -140,7 +142,7 @@ TEST_F(SolveTest, ReportsSuccessOrAnUnfinishedRunWithItsIcon) {
 TEST_F(SolveTest, EscapeHeldWhenLineLogicIsStuckStopsTheRun) {
     openPicture({"10", "01"});
     app().setKeyState(std::make_unique<EscapeHeld>());
-    command(CommandId::Solve);
+    command(idOf(CommandId::Solve));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message, "Решение прервано пользователем\nВремя решения: 00:00:00");
     EXPECT_EQ(cw().difficulty, -1);
@@ -150,7 +152,7 @@ TEST_F(SolveTest, EscapeHeldWhenLineLogicIsStuckStopsTheRun) {
 TEST_F(SolveTest, AConsistencyErrorIsShownBeforeTheReport) {
     openPicture({"120", "201", "012"});
     cw().rows[0].mixed = true; // a colour crossword cannot have unordered lines
-    command(CommandId::Solve);
+    command(idOf(CommandId::Solve));
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].caption, "Message");
     EXPECT_EQ(dialogs.shown[0].message, "Solution of color mixed not realized!");
@@ -195,3 +197,5 @@ TEST_F(SolveTest, ProgressSitsAtTheCanvasCornerAndSkipStopsTheRun) {
     EXPECT_TRUE(solve.grid().stop);
     c.solvedShown = false;
 }
+
+} // namespace vek2

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace vek2 {
+
 namespace {
 
 // The colour list the document offers for the colours a picture uses.
@@ -141,3 +143,5 @@ TEST_F(ColourChoiceTest, SwatchIsASquareOfTheColour) {
     EXPECT_EQ(pixel(Vek2ImportColorsDlg::makeSwatch(12536832).ConvertToImage(), 7, 7),
               (Rgb{0, 76, 191}));
 }
+
+} // namespace vek2

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vek2 {
+
 TEST(ImportFieldSize, ReadsLeadingNumbersAndRepeatsTheWidthForAMissingHeight) {
     struct Case {
         const char* width;
@@ -48,3 +50,5 @@ TEST(ImportFieldSize, SidesAbove220AreRefusedWithAReason) {
             << reason;
     }
 }
+
+} // namespace vek2

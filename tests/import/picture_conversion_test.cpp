@@ -7,6 +7,8 @@
 
 #include <random>
 
+namespace vek2 {
+
 namespace {
 
 // An RGB picture the tests paint pixel by pixel.
@@ -251,3 +253,5 @@ TEST(PictureConversion, NearestSourceIsThePixelTheToolkitShows) {
         }
     }
 }
+
+} // namespace vek2

@@ -8,6 +8,8 @@
 #include "vek2_frm.h"
 #include "vek2_import_colors_dlg.h"
 
+namespace vek2 {
+
 namespace {
 
 void setRgb(wxImage& image, int x, int y, Rgb c) {
@@ -163,3 +165,5 @@ TEST_F(PictureDocumentTest, MoveAreaIsOneUndoableEdit) {
     EXPECT_THROW(doc->moveArea(2, 0, 2, 1, 0, 0), ConsistencyError);
     EXPECT_EQ(doc->crossword().undoList.size(), 3u);
 }
+
+} // namespace vek2

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace vek2 {
+
 namespace {
 
 std::string bigEndian(std::uint32_t v, int bytes) {
@@ -134,3 +136,5 @@ TEST(PictureHeader, AgreesWithFilesTheToolkitWrites) {
         EXPECT_EQ(header->pixels, 333 * 111) << name;
     }
 }
+
+} // namespace vek2

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vek2 {
+
 TEST(ProposedName, ReplacesTheExtensionOfThePictureFile) {
     const std::pair<std::string, std::string> cases[] = {
         {"/pictures/photo.png", "/pictures/photo.vek"},
@@ -14,3 +16,5 @@ TEST(ProposedName, ReplacesTheExtensionOfThePictureFile) {
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(proposedCrosswordName(path), expected) << path;
 }
+
+} // namespace vek2

@@ -17,6 +17,8 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+namespace vek2 {
+
 namespace {
 
 constexpr Rgb kDark{60, 60, 60}, kMid{128, 128, 128}, kLight{200, 200, 200};
@@ -403,3 +405,5 @@ TEST_F(Scan2VKTest, ClickOnACandidateEndsTheDialogWithThatCandidate) {
     EXPECT_FALSE(doc->IsModified());
     EXPECT_FALSE(doc->GetDocumentSaved());
 }
+
+} // namespace vek2

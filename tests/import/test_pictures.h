@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace vek2 {
+
 inline void registerImageHandlers() {
     wxLogNull quiet; // handlers registered before only log that they exist
     wxInitAllImageHandlers();
@@ -49,3 +51,5 @@ inline bool samePixels(const wxImage& a, const wxImage& b) {
     const std::size_t bytes = 3 * static_cast<std::size_t>(a.GetWidth() * a.GetHeight());
     return bytes == 0 || std::equal(a.GetData(), a.GetData() + bytes, b.GetData());
 }
+
+} // namespace vek2

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vek2 {
+
 namespace {
 
 struct Block {
@@ -146,3 +148,5 @@ TEST(ClueLines, InitialDifficultyIsNotClamped) {
         EXPECT_EQ(picture(c.rows).initialDifficulty(), c.expected) << c.rows[0];
     EXPECT_EQ(Crossword().initialDifficulty(), 0);
 }
+
+} // namespace vek2

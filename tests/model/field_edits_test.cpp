@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vek2 {
+
 using Rows = std::vector<std::string>;
 
 TEST(FieldEdits, AddMarginsMovesTheOldCellsAndDropsCutOnes) {
@@ -108,3 +110,5 @@ TEST(FieldEdits, MoveAreaOverlappingItselfKeepsEveryCellInEveryDirection) {
         EXPECT_EQ(rowsOf(cw), c.after) << c.dx << "," << c.dy;
     }
 }
+
+} // namespace vek2

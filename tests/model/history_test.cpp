@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vek2 {
+
 TEST(History, UndoAndRedoMoveSnapshotsBetweenTheLists) {
     Crossword cw = picture({"000"});
     for (int x = 0; x < 3; ++x) {
@@ -54,3 +56,5 @@ TEST(History, UndoRestoresSizeAndLinesAndAZeroWidthField) {
     EXPECT_EQ(cw.sizex, 0);
     EXPECT_EQ(cw.sizey, 0);
 }
+
+} // namespace vek2

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vek2 {
+
 TEST(Palette, NearestIndexFollowsTheManhattanDistanceWithTiesToTheLowerIndex) {
     struct Case {
         std::uint32_t ref;
@@ -28,3 +30,5 @@ TEST(Palette, ColoursOutsideThePaletteAreOrange) {
     EXPECT_EQ(colourRef(paletteColour(7)), 16750848);
     EXPECT_EQ(colourRef(paletteColour(5)), 65535);
 }
+
+} // namespace vek2

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vek2 {
+
 TEST(PictureField, RealPosChecksOnlyTheRangeOfTheIndex) {
     Crossword cw;
     cw.newField(3, 2);
@@ -39,3 +41,5 @@ TEST(PictureField, NewFieldMakesBackgroundCellsAndKeepsTheRest) {
     EXPECT_TRUE(cw.showDigits);
     EXPECT_EQ(cw.difficulty, 7);
 }
+
+} // namespace vek2

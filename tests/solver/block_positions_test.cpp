@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vek2 {
+
 namespace {
 std::vector<int> all(const BlockPositions& p) {
     std::vector<int> out;
@@ -71,3 +73,5 @@ TEST(CellBits, WindowsAndShifts) {
     EXPECT_FALSE(b.inverted().test(70));
     EXPECT_TRUE(b.inverted().test(69));
 }
+
+} // namespace vek2

@@ -8,6 +8,8 @@
 
 #include <random>
 
+namespace vek2 {
+
 namespace {
 
 struct Outcome {
@@ -120,3 +122,5 @@ TEST(LineRulesDifferential, FastRulesMatchTheLiteralOnes) {
             break;
     }
 }
+
+} // namespace vek2

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vek2 {
+
 namespace {
 
 SolLine lineOf(const std::string& picture) {
@@ -107,3 +109,5 @@ TEST(EdgeProbe, GivesUpOnMixedOrHiddenCrossingLines) {
     SolveGrid single(row.columns, row.rows, row.cells);
     EXPECT_FALSE(single.rowLines[0]->testEdge(single.rowLines, single.columnLines));
 }
+
+} // namespace vek2

@@ -7,6 +7,8 @@
 #include <wx/filefn.h>
 #include <wx/string.h>
 
+namespace vek2 {
+
 namespace {
 
 struct Result {
@@ -90,3 +92,5 @@ TEST(PublishedPuzzles, LineLogicAndDeeperStepsReachKnownResults) {
         EXPECT_EQ(deep.unsolved, e.deep.unsolved) << e.name;
     }
 }
+
+} // namespace vek2

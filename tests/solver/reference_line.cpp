@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vek2 {
+
 namespace reference {
 namespace {
 
@@ -235,3 +237,5 @@ bool prunePositions(SolLine& l) {
 }
 
 } // namespace reference
+
+} // namespace vek2

@@ -3,8 +3,12 @@
 // position by position, against which the fast line solver is compared.
 #include "sol_line.h"
 
+namespace vek2 {
+
 namespace reference {
 bool updateLine(SolLine& line);
 bool prunePositions(SolLine& line);
 bool filterPositions(SolBlock& block, const std::vector<SolCell>& cells);
 } // namespace reference
+
+} // namespace vek2

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vek2 {
+
 namespace {
 
 SolBlock block(int colour, int minLength, int maxLength, std::vector<int> positions,
@@ -131,3 +133,5 @@ TEST(SolLineBase, AssumePositionFixesTheFirstBlockWithEnoughStarts) {
     line.assumePosition(2);
     EXPECT_EQ(positionsOf(line.blocks[1]), (std::vector<int>{2, 3}));
 }
+
+} // namespace vek2

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vek2 {
+
 namespace {
 
 SolLineMixed mixedOf(const std::string& picture, std::vector<int> asterisk = {}) {
@@ -93,3 +95,5 @@ TEST(SolLineMixed, HasNoColourMasksAndNoEdgeProbing) {
         EXPECT_STREQ(e.what(), "Solution of color mixed not realized!");
     }
 }
+
+} // namespace vek2

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vek2 {
+
 namespace {
 
 SolLine lineOf(const std::string& picture, std::vector<int> asterisk = {}) {
@@ -145,3 +147,5 @@ TEST(SolLine, ColourMasksTellWhichColoursMayReachACell) {
     EXPECT_EQ(positionsOf(trial.blocks[0]), (std::vector<int>{0}));
     EXPECT_FALSE(trial.applyColourMasks({2, 4, 4, 4}));
 }
+
+} // namespace vek2

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vek2 {
+
 namespace {
 
 SolveGrid gridOf(const Crossword& cw) {
@@ -192,3 +194,5 @@ TEST(SolveGrid, TrialsStopBetweenTwoTrialsWhenAsked) {
     EXPECT_EQ(grid.solve(&stopOnSecond, true, false), -1);
     EXPECT_EQ(refreshes, 2); // the pass, then the first trial's check
 }
+
+} // namespace vek2

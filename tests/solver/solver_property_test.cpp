@@ -8,6 +8,8 @@
 
 #include <random>
 
+namespace vek2 {
+
 namespace {
 
 struct Sample {
@@ -103,3 +105,5 @@ TEST(SolverProperty, RandomPicturesNeverTripTheSelfChecks) {
     EXPECT_GT(solved, runs / 10);
     EXPECT_LT(solved, runs);
 }
+
+} // namespace vek2

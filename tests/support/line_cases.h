@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace vek2 {
+
 inline std::vector<SolCell> pictureCells(const std::string& picture) {
     std::vector<SolCell> cells;
     for (char ch : picture)
@@ -60,3 +62,5 @@ template <typename Block> std::vector<int> positionsOf(const Block& block) {
     block.positions.forEach([&](int p) { out.push_back(p); });
     return out;
 }
+
+} // namespace vek2

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace vek2 {
+
 inline Crossword picture(const std::vector<std::string>& rows) {
     Crossword cw;
     const int height = static_cast<int>(rows.size());
@@ -28,3 +30,5 @@ inline std::vector<std::string> rowsOf(const Crossword& cw) {
     }
     return rows;
 }
+
+} // namespace vek2

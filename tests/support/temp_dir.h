@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+namespace vek2 {
+
 class TempDir {
 public:
     TempDir() {
@@ -38,3 +40,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+} // namespace vek2

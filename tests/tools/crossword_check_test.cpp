@@ -8,6 +8,8 @@
 
 #include <sstream>
 
+namespace vek2 {
+
 namespace {
 
 std::string savePicture(const TempDir& dir, const std::string& name,
@@ -26,7 +28,7 @@ TEST(CrosswordCheck, ReportsAPassingFileInTextAndJson) {
         dir, "dancer.vek",
         {"01100", "01101", "00101", "01110", "10100", "10100", "00110", "01010", "01011", "11000"});
     std::ostringstream text;
-    EXPECT_EQ(checkFile(path, {}, text), kCheckPassed);
+    EXPECT_EQ(checkFile(path, {}, text), CheckStatus::Passed);
     EXPECT_EQ(text.str(),
               path + "\nРазмер: 5 x 10\nЦифры: 2 x 3\nНачальная сложность: 4\nПроверка пройдена\n"
                      "Решение окончено успешно\nВремя решения: 00:00:00\nСложность решения: 1\n");
@@ -35,7 +37,7 @@ TEST(CrosswordCheck, ReportsAPassingFileInTextAndJson) {
     CheckOptions options;
     options.json = true;
     options.clues = true;
-    EXPECT_EQ(checkFile(path, options, json), kCheckPassed);
+    EXPECT_EQ(checkFile(path, options, json), CheckStatus::Passed);
     const std::string line = json.str();
     EXPECT_EQ(
         line.rfind(
@@ -61,7 +63,8 @@ TEST(CrosswordCheck, SolvingOptionsAndUnfinishedSolutions) {
     json.json = true;
     std::ostringstream out;
     // Two solutions: logic cannot finish it, which counts as refused.
-    EXPECT_EQ(checkFile(savePicture(dir, "two.vek", {"10", "01"}), json, out), kCheckRefused);
+    EXPECT_EQ(checkFile(savePicture(dir, "two.vek", {"10", "01"}), json, out),
+              CheckStatus::Refused);
     EXPECT_NE(out.str().find("\"solved\": false, \"stopped\": false, \"difficulty\": 1"),
               std::string::npos);
     EXPECT_NE(out.str().find("\"unsolvedCells\": 4"), std::string::npos);
@@ -69,11 +72,11 @@ TEST(CrosswordCheck, SolvingOptionsAndUnfinishedSolutions) {
     // Refused by the check: solved only on request.
     out.str("");
     const std::string solid = savePicture(dir, "solid.vek", {"11", "01"});
-    EXPECT_EQ(checkFile(solid, json, out), kCheckRefused);
+    EXPECT_EQ(checkFile(solid, json, out), CheckStatus::Refused);
     EXPECT_EQ(out.str().find("\"solved\""), std::string::npos);
     out.str("");
     json.ignoreCheck = true;
-    EXPECT_EQ(checkFile(solid, json, out), kCheckRefused);
+    EXPECT_EQ(checkFile(solid, json, out), CheckStatus::Refused);
     EXPECT_NE(out.str().find("\"solved\": true"), std::string::npos);
 }
 
@@ -82,15 +85,18 @@ TEST(CrosswordCheck, StatusTellsRefusedFromUnreadable) {
     CheckOptions json;
     json.json = true;
     std::ostringstream out;
-    EXPECT_EQ(checkFile(savePicture(dir, "solid.vek", {"11", "01"}), json, out), kCheckRefused);
+    EXPECT_EQ(checkFile(savePicture(dir, "solid.vek", {"11", "01"}), json, out),
+              CheckStatus::Refused);
     EXPECT_NE(out.str().find("\"check\": \"Сплошной столбец!\""), std::string::npos);
 
     out.str("");
     const std::string broken = dir.write("broken.vek", "<vek");
-    EXPECT_EQ(checkFile(broken, json, out), kCheckUnreadable);
+    EXPECT_EQ(checkFile(broken, json, out), CheckStatus::Unreadable);
     EXPECT_EQ(out.str().rfind("{\"file\": \"" + broken + "\", \"error\": \"", 0), 0u);
 
     out.str("");
-    EXPECT_EQ(checkFile(dir.write("cat.png", "x"), {}, out), kCheckUnreadable);
+    EXPECT_EQ(checkFile(dir.write("cat.png", "x"), {}, out), CheckStatus::Unreadable);
     EXPECT_NE(out.str().find("Неизвестное расширение файла!"), std::string::npos);
 }
+
+} // namespace vek2
