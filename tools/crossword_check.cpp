@@ -4,12 +4,9 @@
 #include "crossword.h"
 #include "crossword_file.h"
 #include "json_writer.h"
-#include "solve_grid.h"
-#include "solve_report.h"
+#include "solve_run.h"
 
 #include <wx/string.h>
-
-#include <cmath>
 
 namespace vek2 {
 
@@ -52,39 +49,14 @@ private:
     bool active_;
 };
 
-struct Solving {
-    int count = 0;
-    bool success = false;
-    double seconds = 0;
-    std::string report;
-    std::optional<std::string> message;
-    long long unsolved = 0;
-};
-
-Solving solveCrossword(const Crossword& cw, const CheckOptions& options) {
+SolveOutcome solveCrossword(const Crossword& cw, const CheckOptions& options) {
     const SteadyClock steady;
     const Clock& clock = options.clock ? *options.clock : steady;
-    SolveGrid grid(cw.columns, cw.rows, cw.cells);
     SolveEnvironment environment;
     environment.clock = &clock;
-    grid.setEnvironment(environment);
-    TimeLimit limit(grid, clock, options.timeLimit);
-
-    Solving result;
-    const double start = clock.now();
-    result.count = grid.solve(&limit, options.trials, options.edges);
-    const double end = clock.now();
-    std::vector<bool> mask;
-    updateSolvedMask(grid, cw.cells, mask);
-    for (bool solved : mask)
-        result.unsolved += solved ? 0 : 1;
-    result.success = result.unsolved == 0;
-    result.seconds = end - start;
-    const auto wholeSeconds = [](double t) { return static_cast<std::int64_t>(std::floor(t)); };
-    result.report =
-        solveReportText(result.count, result.success, wholeSeconds(end) - wholeSeconds(start));
-    result.message = grid.lastMessage();
-    return result;
+    SolveRun run(cw.columns, cw.rows, cw.cells, environment);
+    TimeLimit limit(run.grid(), clock, options.timeLimit);
+    return run.run(&limit, options.trials, options.edges);
 }
 
 } // namespace
@@ -111,7 +83,7 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
     }
 
     const std::string check = cw.checkCrossword();
-    std::optional<Solving> solving;
+    std::optional<SolveOutcome> solving;
     if (options.solve && (check.empty() || options.ignoreCheck))
         solving = solveCrossword(cw, options);
 
@@ -126,14 +98,14 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
             .add("check", check);
         if (solving) {
             json.add("solved", solving->success)
-                .add("stopped", solving->count == -1)
+                .add("stopped", solving->stopped())
                 .add("difficulty", solving->count)
                 .add("seconds", solving->seconds, 3);
             if (solving->message)
                 json.add("message", *solving->message);
             else
                 json.addNull("message");
-            json.add("unsolvedCells", solving->unsolved);
+            json.add("unsolvedCells", solving->unsolvedCells);
         }
         if (options.clues)
             json.addRaw("columns", cluesJson(cw.columns)).addRaw("rows", cluesJson(cw.rows));

@@ -4,7 +4,7 @@
 // found yet in the unsolved colour while it runs, and reports the outcome.
 #include "refreshable.h"
 #include "solve_environment.h"
-#include "solve_grid.h"
+#include "solve_run.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,11 +29,10 @@ public:
     // cells found so far in the solved mask.
     void refresh() override;
 
-    // Solves, stores the difficulty in the crossword and returns the report;
-    // success tells that the clues gave back the whole picture.
-    std::string run(bool allowTrials, bool allowEdgeTests, bool& success);
+    // Solves and stores the difficulty in the crossword.
+    SolveOutcome run(bool allowTrials, bool allowEdgeTests);
 
-    SolveGrid& grid() { return grid_; }
+    SolveGrid& grid() { return run_.grid(); }
     wxProgressDialog* progress() const { return progress_.get(); }
     int refreshCount() const { return refreshCount_; }
 
@@ -43,18 +42,10 @@ public:
 
 private:
     Crossword& crossword_;
-    const std::vector<std::uint8_t>& picture_;
-    std::vector<bool>& solvedMask_;
     wxWindow* window_;
     std::unique_ptr<wxProgressDialog> progress_;
     int refreshCount_ = 0;
-    SolveEnvironment environment_;
-    SolveGrid grid_;
-};
-
-struct SolveOutcome {
-    std::string report; // UTF-8
-    bool success = false;
+    SolveRun run_;
 };
 
 // The solve entry of a document: shows the solving state on the crossword,

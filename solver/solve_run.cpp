@@ -1,0 +1,42 @@
+#include "solve_run.h"
+
+#include "clock.h"
+#include "solve_report.h"
+
+#include <cmath>
+
+namespace vek2 {
+
+SolveRun::SolveRun(const std::vector<ClueLine>& columns, const std::vector<ClueLine>& rows,
+                   const std::vector<std::uint8_t>& picture, SolveEnvironment environment)
+    : picture_(picture), environment_(std::move(environment)), grid_(columns, rows, picture) {
+    grid_.setEnvironment(environment_);
+}
+
+void SolveRun::solvedMask(std::vector<bool>& mask) const {
+    updateSolvedMask(grid_, picture_, mask);
+}
+
+SolveOutcome SolveRun::run(Refreshable* refresher, bool allowTrials, bool allowEdgeTests) {
+    const SteadyClock steady;
+    const Clock& clock = environment_.clock ? *environment_.clock : steady;
+    SolveOutcome outcome;
+    const double start = clock.now();
+    outcome.count = grid_.solve(refresher, allowTrials, allowEdgeTests);
+    const double end = clock.now();
+
+    std::vector<bool> mask;
+    solvedMask(mask);
+    for (bool solved : mask)
+        outcome.unsolvedCells += solved ? 0 : 1;
+    outcome.success = outcome.unsolvedCells == 0;
+    outcome.seconds = end - start;
+    // The report counts whole seconds as a wall clock shows them.
+    const auto wholeSeconds = [](double t) { return static_cast<std::int64_t>(std::floor(t)); };
+    outcome.report =
+        solveReportText(outcome.count, outcome.success, wholeSeconds(end) - wholeSeconds(start));
+    outcome.message = grid_.lastMessage();
+    return outcome;
+}
+
+} // namespace vek2
