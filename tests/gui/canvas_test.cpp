@@ -39,15 +39,18 @@ protected:
 
     // Sizes the frame so that the canvas's client area is width x height.
     void setCanvasClientSize(int width, int height) {
-        for (int i = 0; i < 5 && canvas().GetClientSize() != wxSize(width, height); ++i) {
+        const wxSize wanted(width, height);
+        // The window system resizes in its own time, and the docked panes may
+        // take a share of the change: ask again until the canvas has the size.
+        for (int attempt = 0; attempt < 5 && canvas().GetClientSize() != wanted; ++attempt) {
             const wxSize delta = frame().GetSize() - canvas().GetClientSize();
-            frame().SetSize(delta + wxSize(width, height));
-            // The window system resizes in its own time.
-            waitUntil([&] { return canvas().GetClientSize() == wxSize(width, height); },
-                      std::chrono::milliseconds(500));
-            repaint();
+            frame().SetSize(delta + wanted);
+            if (waitUntil([&] { return canvas().GetClientSize() == wanted; },
+                          std::chrono::seconds(2)))
+                break;
         }
-        ASSERT_EQ(canvas().GetClientSize(), wxSize(width, height));
+        ASSERT_EQ(canvas().GetClientSize(), wanted);
+        repaint();
     }
 
     void wheel(int rotation, bool shift) {
@@ -102,11 +105,14 @@ TEST_F(CanvasTest, ALiveFitFollowsTheWindowSize) {
     openPicture(twentyByFifteen());
     repaint();
     EXPECT_EQ(view()->cellSize, 40);
-    // No explicit repaint: resizing the window is enough.
+    // No explicit repaint: resizing the window is enough. The wait needs the
+    // new size, since the old size fits the old cells as well.
+    const wxSize before = canvas().fitArea();
     frame().SetSize(frame().GetSize() - wxSize(400, 300));
-    EXPECT_TRUE(waitUntil([this] {
-        return view()->cellSize ==
-               fitCellSize(canvas().fitArea().x, canvas().fitArea().y, view()->crossword());
+    ASSERT_TRUE(waitUntil([&] {
+        const wxSize area = canvas().fitArea();
+        return area != before &&
+               view()->cellSize == fitCellSize(area.x, area.y, view()->crossword());
     }));
     EXPECT_LT(view()->cellSize, 40);
 }

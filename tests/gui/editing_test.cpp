@@ -566,16 +566,27 @@ protected:
         return canvas().ClientToScreen(pixelOf(cell.x, cell.y));
     }
 
-    // Waits for each step to arrive, so that the next starts from it.
-    void realDrag(wxPoint from, wxPoint to, int button = wxMOUSE_BTN_LEFT) {
+    // Waits for each step to arrive, so that the next starts from it; a step
+    // that never arrives fails the test and ends the drag there.
+    [[nodiscard]] bool realDrag(wxPoint from, wxPoint to, int button = wxMOUSE_BTN_LEFT) {
         sim.MouseMove(onScreen(from));
         forgetEarlierClicks();
         sim.MouseDown(button);
-        ASSERT_TRUE(waitUntil([&] { return view()->dragStart == from; }));
+        if (!waitUntil([&] { return view()->dragStart == from; })) {
+            ADD_FAILURE() << "the press at " << from.x << "," << from.y << " never arrived";
+            return false;
+        }
         sim.MouseMove(onScreen(to));
-        ASSERT_TRUE(waitUntil([&] { return view()->dragCell == to; }));
+        if (!waitUntil([&] { return view()->dragCell == to; })) {
+            ADD_FAILURE() << "the move to " << to.x << "," << to.y << " never arrived";
+            return false;
+        }
         sim.MouseUp(button);
-        ASSERT_TRUE(waitUntil([] { return view()->dragStart.x == -1; }));
+        if (!waitUntil([] { return view()->dragStart.x == -1; })) {
+            ADD_FAILURE() << "the release never arrived";
+            return false;
+        }
+        return true;
     }
 
     // A press soon after another one on the same spot arrives as a double
@@ -592,20 +603,21 @@ protected:
 TEST_F(RealMouseTest, APictureIsDrawnErasedFilledAndMoved) {
     openAt(blank(8, 6), 30, true);
     command(colourId(1));
-    realDrag({1, 1}, {4, 4});
+    ASSERT_TRUE(realDrag({1, 1}, {4, 4}));
     EXPECT_EQ(rowsOf(cw()),
               (Rows{"00000000", "01111000", "01111000", "01111000", "01111000", "00000000"}));
+    repaint();
     EXPECT_EQ(cw().rowDigits, 1); // the clue areas moved the field
     command(colourId(5));
-    realDrag({7, 0}, {7, 0});
-    realDrag({2, 2}, {3, 3}, wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(realDrag({7, 0}, {7, 0}));
+    ASSERT_TRUE(realDrag({2, 2}, {3, 3}, wxMOUSE_BTN_RIGHT));
     EXPECT_EQ(rowsOf(cw()),
               (Rows{"00000005", "01111000", "01001000", "01001000", "01111000", "00000000"}));
 
     // Shift held on the keyboard at the release: a fill.
     command(colourId(3));
     sim.KeyDown(WXK_SHIFT);
-    realDrag({2, 3}, {2, 3});
+    ASSERT_TRUE(realDrag({2, 3}, {2, 3}));
     sim.KeyUp(WXK_SHIFT);
     processEvents();
     EXPECT_EQ(rowsOf(cw())[2], "01331000");
@@ -622,9 +634,9 @@ TEST_F(RealMouseTest, APictureIsDrawnErasedFilledAndMoved) {
 
     // Select the square and drag it to the right edge.
     setTool(idOf(CommandId::AreaTool), true);
-    realDrag({1, 1}, {4, 4});
+    ASSERT_TRUE(realDrag({1, 1}, {4, 4}));
     EXPECT_EQ(view()->selection, wxRect(1, 1, 4, 4));
-    realDrag({2, 2}, {7, 2});
+    ASSERT_TRUE(realDrag({2, 2}, {7, 2}));
     EXPECT_EQ(view()->selection, wxRect(4, 1, 4, 4));
     EXPECT_EQ(rowsOf(cw()),
               (Rows{"00000005", "00001111", "00001331", "00001331", "00001111", "60000000"}));

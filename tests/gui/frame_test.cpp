@@ -62,7 +62,10 @@ protected:
             auto* files = static_cast<wxFileDialog*>(dialog);
             files->SetPath(wxString::FromUTF8(path));
             // The toolkit's chooser takes the path in the background.
-            waitUntil([&] { return files->GetPath() == wxString::FromUTF8(path); });
+            if (!waitUntil([&] { return files->GetPath() == wxString::FromUTF8(path); })) {
+                ADD_FAILURE() << "the file dialog never took " << path;
+                return wxID_CANCEL;
+            }
             return wxID_OK;
         });
     }
