@@ -1,6 +1,7 @@
 #include "vek2_app.h"
 
 #include "app_info.h"
+#include "document_template.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
 #include "vek2_view.h"
@@ -39,8 +40,7 @@ bool Vek2App::OnInit() {
 
     docManager_ = std::make_unique<wxDocManager>(0, true);
     // The template attaches itself to the manager, which owns it.
-    new wxDocTemplate(docManager_.get(), "Japan crossword file", "*.vek", "", "vek", "Vek Doc",
-                      "Vek View", wxCLASSINFO(Vek2Doc), wxCLASSINFO(Vek2View), wxTEMPLATE_VISIBLE);
+    template_ = new Vek2DocTemplate(docManager_.get());
     docManager_->SetMaxDocsOpen(1);
 
     createMainFrame();
@@ -69,7 +69,8 @@ int Vek2App::OnExit() {
 
 Vek2Frm* Vek2App::createMainFrame() {
     // The frame belongs to the toolkit and is destroyed when it closes.
-    auto* mainFrame = new Vek2Frm(docManager_.get());
+    auto* mainFrame = new Vek2Frm(docManager_.get(), *this);
+    template_->setHost(mainFrame);
     SetTopWindow(mainFrame);
     return mainFrame;
 }

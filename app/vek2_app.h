@@ -13,6 +13,7 @@ class wxDocManager;
 
 namespace vek2 {
 
+class Vek2DocTemplate;
 class Vek2Frm;
 
 class Vek2App : public wxApp, public KeyStateSource {
@@ -43,6 +44,7 @@ private:
     static void useRussianToolkitTexts();
 
     std::unique_ptr<wxDocManager> docManager_;
+    Vek2DocTemplate* template_ = nullptr; // owned by the document manager
     std::unique_ptr<KeyState> keyState_;
     std::unique_ptr<Clock> clock_;
 };

@@ -1,7 +1,7 @@
-// The small preview of the picture shown beside the canvas.
+#include "preview_image.h"
+
 #include "crossword.h"
 #include "palette.h"
-#include "vek2_view.h"
 
 #include <wx/image.h>
 
@@ -17,13 +17,11 @@ void setPixel(wxImage& image, int x, int y, Rgb colour) {
 
 } // namespace
 
-const wxBitmap& Vek2View::previewImage(int paneWidth, int paneHeight) {
-    Crossword& cw = crossword();
-    cw.updateLines();
+wxBitmap previewImage(const Crossword& cw, int paneWidth, int paneHeight) {
     const int W = cw.sizex;
     const int H = cw.sizey;
-    if (W == 0 || H == 0 || cw.solvedShown)
-        return previewBitmap;
+    if (W == 0 || H == 0)
+        return wxNullBitmap;
 
     // One pixel per cell; an orange column right of the picture and an
     // orange row below it, then a white column.
@@ -63,8 +61,7 @@ const wxBitmap& Vek2View::previewImage(int paneWidth, int paneHeight) {
     const int shownHeight = paneHeight > 0 ? std::min(H + 1, (paneHeight + s - 1) / s) : H + 1;
     if (shownWidth < W + 2 || shownHeight < H + 1)
         image = image.GetSubImage(wxRect(0, 0, shownWidth, shownHeight));
-    previewBitmap = wxBitmap(image.Scale(shownWidth * s, shownHeight * s, wxIMAGE_QUALITY_NEAREST));
-    return previewBitmap;
+    return wxBitmap(image.Scale(shownWidth * s, shownHeight * s, wxIMAGE_QUALITY_NEAREST));
 }
 
 } // namespace vek2

@@ -81,22 +81,22 @@ TEST_F(CanvasTest, ZoomStartsFromTheFittedSizeAndFitIsFixedUntilTheNextZoom) {
     Vek2Doc* doc = openPicture(twentyByFifteen());
     doc->crossword().showDigits = true;
     repaint();
-    EXPECT_EQ(view()->scale, 0);
-    EXPECT_EQ(view()->cellSize, 30);
+    EXPECT_EQ(view()->scale(), 0);
+    EXPECT_EQ(view()->cellSize(), 30);
 
     command(idOf(CommandId::ZoomIn));
     repaint();
-    EXPECT_EQ(view()->scale, 31);
+    EXPECT_EQ(view()->scale(), 31);
     EXPECT_EQ(frame().userscale(), 31);
     EXPECT_EQ(canvas().GetVirtualSize().y, 31 * 20);
 
     command(idOf(CommandId::ZoomFit));
     repaint();
-    EXPECT_EQ(view()->scale, 30);
+    EXPECT_EQ(view()->scale(), 30);
     EXPECT_EQ(frame().userscale(), 0);
     // Fitted once: a smaller window keeps the cells and scrolls.
     setCanvasClientSize(400, 300);
-    EXPECT_EQ(view()->cellSize, 30);
+    EXPECT_EQ(view()->cellSize(), 30);
     EXPECT_GT(canvas().GetVirtualSize().x, 400);
 }
 
@@ -104,7 +104,7 @@ TEST_F(CanvasTest, ALiveFitFollowsTheWindowSize) {
     setCanvasClientSize(800, 600);
     openPicture(twentyByFifteen());
     repaint();
-    EXPECT_EQ(view()->cellSize, 40);
+    EXPECT_EQ(view()->cellSize(), 40);
     // No explicit repaint: resizing the window is enough. The wait needs the
     // new size, since the old size fits the old cells as well.
     const wxSize before = canvas().fitArea();
@@ -112,23 +112,23 @@ TEST_F(CanvasTest, ALiveFitFollowsTheWindowSize) {
     ASSERT_TRUE(waitUntil([&] {
         const wxSize area = canvas().fitArea();
         return area != before &&
-               view()->cellSize == fitCellSize(area.x, area.y, view()->crossword());
+               view()->cellSize() == fitCellSize(area.x, area.y, view()->crossword());
     }));
-    EXPECT_LT(view()->cellSize, 40);
+    EXPECT_LT(view()->cellSize(), 40);
 }
 
 TEST_F(CanvasTest, ZoomOutAtOnePixelFitsAndStoresFit) {
     setCanvasClientSize(800, 600);
     openPicture(twentyByFifteen());
     repaint();
-    EXPECT_EQ(view()->cellSize, 40);
+    EXPECT_EQ(view()->cellSize(), 40);
     for (int i = 0; i < 39; ++i)
         command(idOf(CommandId::ZoomOut));
-    EXPECT_EQ(view()->scale, 1);
+    EXPECT_EQ(view()->scale(), 1);
     EXPECT_EQ(frame().userscale(), 1);
     command(idOf(CommandId::ZoomOut));
     EXPECT_EQ(frame().userscale(), 0);
-    EXPECT_EQ(view()->scale, 40); // fitted for the window of this moment
+    EXPECT_EQ(view()->scale(), 40); // fitted for the window of this moment
 }
 
 TEST_F(CanvasTest, ZoomKeysActWithAndWithoutCtrl) {
@@ -139,14 +139,14 @@ TEST_F(CanvasTest, ZoomKeysActWithAndWithoutCtrl) {
         {'+', 41}, {'=', 42}, {WXK_NUMPAD_ADD, 43}, {'-', 42}, {WXK_NUMPAD_SUBTRACT, 41}};
     for (const auto& [key, scale] : steps) {
         pressKey(key);
-        EXPECT_EQ(view()->scale, scale) << key;
+        EXPECT_EQ(view()->scale(), scale) << key;
     }
     pressKey('=', wxMOD_CONTROL);
-    EXPECT_EQ(view()->scale, 42);
+    EXPECT_EQ(view()->scale(), 42);
     for (int key : {int('0'), int(WXK_NUMPAD0), int(WXK_NUMPAD_INSERT)}) {
         pressKey('+');
         pressKey(key);
-        EXPECT_EQ(view()->scale, 40) << key;
+        EXPECT_EQ(view()->scale(), 40) << key;
         EXPECT_EQ(frame().userscale(), 0) << key;
     }
 }
@@ -154,7 +154,7 @@ TEST_F(CanvasTest, ZoomKeysActWithAndWithoutCtrl) {
 TEST_F(CanvasTest, TheWheelScrollsOneUnitPerNotch) {
     setCanvasClientSize(800, 600);
     openPicture(twentyByFifteen());
-    view()->scale = 100;
+    view()->setScale(100);
     repaint();
     ASSERT_EQ(canvas().GetViewStart(), wxPoint(0, 0));
     wheel(-120, false); // towards the user: down

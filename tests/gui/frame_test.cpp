@@ -362,15 +362,15 @@ TEST_F(FrameTest, ToolsSetTheViewsEditingStateAndTheDigitsFlag) {
 
     tools().ToggleTool(idOf(CommandId::AreaTool), true);
     command(idOf(CommandId::AreaTool));
-    EXPECT_TRUE(view()->selectMode);
+    EXPECT_TRUE(view()->editing().selectMode);
     tools().ToggleTool(idOf(CommandId::FillTool), true);
     command(idOf(CommandId::FillTool));
-    EXPECT_TRUE(view()->fillMode);
+    EXPECT_TRUE(view()->editing().fillMode);
     command(colourId(5));
-    EXPECT_EQ(view()->currentColour, 5);
+    EXPECT_EQ(view()->editing().currentColour, 5);
 
     // The canvas shows the view's state back on the toggles.
-    view()->selectMode = false;
+    view()->setSelectMode(false);
     repaint();
     EXPECT_FALSE(tools().GetToolToggled(idOf(CommandId::AreaTool)));
     EXPECT_TRUE(tools().GetToolToggled(idOf(CommandId::FillTool)));
@@ -445,11 +445,11 @@ TEST_F(FrameTest, OpenShowsTheFileDialogAndRecentFilesReopen) {
 TEST_F(FrameTest, ACancelledOpenKeepsTheOpenDocumentsHistoryAndZoom) {
     openPicture({"10", "01"});
     command(idOf(CommandId::Mirror));
-    view()->scale = 17;
+    view()->setScale(17);
     dialogs.answer(wxID_CANCEL);
     command(idOf(CommandId::OpenFile));
     EXPECT_EQ(cw().undoList.size(), 1u);
-    EXPECT_EQ(view()->scale, 17);
+    EXPECT_EQ(view()->scale(), 17);
 }
 
 // Keys typed for real. (Runs before any test closes the main frame: a

@@ -70,8 +70,8 @@ TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
     open(kept);
     docManager().AddFileToHistory(wxString::FromUTF8(dir.file("capitals.VEK")));
     docManager().AddFileToHistory(wxString::FromUTF8(dir.file("picture.png")));
-    view()->scale = 24;
-    view()->cellSize = 24;
+    view()->setScale(24);
+    view()->setCellSize(24);
     frame().updateTitle();
     command(idOf(CommandId::ZoomIn)); // 25, remembered
     wxMenuBar* bar = frame().GetMenuBar();
@@ -99,7 +99,7 @@ TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
     command(wxID_FILE1);
     ASSERT_NE(document(), nullptr);
     EXPECT_EQ(title(), "kept.vek -- Vek2 23.04");
-    EXPECT_EQ(view()->scale, 25);
+    EXPECT_EQ(view()->scale(), 25);
 
     // Back to the defaults for the tests that follow.
     command(idOf(CommandId::ZoomFit));
