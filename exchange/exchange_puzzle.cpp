@@ -1,0 +1,61 @@
+#include "exchange_puzzle.h"
+
+#include "crossword.h"
+
+#include <stdexcept>
+
+namespace vek2 {
+
+ExchangePuzzle exchangePuzzleOf(Crossword& crossword, const std::string& title) {
+    crossword.updateLines();
+    ExchangePuzzle puzzle;
+    puzzle.width = crossword.sizex;
+    puzzle.height = crossword.sizey;
+    puzzle.columns = crossword.columns;
+    puzzle.rows = crossword.rows;
+    puzzle.cells = crossword.cells;
+    puzzle.title = title;
+    return puzzle;
+}
+
+Crossword crosswordOf(const ExchangePuzzle& puzzle) {
+    if (!puzzle.hasPicture() || puzzle.cells.size() != static_cast<std::size_t>(puzzle.width) *
+                                                           static_cast<std::size_t>(puzzle.height))
+        throw std::invalid_argument("crosswordOf: the puzzle has no picture");
+    Crossword crossword;
+    crossword.newField(puzzle.width, puzzle.height);
+    crossword.cells = puzzle.cells;
+    crossword.updateLines();
+    return crossword;
+}
+
+long minimumLength(const std::vector<ClueBlock>& blocks) {
+    long length = 0;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        length += blocks[i].length;
+        if (i > 0 && blocks[i].colour == blocks[i - 1].colour)
+            ++length;
+    }
+    return length;
+}
+
+void packBlocks(ClueLine& line) {
+    int start = 0;
+    for (std::size_t i = 0; i < line.blocks.size(); ++i) {
+        if (i > 0 && line.blocks[i].colour == line.blocks[i - 1].colour)
+            ++start;
+        line.blocks[i].start = start;
+        start += line.blocks[i].length;
+    }
+}
+
+bool sameClues(const ClueLine& a, const ClueLine& b) {
+    if (a.blocks.size() != b.blocks.size())
+        return false;
+    for (std::size_t i = 0; i < a.blocks.size(); ++i)
+        if (a.blocks[i].length != b.blocks[i].length || a.blocks[i].colour != b.blocks[i].colour)
+            return false;
+    return true;
+}
+
+} // namespace vek2
