@@ -29,26 +29,6 @@ Crossword crosswordOf(const ExchangePuzzle& puzzle) {
     return crossword;
 }
 
-long minimumLength(const std::vector<ClueBlock>& blocks) {
-    long length = 0;
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        length += blocks[i].length;
-        if (i > 0 && blocks[i].colour == blocks[i - 1].colour)
-            ++length;
-    }
-    return length;
-}
-
-void packBlocks(ClueLine& line) {
-    int start = 0;
-    for (std::size_t i = 0; i < line.blocks.size(); ++i) {
-        if (i > 0 && line.blocks[i].colour == line.blocks[i - 1].colour)
-            ++start;
-        line.blocks[i].start = start;
-        start += line.blocks[i].length;
-    }
-}
-
 bool sameClues(const ClueLine& a, const ClueLine& b) {
     if (a.blocks.size() != b.blocks.size())
         return false;

@@ -38,13 +38,6 @@ ExchangePuzzle exchangePuzzleOf(Crossword& crossword, const std::string& title);
 // Raises std::invalid_argument for a puzzle without a picture.
 Crossword crosswordOf(const ExchangePuzzle& puzzle);
 
-// Cells the blocks need at least: their lengths, plus one between
-// neighbours of the same colour.
-long minimumLength(const std::vector<ClueBlock>& blocks);
-
-// Gives every block its leftmost possible start.
-void packBlocks(ClueLine& line);
-
 // True when the two lines have the same lengths and colours in order.
 bool sameClues(const ClueLine& a, const ClueLine& b);
 

@@ -3,6 +3,7 @@
 #include "palette_names.h"
 #include "puzzle_checks.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -82,7 +83,8 @@ public:
                 lines_.push_back(SourceLine{std::move(line), number});
             from = end + 1;
         }
-        lastLine_ = number;
+        // A line end closes the last line rather than starting one.
+        lastLine_ = !text.empty() && text.back() == '\n' ? number - 1 : std::max(number, 1L);
     }
 
     ExchangePuzzle parse() {
@@ -98,9 +100,9 @@ public:
             else if (keyword == "height")
                 height_ = sizeValue(value, line.number);
             else if (keyword == "rows")
-                readClues(line, height_, "height", rowsSeen_, rows_, rowLines_);
+                readClues(line, height_, "height", rowsSeen_, rows_, rowOrigins_);
             else if (keyword == "columns")
-                readClues(line, width_, "width", columnsSeen_, columns_, columnLines_);
+                readClues(line, width_, "width", columnsSeen_, columns_, columnOrigins_);
             else if (keyword == "goal")
                 readGoal(value, line.number);
             else if (keyword == "color" || keyword == "colour")
@@ -126,12 +128,14 @@ private:
     }
 
     void readClues(const SourceLine& keyword, std::optional<long> count, const char* sizeName,
-                   bool& seen, std::vector<ClueLine>& lines, std::vector<long>& fileLines) {
+                   bool& seen, std::vector<ClueLine>& lines, LineOrigins& origins) {
         if (!count)
             throw parseError(fileName_, keyword.number,
                              std::string("до чисел должен быть задан размер (") + sizeName + ")");
         if (seen)
             throw parseError(fileName_, keyword.number, "раздел " + keyword.text + " задан дважды");
+        if (width_ && height_)
+            checkFieldSize(*width_, *height_, fileName_, keyword.number);
         seen = true;
         for (long i = 0; i < *count; ++i) {
             if (next_ >= lines_.size())
@@ -144,12 +148,13 @@ private:
                                  "в разделе " + keyword.text + " " + std::to_string(i) +
                                      " строк чисел вместо " + std::to_string(*count));
             ++next_;
-            lines.push_back(clueLine(line));
-            fileLines.push_back(line.number);
+            origins.colourIds.emplace_back();
+            lines.push_back(clueLine(line, origins.colourIds.back()));
+            origins.fileLines.push_back(line.number);
         }
     }
 
-    ClueLine clueLine(const SourceLine& line) {
+    ClueLine clueLine(const SourceLine& line, std::vector<int>& ids) {
         ClueLine clue;
         for (const std::string& token : tokens(line.text, ", \t")) {
             std::size_t digits = 0;
@@ -161,11 +166,12 @@ private:
             if (value > 65535)
                 throw parseError(fileName_, line.number,
                                  "число " + std::to_string(value) + " слишком велико");
-            clue.blocks.push_back(
-                ClueBlock{static_cast<int>(value), 0,
-                          colourOf(token.size() > digits ? token[digits] : 0, line.number)});
+            const char ch = token.size() > digits ? token[digits] : 0;
+            const std::uint8_t colour = colourOf(ch, line.number);
             if (value == 0)
-                clue.blocks.pop_back();
+                continue;
+            clue.blocks.push_back(ClueBlock{static_cast<int>(value), 0, colour});
+            ids.push_back(ch ? ch : order_.empty() ? 0 : order_.front());
         }
         return clue;
     }
@@ -262,7 +268,7 @@ private:
         puzzle.rows = std::move(rows_);
         puzzle.cells = std::move(goal_);
         puzzle.notes = mapper_.mergeNotes();
-        finishPuzzle(puzzle, fileName_, columnLines_, rowLines_);
+        finishPuzzle(puzzle, fileName_, columnOrigins_, rowOrigins_);
         return puzzle;
     }
 
@@ -272,7 +278,7 @@ private:
     long lastLine_ = 1;
     std::optional<long> width_, height_;
     std::vector<ClueLine> rows_, columns_;
-    std::vector<long> rowLines_, columnLines_;
+    LineOrigins rowOrigins_, columnOrigins_;
     bool rowsSeen_ = false, columnsSeen_ = false;
     std::map<char, NonColour> colours_;
     std::string order_; // colour characters in the order declared

@@ -4,15 +4,30 @@
 #include "exchange_error.h"
 #include "field_limits.h"
 
+#include <algorithm>
+
 namespace vek2 {
 
 namespace {
 
-void checkFits(const std::vector<ClueLine>& lines, const std::vector<long>& fileLines,
-               const char* what, const std::string& fileName) {
+// Cells the blocks need at least, and the leftmost start of each: a gap
+// only between neighbours of the same file colour.
+long packLine(ClueLine& line, const std::vector<int>& ids) {
+    long start = 0;
+    for (std::size_t i = 0; i < line.blocks.size(); ++i) {
+        if (i > 0 && ids[i] == ids[i - 1])
+            ++start;
+        line.blocks[i].start = static_cast<int>(std::min<long>(start, line.length));
+        start += line.blocks[i].length;
+    }
+    return start;
+}
+
+void checkAndPack(std::vector<ClueLine>& lines, const LineOrigins& origins, const char* what,
+                  const std::string& fileName) {
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (minimumLength(lines[i].blocks) > lines[i].length)
-            throw parseError(fileName, i < fileLines.size() ? fileLines[i] : 0,
+        if (packLine(lines[i], origins.colourIds[i]) > lines[i].length)
+            throw parseError(fileName, origins.fileLines[i],
                              std::string("числа ") + what + " " + std::to_string(i + 1) +
                                  " не помещаются в " + std::to_string(lines[i].length) + " клеток");
 }
@@ -26,21 +41,16 @@ void checkFieldSize(long width, long height, const std::string& fileName, long l
         throw parseError(fileName, line, fieldTooLargeMessage(width, height));
 }
 
-void finishPuzzle(ExchangePuzzle& puzzle, const std::string& fileName,
-                  const std::vector<long>& columnLines, const std::vector<long>& rowLines) {
+void finishPuzzle(ExchangePuzzle& puzzle, const std::string& fileName, const LineOrigins& columns,
+                  const LineOrigins& rows) {
     for (ClueLine& line : puzzle.columns)
         line.length = puzzle.height;
     for (ClueLine& line : puzzle.rows)
         line.length = puzzle.width;
-    checkFits(puzzle.columns, columnLines, "столбца", fileName);
-    checkFits(puzzle.rows, rowLines, "строки", fileName);
-    if (!puzzle.hasPicture()) {
-        for (ClueLine& line : puzzle.columns)
-            packBlocks(line);
-        for (ClueLine& line : puzzle.rows)
-            packBlocks(line);
+    checkAndPack(puzzle.columns, columns, "столбца", fileName);
+    checkAndPack(puzzle.rows, rows, "строки", fileName);
+    if (!puzzle.hasPicture())
         return;
-    }
     // The picture decides; clues that say otherwise are reported.
     Crossword crossword = crosswordOf(puzzle);
     bool same = true;

@@ -255,11 +255,13 @@ private:
             throw parseError(fileName_, puzzleLine_, "неизвестный цвет фона «" + background_ + "»");
 
         ColourMapper mapper;
-        std::vector<long> columnLines, rowLines;
+        std::map<std::string, int> ids;
+        LineOrigins columnOrigins, rowOrigins;
         const auto convert = [&](const std::vector<RawLine>& raw, std::vector<ClueLine>& lines,
-                                 std::vector<long>& fileLines) {
+                                 LineOrigins& origins) {
             for (const RawLine& r : raw) {
                 ClueLine line;
+                origins.colourIds.emplace_back();
                 for (const Count& c : r.counts) {
                     const std::string& name = c.colour.empty() ? defaultColour_ : c.colour;
                     if (name == background_)
@@ -269,13 +271,15 @@ private:
                                          "число " + std::to_string(c.value) + " слишком велико");
                     line.blocks.push_back(ClueBlock{static_cast<int>(c.value), 0,
                                                     paletteIndex(name, mapper, c.line)});
+                    origins.colourIds.back().push_back(
+                        ids.emplace(name, static_cast<int>(ids.size())).first->second);
                 }
                 lines.push_back(std::move(line));
-                fileLines.push_back(r.line);
+                origins.fileLines.push_back(r.line);
             }
         };
-        convert(columns_, puzzle.columns, columnLines);
-        convert(rows_, puzzle.rows, rowLines);
+        convert(columns_, puzzle.columns, columnOrigins);
+        convert(rows_, puzzle.rows, rowOrigins);
 
         if (const std::optional<Solution>& s = goal_ ? goal_ : other_)
             readImage(*s, puzzle, mapper);
@@ -284,7 +288,7 @@ private:
                                    "» несколько кроссвордов; прочитан первый.");
         for (std::string& note : mapper.mergeNotes())
             puzzle.notes.push_back(std::move(note));
-        finishPuzzle(puzzle, fileName_, columnLines, rowLines);
+        finishPuzzle(puzzle, fileName_, columnOrigins, rowOrigins);
         return puzzle;
     }
 

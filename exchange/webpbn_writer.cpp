@@ -76,7 +76,6 @@ std::string webpbnXml(const ExchangePuzzle& puzzle) {
     std::string out;
     out.reserve(1024 + puzzle.cells.size() * 2);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += "<!DOCTYPE pbn SYSTEM \"https://webpbn.com/pbn-0.3.dtd\">\n";
     out += "<puzzleset>\n";
     out += "<puzzle type=\"grid\" defaultcolor=\"";
     out += paletteName(defaultColour);
