@@ -25,13 +25,12 @@ void exportPuzzle(benchmark::State& state, vek2::PageFormat format, bool colour)
     Crossword cw = busyPicture(100, colour);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string file =
-            vek2::exportPages(vek2::sheetOf(cw), format,
-                              format == vek2::PageFormat::Pdf
-                                  ? std::vector<vek2::PagePart>{vek2::PagePart::Puzzle,
-                                                                vek2::PagePart::Answer}
-                                  : std::vector<vek2::PagePart>{vek2::PagePart::Puzzle},
-                              {});
+        const std::string file = vek2::exportPages(
+            vek2::sheetOf(cw), format,
+            format == vek2::PageFormat::Pdf
+                ? std::vector<vek2::PagePart>{vek2::PagePart::Puzzle, vek2::PagePart::Answer}
+                : std::vector<vek2::PagePart>{vek2::PagePart::Puzzle},
+            {});
         bytes = file.size();
         benchmark::DoNotOptimize(file.data());
     }

@@ -168,14 +168,14 @@ TEST(PuzzleConvert, CluesOnlyAndLosses) {
     EXPECT_TRUE(loadVek(dir.file("m2.vek")).rows[1].mixed);
 
     // Merged colours are told but do not fail.
-    const std::string reds = dir.write(
-        "r.xml", "<puzzleset><puzzle><color name=\"a\" char=\"a\">f00</color>"
-                 "<color name=\"b\" char=\"b\">e00</color>"
-                 "<clues type=\"columns\"><line><count color=\"a\">1</count></line>"
-                 "<line><count color=\"b\">1</count></line></clues>"
-                 "<clues type=\"rows\"><line><count color=\"a\">1</count>"
-                 "<count color=\"b\">1</count></line></clues>"
-                 "<solution><image>|ab|</image></solution></puzzle></puzzleset>");
+    const std::string reds =
+        dir.write("r.xml", "<puzzleset><puzzle><color name=\"a\" char=\"a\">f00</color>"
+                           "<color name=\"b\" char=\"b\">e00</color>"
+                           "<clues type=\"columns\"><line><count color=\"a\">1</count></line>"
+                           "<line><count color=\"b\">1</count></line></clues>"
+                           "<clues type=\"rows\"><line><count color=\"a\">1</count>"
+                           "<count color=\"b\">1</count></line></clues>"
+                           "<solution><image>|ab|</image></solution></puzzle></puzzleset>");
     const Outcome merged = convert({reds, dir.file("r.vek")});
     EXPECT_EQ(merged.status, kConvertDone);
     EXPECT_NE(merged.err.find("стали одним цветом палитры"), std::string::npos) << merged.err;
