@@ -100,9 +100,9 @@ public:
             else if (keyword == "height")
                 height_ = sizeValue(value, line.number);
             else if (keyword == "rows")
-                readClues(line, height_, "height", rowsSeen_, rows_, rowOrigins_);
+                readClues(line, true, rowsSeen_, rows_, rowOrigins_);
             else if (keyword == "columns")
-                readClues(line, width_, "width", columnsSeen_, columns_, columnOrigins_);
+                readClues(line, false, columnsSeen_, columns_, columnOrigins_);
             else if (keyword == "goal")
                 readGoal(value, line.number);
             else if (keyword == "color" || keyword == "colour")
@@ -127,36 +127,42 @@ private:
         return n;
     }
 
-    void readClues(const SourceLine& keyword, std::optional<long> count, const char* sizeName,
-                   bool& seen, std::vector<ClueLine>& lines, LineOrigins& origins) {
-        if (!count)
+    void readClues(const SourceLine& keyword, bool isRows, bool& seen,
+                   std::vector<ClueLine>& lines, LineOrigins& origins) {
+        if (!width_ || !height_)
             throw parseError(fileName_, keyword.number,
-                             std::string("до чисел должен быть задан размер (") + sizeName + ")");
+                             "до чисел должен быть задан размер поля (width и height)");
         if (seen)
             throw parseError(fileName_, keyword.number, "раздел " + keyword.text + " задан дважды");
-        if (width_ && height_)
-            checkFieldSize(*width_, *height_, fileName_, keyword.number);
+        checkFieldSize(*width_, *height_, fileName_, keyword.number);
+        const long count = isRows ? *height_ : *width_;
+        const long length = isRows ? *width_ : *height_;
         seen = true;
-        for (long i = 0; i < *count; ++i) {
+        for (long i = 0; i < count; ++i) {
             if (next_ >= lines_.size())
                 throw parseError(fileName_, lastLine_,
                                  "в разделе " + keyword.text + " " + std::to_string(i) +
-                                     " строк чисел вместо " + std::to_string(*count));
+                                     " строк чисел вместо " + std::to_string(count));
             const SourceLine& line = lines_[next_];
             if (!isDigit(line.text[0]))
                 throw parseError(fileName_, line.number,
                                  "в разделе " + keyword.text + " " + std::to_string(i) +
-                                     " строк чисел вместо " + std::to_string(*count));
+                                     " строк чисел вместо " + std::to_string(count));
             ++next_;
             origins.colourIds.emplace_back();
-            lines.push_back(clueLine(line, origins.colourIds.back()));
+            lines.push_back(clueLine(line, origins.colourIds.back(), length));
             origins.fileLines.push_back(line.number);
         }
     }
 
-    ClueLine clueLine(const SourceLine& line, std::vector<int>& ids) {
+    // length: cells of the line; more blocks than cells cannot fit, and are
+    // refused before a hostile file fills the memory with them.
+    ClueLine clueLine(const SourceLine& line, std::vector<int>& ids, long length) {
         ClueLine clue;
         for (const std::string& token : tokens(line.text, ", \t")) {
+            if (static_cast<long>(clue.blocks.size()) >= length)
+                throw parseError(fileName_, line.number,
+                                 "чисел больше, чем клеток в линии (" + std::to_string(length) + ")");
             std::size_t digits = 0;
             while (digits < token.size() && isDigit(token[digits]))
                 ++digits;

@@ -1,4 +1,5 @@
 #include "exchange_error.h"
+#include "field_limits.h"
 #include "palette_names.h"
 #include "puzzle_checks.h"
 #include "webpbn_format.h"
@@ -20,9 +21,10 @@ struct FileColour {
     char ch = 0; // 0: none declared
 };
 
+// Kept small: a hostile file may hold millions of them.
 struct Count {
-    long value;
-    std::string colour; // empty: the puzzle's default colour
+    std::int32_t value;
+    std::int32_t colour; // index into the names of count colours; -1: the default colour
     long line;
 };
 
@@ -160,10 +162,22 @@ private:
                 return fail(std::string("числа ") + type + " заданы дважды");
             (clues_ == &rows_ ? rowsSeen_ : columnsSeen_) = true;
         } else if (name == "line" && parent() == "clues" && clues_) {
+            // No field has more lines, nor a line more blocks, than its
+            // longest side: stop before a hostile file fills the memory.
+            if (static_cast<long long>(clues_->size()) >= kMaxFieldSide)
+                return fail("слишком много линий чисел");
             clues_->push_back(RawLine{{}, line()});
         } else if (name == "count" && parent() == "line" && clues_ && !clues_->empty()) {
+            if (static_cast<long long>(clues_->back().counts.size()) >= kMaxFieldSide)
+                return fail("слишком много чисел в линии");
             const char* colour = attribute(attributes, "color");
-            countColour_ = colour ? colour : "";
+            countColour_ = -1;
+            if (colour) {
+                const auto known = countColourIds_.emplace(colour, countColourNames_.size());
+                if (known.second)
+                    countColourNames_.push_back(colour);
+                countColour_ = static_cast<std::int32_t>(known.first->second);
+            }
             countLine_ = line();
             collect();
         } else if (name == "solution" && parent() == "puzzle") {
@@ -218,8 +232,11 @@ private:
             digits.find_first_not_of("0123456789") != std::string::npos)
             return fail("ожидалось число, а не «" + digits + "»");
         const long value = std::stol(digits);
+        if (value > 65535)
+            return fail("число " + digits + " слишком велико");
         if (value > 0)
-            clues_->back().counts.push_back(Count{value, countColour_, countLine_});
+            clues_->back().counts.push_back(
+                Count{static_cast<std::int32_t>(value), countColour_, countLine_});
     }
 
     void endImage(const std::string& text) {
@@ -263,12 +280,11 @@ private:
                 ClueLine line;
                 origins.colourIds.emplace_back();
                 for (const Count& c : r.counts) {
-                    const std::string& name = c.colour.empty() ? defaultColour_ : c.colour;
+                    const std::string& name =
+                        c.colour < 0 ? defaultColour_
+                                     : countColourNames_[static_cast<std::size_t>(c.colour)];
                     if (name == background_)
                         throw parseError(fileName_, c.line, "число цвета фона «" + name + "»");
-                    if (c.value > 65535)
-                        throw parseError(fileName_, c.line,
-                                         "число " + std::to_string(c.value) + " слишком велико");
                     line.blocks.push_back(ClueBlock{static_cast<int>(c.value), 0,
                                                     paletteIndex(name, mapper, c.line)});
                     origins.colourIds.back().push_back(
@@ -364,7 +380,9 @@ private:
     std::vector<RawLine> columns_, rows_;
     std::vector<RawLine>* clues_ = nullptr;
     bool columnsSeen_ = false, rowsSeen_ = false;
-    std::string countColour_;
+    std::int32_t countColour_ = -1;
+    std::map<std::string, std::size_t> countColourIds_;
+    std::vector<std::string> countColourNames_;
     long countLine_ = 0;
     std::string solutionType_;
     long imageLine_ = 0;

@@ -80,7 +80,8 @@ TEST(Malformed, WebpbnMessagesNameFileAndLine) {
 TEST(Malformed, NonMessagesNameFileAndLine) {
     const Case cases[] = {
         {"width 2\nheight x\n", 2, "ожидалось число"},
-        {"width 2\nrows\n1\n", 2, "(height)"},
+        {"width 2\nrows\n1\n", 2, "(width и height)"},
+        {"width 3\nheight 1\nrows\n1,1,1,1\n", 4, "чисел больше, чем клеток в линии (3)"},
         {"width 1\nheight 2\nrows\n1\n", 4, "1 строк чисел вместо 2"},
         {"width 1\nheight 2\nrows\n1\ncolumns\n1\n", 5, "1 строк чисел вместо 2"},
         {"width 2\nheight 1\nrows\n1,x\n", 4, "ожидалось число, а не «x»"},
