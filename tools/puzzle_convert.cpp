@@ -72,9 +72,34 @@ struct Input {
     std::optional<Crossword> crossword;
 };
 
+// A file name may hold any bytes; titles must be UTF-8. Bytes that do not
+// form UTF-8 become "?".
+std::string validUtf8(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = byte < 0x80           ? 1
+                                   : (byte >> 5) == 0x6  ? 2
+                                   : (byte >> 4) == 0xe  ? 3
+                                   : (byte >> 3) == 0x1e ? 4
+                                                         : 0;
+        bool valid = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k)
+            valid = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
+        if (valid) {
+            out.append(text, i, length);
+            i += length;
+        } else {
+            out += '?';
+            ++i;
+        }
+    }
+    return out;
+}
+
 Input readInput(const std::string& path, std::ostream& err) {
     Input input;
-    const std::string name = std::filesystem::path(path).stem().string();
+    const std::string name = validUtf8(std::filesystem::path(path).stem().string());
     if (lowerExtension(path) == ".vek") {
         Crossword crossword;
         Load(crossword, wxString::FromUTF8(path));
@@ -208,6 +233,10 @@ ConvertStatus convert(const Request& request, std::ostream& err) {
 
     Input input = readInput(request.input, err);
     const ExchangePuzzle& puzzle = input.puzzle;
+    if ((puzzle.width == 0 || puzzle.height == 0) && *outputKind != Kind::Vek) {
+        err << kName << "в файле «" << request.input << "» поле без клеток: переводить нечего.\n";
+        return kConvertFailed;
+    }
     switch (*outputKind) {
     case Kind::Page:
         return writePages(request, puzzle, err);

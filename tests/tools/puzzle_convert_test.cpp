@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/string.h>
 
+#include <fstream>
 #include <sstream>
 
 using namespace vek2;
@@ -90,6 +91,12 @@ TEST(PuzzleConvert, UnreadableInputAndUnwritableOutput) {
         EXPECT_EQ(run.status, kConvertFailed) << out;
         EXPECT_NE(run.err.find("Не удалось записать файл"), std::string::npos) << run.err;
     }
+    // A field without cells has nothing to convert.
+    Crossword empty;
+    Save(empty, wxString::FromUTF8(dir.file("empty.vek")));
+    const Outcome nothing = convert({dir.file("empty.vek"), dir.file("empty.non")});
+    EXPECT_EQ(nothing.status, kConvertFailed);
+    EXPECT_NE(nothing.err.find("поле без клеток"), std::string::npos) << nothing.err;
     // Out-of-range cell sizes per format.
     EXPECT_EQ(convert({"--cell-size", "2.5", vek, dir.file("a.png")}).status, kConvertFailed);
     EXPECT_EQ(convert({"--cell-size", "500", vek, dir.file("a.pdf")}).status, kConvertFailed);
@@ -111,9 +118,14 @@ TEST(PuzzleConvert, EveryFormatToEveryOther) {
         }
         EXPECT_EQ(loadVek(dir.file(chain.back())).cells, original.cells);
     }
-    // The title of an interchange file is the input's name.
+    // The title of an interchange file is the input's name, made UTF-8.
     EXPECT_NE(TempDir::read(dir.file("a.xml")).find("<title>start</title>"), std::string::npos);
     EXPECT_EQ(TempDir::read(dir.file("b.non")).rfind("title \"start\"\n", 0), 0u);
+    const std::string odd = dir.file("odd\xff\xc3name.non");
+    std::ofstream(odd) << "width 1\nheight 1\nrows\n1\ncolumns\n1\n";
+    EXPECT_EQ(convert({odd, dir.file("odd.xml")}).status, kConvertDone);
+    EXPECT_NE(TempDir::read(dir.file("odd.xml")).find("<title>odd??name</title>"),
+              std::string::npos);
 }
 
 TEST(PuzzleConvert, PagesFromEveryInput) {
