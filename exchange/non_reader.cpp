@@ -127,8 +127,8 @@ private:
         return n;
     }
 
-    void readClues(const SourceLine& keyword, bool isRows, bool& seen,
-                   std::vector<ClueLine>& lines, LineOrigins& origins) {
+    void readClues(const SourceLine& keyword, bool isRows, bool& seen, std::vector<ClueLine>& lines,
+                   LineOrigins& origins) {
         if (!width_ || !height_)
             throw parseError(fileName_, keyword.number,
                              "до чисел должен быть задан размер поля (width и height)");
@@ -162,7 +162,8 @@ private:
         for (const std::string& token : tokens(line.text, ", \t")) {
             if (static_cast<long>(clue.blocks.size()) >= length)
                 throw parseError(fileName_, line.number,
-                                 "чисел больше, чем клеток в линии (" + std::to_string(length) + ")");
+                                 "чисел больше, чем клеток в линии (" + std::to_string(length) +
+                                     ")");
             std::size_t digits = 0;
             while (digits < token.size() && isDigit(token[digits]))
                 ++digits;
