@@ -7,8 +7,11 @@ cd "$(dirname "$0")/.."
 
 # fonts-dejavu-core: the clue digits need a font, also on a machine without a desktop.
 # wx3.2-i18n: the toolkit's own texts (buttons, questions) in Russian.
+# libcairo2-dev, libpango1.0-dev: printed pages as PDF and PNG; libexpat1-dev: the
+# interchange XML. poppler-utils, libxml2-utils: the tests read the PDF and XML files back.
 packages=(build-essential cmake pkg-config libwxgtk3.2-dev libgtest-dev libbenchmark-dev
-          xvfb xauth fonts-dejavu-core wx3.2-i18n)
+          xvfb xauth fonts-dejavu-core wx3.2-i18n libcairo2-dev libpango1.0-dev libexpat1-dev
+          poppler-utils libxml2-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
