@@ -11,12 +11,14 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Vek2 developers")
 set(CPACK_PACKAGE_CONTACT ${VEK2_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor of Japanese crosswords (nonograms)")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Vek2 is a desktop tool for composing Japanese crosswords. The author draws a picture \
-in white and eight colours or imports it from an image; Vek2 derives the clues, checks \
-the picture before publication and solves it from its clues alone, reporting whether \
-logic determines the picture and how hard it is. The package also holds vek2-check, \
-which checks and solves crossword files without a display. The interface is in Russian.")
+# Lines of at most 80 characters, as dpkg shows them.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Vek2 is a desktop tool for composing Japanese crosswords. The author draws\n"
+    "a picture in white and eight colours or imports it from an image; Vek2\n"
+    "derives the clues, checks the picture before publication and solves it from\n"
+    "its clues alone, reporting whether logic determines the picture and how hard\n"
+    "it is. The package also holds vek2-check, which checks and solves crossword\n"
+    "files without a display. The interface is in Russian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # vek2_VERSION_ARCH.deb

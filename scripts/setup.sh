@@ -8,12 +8,12 @@ cd "$(dirname "$0")/.."
 # fonts-dejavu-core: the clue digits need a font, also on a machine without a desktop.
 # wx3.2-i18n: the toolkit's own texts (buttons, questions) in Russian.
 # librsvg2-bin: the icon's PNG sizes are rendered from its drawing at build time.
-# desktop-file-utils, shared-mime-info, libxml2-utils, groff-base: the install test
-# validates the desktop entry, the file type and the manual pages.
+# desktop-file-utils, shared-mime-info, libxml2-utils, libglib2.0-bin, groff-base: the
+# install test validates the desktop entry, the file type and the manual pages.
 # dpkg-dev, file: scripts/package.sh (dpkg-shlibdeps finds the runtime libraries).
 packages=(build-essential cmake pkg-config libwxgtk3.2-dev libgtest-dev libbenchmark-dev
           xvfb xauth fonts-dejavu-core wx3.2-i18n librsvg2-bin
-          desktop-file-utils shared-mime-info libxml2-utils groff-base dpkg-dev file)
+          desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin groff-base dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

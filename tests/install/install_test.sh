@@ -15,8 +15,8 @@ fail() {
 }
 has() { [[ " ${programs[*]} " == *" $1 "* ]]; }
 
-dest=$(mktemp -d)
-trap 'rm -rf "$dest"' EXIT
+dest=$(mktemp -d) work=$(mktemp -d)
+trap 'rm -rf "$dest" "$work"' EXIT
 if ! DESTDIR="$dest" cmake --install "$build" --prefix /usr >"$dest.log" 2>&1; then
     cat "$dest.log" >&2
     rm -f "$dest.log"
@@ -96,6 +96,21 @@ if has vek2; then
         grep -qx ' vek application/x-vek2' "$mime/XMLnamespaces" ||
             fail "no root element vek in XMLnamespaces: $(cat "$mime/XMLnamespaces")"
         [ -f "$mime/application/x-vek2.xml" ] || fail "type application/x-vek2 not compiled"
+        # A file manager knows a crossword also without its extension, and
+        # other XML stays what it was.
+        printf '<?xml version="1.0" encoding="UTF-8"?>\n<vek version="2" sizex="1" sizey="1">1</vek>\n' \
+            >"$work/crossword"
+        printf '<?xml version="1.0" encoding="UTF-8"?>\n<other vek="1"/>\n' >"$work/other.xml"
+        mkdir -p "$work/home"
+        for file in crossword other.xml; do
+            type=$(XDG_DATA_HOME=$work/home XDG_DATA_DIRS=$share \
+                       gio info -a standard::content-type "$work/$file" | sed -n 's/.*content-type: //p')
+            if [ "$file" = crossword ]; then
+                [ "$type" = application/x-vek2 ] || fail "a crossword without extension is '$type'"
+            else
+                [ "$type" != application/x-vek2 ] || fail "other XML taken for a crossword"
+            fi
+        done
     else
         fail "update-mime-database: $errors"
     fi
