@@ -17,7 +17,7 @@ has() { [[ " ${programs[*]} " == *" $1 "* ]]; }
 
 dest=$(mktemp -d) work=$(mktemp -d)
 trap 'rm -rf "$dest" "$work"' EXIT
-if ! DESTDIR="$dest" cmake --install "$build" --prefix /usr >"$dest.log" 2>&1; then
+if ! DESTDIR="$dest" "${CMAKE:-cmake}" --install "$build" --prefix /usr >"$dest.log" 2>&1; then
     cat "$dest.log" >&2
     rm -f "$dest.log"
     echo "FAIL: cmake --install" >&2
@@ -59,11 +59,15 @@ for program in "${programs[@]}"; do
     if readelf -d "$binary" | grep -E "RPATH|RUNPATH"; then
         fail "$program has a run path"
     fi
-    for tree in "$source" "$build"; do
-        if objcopy -O binary --only-section=.rodata "$binary" /dev/stdout | grep -a -q -F "$tree"; then
-            fail "$program holds the path $tree"
-        fi
-    done
+    # Sanitizer builds name their sources for the reports; they are never installed.
+    if [ "${SANITIZED:-OFF}" = OFF ]; then
+        objcopy -O binary --only-section=.rodata "$binary" "$work/rodata"
+        for tree in "$source" "$build"; do
+            if grep -a -q -F "$tree" "$work/rodata"; then
+                fail "$program holds the path $tree"
+            fi
+        done
+    fi
     version=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$binary" --version) ||
         fail "installed $program --version failed"
     [[ "$version" == "$program "* ]] || fail "installed $program --version printed '$version'"
