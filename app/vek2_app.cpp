@@ -1,6 +1,7 @@
 #include "vek2_app.h"
 
 #include "app_info.h"
+#include "command_line.h"
 #include "document_template.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
@@ -14,6 +15,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace vek2 {
 
@@ -44,17 +47,24 @@ bool Vek2App::OnInit() {
     docManager_->SetMaxDocsOpen(1);
 
     createMainFrame();
-    wxArrayString arguments;
+    // The entry has answered the options already; what is left names files.
+    std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.push_back(argv[i]);
-    openFromArguments(arguments);
+        arguments.push_back(std::string(argv[i].utf8_str()));
+    wxArrayString files;
+    for (const std::string& file : parseEditorCommandLine(arguments).files)
+        files.push_back(wxString::FromUTF8(file));
+    openFromArguments(files);
     return true;
 }
 
-void Vek2App::openFromArguments(const wxArrayString& arguments) {
-    if (arguments.size() != 1)
+void Vek2App::openFromArguments(const wxArrayString& files) {
+    if (files.empty())
         return;
-    docManager_->CreateDocument(arguments[0], wxDOC_SILENT);
+    // With one document at a time, each file closes the one before it (a
+    // file that cannot be read leaves none); the last that opens stays.
+    for (const wxString& file : files)
+        docManager_->CreateDocument(file, wxDOC_SILENT);
     if (Vek2Frm* mainFrame = frame())
         mainFrame->updateTitle();
 }

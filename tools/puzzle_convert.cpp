@@ -1,5 +1,7 @@
 #include "puzzle_convert.h"
 
+#include "vek2_version.h"
+
 #include "consistency_error.h"
 #include "crossword.h"
 #include "crossword_file.h"
@@ -29,6 +31,7 @@ const char kUsage[] =
     "                 в точках для PNG (по умолчанию 24)\n"
     "  --title        заголовок над сеткой: название кроссворда или имя файла\n"
     "  --help         эта справка\n"
+    "  --version      версия программы\n"
     "Код выхода: 0 — готово; 1 — во входном файле только числа, а для выхода нужен рисунок;\n"
     "2 — входной файл не прочитан, выходной не записан или параметры неверны.\n";
 
@@ -143,6 +146,10 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
             onlyFiles = true;
         } else if (arg == "--help" || arg == "-h") {
             out << kUsage;
+            status = kConvertDone;
+            return std::nullopt;
+        } else if (arg == "--version") {
+            out << "vek2-convert " VEK2_VERSION "\n";
             status = kConvertDone;
             return std::nullopt;
         } else if (arg == "--answer") {
