@@ -58,6 +58,8 @@ void Vek2Frm::bindCommands() {
     Bind(wxEVT_CHAR_HOOK, &Vek2Frm::onCharHook, this);
     Bind(wxEVT_SIZE, &Vek2Frm::onSize, this);
     Bind(wxEVT_IDLE, &Vek2Frm::onIdle, this);
+    Bind(wxEVT_MENU_OPEN, &Vek2Frm::onMenuOpen, this);
+    Bind(wxEVT_MENU_CLOSE, &Vek2Frm::onMenuClose, this);
 }
 
 void Vek2Frm::bindToolStates() {
@@ -264,6 +266,7 @@ void Vek2Frm::solve() {
         };
         const SolveOutcome outcome = solveCrossword(cw, canvas_, settings_.solveWithTrials(),
                                                     settings_.solveWithEdgeTests(), environment);
+        escapeHeldSinceRun_ = app_.keyState().isDown(Key::Escape);
         // The difficulty and the cells found are shown before the report.
         doc->UpdateAllViews();
         updateStatus();

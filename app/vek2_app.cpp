@@ -3,15 +3,13 @@
 #include "app_info.h"
 #include "command_line.h"
 #include "document_template.h"
+#include "interface_language.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
 #include "vek2_view.h"
 #include "wx_key_state.h"
 
 #include <wx/docview.h>
-#include <wx/intl.h>
-#include <wx/log.h>
-#include <wx/translation.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -25,21 +23,10 @@ Vek2App::Vek2App()
 
 Vek2App::~Vek2App() = default;
 
-// The toolkit's own texts (the save question, the progress dialog's buttons,
-// file dialog titles) in the program's language. Only the messages are
-// translated: numbers and the C library keep their locale.
-void Vek2App::useRussianToolkitTexts() {
-    auto* translations = new wxTranslations(); // owned by the toolkit from here on
-    wxTranslations::Set(translations);
-    translations->SetLanguage(wxLANGUAGE_RUSSIAN);
-    wxLogNull quiet; // a missing catalogue leaves the English texts
-    translations->AddStdCatalog();
-}
-
 bool Vek2App::OnInit() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     SetAppName(kAppName);
-    useRussianToolkitTexts();
+    useRussianInterface();
 
     docManager_ = std::make_unique<wxDocManager>(0, true);
     // The template attaches itself to the manager, which owns it.

@@ -41,8 +41,6 @@ public:
     void setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
 
 private:
-    static void useRussianToolkitTexts();
-
     std::unique_ptr<wxDocManager> docManager_;
     Vek2DocTemplate* template_ = nullptr; // owned by the document manager
     std::unique_ptr<KeyState> keyState_;

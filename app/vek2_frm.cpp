@@ -229,6 +229,8 @@ void Vek2Frm::documentChanged(Vek2View&) {
 }
 
 void Vek2Frm::onIdle(wxIdleEvent& event) {
+    if (escapeHeldSinceRun_ && !keyState().isDown(Key::Escape))
+        escapeHeldSinceRun_ = false;
     if (statusStale_) {
         statusStale_ = false;
         updateStatus();
@@ -246,6 +248,14 @@ void Vek2Frm::viewClosed(Vek2View&) {
 
 const KeyState& Vek2Frm::keyState() const {
     return app_.keyState();
+}
+
+void Vek2Frm::focusCanvas() {
+    if (IsBeingDeleted())
+        return;
+    const wxWindow* focus = FindFocus();
+    if (!focus || wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == this)
+        canvas_->SetFocus();
 }
 
 bool Vek2Frm::TryBefore(wxEvent& event) {

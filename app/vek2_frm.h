@@ -3,6 +3,7 @@
 // menus, the tool bar and its colour tools, the canvas with the preview pane,
 // and the status bar. Routes every command to the document manager, the
 // current document, the current view or a dialog, and hosts the views.
+#include "focus_after_dialogs.h"
 #include "settings.h"
 #include "view_host.h"
 
@@ -43,6 +44,10 @@ public:
     void viewClosed(Vek2View& view) override;
     const KeyState& keyState() const override;
 
+    // Gives the canvas the keyboard again, unless another window (a dialog)
+    // holds it.
+    void focusCanvas();
+
 protected:
     bool TryBefore(wxEvent& event) override;
 
@@ -82,6 +87,11 @@ private:
     void onSize(wxSizeEvent& event);
     void onClose(wxCloseEvent& event);
     void onIdle(wxIdleEvent& event);
+    void onMenuOpen(wxMenuEvent& event);
+    void onMenuClose(wxMenuEvent& event);
+    // The key hook acts only for the canvas (or the frame itself) while no
+    // menu is open.
+    bool keyHookApplies() const;
 
     void zoom(ZoomStep step);
     void undo();
@@ -98,6 +108,10 @@ private:
     wxMenu* toolsMenu_ = nullptr;
     wxAuiManager layout_;
     bool statusStale_ = false; // the document changed since the status text was written
+    int openMenus_ = 0;        // menus and submenus shown right now
+    // Escape was down when a solving run ended and has not been released yet.
+    bool escapeHeldSinceRun_ = false;
+    FocusAfterDialogs focusAfterDialogs_{*this};
 };
 
 } // namespace vek2
