@@ -5,6 +5,10 @@
 #include "vek2_doc.h"
 #include "vek2_frm.h"
 
+#include <wx/stockitem.h>
+
+#include <libintl.h>
+
 #include <filesystem>
 #include <vector>
 
@@ -29,6 +33,15 @@ TEST_F(AppTest, StartsWithoutADocument) {
     EXPECT_TRUE(frame().IsShown());
     frame().updateTitle(); // nothing to do without a document
     EXPECT_EQ(title(), "Vek2 23.04");
+}
+
+// The buttons of the save question and the file chooser come from GTK, the
+// progress dialog's and the stock labels from the toolkit: both speak
+// Russian also where the user's locale is C.
+TEST_F(AppTest, TheToolkitsOwnTextsAreRussian) {
+    EXPECT_EQ(std::string(dgettext("gtk30", "_Cancel")), "_Отмена");
+    EXPECT_EQ(std::string(dgettext("gtk30", "_Open")), "_Открыть");
+    EXPECT_EQ(std::string(wxGetStockLabel(wxID_CANCEL, wxSTOCK_NOFLAGS).utf8_str()), "Отмена");
 }
 
 TEST_F(AppTest, CommandLineFileOfAnotherTypeOpensNothing) {

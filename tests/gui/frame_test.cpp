@@ -476,4 +476,24 @@ TEST_F(FrameTest, RealKeysReachTheMenusAndTheKeyHook) {
     EXPECT_EQ(dialogs.shown.back().caption, "Новый рисунок");
 }
 
+
+TEST_F(FrameTest, StatusFieldsAreAsWideAsTheirTexts) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < 120; ++y) {
+        std::string row;
+        for (int x = 0; x < 100; ++x)
+            row += (x + y) % 2 ? '1' : '0';
+        rows.push_back(row);
+    }
+    openPicture(rows);
+    processEvents();
+    wxStatusBar* bar = frame().GetStatusBar();
+    ASSERT_EQ(statusField(0), "Размер: 100 x 120");
+    for (int i = 0; i < 3; ++i) {
+        wxRect field;
+        ASSERT_TRUE(bar->GetFieldRect(i, field));
+        EXPECT_GT(field.width, bar->GetTextExtent(frameStatusText(i)).x) << statusField(i);
+    }
+}
+
 } // namespace vek2
