@@ -60,6 +60,15 @@ private:
     // for those listed.
     bool fastRules(const std::vector<unsigned>* only);
     bool slowRules(const std::vector<unsigned>* only);
+    // The slow rules one by one.
+    struct Span {
+        int from, to; // cells from .. to - 1
+    };
+    void emptyUncoveredCells(const std::vector<unsigned>* only);
+    Span coverRegion(const std::vector<unsigned>& only, const CellBits& emptied);
+    void markCoveredCells(const Span& region, bool inRegionOnly);
+    void extendFillsLeft();
+    void extendFillsRight();
     void enoughBlocks();
     // The extension rules look at the blocks of one colour at a time.
     void prepareColour(std::uint8_t colour) const;
