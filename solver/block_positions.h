@@ -4,6 +4,7 @@
 // set is a bit per start between the first and the last one ever added:
 // cheap to copy (trials copy whole grids) and fast to walk.
 #include "cell_bits.h"
+#include "word_store.h"
 
 #include <cstdint>
 #include <vector>
@@ -95,7 +96,7 @@ private:
     int count_ = 0;
     int first_ = kNone;
     int last_ = kNone;
-    std::vector<std::uint64_t> words_;
+    WordStore words_;
 };
 
 } // namespace vek2

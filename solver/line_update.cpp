@@ -27,21 +27,28 @@ bool SolLine::updateLine() {
         if (same)
             return false; // the same line as at the last call, which set nothing
     }
+    // The fast rules do not move starts: the shapes they will have run on
+    // are the shapes now.
     const std::vector<unsigned>* fastOnly = nullptr;
     if (fastAt_.matches(*this)) {
         fastAt_.moved(*this, work.movedBlocks);
+        fastAt_.takeMoved(*this, work.movedBlocks);
         fastOnly = &work.movedBlocks;
+    } else {
+        fastAt_.take(*this);
     }
     bool set = fastRules(fastOnly);
-    fastAt_.take(*this);
     if (!set) {
-        const std::vector<unsigned>* slowOnly = nullptr;
+        // The cover rule reads the shapes of the last run: they are taken
+        // after it.
         if (slowAt_.matches(*this)) {
             slowAt_.moved(*this, work.movedBlocks);
-            slowOnly = &work.movedBlocks;
+            set = slowRules(&work.movedBlocks);
+            slowAt_.takeMoved(*this, work.movedBlocks);
+        } else {
+            set = slowRules(nullptr);
+            slowAt_.take(*this);
         }
-        set = slowRules(slowOnly);
-        slowAt_.take(*this);
     }
     lastClean_ = !set;
     lastCleanCells_ = cellsVersion();
@@ -60,8 +67,15 @@ void SolLine::RulesRun::moved(const SolLine& line, std::vector<unsigned>& out) c
             out.push_back(b);
 }
 
+void SolLine::RulesRun::takeMoved(const SolLine& line, const std::vector<unsigned>& moved) {
+    for (unsigned b : moved)
+        shapes[b] = shapeOf(line.blocks[b]);
+}
+
 void SolLine::RulesRun::take(const SolLine& line) {
     valid = line.checkSolution;
+    if (!valid)
+        return; // a trial copy: its shapes are never looked at
     resets = line.resets();
     shapes.resize(line.blockCount);
     for (unsigned b = 0; b < line.blockCount; ++b)

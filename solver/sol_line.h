@@ -25,6 +25,8 @@ public:
     bool updateLineSlow();
     // True when the cells admit at least one placement of every block.
     bool isSolvable() const;
+    // The same for other cells of this line, with the walk's buffers given.
+    bool isSolvableWith(const std::vector<SolCell>& lineCells, WalkBuffers& buffers) const;
 
     // Least number of empty cells between block i-1 and block i (i >= 1).
     int gap(unsigned i) const { return blocks[i - 1].colour == blocks[i].colour ? 1 : 0; }
@@ -50,6 +52,8 @@ private:
         bool matches(const SolLine& line) const;
         void moved(const SolLine& line, std::vector<unsigned>& out) const;
         void take(const SolLine& line);
+        // take() after a run that moved only these blocks.
+        void takeMoved(const SolLine& line, const std::vector<unsigned>& moved);
     };
     RulesRun fastAt_, slowAt_;
     // The last updateLine set nothing; the cells as they were then.

@@ -97,10 +97,18 @@ public:
     }
     unsigned long resets() const { return resets_; }
 
+    // The buffers of the placement walk.
+    struct WalkBuffers {
+        std::vector<int> starts;
+        std::vector<std::uint8_t> marks, explored;
+        std::vector<int> filledBefore, emptyBefore, nextFilled;
+    };
+
 protected:
     // Working storage of the rules, kept between calls so that they do not
     // allocate; a copy of a line starts with none.
     struct Scratch {
+        WalkBuffers walk;
         struct Allowed {
             int minLength;
             bool fixed;
