@@ -13,13 +13,14 @@ SolLine::BlockShape SolLine::shapeOf(const SolBlock& block) {
 }
 
 bool SolLine::updateLine() {
-    // With the self-checks on, a known cell never changes again and is always
-    // the picture's. A rule that held for a block then holds as long as the
+    // As long as no known cell changes its value (always so with the
+    // self-checks on; in a trial until a contradiction overwrites one, which
+    // counts as a reset), a rule that held for a block holds as long as the
     // block's starts are unchanged; so after one complete run of the rules,
     // only blocks whose starts changed since (and, for the cover, cells that
     // became empty since) can give anything new.
     Scratch& work = scratch();
-    if (checkSolution && lastClean_ && lastCleanCells_ == cellsVersion() &&
+    if (lastClean_ && lastCleanCells_ == cellsVersion() &&
         fastAt_.matches(*this) && slowAt_.matches(*this)) {
         bool same = true;
         for (unsigned b = 0; b < blockCount && same; ++b)
@@ -56,7 +57,7 @@ bool SolLine::updateLine() {
 }
 
 bool SolLine::RulesRun::matches(const SolLine& line) const {
-    return valid && line.checkSolution && resets == line.resets() &&
+    return valid && resets == line.resets() &&
            shapes.size() == line.blockCount;
 }
 
@@ -73,9 +74,7 @@ void SolLine::RulesRun::takeMoved(const SolLine& line, const std::vector<unsigne
 }
 
 void SolLine::RulesRun::take(const SolLine& line) {
-    valid = line.checkSolution;
-    if (!valid)
-        return; // a trial copy: its shapes are never looked at
+    valid = true;
     resets = line.resets();
     shapes.resize(line.blockCount);
     for (unsigned b = 0; b < line.blockCount; ++b)
