@@ -30,6 +30,8 @@ public:
     // Largest position <= p, or kNone.
     int atOrBefore(int p) const;
     int after(int p) const { return atOrAfter(p + 1); }
+    // 64 bits, bit i set when from + i is a position.
+    std::uint64_t bitsAt(int from) const;
     // The position k steps from the first one, or kNone.
     int nth(int k) const;
 

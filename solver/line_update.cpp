@@ -20,8 +20,8 @@ bool SolLine::updateLine() {
     // only blocks whose starts changed since (and, for the cover, cells that
     // became empty since) can give anything new.
     Scratch& work = scratch();
-    if (lastClean_ && lastCleanCells_ == cellsVersion() &&
-        fastAt_.matches(*this) && slowAt_.matches(*this)) {
+    if (lastClean_ && lastCleanCells_ == cellsVersion() && fastAt_.matches(*this) &&
+        slowAt_.matches(*this)) {
         bool same = true;
         for (unsigned b = 0; b < blockCount && same; ++b)
             same = shapeOf(blocks[b]) == slowAt_.shapes[b];
@@ -57,8 +57,7 @@ bool SolLine::updateLine() {
 }
 
 bool SolLine::RulesRun::matches(const SolLine& line) const {
-    return valid && resets == line.resets() &&
-           shapes.size() == line.blockCount;
+    return valid && resets == line.resets() && shapes.size() == line.blockCount;
 }
 
 void SolLine::RulesRun::moved(const SolLine& line, std::vector<unsigned>& out) const {

@@ -97,21 +97,13 @@ SolLine::Span SolLine::coverRegion(const std::vector<unsigned>& only, const Cell
     return span;
 }
 
-// Marks in `covered` every cell that some start of some block reaches (a
-// fixed-length block not beyond the first empty cell), looking only at the
-// blocks that reach into the region when there is one.
+// Marks in `covered` every non-empty cell that some start of some block
+// reaches (a fixed-length block not beyond the first empty cell), looking
+// only at the blocks that reach into the region when there is one.
 void SolLine::markCoveredCells(const Span& region, bool inRegionOnly) {
     const CellIndex& ix = cellIndex();
     Scratch& work = scratch();
     work.covered.assign(ix.words(), 0);
-    // Stretches come mostly in order along the line; touching ones are
-    // merged before their bits are set.
-    int mergedFrom = 0, mergedTo = -1;
-    const auto flush = [&] {
-        if (mergedTo > mergedFrom)
-            markRange(work.covered, mergedFrom, mergedTo);
-        mergedTo = -1;
-    };
     for (const SolBlock& block : blocks) {
         if (block.maxLength <= 0 || block.positions.empty())
             continue;
@@ -121,31 +113,107 @@ void SolLine::markCoveredCells(const Span& region, bool inRegionOnly) {
         if (inRegionOnly && !anyBitIn(work.region, block.positions.first(),
                                       std::min(block.positions.last() + block.maxLength, length)))
             continue;
-        const bool fixed = block.fixedLength();
-        // Consecutive starts a..b reach every cell from a on without a
-        // break, up to where the block at b ends.
-        block.positions.forEachRun([&](int a, int b) {
-            if (a >= length)
-                return;
-            a = std::max(a, 0);
-            b = std::min(b, length - 1);
-            const bool joins = mergedTo >= 0 && a >= mergedFrom && a <= mergedTo;
-            if (joins && b + block.maxLength <= mergedTo)
-                return; // nothing beyond what is covered already
-            int end = std::min(b + block.maxLength, length);
-            if (fixed)
-                end = std::min(end, ix.nextEmpty(b));
-            end = std::max(end, b + 1);
-            if (joins) {
-                mergedTo = std::max(mergedTo, end);
-            } else {
-                flush();
-                mergedFrom = a;
-                mergedTo = end;
-            }
-        });
+        const int first = std::max(block.positions.first(), 0);
+        const int last = std::min(block.positions.last(), length - 1);
+        if (block.positions.size() == block.positions.last() - block.positions.first() + 1) {
+            // One run of starts: every cell from the first on, up to where
+            // the block at the last start ends.
+            if (first > last)
+                continue;
+            int end = std::min(last + block.maxLength, length);
+            if (block.fixedLength())
+                end = std::min(end, ix.nextEmpty(last));
+            markRange(work.covered, first, std::max(end, last + 1));
+        } else {
+            spreadStarts(block, work.covered);
+        }
     }
-    flush();
+}
+
+// The cells the starts of one block reach, all at once: a start reaches the
+// cells up to its length after it, and for a fixed length only through
+// non-empty cells; reach is doubled step by step, each step through the
+// cells whose stretch of that many cells is open.
+void SolLine::spreadStarts(const SolBlock& block, std::vector<std::uint64_t>& covered) const {
+    const CellIndex& ix = cellIndex();
+    Scratch& work = scratch();
+    const int from = std::max(block.positions.first(), 0);
+    const int to = std::min(block.positions.last() + block.maxLength, length);
+    if (from >= to)
+        return;
+    const std::size_t w0 = static_cast<std::size_t>(from) / 64;
+    const std::size_t n = static_cast<std::size_t>(to - 1) / 64 - w0 + 1;
+    const bool fixed = block.fixedLength();
+    std::vector<std::uint64_t>& reach = work.reach;
+    std::vector<std::uint64_t>& shifted = work.shifted;
+    std::vector<std::uint64_t>& open = work.open; // open stretches, one row per power of two
+    reach.resize(n);
+    shifted.resize(n);
+    std::size_t rows = 1;
+    while ((1 << (rows - 1)) < block.maxLength)
+        ++rows;
+    open.resize(n * (rows + 1));
+    for (std::size_t k = 0; k < n; ++k) {
+        const int cell = static_cast<int>((w0 + k) * 64);
+        const std::uint64_t inLine = ix.inLine(w0 + k);
+        const std::uint64_t notEmpty = fixed ? inLine & ~ix.empty(w0 + k) : inLine;
+        reach[k] = block.positions.bitsAt(cell) & notEmpty;
+        open[k] = notEmpty;
+    }
+    // shifted = src moved s cells up (towards higher cells).
+    const auto shiftUp = [&](const std::uint64_t* src, int s, std::uint64_t* dst) {
+        const std::size_t words = static_cast<std::size_t>(s) / 64;
+        const int bits = s % 64;
+        for (std::size_t k = n; k-- > 0;) {
+            std::uint64_t v = 0;
+            if (k >= words) {
+                v = src[k - words] << bits;
+                if (bits != 0 && k >= words + 1)
+                    v |= src[k - words - 1] >> (64 - bits);
+            }
+            dst[k] = v;
+        }
+    };
+    int have = 1;        // reach so far, in cells
+    std::size_t row = 0; // open[row] holds the stretches of `have` open cells
+    while (have < block.maxLength) {
+        const int step = std::min(have, block.maxLength - have);
+        const std::uint64_t* stepOpen = &open[row * n];
+        if (step != have) {
+            // Stretches of `step` cells, put together from the powers of two.
+            std::uint64_t* acc = &open[rows * n];
+            int accLength = 0;
+            for (std::size_t j = 0; j < row; ++j) {
+                if (!((step >> j) & 1))
+                    continue;
+                const std::uint64_t* part = &open[j * n];
+                if (accLength == 0) {
+                    std::copy(part, part + n, acc);
+                } else {
+                    shiftUp(part, accLength, shifted.data());
+                    for (std::size_t k = 0; k < n; ++k)
+                        acc[k] &= shifted[k];
+                }
+                accLength += 1 << j;
+            }
+            stepOpen = acc;
+        }
+        shiftUp(reach.data(), step, shifted.data());
+        for (std::size_t k = 0; k < n; ++k)
+            reach[k] |= shifted[k] & stepOpen[k];
+        if (step == have && have + step < block.maxLength) {
+            // Stretches of twice as many open cells.
+            const std::uint64_t* cur = &open[row * n];
+            std::uint64_t* next = &open[(row + 1) * n];
+            shiftUp(cur, have, shifted.data());
+            for (std::size_t k = 0; k < n; ++k)
+                next[k] = cur[k] & shifted[k];
+            ++row;
+        }
+        have += step;
+    }
+    for (std::size_t k = 0; k < n; ++k)
+        covered[w0 + k] |= reach[k];
 }
 
 // A cell that no position of any block can reach is empty.

@@ -71,6 +71,7 @@ private:
     void emptyUncoveredCells(const std::vector<unsigned>* only);
     Span coverRegion(const std::vector<unsigned>& only, const CellBits& emptied);
     void markCoveredCells(const Span& region, bool inRegionOnly);
+    void spreadStarts(const SolBlock& block, std::vector<std::uint64_t>& covered) const;
     void extendFillsLeft();
     void extendFillsRight();
     void enoughBlocks();
