@@ -299,9 +299,11 @@ void SolLine::extendFillsRight() {
 
 void SolLine::prepareColour(std::uint8_t colour) const {
     Scratch& work = scratch();
-    if (work.prepared && work.preparedColour == colour && work.preparedAt == positionsVersion())
+    if (work.prepared && work.preparedFor == this && work.preparedColour == colour &&
+        work.preparedAt == positionsVersion())
         return; // the positions are as they were
     work.prepared = true;
+    work.preparedFor = this;
     work.preparedColour = colour;
     work.preparedAt = positionsVersion();
     work.ofColour.clear();

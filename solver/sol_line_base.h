@@ -132,18 +132,27 @@ protected:
         // their starts and ends for the extension rules.
         std::vector<unsigned> ofColour;
         bool prepared = false;
+        const void* preparedFor = nullptr; // the line whose blocks they are
         std::uint8_t preparedColour = 0;
         unsigned long preparedAt = 0;
         std::vector<int> runningMaxFirst, runningMaxLast, tailMinLastEnd, tailMinFirstEnd;
     };
+    // A copy of a line (a trial copy) works in the same storage as the line
+    // it was copied from: trials run one at a time, and copying the buffers
+    // or growing fresh ones for every trial would cost more than the trial's
+    // own work. What the storage remembers between calls is forgotten when
+    // it changes hands.
     class ScratchSpace {
     public:
-        ScratchSpace() = default;
-        ScratchSpace(const ScratchSpace&) {}
-        ScratchSpace& operator=(const ScratchSpace&) { return *this; }
-        Scratch data;
+        ScratchSpace() : data_(std::make_shared<Scratch>()) {}
+        ScratchSpace(const ScratchSpace& other) : data_(other.data_) { data_->prepared = false; }
+        ScratchSpace& operator=(const ScratchSpace&) = delete;
+        Scratch& data() const { return *data_; }
+
+    private:
+        std::shared_ptr<Scratch> data_;
     };
-    Scratch& scratch() const { return scratch_.data; }
+    Scratch& scratch() const { return scratch_.data(); }
     const CellIndex& cellIndex() const { return index_; }
 
     // filterPositions on every block, sharing the work between blocks of one
