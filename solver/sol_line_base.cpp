@@ -7,7 +7,8 @@
 namespace vek2 {
 
 SolLineBase::SolLineBase(const std::vector<SolCell>& author, bool row, int lineNumber)
-    : isRow(row), number(lineNumber), cells(author.size(), kUnknown), solution(author),
+    : isRow(row), number(lineNumber), cells(author.size(), kUnknown),
+      solution(std::make_shared<const std::vector<SolCell>>(author)),
       length(static_cast<int>(author.size())), dirtyTo_(static_cast<int>(author.size()) - 1) {
     index_.reset(length);
     emptied_.reset(length);

@@ -44,7 +44,7 @@ public:
     // author's cell is a fault of the solving logic and throws.
     void setSol(int pos, SolCell value, const char* tag) {
         const std::size_t i = static_cast<std::size_t>(pos);
-        if (checkSolution && value != kUnknown && solution[i] != value)
+        if (checkSolution && value != kUnknown && (*solution)[i] != value)
             wrongSolution(pos, value, tag);
         if (cells[i] != value) {
             // In a trial a known cell may be overwritten: what the rules
@@ -66,7 +66,8 @@ public:
     std::vector<int> changed; // cells set since the driver last took them
     unsigned blockCount = 0;
     std::vector<SolCell> cells;
-    std::vector<SolCell> solution;
+    // Never changes: copies share it.
+    std::shared_ptr<const std::vector<SolCell>> solution;
     bool checkSolution = true;
     int length = 0;
     std::vector<SolBlock> blocks;
