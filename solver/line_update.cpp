@@ -13,15 +13,16 @@ SolLine::BlockShape SolLine::shapeOf(const SolBlock& block) {
 }
 
 bool SolLine::updateLine() {
-    // As long as no known cell changes its value (always so with the
-    // self-checks on; in a trial until a contradiction overwrites one, which
-    // counts as a reset), a rule that held for a block holds as long as the
+    // With the self-checks on, a known cell never changes again and is always
+    // the picture's. A rule that held for a block then holds as long as the
     // block's starts are unchanged; so after one complete run of the rules,
     // only blocks whose starts changed since (and, for the cover, cells that
-    // became empty since) can give anything new.
+    // became empty since) can give anything new. Trials overwrite known cells
+    // as soon as they run into a contradiction, which they mostly do: they
+    // run every rule in full.
     Scratch& work = scratch();
-    if (lastClean_ && lastCleanCells_ == cellsVersion() && fastAt_.matches(*this) &&
-        slowAt_.matches(*this)) {
+    if (checkSolution && lastClean_ && lastCleanCells_ == cellsVersion() &&
+        fastAt_.matches(*this) && slowAt_.matches(*this)) {
         bool same = true;
         for (unsigned b = 0; b < blockCount && same; ++b)
             same = shapeOf(blocks[b]) == slowAt_.shapes[b];
@@ -57,7 +58,8 @@ bool SolLine::updateLine() {
 }
 
 bool SolLine::RulesRun::matches(const SolLine& line) const {
-    return valid && resets == line.resets() && shapes.size() == line.blockCount;
+    return valid && line.checkSolution && resets == line.resets() &&
+           shapes.size() == line.blockCount;
 }
 
 void SolLine::RulesRun::moved(const SolLine& line, std::vector<unsigned>& out) const {
@@ -73,7 +75,9 @@ void SolLine::RulesRun::takeMoved(const SolLine& line, const std::vector<unsigne
 }
 
 void SolLine::RulesRun::take(const SolLine& line) {
-    valid = true;
+    valid = line.checkSolution;
+    if (!valid)
+        return; // a trial copy: its shapes are never looked at
     resets = line.resets();
     shapes.resize(line.blockCount);
     for (unsigned b = 0; b < line.blockCount; ++b)

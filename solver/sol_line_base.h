@@ -47,10 +47,6 @@ public:
         if (checkSolution && value != kUnknown && (*solution)[i] != value)
             wrongSolution(pos, value, tag);
         if (cells[i] != value) {
-            // In a trial a known cell may be overwritten: what the rules
-            // concluded from it no longer holds.
-            if (!isUnknown(cells[i]))
-                ++resets_;
             index_.write(pos, cells[i], value);
             cells[i] = value;
             noteWrite(pos);
@@ -100,8 +96,8 @@ public:
         out = emptied_;
         emptied_.reset(length);
     }
-    // Counts the events after which the rules must look at the whole line
-    // again: a start set from outside the filters, a known cell overwritten.
+    // Counts the starts set from outside the filters, after which the rules
+    // must look at the whole line again.
     unsigned long resets() const { return resets_; }
 
     // The buffers of the placement walk.
