@@ -114,6 +114,14 @@ int BlockPositions::nth(int k) const {
     return kNone;
 }
 
+bool BlockPositions::operator==(const BlockPositions& other) const {
+    if (count_ != other.count_ || first_ != other.first_ || last_ != other.last_)
+        return false;
+    bool same = true;
+    forEach([&](int p) { same = same && other.contains(p); });
+    return same;
+}
+
 int BlockPositions::retain(const CellBits& allowed) {
     const int before = count_;
     for (std::size_t w = 0; w < words_.size(); ++w)

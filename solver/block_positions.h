@@ -35,6 +35,9 @@ public:
     // The position k steps from the first one, or kNone.
     int nth(int k) const;
 
+    // The same set of positions.
+    bool operator==(const BlockPositions& other) const;
+
     // Keeps the positions whose bit is set in `allowed`; returns how many went.
     int retain(const CellBits& allowed);
 

@@ -3,6 +3,7 @@
 #include "consistency_error.h"
 
 #include <cstdio>
+#include <typeinfo>
 
 namespace vek2 {
 
@@ -40,6 +41,26 @@ void SolLineBase::assumePosition(int k) {
             return;
         }
     }
+}
+
+bool SolLineBase::sameTrialState(const SolLineBase& other) const {
+    if (typeid(*this) != typeid(other) || checkSolution || other.checkSolution ||
+        cells != other.cells || changed != other.changed || blocks.size() != other.blocks.size() ||
+        dirtyFrom_ != other.dirtyFrom_ || dirtyTo_ != other.dirtyTo_ ||
+        emptied_.length() != other.emptied_.length())
+        return false;
+    for (std::size_t w = 0; w * 64 < static_cast<std::size_t>(emptied_.length()); ++w)
+        if (emptied_.word(w) != other.emptied_.word(w))
+            return false;
+    // The cursors are not compared: every walk sets its block's cursor
+    // before it reads it.
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const SolBlock& x = blocks[b];
+        const SolBlock& y = other.blocks[b];
+        if (x.maxLength != y.maxLength || !(x.positions == y.positions))
+            return false;
+    }
+    return true;
 }
 
 int SolLineBase::totalPositions() const {

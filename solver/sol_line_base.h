@@ -47,6 +47,8 @@ public:
         if (checkSolution && value != kUnknown && (*solution)[i] != value)
             wrongSolution(pos, value, tag);
         if (cells[i] != value) {
+            if (!isUnknown(cells[i]))
+                ++overwrites_; // only a trial, in a contradiction, does so
             index_.write(pos, cells[i], value);
             cells[i] = value;
             noteWrite(pos);
@@ -68,6 +70,12 @@ public:
     int length = 0;
     std::vector<SolBlock> blocks;
     std::vector<int> coverage; // scratch of the coverage rule
+
+    // Known cells written over with another value.
+    unsigned long overwrites() const { return overwrites_; }
+    // Everything of a trial copy that its further solving depends on (the
+    // counters aside, which only grow) equals the other line's.
+    virtual bool sameTrialState(const SolLineBase& other) const;
 
     // Counts every change of cells, positions or lengths, so that the driver
     // can skip work whose result cannot have changed since it last ran.
@@ -181,6 +189,7 @@ private:
     unsigned long positionsVersion_ = 0;
     unsigned long cellsVersion_ = 0;
     unsigned long resets_ = 0;
+    unsigned long overwrites_ = 0;
     CellBits emptied_;
     CellIndex index_;
     // Cells written since the positions were last filtered against them.
