@@ -267,6 +267,8 @@ void Vek2Frm::solve() {
         const SolveOutcome outcome = solveCrossword(cw, canvas_, settings_.solveWithTrials(),
                                                     settings_.solveWithEdgeTests(), environment);
         escapeHeldSinceRun_ = app_.keyState().isDown(Key::Escape);
+        // The progress dialog had the keyboard.
+        focusCanvas();
         // The difficulty and the cells found are shown before the report.
         doc->UpdateAllViews();
         updateStatus();

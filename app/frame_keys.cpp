@@ -14,8 +14,10 @@ namespace vek2 {
 bool Vek2Frm::keyHookApplies() const {
     if (openMenus_ > 0)
         return false;
+    // No focus at all happens between two dialogs; the keys still reach the
+    // frame only while it is the active window.
     const wxWindow* focus = wxWindow::FindFocus();
-    return focus == canvas_ || focus == this || focus == toolBar_ ||
+    return !focus || focus == canvas_ || focus == this || focus == toolBar_ ||
            focus == canvas_->previewPane();
 }
 

@@ -19,14 +19,20 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace vek2 {
 
 namespace {
 
 // Size, digit counts, solving difficulty, initial difficulty, and an empty
-// last field.
+// last field. The first three are as wide as their texts need, at least as
+// wide as these.
 constexpr int kStatusFields = 5;
 constexpr int kStatusWidths[kStatusFields] = {120, 120, 200, -1, 0};
+// Room for the field's border and the text's margins.
+constexpr int kStatusTextMargin = 24;
 
 } // namespace
 
@@ -213,8 +219,18 @@ void Vek2Frm::updateStatus() {
         L"Размер: %d x %d\tЦифры: %d x %d\tСложность решения: %d\tНачальная сложность: %d",
         cw.sizex, cw.sizey, cw.rowDigits, cw.columnDigits, cw.difficulty, cw.initialDifficulty());
     const wxArrayString pieces = wxSplit(text, '\t', '\0');
+    wxStatusBar* bar = GetStatusBar();
+    int widths[kStatusFields];
+    std::copy(std::begin(kStatusWidths), std::end(kStatusWidths), widths);
+    for (std::size_t i = 0; i < pieces.size() && i < 3; ++i)
+        widths[i] = std::max(widths[i], bar->GetTextExtent(pieces[i]).x + kStatusTextMargin);
+    bool resized = false;
+    for (int i = 0; i < kStatusFields; ++i)
+        resized = resized || bar->GetStatusWidth(i) != widths[i];
+    if (resized)
+        bar->SetStatusWidths(kStatusFields, widths);
     for (std::size_t i = 0; i < pieces.size() && i < 4; ++i)
-        GetStatusBar()->SetStatusText(pieces[i], static_cast<int>(i));
+        bar->SetStatusText(pieces[i], static_cast<int>(i));
 }
 
 void Vek2Frm::viewChanged(Vek2View&) {

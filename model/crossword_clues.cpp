@@ -2,6 +2,8 @@
 // initial difficulty.
 #include "crossword.h"
 
+#include "consistency_error.h"
+
 #include <algorithm>
 
 namespace vek2 {
@@ -29,6 +31,25 @@ template <typename CellAt> ClueLine deriveLine(int length, CellAt at) {
     }
     return line;
 }
+
+// The runs of one line, fed one cell at a time; the same runs as deriveLine.
+struct RunCollector {
+    ClueLine* line = nullptr;
+    std::uint8_t current = 0;
+    int runStart = 0;
+    int at = 0;
+
+    void feed(std::uint8_t value) {
+        if (value != current) {
+            if (current != 0)
+                line->blocks.push_back(ClueBlock{at - runStart, runStart, current});
+            current = value;
+            runStart = at;
+        }
+        ++at;
+    }
+    void finish() { feed(0); }
+};
 
 std::vector<bool> mixedFlags(const std::vector<ClueLine>& lines) {
     std::vector<bool> flags;
@@ -61,46 +82,89 @@ void Crossword::updateLines() {
         return;
     const std::vector<bool> columnMixed = mixedFlags(columns);
     const std::vector<bool> rowMixed = mixedFlags(rows);
+    const std::size_t width = static_cast<std::size_t>(std::max(sizex, 0));
+    const std::size_t height = static_cast<std::size_t>(std::max(sizey, 0));
 
     columns.clear();
-    columnDigits = 0;
-    for (int x = 0; x < sizex; ++x) {
-        ClueLine line = deriveLine(sizey, [&](int y) { return visibleValue(x, y); });
-        columnDigits = std::max(columnDigits, static_cast<int>(line.blocks.size()));
-        if (static_cast<std::size_t>(x) < columnMixed.size())
-            line.mixed = columnMixed[static_cast<std::size_t>(x)];
-        columns.push_back(std::move(line));
-    }
     rows.clear();
+    if (cells.size() < width * height) {
+        // A damaged field: the first read outside it reports it.
+        for (int x = 0; x < sizex; ++x)
+            columns.push_back(deriveLine(sizey, [&](int y) { return visibleValue(x, y); }));
+        throw ConsistencyError("wrong coordinates in realPos!");
+    }
+    // Every cell is read once, row by row: the rows take their runs as they
+    // come and every column keeps its run open across the rows.
+    const bool masked = solvedShown;
+    const auto valueAt = [&](std::size_t i) -> std::uint8_t {
+        return masked && (i >= solvedMask.size() || !solvedMask[i]) ? 16 : cells[i];
+    };
+    columns.resize(width);
+    std::vector<RunCollector> columnRuns(width);
+    for (std::size_t x = 0; x < width; ++x) {
+        columns[x].length = sizey;
+        columnRuns[x].line = &columns[x];
+    }
+    rows.resize(height);
+    for (std::size_t y = 0; y < height; ++y) {
+        ClueLine& row = rows[y];
+        row.length = sizex;
+        RunCollector rowRuns{&row};
+        const std::size_t base = y * width;
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint8_t value = valueAt(base + x);
+            rowRuns.feed(value);
+            columnRuns[x].feed(value);
+        }
+        rowRuns.finish();
+    }
+    for (RunCollector& runs : columnRuns)
+        runs.finish();
+
+    columnDigits = 0;
+    for (std::size_t x = 0; x < width; ++x) {
+        columnDigits = std::max(columnDigits, static_cast<int>(columns[x].blocks.size()));
+        if (x < columnMixed.size())
+            columns[x].mixed = columnMixed[x];
+    }
     rowDigits = 0;
-    for (int y = 0; y < sizey; ++y) {
-        ClueLine line = deriveLine(sizex, [&](int x) { return visibleValue(x, y); });
-        rowDigits = std::max(rowDigits, static_cast<int>(line.blocks.size()));
-        if (static_cast<std::size_t>(y) < rowMixed.size())
-            line.mixed = rowMixed[static_cast<std::size_t>(y)];
-        rows.push_back(std::move(line));
+    for (std::size_t y = 0; y < height; ++y) {
+        rowDigits = std::max(rowDigits, static_cast<int>(rows[y].blocks.size()));
+        if (y < rowMixed.size())
+            rows[y].mixed = rowMixed[y];
     }
     linesValid = true;
 }
 
 std::string Crossword::checkCrossword() {
     updateLines();
-    for (int x = 0; x < sizex; ++x) {
-        bool anyColoured = false, anyBackground = false;
-        for (int y = 0; y < sizey; ++y)
-            (visibleValue(x, y) == 0 ? anyBackground : anyColoured) = true;
-        if (!anyColoured)
+    // What every column and row holds, from one pass over the cells (the
+    // field is whole once its lines are built).
+    const std::size_t width = static_cast<std::size_t>(sizex);
+    const std::size_t height = static_cast<std::size_t>(sizey);
+    const bool masked = solvedShown;
+    std::vector<std::uint8_t> columnHas(width, 0), rowHas(height, 0);
+    constexpr std::uint8_t kColoured = 1, kBackground = 2;
+    for (std::size_t y = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::size_t i = x + width * y;
+            const bool background =
+                !(masked && (i >= solvedMask.size() || !solvedMask[i])) && cells[i] == 0;
+            const std::uint8_t kind = background ? kBackground : kColoured;
+            columnHas[x] |= kind;
+            rowHas[y] |= kind;
+        }
+    }
+    for (std::size_t x = 0; x < width; ++x) {
+        if (!(columnHas[x] & kColoured))
             return "Пустой столбец!";
-        if (!anyBackground)
+        if (!(columnHas[x] & kBackground))
             return "Сплошной столбец!";
     }
-    for (int y = 0; y < sizey; ++y) {
-        bool anyColoured = false, anyBackground = false;
-        for (int x = 0; x < sizex; ++x)
-            (visibleValue(x, y) == 0 ? anyBackground : anyColoured) = true;
-        if (!anyColoured)
+    for (std::size_t y = 0; y < height; ++y) {
+        if (!(rowHas[y] & kColoured))
             return "Пустая строка!";
-        if (!anyBackground)
+        if (!(rowHas[y] & kBackground))
             return "Сплошная строка!";
     }
     const auto hasLongBlock = [](const std::vector<ClueLine>& lines) {

@@ -85,6 +85,10 @@ SolLineBase& SolveGrid::lineById(std::size_t id) {
     return id < width ? *columnLines[id] : *rowLines[id - width];
 }
 
+const SolLineBase& SolveGrid::lineById(std::size_t id) const {
+    return id < width ? *columnLines[id] : *rowLines[id - width];
+}
+
 std::size_t SolveGrid::cellIndex(const SolLineBase& line, int i) const {
     return line.isRow ? static_cast<std::size_t>(i) +
                             static_cast<std::size_t>(width) * static_cast<std::size_t>(line.number)

@@ -51,15 +51,6 @@ TEST_F(SessionTest, EscapeOnAModifiedDocumentAsksAndCancelKeepsEverything) {
     ASSERT_NE(document(), nullptr);
     EXPECT_EQ(rowsOf(document()->crossword()), (std::vector<std::string>{"01", "10"}));
     EXPECT_TRUE(document()->IsModified());
-
-    // Escape held down (as to stop a solving run) repeats: that closes nothing.
-    wxKeyEvent repeated(wxEVT_CHAR_HOOK);
-    repeated.m_keyCode = WXK_ESCAPE;
-    repeated.m_isRepeat = true;
-    frame().GetEventHandler()->ProcessEvent(repeated);
-    processEvents();
-    EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(app().frame(), before);
 }
 
 TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {

@@ -141,12 +141,24 @@ TEST_F(SolveTest, ReportsSuccessOrAnUnfinishedRunWithItsIcon) {
 
 TEST_F(SolveTest, EscapeHeldWhenLineLogicIsStuckStopsTheRun) {
     openPicture({"10", "01"});
+    command(idOf(CommandId::Mirror)); // modified: closing would ask first
     app().setKeyState(std::make_unique<EscapeHeld>());
     command(idOf(CommandId::Solve));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message, "Решение прервано пользователем\nВремя решения: 00:00:00");
     EXPECT_EQ(cw().difficulty, -1);
     EXPECT_FALSE(cw().solvedShown);
+
+    // The key, still held, repeats after the run: that closes nothing.
+    pressKey(WXK_ESCAPE);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    // Released and pressed again: the window asks to save before closing.
+    app().setKeyState(std::make_unique<WxKeyState>());
+    processEvents();
+    dialogs.answer(wxID_CANCEL);
+    pressKey(WXK_ESCAPE);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_NE(document(), nullptr);
 }
 
 TEST_F(SolveTest, AConsistencyErrorIsShownBeforeTheReport) {
