@@ -61,10 +61,18 @@ private:
     std::vector<wxRect> rects_;
 };
 
-// Width of grid line number i counted from the field's left or top edge:
-// 3 every tenth line, 2 every fifth, 1 otherwise and inside the clue areas.
-int gridLineWidth(int i) {
-    if (i < 0 || i % 5 != 0)
+// Below this many pixels per cell the thin lines would cover the picture.
+constexpr int kSmallestCellWithThinLines = 3;
+
+// Width of grid line number i counted from the field's left or top edge, of
+// a field fieldCells across: 3 every tenth line, 2 every fifth, 1 otherwise
+// and inside the clue areas. On small cells only every fifth line and the
+// far border are drawn, one pixel wide; 0 means no line.
+int gridLineWidth(int i, int fieldCells, int cell) {
+    const bool ruled = i >= 0 && i % 5 == 0;
+    if (cell < kSmallestCellWithThinLines)
+        return ruled || i == fieldCells ? 1 : 0;
+    if (!ruled)
         return 1;
     return i % 10 == 0 ? 3 : 2;
 }
@@ -262,12 +270,14 @@ void drawGrid(wxDC& dc, const Layout& l) {
     const int bottom = (l.height + l.clueRows) * l.cell;
     const int right = (l.width + l.clueColumns) * l.cell;
     for (int x = l.columns.first - l.clueColumns; x <= l.columns.end - l.clueColumns; ++x) {
-        const int w = gridLineWidth(x) * l.lineScale;
-        bars.add((l.clueColumns + x) * l.cell - w / 2, -(w / 2), w, bottom + w);
+        const int w = gridLineWidth(x, l.width, l.cell) * l.lineScale;
+        if (w > 0)
+            bars.add((l.clueColumns + x) * l.cell - w / 2, -(w / 2), w, bottom + w);
     }
     for (int y = l.rows.first - l.clueRows; y <= l.rows.end - l.clueRows; ++y) {
-        const int w = gridLineWidth(y) * l.lineScale;
-        bars.add(-(w / 2), (l.clueRows + y) * l.cell - w / 2, right + w, w);
+        const int w = gridLineWidth(y, l.height, l.cell) * l.lineScale;
+        if (w > 0)
+            bars.add(-(w / 2), (l.clueRows + y) * l.cell - w / 2, right + w, w);
     }
     bars.fill(dc, wxBrush(kGridColour));
 }

@@ -6,6 +6,7 @@
 #include <wx/image.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vek2 {
 
@@ -54,7 +55,17 @@ wxBitmap previewImage(const Crossword& cw, int paneWidth, int paneHeight) {
             setPixel(image, W, y, white);
     }
 
-    const int s = std::max(1, std::min(paneHeight / H, (paneWidth - 1) / W));
+    const int fit = std::min(paneHeight / H, (paneWidth - 1) / W);
+    if (fit < 1 && paneWidth > 0 && paneHeight > 0) {
+        // Larger than the pane: the whole picture in small, keeping its
+        // shape; each pixel averages the cells it covers.
+        const double factor = std::min(static_cast<double>(paneWidth) / (W + 2),
+                                       static_cast<double>(paneHeight) / (H + 1));
+        const int width = std::max(1, static_cast<int>(std::lround((W + 2) * factor)));
+        const int height = std::max(1, static_cast<int>(std::lround((H + 1) * factor)));
+        return wxBitmap(image.Scale(width, height, wxIMAGE_QUALITY_BOX_AVERAGE));
+    }
+    const int s = std::max(1, fit);
     // Only what the pane can show is enlarged: a huge field would otherwise
     // cost a huge bitmap at every repaint.
     const int shownWidth = paneWidth > 0 ? std::min(W + 2, (paneWidth + s - 1) / s) : W + 2;

@@ -250,11 +250,25 @@ TEST_F(DrawingTest, PreviewShowsThePictureWithMarkerStripsAndGaps) {
     EXPECT_EQ(at(31, 3), *wxWHITE);  // white column at the right
     EXPECT_EQ(at(31, 20), *wxWHITE);
 
-    // A pane smaller than the picture still gets at least one pixel per
-    // cell, cut off where it does not fit.
+    // A pane smaller than the picture gets all of it in small, in its shape
+    // (32 x 21 pixels with the strips).
     const wxBitmap& small = view()->previewImage(10, 10);
     EXPECT_EQ(small.GetWidth(), 10);
-    EXPECT_EQ(small.GetHeight(), 10);
+    EXPECT_EQ(small.GetHeight(), 7);
+}
+
+// At one and two pixels per cell (a large field at fit) the grid must not
+// hide the picture: only every fifth line is drawn.
+TEST_F(DrawingTest, SmallCellsLeaveThePictureVisible) {
+    Crossword cw = picture(std::vector<std::string>(40, std::string(40, '1')));
+    for (int cell : {1, 2}) {
+        const wxImage image = render(cw, EditingState{}, cell);
+        int black = 0;
+        for (int y = 0; y < 40 * cell; ++y)
+            for (int x = 0; x < 40 * cell; ++x)
+                black += pixel(image, x, y) == *wxBLACK;
+        EXPECT_GT(black, 40 * cell * 40 * cell * 6 / 10) << cell << " px per cell";
+    }
 }
 
 TEST_F(DrawingTest, PreviewKeepsItsLastImageWhileASolvingRunIsShown) {

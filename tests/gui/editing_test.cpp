@@ -4,6 +4,7 @@
 #include "command_ids.h"
 #include "gui_test.h"
 #include "picture.h"
+#include "stderr_capture.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
@@ -401,6 +402,17 @@ TEST_F(EditingTest, ArrowKeysMoveTheSelectionUpToTheFieldsEdge) {
     // Every key press is an edit, also where nothing could move.
     EXPECT_EQ(cw().undoList.size(), 6u);
     EXPECT_TRUE(document()->IsModified());
+}
+
+TEST_F(EditingTest, ArrowKeysWithNothingSelectedAskForNoEmptyRepaint) {
+    openAt({"0110", "1001", "1001", "0110"});
+    StderrCapture capture;
+    for (int key : {WXK_DOWN, WXK_RIGHT, WXK_UP, WXK_LEFT})
+        pressKey(key);
+    repaint();
+    const std::string printed = capture.text();
+    EXPECT_EQ(printed.find("Invalid rectangle"), std::string::npos) << printed;
+    EXPECT_EQ(rowsOf(cw()), (Rows{"0110", "1001", "1001", "0110"}));
 }
 
 TEST_F(EditingTest, MoveSelectionLimitsTheOffsetToTheField) {

@@ -3,6 +3,7 @@
 #include "command_ids.h"
 #include "gui_test.h"
 #include "picture.h"
+#include "stderr_capture.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
@@ -89,6 +90,31 @@ TEST_F(RealKeysTest, EscapeAsksToSaveAgainAfterTheQuestionWasCancelled) {
     }
     EXPECT_TRUE(frame().IsShown());
     EXPECT_TRUE(document()->IsModified());
+}
+
+// Started without a document, as after a plain start of the program.
+TEST(RealKeysWithoutDocument, ArrowKeysAskForNoEmptyRepaint) {
+    wxGetApp().docManager()->CloseDocuments(true);
+    Vek2Frm& frame = *wxGetApp().frame();
+    frame.Raise();
+    frame.canvas()->SetFocus();
+    StderrCapture capture;
+    wxUIActionSimulator keys;
+    for (int key : {WXK_DOWN, WXK_RIGHT, WXK_UP, WXK_LEFT})
+        keys.Char(key);
+    // The last key has arrived when a zoom key after it has been handled.
+    bool handled = false;
+    frame.Bind(wxEVT_CHAR_HOOK, [&](wxKeyEvent& event) {
+        handled = handled || event.GetKeyCode() == WXK_F12;
+        event.Skip();
+    });
+    keys.Char(WXK_F12);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!handled && std::chrono::steady_clock::now() < deadline)
+        wxYield();
+    const std::string printed = capture.text();
+    ASSERT_TRUE(handled);
+    EXPECT_EQ(printed.find("Invalid rectangle"), std::string::npos) << printed;
 }
 
 } // namespace vek2

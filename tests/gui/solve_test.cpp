@@ -24,6 +24,12 @@ public:
     double now() const override { return 3723.75; }
 };
 
+class ManualClock : public Clock {
+public:
+    double now() const override { return seconds; }
+    double seconds = 100;
+};
+
 class EscapeHeld : public KeyState {
 public:
     bool isDown(Key key) const override { return key == Key::Escape; }
@@ -178,7 +184,10 @@ TEST_F(SolveTest, ProgressSitsAtTheCanvasCornerAndSkipStopsTheRun) {
     c.solvedShown = true;
     c.solvedMask.assign(9, false);
     Vek2Canvas* canvas = frame().canvas();
-    Vek2Solve solve(c, canvas, SolveEnvironment{});
+    ManualClock clock;
+    SolveEnvironment environment;
+    environment.clock = &clock;
+    Vek2Solve solve(c, canvas, environment);
     solve.openProgress();
     wxProgressDialog* progress = solve.progress();
     ASSERT_NE(progress, nullptr);
@@ -205,7 +214,14 @@ TEST_F(SolveTest, ProgressSitsAtTheCanvasCornerAndSkipStopsTheRun) {
     wxCommandEvent click(wxEVT_BUTTON, skip->GetId());
     click.SetEventObject(skip);
     skip->GetEventHandler()->ProcessEvent(click);
+    // Passes right after a refresh show nothing; the next one after the
+    // interval does.
     solve.refresh();
+    EXPECT_EQ(solve.refreshCount(), 1);
+    EXPECT_FALSE(solve.grid().stop);
+    clock.seconds += 2 * Vek2Solve::kRefreshInterval;
+    solve.refresh();
+    EXPECT_EQ(solve.refreshCount(), 2);
     EXPECT_TRUE(solve.grid().stop);
     c.solvedShown = false;
 }
