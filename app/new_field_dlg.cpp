@@ -1,8 +1,8 @@
 #include "new_field_dlg.h"
 
+#include "dialog_buttons.h"
 #include "number_text.h"
 
-#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -17,7 +17,6 @@ NewFieldDlg::NewFieldDlg(wxWindow* parent, const wxString& title)
         new wxTextCtrl(this, kWidthId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_RIGHT);
     auto* times = new wxStaticText(this, wxID_ANY, "X");
     auto* height = new wxTextCtrl(this, kHeightId);
-    auto* ok = new wxButton(this, wxID_OK, "OK");
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddSpacer(4);
@@ -34,7 +33,7 @@ NewFieldDlg::NewFieldDlg(wxWindow* parent, const wxString& title)
     outer->AddSpacer(4);
     outer->Add(row, 1, wxEXPAND);
     outer->AddSpacer(4);
-    outer->Add(ok, 1, wxEXPAND);
+    outer->Add(confirmButtons(*this), 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
     outer->AddSpacer(4);
     SetSizerAndFit(outer);
     Centre(wxBOTH);

@@ -1,6 +1,7 @@
 #pragma once
 // Asks for the size of a new, empty field: width and height typed side by
-// side. Every way of closing it confirms; the caller reads the size after.
+// side. Enter confirms, Escape and the close box cancel; the caller reads the
+// size after a confirmed show.
 #include <wx/dialog.h>
 
 #include <cstdint>

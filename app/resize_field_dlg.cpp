@@ -1,8 +1,9 @@
 #include "resize_field_dlg.h"
 
+#include "dialog_buttons.h"
 #include "number_text.h"
 
-#include <wx/button.h>
+#include <wx/stattext.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -10,45 +11,70 @@ namespace vek2 {
 
 namespace {
 
+constexpr int kGap = 4;
+
 wxTextCtrl* marginField(wxWindow* parent) {
-    return new wxTextCtrl(parent, wxID_ANY, "0", wxDefaultPosition, wxSize(30, 20),
-                          wxTE_PROCESS_ENTER);
+    // Wide enough for a sign and four digits.
+    return new wxTextCtrl(parent, wxID_ANY, "0", wxDefaultPosition,
+                          wxSize(parent->GetTextExtent("-00000").x + 16, -1),
+                          wxTE_PROCESS_ENTER | wxTE_RIGHT);
 }
 
 std::int32_t marginOf(const wxTextCtrl* field) {
     return leadingNumber(field->GetValue().utf8_string()).value_or(0);
 }
 
+// A field with its label above or below it, centred.
+wxSizer* labelled(wxWindow* parent, wxTextCtrl* field, const wchar_t* label, bool labelAbove) {
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    auto* text = new wxStaticText(parent, wxID_ANY, label);
+    if (labelAbove)
+        column->Add(text, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2);
+    column->Add(field, 0, wxALIGN_CENTER_HORIZONTAL);
+    if (!labelAbove)
+        column->Add(text, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 2);
+    return column;
+}
+
 } // namespace
 
 ResizeFieldDlg::ResizeFieldDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, L"Задайте поля:", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, L"Изменить размер поля", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE, "dialog"),
       top_(marginField(this)), left_(marginField(this)), bottom_(marginField(this)),
       right_(marginField(this)) {
-    auto* ok = new wxButton(this, wxID_OK, wxString());
+    auto* hint = new wxStaticText(this, wxID_ANY,
+                                  L"Сколько строк и столбцов добавить с каждой стороны "
+                                  L"(число меньше нуля убирает их):");
+    hint->Wrap(GetTextExtent(L"Сколько строк и столбцов добавить с каждой стороны").x);
 
     auto* middle = new wxBoxSizer(wxHORIZONTAL);
+    middle->Add(new wxStaticText(this, wxID_ANY, L"Слева"), 0,
+                wxALIGN_CENTER_VERTICAL | wxRIGHT, kGap);
     middle->Add(left_, 0, wxALIGN_CENTER_VERTICAL);
-    middle->AddSpacer(20);
-    middle->AddSpacer(18);
+    // The centre of the cross stays free under the top field.
+    middle->AddSpacer(top_->GetSize().x + 2 * kGap);
     middle->Add(right_, 0, wxALIGN_CENTER_VERTICAL);
+    middle->Add(new wxStaticText(this, wxID_ANY, L"Справа"), 0,
+                wxALIGN_CENTER_VERTICAL | wxLEFT, kGap);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->AddSpacer(4);
-    column->Add(top_, 0, wxALIGN_CENTER_HORIZONTAL);
-    column->AddSpacer(4);
+    column->AddSpacer(kGap);
+    column->Add(hint, 0, wxALIGN_CENTER_HORIZONTAL);
+    column->AddSpacer(2 * kGap);
+    column->Add(labelled(this, top_, L"Сверху", true), 0, wxALIGN_CENTER_HORIZONTAL);
+    column->AddSpacer(kGap);
     column->Add(middle, 0, wxALIGN_CENTER_HORIZONTAL);
-    column->AddSpacer(4);
-    column->Add(bottom_, 0, wxALIGN_CENTER_HORIZONTAL);
-    column->AddSpacer(4);
-    column->Add(ok, 0, wxALIGN_CENTER_HORIZONTAL);
-    column->AddSpacer(4);
+    column->AddSpacer(kGap);
+    column->Add(labelled(this, bottom_, L"Снизу", false), 0, wxALIGN_CENTER_HORIZONTAL);
+    column->AddSpacer(2 * kGap);
+    column->Add(confirmButtons(*this), 0, wxEXPAND);
+    column->AddSpacer(kGap);
 
     auto* outer = new wxBoxSizer(wxHORIZONTAL);
-    outer->AddSpacer(4);
-    outer->Add(column, 0, wxALIGN_CENTER_VERTICAL);
-    outer->AddSpacer(4);
+    outer->AddSpacer(2 * kGap);
+    outer->Add(column, 1, wxALIGN_CENTER_VERTICAL);
+    outer->AddSpacer(2 * kGap);
     SetSizerAndFit(outer);
     Centre(wxBOTH);
 

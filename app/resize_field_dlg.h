@@ -1,7 +1,7 @@
 #pragma once
 // Asks for four margins by which the field grows (or, negative, shrinks) on
-// each side, laid out as a cross. Enter in any field confirms, as does every
-// other way of closing it.
+// each side, laid out as a labelled cross. Enter in any field confirms;
+// Escape and the close box cancel.
 #include <wx/dialog.h>
 
 #include <cstdint>

@@ -51,6 +51,9 @@ void registerImageHandlers() {
 Scan2VK::Scan2VK(wxWindow* parent, wxWindowID id, const wxString& title)
     : wxDialog(parent, id, title) {
     buildLayout();
+    // Escape and the close box leave without a candidate; a candidate is
+    // chosen by clicking it (or by Enter on the focused one).
+    SetEscapeId(wxID_CANCEL);
     SetIcon(sliderIcon());
     GetSizer()->SetSizeHints(this);
     Layout();
@@ -88,6 +91,17 @@ void Scan2VK::buildLayout() {
         sliders_[static_cast<std::size_t>(i)] =
             new wxSlider(this, idThreshold + i, kSliderDefaults[i], 0, 255, wxDefaultPosition,
                          wxDefaultSize, wxSL_VERTICAL);
+
+    const wchar_t* const sliderTips[6] = {
+        L"Двухцветный рисунок: порог яркости; что светлее — белое, что темнее — чёрное",
+        L"Трёхцветный рисунок: что темнее этого порога — чёрное",
+        L"Трёхцветный рисунок: что светлее этого порога — белое, между порогами — серое",
+        L"Цветной рисунок: сдвиг красного (середина — без сдвига)",
+        L"Цветной рисунок: сдвиг зелёного (середина — без сдвига)",
+        L"Цветной рисунок: сдвиг синего (середина — без сдвига)",
+    };
+    for (std::size_t i = 0; i < sliders_.size(); ++i)
+        sliders_[i]->SetToolTip(sliderTips[i]);
 
     auto* toneSliders = new wxBoxSizer(wxHORIZONTAL);
     toneSliders->Add(sliders_[1], 0, wxEXPAND);
@@ -197,12 +211,16 @@ void Scan2VK::updateVariants() {
                                             std::string(heightField_->GetValue().utf8_str()));
     if (fieldSidesTooShort(sides)) {
         showSizeMessage("");
+        enableCandidates(false);
         return;
     }
     const std::string refusal = importSizeRefusal(sides);
     showSizeMessage(wxString::FromUTF8(refusal));
-    if (!refusal.empty())
+    if (!refusal.empty()) {
+        // The candidates shown are of an earlier size: not to be chosen.
+        enableCandidates(false);
         return;
+    }
     const int width = static_cast<int>(sides.width);
     const int height = static_cast<int>(sides.height);
 
@@ -216,6 +234,12 @@ void Scan2VK::updateVariants() {
     threeToneImage_ = withPixels(fieldImage_, candidates.threeTone);
     colourImage_ = withPixels(fieldImage_, candidates.colour);
     showCandidates(width, height);
+    enableCandidates(true);
+}
+
+void Scan2VK::enableCandidates(bool on) {
+    for (wxBitmapButton* button : candidateButtons_)
+        button->Enable(on);
 }
 
 void Scan2VK::showCandidates(int width, int height) {
@@ -254,7 +278,7 @@ wxString Scan2VK::sizeMessage() const {
 }
 
 void Scan2VK::chooseVariant(wxCommandEvent& event) {
-    if (fileName_.empty())
+    if (fileName_.empty() || !candidateButtons_[0]->IsEnabled())
         return;
     chosenVariant_ = event.GetId();
     EndModal(wxID_OK);

@@ -70,6 +70,8 @@ private:
     ConversionSettings settings() const;
     void showSizeMessage(const wxString& text);
     void showCandidates(int width, int height);
+    // Candidates can be chosen only while they show the typed size.
+    void enableCandidates(bool on);
 
     wxString fileName_;
     wxImage sourceImage_;

@@ -6,6 +6,7 @@
 #include "vek2_frm.h"
 
 #include <wx/button.h>
+#include <wx/uiaction.h>
 #include <wx/textctrl.h>
 
 namespace vek2 {
@@ -35,8 +36,12 @@ TEST_F(FieldDialogsTest, NewFieldDialogStartsEmpty) {
     EXPECT_EQ(field(&dialog, NewFieldDlg::kHeightId)->GetValue(), "");
     auto* ok = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
     ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->GetLabel(), "OK");
-    EXPECT_EQ(dialog.FindWindow(wxID_CANCEL), nullptr);
+    EXPECT_EQ(ok->GetLabel(), L"ОК");
+    EXPECT_EQ(dialog.GetDefaultItem(), ok); // Enter confirms
+    auto* cancel = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->GetLabel(), L"Отмена");
+    EXPECT_EQ(dialog.GetEscapeId(), wxID_CANCEL);
     // Width field, "X", height field side by side, the button below them.
     const wxRect width = field(&dialog, NewFieldDlg::kWidthId)->GetRect();
     const wxRect height = field(&dialog, NewFieldDlg::kHeightId)->GetRect();
@@ -72,7 +77,7 @@ TEST_F(FieldDialogsTest, NewFieldSizesFollowTheLeadingNumberRule) {
 
 TEST_F(FieldDialogsTest, ResizeDialogIsACrossOfFourZeroFields) {
     ResizeFieldDlg dialog(&frame());
-    EXPECT_EQ(text(dialog.GetTitle()), "Задайте поля:");
+    EXPECT_EQ(text(dialog.GetTitle()), "Изменить размер поля");
     EXPECT_EQ(dialog.GetName(), "dialog");
     for (wxTextCtrl* f :
          {dialog.topField(), dialog.leftField(), dialog.bottomField(), dialog.rightField()}) {
@@ -90,8 +95,9 @@ TEST_F(FieldDialogsTest, ResizeDialogIsACrossOfFourZeroFields) {
     auto* ok = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
     ASSERT_NE(ok, nullptr);
     EXPECT_GT(ok->GetRect().GetTop(), bottom.GetBottom());
-    // The toolkit's own label for OK, in the program's language.
     EXPECT_EQ(ok->GetLabelText(), L"ОК");
+    EXPECT_NE(dialog.FindWindow(wxID_CANCEL), nullptr);
+    EXPECT_EQ(dialog.GetEscapeId(), wxID_CANCEL);
     EXPECT_EQ(dialog.GetMinSize(), dialog.GetSize());
 }
 
@@ -123,7 +129,7 @@ TEST_F(FieldDialogsTest, ResizeMarginsAreReadFieldByField) {
     }
 }
 
-TEST_F(FieldDialogsTest, EnterInAFieldAndClosingBothConfirmTheResize) {
+TEST_F(FieldDialogsTest, EnterInAFieldConfirmsTheResizeAndClosingCancelsBoth) {
     // Shown for real: the answer lets the modal loop run and acts inside it.
     ResizeFieldDlg byEnter(&frame());
     dialogs.answers.push_back([](wxDialog* d) {
@@ -144,14 +150,65 @@ TEST_F(FieldDialogsTest, EnterInAFieldAndClosingBothConfirmTheResize) {
         d->CallAfter([d] { d->Close(); });
         return wxID_NONE;
     });
-    EXPECT_EQ(byClosing.ShowModal(), wxID_OK);
+    EXPECT_EQ(byClosing.ShowModal(), wxID_CANCEL);
 
     NewFieldDlg newField(&frame(), "t");
     dialogs.answers.push_back([](wxDialog* d) {
         d->CallAfter([d] { d->Close(); });
         return wxID_NONE;
     });
-    EXPECT_EQ(newField.ShowModal(), wxID_OK);
+    EXPECT_EQ(newField.ShowModal(), wxID_CANCEL);
+}
+
+// Typed for real: Return in a field confirms, Escape cancels.
+TEST_F(FieldDialogsTest, ReturnConfirmsAndEscapeCancelsWithRealKeys) {
+    struct Case {
+        int key;
+        int result;
+    };
+    for (const Case& c : {Case{WXK_RETURN, wxID_OK}, Case{WXK_ESCAPE, wxID_CANCEL}}) {
+        NewFieldDlg dialog(&frame(), L"Новый рисунок");
+        dialogs.answers.push_back([&](wxDialog* d) {
+            d->CallAfter([d, key = c.key] {
+                wxTextCtrl* width = field(d, NewFieldDlg::kWidthId);
+                width->SetFocus();
+                if (!waitUntil([&] { return width->HasFocus(); }))
+                    ADD_FAILURE() << "the width field never got the focus";
+                wxUIActionSimulator keys;
+                keys.Text("12");
+                keys.Char(WXK_TAB);
+                keys.Text("8");
+                keys.Char(key);
+            });
+            return wxID_NONE;
+        });
+        EXPECT_EQ(dialog.ShowModal(), c.result) << c.key;
+        if (c.result == wxID_OK) {
+            EXPECT_EQ(dialog.fieldSize().width, 12);
+            EXPECT_EQ(dialog.fieldSize().height, 8);
+        }
+    }
+
+    for (const Case& c : {Case{WXK_RETURN, wxID_OK}, Case{WXK_ESCAPE, wxID_CANCEL}}) {
+        ResizeFieldDlg dialog(&frame());
+        dialogs.answers.push_back([&](wxDialog* d) {
+            d->CallAfter([d, key = c.key] {
+                wxTextCtrl* top = static_cast<ResizeFieldDlg*>(d)->topField();
+                top->SetFocus();
+                top->SelectAll();
+                if (!waitUntil([&] { return top->HasFocus(); }))
+                    ADD_FAILURE() << "the top field never got the focus";
+                wxUIActionSimulator keys;
+                keys.Text("3");
+                keys.Char(key);
+            });
+            return wxID_NONE;
+        });
+        EXPECT_EQ(dialog.ShowModal(), c.result) << c.key;
+        if (c.result == wxID_OK) {
+            EXPECT_EQ(dialog.margins().top, 3);
+        }
+    }
 }
 
 } // namespace vek2

@@ -207,6 +207,33 @@ TEST_F(Scan2VKTest, SizesThatCannotBeShownAreRefusedInTheDialog) {
     EXPECT_EQ(dialog->twoToneImage().GetSize(), wxSize(25, 25));
 }
 
+// Typing "300" passes through "30": the candidates of 30 must not be chosen
+// once the text says 300.
+TEST_F(Scan2VKTest, CandidatesOfAnEarlierSizeCannotBeChosenWhileTheSizeIsRefused) {
+    ASSERT_TRUE(load(savePicture(threeBands(), "photo.png")));
+    const auto click = [&](int id) {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(control<wxBitmapButton>(id));
+        dialog->GetEventHandler()->ProcessEvent(event);
+    };
+    for (const char* typed : {"3", "30", "300"})
+        typeSize(Scan2VK::idWidth, typed);
+    EXPECT_FALSE(dialog->sizeMessage().empty());
+    for (int id : {Scan2VK::idTwoTone, Scan2VK::idThreeTone, Scan2VK::idColour}) {
+        EXPECT_FALSE(control<wxBitmapButton>(id)->IsEnabled()) << id;
+        click(id);
+    }
+    EXPECT_EQ(dialog->chosenVariant(), Scan2VK::kNotChosen);
+
+    // A side still being typed does not describe the candidates either.
+    typeSize(Scan2VK::idWidth, "");
+    EXPECT_FALSE(control<wxBitmapButton>(Scan2VK::idColour)->IsEnabled());
+
+    typeSize(Scan2VK::idWidth, "30");
+    EXPECT_TRUE(control<wxBitmapButton>(Scan2VK::idColour)->IsEnabled());
+    EXPECT_EQ(dialog->GetEscapeId(), wxID_CANCEL); // Escape leaves without a candidate
+}
+
 TEST_F(Scan2VKTest, PictureThatCannotBeReadLeavesTheDialogAsItWas) {
     ASSERT_TRUE(load(savePicture(threeBands(), "photo.png")));
     const wxImage twoTone = dialog->twoToneImage();
