@@ -4,6 +4,7 @@
 #include "crossword.h"
 #include "field_limits.h"
 #include "icons.h"
+#include "message_box.h"
 #include "new_field_dlg.h"
 #include "picture_document.h"
 #include "resize_field_dlg.h"
@@ -103,8 +104,8 @@ void Vek2Frm::onNewField(wxCommandEvent&) {
     if (size.width == 0 || size.height == 0)
         return;
     if (!fieldSizeAllowed(size.width, size.height)) {
-        wxMessageBox(wxString::FromUTF8(fieldTooLargeMessage(size.width, size.height)),
-                     L"Новый рисунок", wxOK | wxICON_ERROR, this);
+        showMessage(wxString::FromUTF8(fieldTooLargeMessage(size.width, size.height)),
+                    L"Новый рисунок", wxOK | wxICON_ERROR, this);
         return;
     }
     auto* doc = dynamic_cast<Vek2Doc*>(docManager_->CreateDocument(wxString(), wxDOC_NEW));
@@ -144,14 +145,14 @@ void Vek2Frm::onResize(wxCommandEvent&) {
     const std::int64_t width = std::int64_t{cw.sizex} + m.left + m.right;
     const std::int64_t height = std::int64_t{cw.sizey} + m.top + m.bottom;
     if (width <= 0 || height <= 0) {
-        wxMessageBox(L"Такие поля не оставляют от рисунка ни одной строки или ни одного столбца. "
-                     L"Размер поля не изменён.",
-                     L"Изменить размер поля", wxOK | wxICON_ERROR, this);
+        showMessage(L"Такие поля не оставляют от рисунка ни одной строки или ни одного столбца. "
+                    L"Размер поля не изменён.",
+                    L"Изменить размер поля", wxOK | wxICON_ERROR, this);
         return;
     }
     if (!fieldSizeAllowed(width, height)) {
-        wxMessageBox(wxString::FromUTF8(fieldTooLargeMessage(width, height)),
-                     L"Изменить размер поля", wxOK | wxICON_ERROR, this);
+        showMessage(wxString::FromUTF8(fieldTooLargeMessage(width, height)),
+                    L"Изменить размер поля", wxOK | wxICON_ERROR, this);
         return;
     }
     doc->edit([&](Crossword& field) { field.addMargins(m.top, m.right, m.bottom, m.left); });
@@ -256,13 +257,13 @@ void Vek2Frm::solve() {
     const std::string problem = cw.checkCrossword();
     if (!problem.empty()) {
         doc->UpdateAllViews();
-        wxMessageBox(wxString::FromUTF8(problem), L"Решение кроссворда", wxOK | wxICON_ERROR, this);
+        showMessage(wxString::FromUTF8(problem), L"Решение кроссворда", wxOK | wxICON_ERROR, this);
     } else {
         SolveEnvironment environment;
         environment.keys = &app_.keyState();
         environment.clock = &app_.clock();
         environment.showMessage = [this](const std::string& text) {
-            wxMessageBox(wxString::FromUTF8(text), "Message", wxOK | wxCENTRE, this);
+            showMessage(wxString::FromUTF8(text), "Message", wxOK | wxCENTRE, this);
         };
         const SolveOutcome outcome = solveCrossword(cw, canvas_, settings_.solveWithTrials(),
                                                     settings_.solveWithEdgeTests(), environment);
@@ -273,8 +274,8 @@ void Vek2Frm::solve() {
         doc->UpdateAllViews();
         updateStatus();
         canvas_->Update();
-        wxMessageBox(wxString::FromUTF8(outcome.report), L"Решение кроссворда",
-                     wxOK | (outcome.success ? wxICON_INFORMATION : wxICON_ERROR), this);
+        showMessage(wxString::FromUTF8(outcome.report), L"Решение кроссворда",
+                    wxOK | (outcome.success ? wxICON_INFORMATION : wxICON_ERROR), this);
     }
     cw.solvedShown = false;
     doc->UpdateAllViews();

@@ -3,8 +3,8 @@
 #include "dialog_buttons.h"
 #include "number_text.h"
 
-#include <wx/stattext.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace vek2 {
@@ -49,14 +49,14 @@ ResizeFieldDlg::ResizeFieldDlg(wxWindow* parent)
     hint->Wrap(GetTextExtent(L"Сколько строк и столбцов добавить с каждой стороны").x);
 
     auto* middle = new wxBoxSizer(wxHORIZONTAL);
-    middle->Add(new wxStaticText(this, wxID_ANY, L"Слева"), 0,
-                wxALIGN_CENTER_VERTICAL | wxRIGHT, kGap);
+    middle->Add(new wxStaticText(this, wxID_ANY, L"Слева"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+                kGap);
     middle->Add(left_, 0, wxALIGN_CENTER_VERTICAL);
     // The centre of the cross stays free under the top field.
     middle->AddSpacer(top_->GetSize().x + 2 * kGap);
     middle->Add(right_, 0, wxALIGN_CENTER_VERTICAL);
-    middle->Add(new wxStaticText(this, wxID_ANY, L"Справа"), 0,
-                wxALIGN_CENTER_VERTICAL | wxLEFT, kGap);
+    middle->Add(new wxStaticText(this, wxID_ANY, L"Справа"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT,
+                kGap);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->AddSpacer(kGap);

@@ -3,11 +3,13 @@
 #include "consistency_error.h"
 #include "crossword_file.h"
 #include "field_limits.h"
+#include "message_box.h"
 #include "palette.h"
 
+#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/msgdlg.h>
+#include <wx/intl.h>
 
 namespace vek2 {
 
@@ -27,7 +29,7 @@ bool Vek2Doc::OnSaveDocument(const wxString& path) {
         vek2::Save(crossword_, path);
     } catch (const std::exception& e) {
         // Nothing was replaced on disk; the document stays modified.
-        wxMessageBox(wxString::FromUTF8(e.what()), L"Сохранение", wxOK | wxICON_ERROR);
+        showMessage(wxString::FromUTF8(e.what()), L"Сохранение", wxOK | wxICON_ERROR);
         return false;
     }
     Modify(false);
@@ -37,9 +39,26 @@ bool Vek2Doc::OnSaveDocument(const wxString& path) {
     return true;
 }
 
+bool Vek2Doc::OnSaveModified() {
+    if (!IsModified())
+        return true;
+    const wxString question =
+        wxString::Format(_("Do you want to save changes to %s?"), GetUserReadableName());
+    switch (showMessage(question, wxTheApp->GetAppDisplayName(),
+                        wxYES_NO | wxCANCEL | wxICON_QUESTION, GetDocumentWindow())) {
+    case wxNO:
+        Modify(false);
+        return true;
+    case wxYES:
+        return Save();
+    default:
+        return false;
+    }
+}
+
 bool Vek2Doc::OnOpenDocument(const wxString& path) {
     if (!hasVekExtension(path)) {
-        wxMessageBox(L"Неизвестное расширение файла!", "Message", wxOK);
+        showMessage(L"Неизвестное расширение файла!", "Message", wxOK);
         SetFilename(correctedVekName(path), true);
         UpdateAllViews();
         return true;
@@ -47,7 +66,7 @@ bool Vek2Doc::OnOpenDocument(const wxString& path) {
     try {
         vek2::Load(crossword_, path);
     } catch (const CrosswordFileError& e) {
-        wxMessageBox(wxString::FromUTF8(e.what()), L"Открытие файла", wxOK | wxICON_ERROR);
+        showMessage(wxString::FromUTF8(e.what()), L"Открытие файла", wxOK | wxICON_ERROR);
         return false;
     }
     SetFilename(path, true);

@@ -21,6 +21,9 @@ public:
 
     bool OnSaveDocument(const wxString& path) override;
     bool OnOpenDocument(const wxString& path) override;
+    // The framework's question before a modified document is closed, asked
+    // in the program's own box.
+    bool OnSaveModified() override;
 
     // The one road of every change of the field. An edit of the author is
     // recorded for undo (a snapshot that empties the redo list) and marks the

@@ -2,6 +2,7 @@
 
 #include "consistency_error.h"
 #include "import_field_size.h"
+#include "message_box.h"
 #include "picture_conversion.h"
 #include "picture_header.h"
 #include "proposed_name.h"
@@ -158,12 +159,12 @@ bool Scan2VK::loadPicture(const wxString& path) {
     const wxString name = wxFileName(path).GetFullName();
     std::ifstream file(path.fn_str(), std::ios::binary);
     if (const auto header = readPictureHeader(file); header && header->pixels > kMaxPicturePixels) {
-        wxMessageBox(wxString::Format(L"Рисунок в файле «%s» слишком велик: %lld x %lld точек, "
-                                      L"а допускается не более %lld точек.",
-                                      name, static_cast<long long>(header->width),
-                                      static_cast<long long>(header->height),
-                                      static_cast<long long>(kMaxPicturePixels)),
-                     GetTitle(), wxOK | wxICON_ERROR, this);
+        showMessage(wxString::Format(L"Рисунок в файле «%s» слишком велик: %lld x %lld точек, "
+                                     L"а допускается не более %lld точек.",
+                                     name, static_cast<long long>(header->width),
+                                     static_cast<long long>(header->height),
+                                     static_cast<long long>(kMaxPicturePixels)),
+                    GetTitle(), wxOK | wxICON_ERROR, this);
         return false;
     }
     file.close();
@@ -175,8 +176,8 @@ bool Scan2VK::loadPicture(const wxString& path) {
         picture.LoadFile(path, wxBITMAP_TYPE_ANY);
     }
     if (!picture.IsOk() || picture.GetWidth() <= 0 || picture.GetHeight() <= 0) {
-        wxMessageBox(wxString::Format(L"Не удалось прочитать рисунок из файла «%s».", name),
-                     GetTitle(), wxOK | wxICON_ERROR, this);
+        showMessage(wxString::Format(L"Не удалось прочитать рисунок из файла «%s».", name),
+                    GetTitle(), wxOK | wxICON_ERROR, this);
         return false;
     }
     // A mask names one colour transparent; once the candidates are painted

@@ -1,12 +1,15 @@
 #include "crossword_file.h"
 #include "gui_test.h"
+#include "message_box.h"
 #include "picture.h"
 #include "temp_dir.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
 
+#include <wx/button.h>
 #include <wx/stockitem.h>
 
+#include <algorithm>
 #include <libintl.h>
 
 #include <filesystem>
@@ -42,6 +45,27 @@ TEST_F(AppTest, TheToolkitsOwnTextsAreRussian) {
     EXPECT_EQ(std::string(dgettext("gtk30", "_Cancel")), "_Отмена");
     EXPECT_EQ(std::string(dgettext("gtk30", "_Open")), "_Открыть");
     EXPECT_EQ(std::string(wxGetStockLabel(wxID_CANCEL, wxSTOCK_NOFLAGS).utf8_str()), "Отмена");
+}
+
+// A window manager cuts a caption wider than its window short.
+TEST_F(AppTest, MessageBoxesAreAsWideAsTheirCaptionsAndSpeakRussian) {
+    const wxString caption = L"Заголовок сообщения намного длиннее самого сообщения";
+    int width = 0;
+    std::vector<std::string> labels;
+    dialogs.answers.push_back([&](wxDialog* dialog) {
+        dialog->CallAfter([&, dialog] {
+            width = dialog->GetSize().x;
+            for (wxWindow* child : dialog->GetChildren())
+                if (auto* button = dynamic_cast<wxButton*>(child))
+                    labels.push_back(std::string(button->GetLabelText().utf8_str()));
+            dialog->EndModal(wxID_NO);
+        });
+        return wxID_NONE;
+    });
+    EXPECT_EQ(showMessage(L"Да?", caption, wxYES_NO | wxCANCEL, &frame()), wxNO);
+    EXPECT_GT(width, frame().GetTextExtent(caption).x);
+    std::sort(labels.begin(), labels.end()); // the order is the desktop's
+    EXPECT_EQ(labels, (std::vector<std::string>{"Да", "Нет", "Отмена"}));
 }
 
 TEST_F(AppTest, CommandLineFileOfAnotherTypeOpensNothing) {

@@ -6,8 +6,8 @@
 #include "vek2_frm.h"
 
 #include <wx/button.h>
-#include <wx/uiaction.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 namespace vek2 {
 

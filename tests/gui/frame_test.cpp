@@ -316,7 +316,7 @@ TEST_F(FrameTest, ResizeAddsAndRemovesMarginsAndUndoRestoresTheField) {
     answerResize("1", "0", "0", "2");
     command(idOf(CommandId::ResizeField));
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].caption, "Задайте поля:");
+    EXPECT_EQ(dialogs.shown[0].caption, "Изменить размер поля");
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"00000", "00123", "00456"}));
     EXPECT_TRUE(document()->IsModified());
 
@@ -475,7 +475,6 @@ TEST_F(FrameTest, RealKeysReachTheMenusAndTheKeyHook) {
     ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 2; }));
     EXPECT_EQ(dialogs.shown.back().caption, "Новый рисунок");
 }
-
 
 TEST_F(FrameTest, StatusFieldsAreAsWideAsTheirTexts) {
     std::vector<std::string> rows;

@@ -14,6 +14,18 @@
 namespace vek2 {
 
 int DialogRecorder::Enter(wxDialog* dialog) {
+    auto open = entered_.find(dialog);
+    if (open != entered_.end()) {
+        ++open->second; // the same show, seen again from inside
+        return wxID_NONE;
+    }
+    const int answer = answerFor(dialog);
+    if (answer == wxID_NONE)
+        entered_[dialog] = 1; // shown for real: Exit follows
+    return answer;
+}
+
+int DialogRecorder::answerFor(wxDialog* dialog) {
     Shown s;
     s.className = std::string(wxString(dialog->GetClassInfo()->GetClassName()).utf8_str());
     s.caption = std::string(dialog->GetTitle().utf8_str());
@@ -37,6 +49,11 @@ int DialogRecorder::Enter(wxDialog* dialog) {
     if (isMessage && (style & wxYES_NO))
         return wxID_YES;
     return wxID_OK;
+}
+
+void DialogRecorder::Exit(wxDialog* dialog) {
+    if (--entered_[dialog] <= 0)
+        entered_.erase(dialog);
 }
 
 void GuiTest::SetUp() {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,13 @@ public:
 
 protected:
     int Enter(wxDialog* dialog) override;
-    void Exit(wxDialog*) override {}
+    void Exit(wxDialog* dialog) override;
+
+private:
+    int answerFor(wxDialog* dialog);
+
+    // The toolkit's generic message box enters the hook twice for one show.
+    std::map<wxDialog*, int> entered_;
 };
 
 class GuiTest : public testing::Test {
