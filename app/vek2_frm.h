@@ -3,6 +3,7 @@
 // menus, the tool bar and its colour tools, the canvas with the preview pane,
 // and the status bar. Routes every command to the document manager, the
 // current document, the current view or a dialog, and hosts the views.
+#include "publish_options_dlg.h"
 #include "settings.h"
 #include "view_host.h"
 
@@ -83,6 +84,16 @@ private:
     void onClose(wxCloseEvent& event);
     void onIdle(wxIdleEvent& event);
 
+    // Printing and export (frame_publishing.cpp)
+    void appendPublishingItems(wxMenu& menu);
+    void bindPublishing();
+    void onExport(wxCommandEvent& event);
+    void onPageSetup(wxCommandEvent& event);
+    void onPrintPreview(wxCommandEvent& event);
+    void onPrint(wxCommandEvent& event);
+    // The document when it has a field to print or export.
+    Vek2Doc* publishableDocument() const;
+
     void zoom(ZoomStep step);
     void undo();
     void redo();
@@ -97,6 +108,7 @@ private:
     wxMenu* fileMenu_ = nullptr;
     wxMenu* toolsMenu_ = nullptr;
     wxAuiManager layout_;
+    PublishMemory publishing_;
     bool statusStale_ = false; // the document changed since the status text was written
 };
 
