@@ -19,7 +19,6 @@
 #include <wx/spinctrl.h>
 
 #include <filesystem>
-#include <regex>
 
 namespace vek2 {
 
@@ -39,8 +38,10 @@ std::vector<std::string> stripes(int width, int height) {
 
 // A PDF without the moments it was made at, which differ from run to run.
 std::string withoutDates(std::string pdf) {
-    static const std::regex dates(R"(/(CreationDate|ModDate) \(D:[^)]*\))");
-    return std::regex_replace(pdf, dates, "");
+    for (const std::string key : {"/CreationDate (", "/ModDate ("})
+        for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at))
+            pdf.erase(at, pdf.find(')', at) + 1 - at);
+    return pdf;
 }
 
 int partsIndex(PrintChoice parts) {
