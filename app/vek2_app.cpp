@@ -2,6 +2,7 @@
 
 #include "app_info.h"
 #include "command_line.h"
+#include "document_manager.h"
 #include "document_template.h"
 #include "interface_language.h"
 #include "vek2_doc.h"
@@ -28,7 +29,7 @@ bool Vek2App::OnInit() {
     SetAppName(kAppName);
     useRussianInterface();
 
-    docManager_ = std::make_unique<wxDocManager>(0, true);
+    docManager_ = std::make_unique<Vek2DocManager>();
     // The template attaches itself to the manager, which owns it.
     template_ = new Vek2DocTemplate(docManager_.get());
     docManager_->SetMaxDocsOpen(1);

@@ -61,6 +61,7 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
 
     bindCommands();
     bindToolStates();
+    bindPublishing();
     updateStatus();
     // Where no window manager maximises the frame, it still gets the screen.
     SetSize(wxGetClientDisplayRect().GetSize());
@@ -87,6 +88,7 @@ void Vek2Frm::buildMenus() {
     fileMenu_->Append(idOf(CommandId::ResizeField), L"Изменить размер поля");
     fileMenu_->AppendSeparator();
     fileMenu_->Append(idOf(CommandId::ImportPicture), L"Импортировать картинку");
+    appendPublishingItems(*fileMenu_);
     fileMenu_->Append(wxID_ABOUT, L"О программе\tF1");
     fileMenu_->Append(wxID_EXIT, L"Выход\tCtrl-W");
 

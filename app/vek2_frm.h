@@ -4,6 +4,7 @@
 // and the status bar. Routes every command to the document manager, the
 // current document, the current view or a dialog, and hosts the views.
 #include "focus_after_dialogs.h"
+#include "publish_options_dlg.h"
 #include "settings.h"
 #include "view_host.h"
 
@@ -93,6 +94,16 @@ private:
     // menu is open.
     bool keyHookApplies() const;
 
+    // Printing and export (frame_publishing.cpp)
+    void appendPublishingItems(wxMenu& menu);
+    void bindPublishing();
+    void onExport(wxCommandEvent& event);
+    void onPageSetup(wxCommandEvent& event);
+    void onPrintPreview(wxCommandEvent& event);
+    void onPrint(wxCommandEvent& event);
+    // The document when it has a field to print or export.
+    Vek2Doc* publishableDocument() const;
+
     void zoom(ZoomStep step);
     void undo();
     void redo();
@@ -107,6 +118,7 @@ private:
     wxMenu* fileMenu_ = nullptr;
     wxMenu* toolsMenu_ = nullptr;
     wxAuiManager layout_;
+    PublishMemory publishing_;
     bool statusStale_ = false; // the document changed since the status text was written
     int openMenus_ = 0;        // menus and submenus shown right now
     // Escape was down when a solving run ended and has not been released yet.

@@ -115,6 +115,14 @@ bool Vek2Doc::fromImage(const wxString& path, const wxImage& image) {
     return true;
 }
 
+void Vek2Doc::fromConverted(const wxString& path, Crossword crossword) {
+    SetFilename(path, false);
+    SetTitle(wxFileName(path).GetFullName());
+    Modify(false);
+    SetDocumentSaved(false);
+    apply(EditKind::Content, [&](Crossword& cw) { cw = std::move(crossword); });
+}
+
 void Vek2Doc::moveArea(int x, int y, int w, int h, int dx, int dy) {
     if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > crossword_.sizex || y + h > crossword_.sizey)
         throw ConsistencyError("wrong coordinates in realPos!");

@@ -38,6 +38,11 @@ public:
     // pixel (alpha ignored), and names it after path; it stays unmodified and
     // not yet saved. False, changing nothing, for a picture too large.
     bool fromImage(const wxString& path, const wxImage& image);
+    // Fills a freshly created document with a crossword read from another
+    // program's file and names it path, a ".vek" name: saving must never
+    // write this program's format into the other program's file. It stays
+    // unmodified and not yet saved, so the first Save asks for a name.
+    void fromConverted(const wxString& path, Crossword crossword);
     // Moves the rectangle (x, y, w, h), which must lie inside the field, by
     // (dx, dy) as one undoable edit.
     void moveArea(int x, int y, int w, int h, int dx, int dy);

@@ -24,6 +24,10 @@ enum class CommandId : int {
     ReplaceColours = 2022,
     AreaTool = 2024,
     FillTool = 2025,
+    Export = 2030,
+    PageSetup = 2031,
+    PrintPreview = 2032,
+    Print = 2033,
     ColourBase = 2100, // colour n (1..8) has the id ColourBase + n
     FirstColour = 2101,
     LastColour = 2108,

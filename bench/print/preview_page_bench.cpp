@@ -1,15 +1,17 @@
 // One page of the print preview of a 100 x 100 puzzle, drawn as the preview
-// draws it: the printer's 1200 dpi page scaled onto a bitmap of screen size
-// (target: the preview opens in under a second). Needs a display: run under
-// xvfb-run when there is none.
+// draws it: the printer's 1200 dpi page scaled onto a bitmap of screen size;
+// and the whole preview window opened on it (target: the preview opens in
+// under a second). Needs a display: run under xvfb-run when there is none.
 #include "crossword.h"
 #include "crossword_printout.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/init.h>
 
+#include <memory>
 #include <random>
 
 namespace vek2 {
@@ -46,10 +48,43 @@ void BM_PreviewPage100(benchmark::State& state) {
     }
 }
 
+// The preview command after its choice dialog: both printouts made and
+// planned, the toolkit's preview and its window created and shown, and the
+// first page rendered as the window's first paint renders it.
+void BM_PreviewOpens100(benchmark::State& state) {
+    Crossword cw = busyPicture(100);
+    wxPageSetupDialogData pageSetup;
+    pageSetup.SetPaperSize(wxPAPER_A4);
+    wxFrame owner(nullptr, wxID_ANY, "bench");
+    for (auto _ : state) {
+        auto shown = std::make_unique<CrosswordPrintout>(cw, "bench", PrintChoice::Both, pageSetup);
+        if (!shown->fits()) {
+            state.SkipWithError("does not fit");
+            break;
+        }
+        auto printed =
+            std::make_unique<CrosswordPrintout>(cw, "bench", PrintChoice::Both, pageSetup);
+        wxPrintDialogData printData(pageSetup.GetPrintData());
+        auto preview =
+            std::make_unique<wxPrintPreview>(shown.release(), printed.release(), &printData);
+        wxPrintPreview* pages = preview.get();
+        auto* window = new wxPreviewFrame(preview.release(), &owner, "bench", wxDefaultPosition,
+                                          wxSize(1280, 1080));
+        window->Initialize();
+        window->Show();
+        benchmark::DoNotOptimize(pages->RenderPage(1));
+        state.PauseTiming();
+        window->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 } // namespace vek2
 
 BENCHMARK(vek2::BM_PreviewPage100)->Unit(benchmark::kMillisecond);
+BENCHMARK(vek2::BM_PreviewOpens100)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     wxApp::SetInstance(new wxApp()); // owned and deleted by the toolkit

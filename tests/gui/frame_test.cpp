@@ -135,6 +135,12 @@ TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
                                {idOf(CommandId::ResizeField), "Изменить размер поля"},
                                {wxID_SEPARATOR, ""},
                                {idOf(CommandId::ImportPicture), "Импортировать картинку"},
+                               {idOf(CommandId::Export), "Экспорт…"},
+                               {wxID_SEPARATOR, ""},
+                               {idOf(CommandId::PageSetup), "Параметры страницы"},
+                               {idOf(CommandId::PrintPreview), "Предварительный просмотр"},
+                               {idOf(CommandId::Print), "Печать…\tCtrl-P", wxACCEL_CTRL, 'P'},
+                               {wxID_SEPARATOR, ""},
                                {wxID_ABOUT, "О программе\tF1", wxACCEL_NORMAL, WXK_F1},
                                {wxID_EXIT, "Выход\tCtrl-W", wxACCEL_CTRL, 'W'},
                            });

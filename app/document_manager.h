@@ -1,0 +1,24 @@
+#pragma once
+// The document manager of the editor: opens ".vek" crosswords through the
+// document template, the puzzle files of other programs (webpbn .xml, .non)
+// through their readers, and refuses any other file with the program's own
+// message; a file that is refused or cannot be read leaves the open
+// document as it was.
+#include <wx/docview.h>
+
+namespace vek2 {
+
+class Vek2DocManager : public wxDocManager {
+public:
+    Vek2DocManager();
+
+    // path empty and no wxDOC_NEW: asks for the file first. New documents
+    // are the framework's.
+    wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
+
+private:
+    // The open dialog with the crossword formats; empty when cancelled.
+    wxString askForFile();
+};
+
+} // namespace vek2

@@ -1,0 +1,210 @@
+// The main frame's commands that take the crossword off the screen: export
+// to page and interchange files, page setup, print preview and printing.
+#include "command_ids.h"
+#include "crossword.h"
+#include "crossword_export.h"
+#include "crossword_printout.h"
+#include "file_names.h"
+#include "publish_options_dlg.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+
+#include "message_box.h"
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/printdlg.h>
+
+#include <array>
+#include <memory>
+
+namespace vek2 {
+
+namespace {
+
+// The export dialog's filters, in this order, and their extensions.
+const wchar_t kExportWildcard[] = L"Рисунок SVG (*.svg)|*.svg|"
+                                  L"Документ PDF (*.pdf)|*.pdf|"
+                                  L"Изображение PNG (*.png)|*.png|"
+                                  L"Кроссворд webpbn XML (*.xml)|*.xml|"
+                                  L"Кроссворд .non (*.non)|*.non";
+const std::array<const char*, 5> kExportExtensions = {"svg", "pdf", "png", "xml", "non"};
+
+const char* exportExtension(int filter) {
+    return filter >= 0 && filter < static_cast<int>(kExportExtensions.size())
+               ? kExportExtensions[static_cast<std::size_t>(filter)]
+               : "pdf";
+}
+
+// The crossword's name: its file name without folder and extension.
+std::string crosswordName(const Vek2Doc& doc) {
+    const wxString name = wxFileName(doc.GetFilename()).GetName();
+    return std::string((name.empty() ? doc.GetUserReadableName() : name).utf8_str());
+}
+
+wxString printedTitle(const Vek2Doc& doc, const PublishChoice& choice) {
+    return choice.title ? wxString::FromUTF8(crosswordName(doc)) : wxString();
+}
+
+void tooLargeForThePaper(wxWindow* parent, const wxString& caption) {
+    showMessage(L"Кроссворд не помещается на бумаге: даже при клетках 3 мм числа одной строки "
+                L"или одного столбца не умещаются на странице. Выберите в «Параметры страницы» "
+                L"бумагу побольше, другую ориентацию или поля поуже.",
+                caption, wxOK | wxICON_WARNING, parent);
+}
+
+} // namespace
+
+void Vek2Frm::appendPublishingItems(wxMenu& menu) {
+    menu.Append(idOf(CommandId::Export), L"Экспорт…");
+    menu.AppendSeparator();
+    menu.Append(idOf(CommandId::PageSetup), L"Параметры страницы");
+    menu.Append(idOf(CommandId::PrintPreview), L"Предварительный просмотр");
+    menu.Append(idOf(CommandId::Print), L"Печать…\tCtrl-P");
+    menu.AppendSeparator();
+}
+
+void Vek2Frm::bindPublishing() {
+    Bind(wxEVT_MENU, &Vek2Frm::onExport, this, idOf(CommandId::Export));
+    Bind(wxEVT_MENU, &Vek2Frm::onPageSetup, this, idOf(CommandId::PageSetup));
+    Bind(wxEVT_MENU, &Vek2Frm::onPrintPreview, this, idOf(CommandId::PrintPreview));
+    Bind(wxEVT_MENU, &Vek2Frm::onPrint, this, idOf(CommandId::Print));
+    // The paper can be chosen at any time; the rest needs a field.
+    for (CommandId id : {CommandId::Export, CommandId::PrintPreview, CommandId::Print})
+        Bind(
+            wxEVT_UPDATE_UI,
+            [this](wxUpdateUIEvent& event) { event.Enable(publishableDocument() != nullptr); },
+            idOf(id));
+}
+
+Vek2Doc* Vek2Frm::publishableDocument() const {
+    Vek2Doc* doc = currentDocument();
+    return doc && doc->crossword().sizex > 0 && doc->crossword().sizey > 0 ? doc : nullptr;
+}
+
+void Vek2Frm::onExport(wxCommandEvent&) {
+    Vek2Doc* doc = publishableDocument();
+    if (!doc)
+        return;
+    const wxFileName current(doc->GetFilename());
+    const wxString folder =
+        current.GetPath().empty() ? docManager_->GetLastDirectory() : current.GetPath();
+    wxFileDialog files(this, L"Экспорт", folder,
+                       current.GetName() + "." + exportExtension(publishing_.exportFilter),
+                       kExportWildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    files.SetFilterIndex(publishing_.exportFilter);
+    if (files.ShowModal() != wxID_OK)
+        return;
+    publishing_.exportFilter = files.GetFilterIndex();
+    wxString path = files.GetPath();
+    // A name typed without one of the formats' extensions gets the chosen
+    // filter's; the dialog asked about replacing the name as typed only.
+    if (!isExportPath(nativePath(path))) {
+        path += wxString(".") + exportExtension(publishing_.exportFilter);
+        if (wxFileName::Exists(path) &&
+            showMessage(wxString::Format(L"Файл «%s» уже есть. Заменить его?", path), L"Экспорт",
+                        wxYES_NO | wxICON_QUESTION, this) != wxYES)
+            return;
+    }
+    const std::string target = nativePath(path);
+    PageRequest page;
+    if (const std::optional<PageFormat> format = pageFormatOf(target)) {
+        PublishOptionsDlg options(this, *format, publishing_.page);
+        if (options.ShowModal() != wxID_OK)
+            return;
+        publishing_.page = options.choice();
+        page.parts = publishing_.page.parts;
+        page.cellSize =
+            *format == PageFormat::Png ? publishing_.page.cellPixels : publishing_.page.cellMm;
+        if (publishing_.page.title)
+            page.title = crosswordName(*doc);
+    }
+    std::vector<std::string> notes;
+    try {
+        notes = exportCrossword(doc->crossword(), target, crosswordName(*doc), page);
+    } catch (const ExportError& e) {
+        showMessage(userText(e.what()), L"Экспорт", wxOK | wxICON_ERROR, this);
+        return;
+    }
+    wxString told;
+    for (const std::string& note : notes)
+        told += (told.empty() ? wxString() : wxString("\n\n")) + userText(note);
+    if (!told.empty())
+        showMessage(told, L"Экспорт", wxOK | wxICON_INFORMATION, this);
+}
+
+void Vek2Frm::onPageSetup(wxCommandEvent&) {
+    // The document manager keeps the paper for the session.
+    wxPageSetupDialogData& pageSetup = docManager_->GetPageSetupDialogData();
+    wxPageSetupDialog dialog(this, &pageSetup);
+    if (dialog.ShowModal() == wxID_OK)
+        pageSetup = dialog.GetPageSetupDialogData();
+}
+
+void Vek2Frm::onPrintPreview(wxCommandEvent&) {
+    Vek2Doc* doc = publishableDocument();
+    if (!doc)
+        return;
+    const wxString caption = L"Предварительный просмотр";
+    PublishOptionsDlg options(this, caption, publishing_.print);
+    if (options.ShowModal() != wxID_OK)
+        return;
+    publishing_.print = options.choice();
+    const std::string title(printedTitle(*doc, publishing_.print).utf8_str());
+    const wxPageSetupDialogData& pageSetup = docManager_->GetPageSetupDialogData();
+    // One printout to show, one for the preview's own print button.
+    auto shown = std::make_unique<CrosswordPrintout>(doc->crossword(), title,
+                                                     publishing_.print.parts, pageSetup);
+    if (!shown->fits()) {
+        tooLargeForThePaper(this, caption);
+        return;
+    }
+    auto printed = std::make_unique<CrosswordPrintout>(doc->crossword(), title,
+                                                       publishing_.print.parts, pageSetup);
+    wxPrintDialogData printData(pageSetup.GetPrintData());
+    auto preview = std::make_unique<wxPrintPreview>(shown.release(), printed.release(), &printData);
+    if (!preview->IsOk()) {
+        showMessage(L"Просмотр не удалось подготовить: нет доступа к печати.", caption,
+                    wxOK | wxICON_ERROR, this);
+        return;
+    }
+    const wxSize screen = wxGetClientDisplayRect().GetSize();
+    // The window belongs to the toolkit, the preview to the window.
+    auto* window = new wxPreviewFrame(preview.release(), this, caption, wxDefaultPosition,
+                                      wxSize(screen.x * 4 / 5, screen.y * 9 / 10));
+    window->Initialize();
+    window->Centre(wxBOTH);
+    window->Show();
+}
+
+void Vek2Frm::onPrint(wxCommandEvent&) {
+    Vek2Doc* doc = publishableDocument();
+    if (!doc)
+        return;
+    const wxString caption = L"Печать";
+    PublishOptionsDlg options(this, caption, publishing_.print);
+    if (options.ShowModal() != wxID_OK)
+        return;
+    publishing_.print = options.choice();
+    wxPageSetupDialogData& pageSetup = docManager_->GetPageSetupDialogData();
+    CrosswordPrintout printout(doc->crossword(),
+                               std::string(printedTitle(*doc, publishing_.print).utf8_str()),
+                               publishing_.print.parts, pageSetup);
+    if (!printout.fits()) {
+        tooLargeForThePaper(this, caption);
+        return;
+    }
+    wxPrintDialogData printData(pageSetup.GetPrintData());
+    wxPrinter printer(&printData);
+    if (printer.Print(this, &printout, true)) {
+        // The printer and paper chosen in the print dialog stay for the
+        // session.
+        pageSetup.SetPrintData(printer.GetPrintDialogData().GetPrintData());
+    } else if (wxPrinter::GetLastError() == wxPRINTER_ERROR) {
+        showMessage(L"Кроссворд не напечатан: принтер сообщил об ошибке.", caption,
+                    wxOK | wxICON_ERROR, this);
+    }
+}
+
+} // namespace vek2

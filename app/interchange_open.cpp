@@ -1,0 +1,66 @@
+#include "interchange_open.h"
+
+#include "clues_only_open.h"
+#include "exchange_error.h"
+#include "exchange_file.h"
+#include "file_names.h"
+#include "vek2_doc.h"
+
+#include "message_box.h"
+#include <wx/msgdlg.h>
+
+#include <new>
+
+namespace vek2 {
+
+namespace {
+
+const wchar_t kCaption[] = L"Открытие файла";
+
+void refuse(const wxString& message) {
+    showMessage(message, kCaption, wxOK | wxICON_ERROR);
+}
+
+} // namespace
+
+Vek2Doc* createConvertedDocument(wxDocManager& manager, const wxString& path, Crossword crossword) {
+    // Without a path: the manager would hand back an open document of the
+    // same name instead of a new one.
+    auto* document = dynamic_cast<Vek2Doc*>(manager.CreateDocument(wxEmptyString, wxDOC_NEW));
+    if (!document)
+        return nullptr;
+    document->fromConverted(correctedVekName(path), std::move(crossword));
+    return document;
+}
+
+Vek2Doc* openInterchangeFile(wxDocManager& manager, const wxString& path) {
+    ExchangePuzzle puzzle;
+    Crossword crossword;
+    try {
+        puzzle = readExchangeFile(nativePath(path));
+        if (!puzzle.hasPicture())
+            return openCluesOnlyPuzzle(manager, path, puzzle);
+        crossword = crosswordOf(puzzle);
+    } catch (const ExchangeError& e) {
+        refuse(userText(e.what()));
+        return nullptr;
+    } catch (const std::bad_alloc&) {
+        refuse(wxString::Format(L"Недостаточно памяти для чтения файла «%s».", path));
+        return nullptr;
+    } catch (const std::invalid_argument&) {
+        // The readers hand over a picture of the field's size; should one
+        // not, the file is refused rather than half-read.
+        refuse(wxString::Format(L"Рисунок в файле «%s» не совпадает с размером поля.", path));
+        return nullptr;
+    }
+    Vek2Doc* document = createConvertedDocument(manager, path, std::move(crossword));
+    if (document && !puzzle.notes.empty()) {
+        wxString notes;
+        for (const std::string& note : puzzle.notes)
+            notes += (notes.empty() ? wxString() : wxString("\n\n")) + userText(note);
+        showMessage(notes, kCaption, wxOK | wxICON_INFORMATION);
+    }
+    return document;
+}
+
+} // namespace vek2

@@ -1,0 +1,220 @@
+// Opening the puzzle files of other programs (webpbn .xml, .non) from the
+// window, and refusing files of no known kind with the program's own
+// message while the open document stays.
+#include "command_ids.h"
+#include "crossword_file.h"
+#include "exchange_file.h"
+#include "gui_test.h"
+#include "picture.h"
+#include "temp_dir.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+
+#include <wx/filedlg.h>
+
+#include <filesystem>
+
+namespace vek2 {
+
+namespace {
+
+std::string text(const wxString& s) {
+    return std::string(s.utf8_str());
+}
+
+const char kMergedColoursXml[] = R"(<?xml version="1.0"?>
+<puzzleset><puzzle type="grid" defaultcolor="scarlet" backgroundcolor="white">
+<color name="white" char=".">fff</color>
+<color name="scarlet" char="s">ff2400</color>
+<color name="crimson" char="c">dc143c</color>
+<clues type="columns"><line><count color="scarlet">1</count></line><line><count color="crimson">1</count></line></clues>
+<clues type="rows"><line><count color="scarlet">1</count><count color="crimson">1</count></line></clues>
+<solution><image>|sc|</image></solution>
+</puzzle></puzzleset>
+)";
+
+} // namespace
+
+class OpenFormatsTest : public GuiTest {
+protected:
+    // Answers the next file dialog with the path, as if the user chose it.
+    void answerFile(const std::string& path) {
+        dialogs.answers.push_back([path](wxDialog* dialog) {
+            auto* files = static_cast<wxFileDialog*>(dialog);
+            files->SetPath(wxString::FromUTF8(path));
+            if (!waitUntil([&] { return files->GetPath() == wxString::FromUTF8(path); })) {
+                ADD_FAILURE() << "the file dialog never took " << path;
+                return static_cast<int>(wxID_CANCEL);
+            }
+            return static_cast<int>(wxID_OK);
+        });
+    }
+    // A modified crossword open under a name, to see that it stays.
+    Vek2Doc* openEdited() {
+        Crossword cw = picture({"110", "011"});
+        const std::string path = dir.file("edited.vek");
+        Save(cw, path);
+        Vek2Doc* doc = open(path);
+        if (doc)
+            command(idOf(CommandId::Mirror));
+        return doc;
+    }
+    void expectStillOpen(Vek2Doc* doc) {
+        EXPECT_EQ(document(), doc);
+        EXPECT_EQ(docManager().GetDocuments().size(), 1u);
+        ASSERT_NE(document(), nullptr);
+        EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"011", "110"}));
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(title(), "edited.vek -- Vek2 23.04");
+    }
+
+    TempDir dir;
+};
+
+TEST_F(OpenFormatsTest, AFileWithAPictureOpensAsThatPictureUnderAVekName) {
+    const Crossword drawn = picture({"1200", "0345", "6078"});
+    for (const char* name : {"кот.xml", "кот.non", "пёс.XML"}) {
+        Crossword cw = drawn;
+        const std::string path = dir.file(name);
+        writeExchangeFile(exchangePuzzleOf(cw, "кот"), path);
+        const std::string bytes = TempDir::read(path);
+        dialogs.shown.clear();
+
+        // From the file dialog, as the author opens it.
+        answerFile(path);
+        command(idOf(CommandId::OpenFile));
+        ASSERT_EQ(dialogs.shown.size(), 1u) << name; // no message: nothing to say
+        Vek2Doc* doc = document();
+        ASSERT_NE(doc, nullptr) << name;
+        EXPECT_EQ(rowsOf(doc->crossword()), rowsOf(drawn));
+        const std::string vekName = std::filesystem::path(path).stem().string() + ".vek";
+        EXPECT_EQ(text(doc->GetFilename()), dir.file(vekName));
+        EXPECT_EQ(title(), vekName + " -- Vek2 23.04");
+        EXPECT_FALSE(doc->GetDocumentSaved());
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_TRUE(doc->crossword().undoList.empty());
+
+        // Save asks for a name, proposing the .vek one; cancelled, nothing
+        // is written and the file read stays as it was.
+        std::string proposed;
+        dialogs.answers.push_back([&proposed](wxDialog* dialog) {
+            proposed = text(static_cast<wxFileDialog*>(dialog)->GetFilename());
+            return static_cast<int>(wxID_CANCEL);
+        });
+        command(wxID_SAVE);
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_EQ(proposed, vekName);
+        EXPECT_FALSE(std::filesystem::exists(dir.file(vekName)));
+        EXPECT_EQ(TempDir::read(path), bytes);
+    }
+}
+
+TEST_F(OpenFormatsTest, TheCommandLineAndRecentPathsOpenThemToo) {
+    Crossword cw = picture({"10", "01"});
+    const std::string path = dir.file("two.non");
+    writeExchangeFile(exchangePuzzleOf(cw, "two"), path);
+    app().openFromArguments(wxArrayString(1, wxString::FromUTF8(path)));
+    ASSERT_NE(document(), nullptr);
+    EXPECT_EQ(title(), "two.vek -- Vek2 23.04");
+    EXPECT_EQ(rowsOf(document()->crossword()), (std::vector<std::string>{"10", "01"}));
+}
+
+TEST_F(OpenFormatsTest, WhatTheReaderNoticedIsSaidInOneMessage) {
+    const std::string path = dir.write("red.xml", kMergedColoursXml);
+    ASSERT_NE(open(path), nullptr);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Открытие файла");
+    EXPECT_NE(dialogs.shown[0].message.find("«scarlet» и «crimson»"), std::string::npos)
+        << dialogs.shown[0].message;
+    EXPECT_EQ(document()->crossword().sizex, 2);
+    EXPECT_EQ(title(), "red.vek -- Vek2 23.04");
+}
+
+TEST_F(OpenFormatsTest, AMalformedFileIsToldByLineAndTheOpenDocumentStays) {
+    struct Case {
+        const char* name;
+        const char* content;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"bad.non", "width 2\nheight 1\nrows\n1\ncolumns\nx\n0\n", "строка 6"},
+        {"bad.xml", "<puzzleset>\n<puzzle>\n<clues type=\"rows\">\n</puzzle>\n", "строка 4"},
+        {"empty.xml", "", "bad"},
+    };
+    Vek2Doc* doc = openEdited();
+    ASSERT_NE(doc, nullptr);
+    for (const Case& c : cases) {
+        dialogs.shown.clear();
+        open(dir.write(c.name, c.content));
+        // No question to save the open one: it was never closed.
+        ASSERT_EQ(dialogs.shown.size(), 1u) << c.name;
+        EXPECT_TRUE(dialogs.shown[0].style & wxICON_ERROR);
+        const std::string& message = dialogs.shown[0].message;
+        EXPECT_NE(message.find(c.name), std::string::npos) << message;
+        if (std::string(c.line) != "bad") {
+            EXPECT_NE(message.find(c.line), std::string::npos) << message;
+        }
+        expectStillOpen(doc);
+    }
+    // A missing file, from the file dialog's side as well.
+    dialogs.shown.clear();
+    open(dir.file("gone.non"));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.lastMessage().find("gone.non"), std::string::npos);
+    expectStillOpen(doc);
+}
+
+TEST_F(OpenFormatsTest, AFileOfNoKnownKindGetsOurMessageAndTheOpenDocumentStays) {
+    Vek2Doc* doc = openEdited();
+    ASSERT_NE(doc, nullptr);
+    for (const char* name : {"cat.png", "cat.VEK", "noextension", "notes.txt"}) {
+        const std::string path = dir.write(name, "whatever");
+        dialogs.shown.clear();
+        answerFile(path);
+        command(idOf(CommandId::OpenFile));
+        ASSERT_EQ(dialogs.shown.size(), 2u) << name;
+        EXPECT_EQ(dialogs.shown[1].caption, "Открытие файла");
+        EXPECT_NE(dialogs.shown[1].message.find(path), std::string::npos)
+            << dialogs.shown[1].message;
+        EXPECT_NE(dialogs.shown[1].message.find(".xml"), std::string::npos);
+        expectStillOpen(doc);
+
+        dialogs.shown.clear();
+        app().openFromArguments(wxArrayString(1, wxString::FromUTF8(path)));
+        ASSERT_EQ(dialogs.shown.size(), 1u) << name;
+        EXPECT_NE(dialogs.shown[0].message.find(path), std::string::npos);
+        expectStillOpen(doc);
+    }
+}
+
+TEST_F(OpenFormatsTest, AFileWithCluesOnlyIsToldAndOpensNothingYet) {
+    Vek2Doc* doc = openEdited();
+    ASSERT_NE(doc, nullptr);
+    const std::string path =
+        dir.write("clues.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n");
+    open(path);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.lastMessage().find("только числа"), std::string::npos)
+        << dialogs.lastMessage();
+    EXPECT_NE(dialogs.lastMessage().find("clues.non"), std::string::npos);
+    expectStillOpen(doc);
+}
+
+TEST_F(OpenFormatsTest, TheOpenDialogListsEveryFormat) {
+    wxString wildcard;
+    dialogs.answers.push_back([&wildcard](wxDialog* dialog) {
+        wildcard = static_cast<wxFileDialog*>(dialog)->GetWildcard();
+        return static_cast<int>(wxID_CANCEL);
+    });
+    command(idOf(CommandId::OpenFile));
+    const wxArrayString parts = wxSplit(wildcard, '|', '\0');
+    ASSERT_EQ(parts.size(), 10u) << text(wildcard);
+    EXPECT_EQ(parts[1], "*.vek;*.xml;*.non");
+    EXPECT_EQ(parts[3], "*.vek");
+    EXPECT_EQ(parts[5], "*.xml");
+    EXPECT_EQ(parts[7], "*.non");
+    EXPECT_EQ(parts[9], "*");
+    EXPECT_EQ(document(), nullptr);
+}
+
+} // namespace vek2
