@@ -6,36 +6,6 @@
 
 namespace {
 
-// Runs of one non-zero colour along a line of `length` cells read by `at`.
-template <typename CellAt> ClueLine deriveLine(int length, CellAt at) {
-    ClueLine line;
-    line.length = length;
-    std::uint8_t current = 0;
-    int runStart = 0;
-    int runLength = 0;
-    for (int i = 0; i <= length; ++i) {
-        const std::uint8_t value = i == length ? 0 : at(i);
-        if (value == current) {
-            ++runLength;
-            continue;
-        }
-        if (current != 0)
-            line.blocks.push_back(ClueBlock{runLength, runStart, current});
-        current = value;
-        runStart = i;
-        runLength = 1;
-    }
-    return line;
-}
-
-std::vector<bool> mixedFlags(const std::vector<ClueLine>& lines) {
-    std::vector<bool> flags;
-    flags.reserve(lines.size());
-    for (const ClueLine& l : lines)
-        flags.push_back(l.mixed);
-    return flags;
-}
-
 // Cells fixed by overlapping the leftmost and rightmost placements.
 int overlap(const ClueLine& line) {
     int minimum = 0;
@@ -57,25 +27,26 @@ int overlap(const ClueLine& line) {
 void Crossword::updateLines() {
     if (linesValid)
         return;
-    const std::vector<bool> columnMixed = mixedFlags(columns);
-    const std::vector<bool> rowMixed = mixedFlags(rows);
+    // The lines as they were, for the marks the author gave them.
+    const std::vector<ClueLine> oldColumns = std::move(columns);
+    const std::vector<ClueLine> oldRows = std::move(rows);
 
     columns.clear();
     columnDigits = 0;
     for (int x = 0; x < sizex; ++x) {
-        ClueLine line = deriveLine(sizey, [&](int y) { return visibleValue(x, y); });
+        ClueLine line = vek2::clueLineFrom(sizey, [&](int y) { return visibleValue(x, y); });
         columnDigits = std::max(columnDigits, static_cast<int>(line.blocks.size()));
-        if (static_cast<std::size_t>(x) < columnMixed.size())
-            line.mixed = columnMixed[static_cast<std::size_t>(x)];
+        if (static_cast<std::size_t>(x) < oldColumns.size())
+            vek2::carryMarks(line, oldColumns[static_cast<std::size_t>(x)]);
         columns.push_back(std::move(line));
     }
     rows.clear();
     rowDigits = 0;
     for (int y = 0; y < sizey; ++y) {
-        ClueLine line = deriveLine(sizex, [&](int x) { return visibleValue(x, y); });
+        ClueLine line = vek2::clueLineFrom(sizex, [&](int x) { return visibleValue(x, y); });
         rowDigits = std::max(rowDigits, static_cast<int>(line.blocks.size()));
-        if (static_cast<std::size_t>(y) < rowMixed.size())
-            line.mixed = rowMixed[static_cast<std::size_t>(y)];
+        if (static_cast<std::size_t>(y) < oldRows.size())
+            vek2::carryMarks(line, oldRows[static_cast<std::size_t>(y)]);
         rows.push_back(std::move(line));
     }
     linesValid = true;
