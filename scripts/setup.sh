@@ -7,8 +7,9 @@ cd "$(dirname "$0")/.."
 
 # fonts-dejavu-core: the clue digits need a font, also on a machine without a desktop.
 # wx3.2-i18n: the toolkit's own texts (buttons, questions) in Russian.
+# libcadical-dev: the SAT solver behind the uniqueness check and the repair search.
 packages=(build-essential cmake pkg-config libwxgtk3.2-dev libgtest-dev libbenchmark-dev
-          xvfb xauth fonts-dejavu-core wx3.2-i18n)
+          xvfb xauth fonts-dejavu-core wx3.2-i18n libcadical-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
