@@ -32,6 +32,7 @@ private:
     bool lineLogic(std::vector<SolCell>& known);
     void finish();
     void stoppedAt(AnalysisStage stage);
+    void stoppedInMap();
     // Solves with the clause "some cell of `cells` differs from the picture"
     // for this call only.
     int solveDiffering(const std::vector<std::size_t>& cells);
@@ -107,6 +108,10 @@ UniquenessResult Check::run() {
             open_.push_back(i);
 
     watch_.setStage(AnalysisStage::otherSolution);
+    if (watch_.poll()) {
+        stoppedAt(AnalysisStage::otherSolution);
+        return result_;
+    }
     if (!result_.pictureFits) {
         // Is there any picture at all?
         ++result_.solverCalls;
@@ -203,6 +208,10 @@ void Check::ambiguityMap() {
             result_.mapComplete = true;
             return;
         }
+        if (watch_.poll()) {
+            stoppedInMap();
+            return;
+        }
         for (std::size_t i : open_) {
             const int same = encoding_->literal(i, puzzle_.picture[i]);
             if (same != kTrueLit && same != kFalseLit)
@@ -215,10 +224,7 @@ void Check::ambiguityMap() {
             return;
         }
         if (answer != kSatisfiable) {
-            result_.stopped = true;
-            result_.timedOut = watch_.timedOut();
-            result_.stage = AnalysisStage::ambiguityMap;
-            result_.undecidedCells = static_cast<long long>(open_.size());
+            stoppedInMap();
             return;
         }
         const std::size_t before = open_.size();
@@ -231,6 +237,13 @@ void Check::ambiguityMap() {
         }
         watch_.setDone(total - static_cast<long long>(open_.size()));
     }
+}
+
+void Check::stoppedInMap() {
+    result_.stopped = true;
+    result_.timedOut = watch_.timedOut();
+    result_.stage = AnalysisStage::ambiguityMap;
+    result_.undecidedCells = static_cast<long long>(open_.size());
 }
 
 void Check::stoppedAt(AnalysisStage stage) {
