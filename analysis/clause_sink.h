@@ -40,6 +40,7 @@ private:
     long long literals_ = 0;
     bool contradiction_ = false;
     std::vector<int> buffer_;
+    std::vector<int> sorted_;
 };
 
 } // namespace vek2

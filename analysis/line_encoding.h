@@ -1,20 +1,9 @@
 #pragma once
-// One clue line as clauses over the value literals of its cells.
-//
-// Ordered line: each block has a ladder of "starts at or before s" variables
-// over the starts it can still take (and, for a hidden number, a ladder of
-// "ends at or before e"); the ladders are ordered block after block, a cell
-// between a block's start and end holds the block's colour and a cell
-// between two blocks is empty. Size: the blocks' spans plus the line.
-//
-// Mixed line: each block has a ladder over its possible starts; the start
-// of a block is the start of a run of its colour and length, and the start
-// of every run of a colour belongs to one block of that colour. So the runs
-// of the line are the blocks in any order.
+// One clue line as clauses over the value literals of its cells (known cells
+// are constants there). How: in the two source files.
 #include "cell_values.h"
 #include "clause_sink.h"
-#include "line_ranges.h"
-#include "sol_cell.h"
+#include "line_blocks.h"
 
 #include <cstddef>
 #include <vector>
@@ -33,11 +22,11 @@ struct LineCells {
     }
 };
 
-// False when the known cells already rule out every placement (the clauses
-// then hold an empty one).
+// False when the known cells already rule out the line (the clauses then
+// hold an empty one).
 bool encodeOrderedLine(ClauseSink& sink, const LineCells& cells,
-                       const std::vector<LineBlock>& blocks, const std::vector<SolCell>& known);
-bool encodeMixedLine(ClauseSink& sink, const LineCells& cells, const std::vector<LineBlock>& blocks,
-                     const std::vector<SolCell>& known);
+                       const std::vector<LineBlock>& blocks);
+bool encodeMixedLine(ClauseSink& sink, const LineCells& cells,
+                     const std::vector<LineBlock>& blocks);
 
 } // namespace vek2

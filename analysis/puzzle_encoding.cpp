@@ -1,7 +1,7 @@
 #include "puzzle_encoding.h"
 
+#include "line_blocks.h"
 #include "line_encoding.h"
-#include "line_ranges.h"
 #include "watch.h"
 
 #include <bitset>
@@ -56,17 +56,13 @@ PuzzleEncoding::PuzzleEncoding(const Puzzle& puzzle, const std::vector<SolCell>&
             if (values_.literalAt(k) > 0 && values_.literalAt(k) != kTrueLit)
                 solver_.freeze(values_.literalAt(k));
 
-    std::vector<SolCell> line;
     const auto encode = [&](const ClueLine& clue, std::size_t first, std::size_t step, int length) {
-        line.resize(static_cast<std::size_t>(length));
-        for (int t = 0; t < length; ++t)
-            line[static_cast<std::size_t>(t)] = known[first + step * static_cast<std::size_t>(t)];
         const LineCells cells{values_, first, step, length};
         const std::vector<LineBlock> blocks = lineBlocks(clue);
         if (clue.mixed)
-            encodeMixedLine(sink_, cells, blocks, line);
+            encodeMixedLine(sink_, cells, blocks);
         else
-            encodeOrderedLine(sink_, cells, blocks, line);
+            encodeOrderedLine(sink_, cells, blocks);
     };
     for (std::size_t n = 0; n < w + h; ++n) {
         if (n < w)

@@ -1,3 +1,8 @@
+// A mixed line as the assignment of its blocks to the runs of the line:
+// each block has a ladder over its possible starts, the start of a block is
+// the start of a run of its colour and length, and the start of every run of
+// a colour belongs to one block of that colour. So the runs are the blocks in
+// any order.
 #include "line_encoding.h"
 
 #include <algorithm>
@@ -52,80 +57,13 @@ int exactlyAt(ClauseSink& sink, const Ladder& ladder, int p) {
 
 } // namespace
 
-bool encodeOrderedLine(ClauseSink& sink, const LineCells& cells,
-                       const std::vector<LineBlock>& blocks, const std::vector<SolCell>& known) {
-    std::vector<BlockSpan> spans;
-    if (!orderedSpans(blocks, known, spans)) {
-        sink.add({});
-        return false;
-    }
+bool encodeMixedLine(ClauseSink& sink, const LineCells& cells,
+                     const std::vector<LineBlock>& blocks) {
     const int k = static_cast<int>(blocks.size());
     const int length = cells.length;
-    std::vector<Ladder> starts(static_cast<std::size_t>(k)), ends(static_cast<std::size_t>(k));
-    for (int j = 0; j < k; ++j) {
-        const LineBlock& b = blocks[static_cast<std::size_t>(j)];
-        const BlockSpan& span = spans[static_cast<std::size_t>(j)];
-        Ladder& start = starts[static_cast<std::size_t>(j)];
-        start = Ladder(sink, span.firstStart, span.lastStart);
-        for (int s = span.firstStart + 1; s < span.lastStart; ++s)
-            if (!span.startOk[static_cast<std::size_t>(s)])
-                sink.add({-start.at(s), start.at(s - 1)});
-        if (b.minLength != b.maxLength) {
-            Ladder& end = ends[static_cast<std::size_t>(j)];
-            end = Ladder(sink, span.firstEnd, span.lastEnd);
-            for (int e = span.firstEnd; e <= span.lastEnd; ++e)
-                sink.add({-end.at(e), start.at(e - b.minLength + 1)});
-            for (int s = span.firstStart; s <= span.lastStart; ++s)
-                sink.add({-start.at(s), end.at(s + b.maxLength - 1)});
-        }
-    }
-    // "Block j ends at or before e" (its last cell).
-    const auto endAt = [&](int j, int e) {
-        if (j < 0)
-            return kTrueLit;
-        const LineBlock& b = blocks[static_cast<std::size_t>(j)];
-        if (b.minLength == b.maxLength)
-            return starts[static_cast<std::size_t>(j)].at(e - b.minLength + 1);
-        return ends[static_cast<std::size_t>(j)].at(e);
-    };
-    const auto startAt = [&](int j, int s) {
-        return j >= k ? kFalseLit : starts[static_cast<std::size_t>(j)].at(s);
-    };
-    for (int j = 0; j < k; ++j) {
-        const LineBlock& b = blocks[static_cast<std::size_t>(j)];
-        const BlockSpan& span = spans[static_cast<std::size_t>(j)];
-        if (j > 0) {
-            const int gap = blocks[static_cast<std::size_t>(j) - 1].colour == b.colour ? 1 : 0;
-            for (int s = span.firstStart; s <= span.lastStart; ++s)
-                sink.add({-startAt(j, s), endAt(j - 1, s - 1 - gap)});
-        }
-        // Between its start and its end the block's colour.
-        for (int i = span.firstStart; i <= span.lastEnd; ++i)
-            sink.add({-startAt(j, i), endAt(j, i - 1), cells.literal(i, b.colour)});
-    }
-    // After block j has ended and before block j + 1 starts: empty.
-    for (int j = -1; j < k; ++j) {
-        const int from = j < 0 ? 0 : spans[static_cast<std::size_t>(j)].firstEnd + 1;
-        const int to =
-            j + 1 < k ? spans[static_cast<std::size_t>(j) + 1].lastStart - 1 : length - 1;
-        for (int i = from; i <= to; ++i)
-            sink.add({-endAt(j, i - 1), startAt(j + 1, i), cells.literal(i, 0)});
-    }
-    return true;
-}
-
-bool encodeMixedLine(ClauseSink& sink, const LineCells& cells, const std::vector<LineBlock>& blocks,
-                     const std::vector<SolCell>& known) {
-    const int k = static_cast<int>(blocks.size());
-    const int length = cells.length;
-    const auto knownIs = [&](int t, std::uint8_t c) {
-        return t >= 0 && t < length &&
-               known[static_cast<std::size_t>(t)] == static_cast<SolCell>(c);
-    };
-    const auto mayBe = [&](int t, std::uint8_t c) {
-        const SolCell v = known[static_cast<std::size_t>(t)];
-        return isUnknown(v) || v == static_cast<SolCell>(c);
-    };
+    // Known cells are constants among the cells' literals.
+    const auto knownIs = [&](int t, std::uint8_t c) { return cells.literal(t, c) == kTrueLit; };
+    const auto mayBe = [&](int t, std::uint8_t c) { return cells.literal(t, c) != kFalseLit; };
     const auto identical = [&](int a, int b) {
         const LineBlock &p = blocks[static_cast<std::size_t>(a)],
                         &q = blocks[static_cast<std::size_t>(b)];
