@@ -6,6 +6,7 @@
 #include "json_writer.h"
 #include "solve_grid.h"
 #include "solve_report.h"
+#include "uniqueness_report.h"
 
 #include <wx/string.h>
 
@@ -112,6 +113,9 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
     std::optional<Solving> solving;
     if (options.solve && (check.empty() || options.ignoreCheck))
         solving = solveCrossword(cw, options);
+    std::optional<UniquenessReport> uniqueness;
+    if (options.unique && (check.empty() || options.ignoreCheck))
+        uniqueness = reportUniqueness(cw, options.timeLimit);
 
     if (options.json) {
         JsonObject json;
@@ -133,6 +137,8 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
                 json.addNull("message");
             json.add("unsolvedCells", solving->unsolved);
         }
+        if (uniqueness)
+            addUniquenessJson(json, *uniqueness);
         if (options.clues)
             json.addRaw("columns", cluesJson(cw.columns)).addRaw("rows", cluesJson(cw.rows));
         out << json.str() << '\n';
@@ -147,6 +153,8 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
                 out << "Message: " << *solving->message << '\n';
             out << solving->report << '\n' << "Сложность решения: " << solving->count << '\n';
         }
+        if (uniqueness)
+            out << uniquenessTextLines(*uniqueness);
     }
     if (!check.empty())
         return kCheckRefused;

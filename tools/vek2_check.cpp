@@ -12,7 +12,7 @@ namespace {
 
 int usage() {
     std::cerr << "Использование: vek2-check [--json] [--clues] [--trials] [--edges] "
-                 "[--ignore-check] [--time-limit СЕКУНДЫ] ФАЙЛ...\n";
+                 "[--ignore-check] [--unique] [--time-limit СЕКУНДЫ] ФАЙЛ...\n";
     return kCheckUnreadable;
 }
 
@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
             options.trials = true;
         } else if (arg == "--edges") {
             options.edges = true;
+        } else if (arg == "--unique") {
+            options.unique = true;
         } else if (arg == "--ignore-check") {
             options.ignoreCheck = true;
         } else if (arg == "--time-limit") {
