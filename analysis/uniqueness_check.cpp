@@ -84,6 +84,7 @@ UniquenessResult Check::run() {
     encoding_ =
         std::make_unique<PuzzleEncoding>(puzzle_, known, *solver_, watch_, options_.literalBudget);
     result_.clauses = encoding_->clauses();
+    result_.literals = encoding_->literals();
     result_.variables = encoding_->variables();
     switch (encoding_->outcome()) {
     case PuzzleEncoding::Outcome::ready:

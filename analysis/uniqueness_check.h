@@ -31,8 +31,9 @@ struct UniquenessOptions {
     // Run the project's line logic first; off only to test the search alone.
     bool lineLogicFirst = true;
     // Bound on the size of the clauses (literals); beyond it the verdict is
-    // unknown with a message. About 40 bytes of solver memory per literal.
-    long long literalBudget = 40'000'000;
+    // unknown with a message. The solver needs about 45 bytes per literal,
+    // so the default keeps it under 200 MB.
+    long long literalBudget = 3'500'000;
 };
 
 struct UniquenessResult {
@@ -63,6 +64,7 @@ struct UniquenessResult {
     double seconds = 0;
     // Size of the search problem, for benchmarks.
     long long clauses = 0;
+    long long literals = 0;
     int variables = 0;
     int solverCalls = 0;
 };
