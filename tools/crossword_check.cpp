@@ -6,6 +6,7 @@
 #include "json_writer.h"
 #include "solve_grid.h"
 #include "solve_report.h"
+#include "suggestion_report.h"
 #include "uniqueness_report.h"
 
 #include <wx/string.h>
@@ -116,6 +117,10 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
     std::optional<UniquenessReport> uniqueness;
     if (options.unique && (check.empty() || options.ignoreCheck))
         uniqueness = reportUniqueness(cw, options.timeLimit);
+    std::optional<vek2::RepairResult> suggestions;
+    if (options.suggest > 0 && (check.empty() || options.ignoreCheck))
+        suggestions = reportSuggestions(cw, options.suggest, options.trials, options.edges,
+                                        options.timeLimit);
 
     if (options.json) {
         JsonObject json;
@@ -139,6 +144,8 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
         }
         if (uniqueness)
             addUniquenessJson(json, *uniqueness);
+        if (suggestions)
+            addSuggestionsJson(json, *suggestions);
         if (options.clues)
             json.addRaw("columns", cluesJson(cw.columns)).addRaw("rows", cluesJson(cw.rows));
         out << json.str() << '\n';
@@ -155,6 +162,8 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
         }
         if (uniqueness)
             out << uniquenessTextLines(*uniqueness);
+        if (suggestions)
+            out << suggestionTextLines(*suggestions);
     }
     if (!check.empty())
         return kCheckRefused;

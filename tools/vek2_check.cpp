@@ -12,7 +12,7 @@ namespace {
 
 int usage() {
     std::cerr << "Использование: vek2-check [--json] [--clues] [--trials] [--edges] "
-                 "[--ignore-check] [--unique] [--time-limit СЕКУНДЫ] ФАЙЛ...\n";
+                 "[--ignore-check] [--unique] [--suggest [N]] [--time-limit СЕКУНДЫ] ФАЙЛ...\n";
     return kCheckUnreadable;
 }
 
@@ -43,6 +43,21 @@ int main(int argc, char** argv) {
             options.edges = true;
         } else if (arg == "--unique") {
             options.unique = true;
+        } else if (arg == "--suggest") {
+            // An optional count follows; anything else is the next argument.
+            options.suggest = 3;
+            if (i + 1 < argc) {
+                char* end = nullptr;
+                const long n = std::strtol(argv[i + 1], &end, 10);
+                if (end != argv[i + 1] && *end == '\0') {
+                    if (n < 1 || n > 1000) {
+                        std::cerr << "vek2-check: --suggest ждёт число от 1 до 1000\n";
+                        return usage();
+                    }
+                    options.suggest = static_cast<int>(n);
+                    ++i;
+                }
+            }
         } else if (arg == "--ignore-check") {
             options.ignoreCheck = true;
         } else if (arg == "--time-limit") {

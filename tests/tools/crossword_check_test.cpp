@@ -162,3 +162,45 @@ TEST(CrosswordCheck, TheTimeLimitBoundsTheUniquenessCheck) {
               std::string::npos)
         << out.str();
 }
+
+TEST(CrosswordCheck, SuggestListsRepairsThatMakeTheFileUniqueAndSolved) {
+    TempDir dir;
+    CheckOptions options;
+    options.json = true;
+    options.suggest = 2;
+    std::ostringstream out;
+    // An empty column: refused by the check, so searched only on request.
+    const std::string path = savePicture(dir, "wide.vek", {"100", "010"});
+    options.ignoreCheck = true;
+    EXPECT_EQ(checkFile(path, options, out), kCheckRefused);
+    const std::string line = out.str();
+    const std::size_t at = line.find("\"suggestions\": [{\"cells\": [[");
+    ASSERT_NE(at, std::string::npos) << line;
+    EXPECT_NE(line.find("\"suggestSeconds\": ", at), std::string::npos);
+
+    // The first suggestion, applied, makes the file unique and solved.
+    const std::size_t open = line.find("[[", at) + 2;
+    int x = -1, y = -1, colour = -1;
+    ASSERT_EQ(std::sscanf(line.c_str() + open, "%d, %d, %d", &x, &y, &colour), 3);
+    Crossword cw;
+    Load(cw, wxString::FromUTF8(path));
+    cw.setCell(x, y, static_cast<std::uint8_t>(colour));
+    Save(cw, wxString::FromUTF8(dir.file("fixed.vek")));
+    out.str("");
+    CheckOptions unique;
+    unique.json = true;
+    unique.unique = true;
+    unique.ignoreCheck = true;
+    checkFile(dir.file("fixed.vek"), unique, out);
+    EXPECT_NE(out.str().find("\"solved\": true"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"unique\": true"), std::string::npos) << out.str();
+
+    // Text, and a crossword that needs no repair.
+    options.json = false;
+    out.str("");
+    checkFile(savePicture(dir, "fine.vek", {"10", "02"}), options, out);
+    EXPECT_NE(out.str().find("Правка не нужна: решение единственное и находится логикой\n"
+                             "Время поиска правки: "),
+              std::string::npos)
+        << out.str();
+}
