@@ -8,6 +8,8 @@
 #include "worker_pool.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -83,7 +85,10 @@ private:
     bool evaluateAll(std::vector<Candidate>& candidates);
     void collect(const std::vector<Candidate>& candidates);
     bool dominated(const Changes& changes) const;
-    std::vector<Candidate> partials(const std::vector<Candidate>& candidates) const;
+    std::vector<Candidate> partials(const std::vector<Candidate>& candidates, int beam) const;
+    // The cells line logic leaves unknown after the changes (remembered);
+    // none when stopped.
+    const std::vector<std::size_t>* openCells(const Changes& changes);
 
     const Puzzle& puzzle_;
     const RepairOptions& options_;
@@ -94,6 +99,7 @@ private:
     std::vector<std::uint8_t> solvedByLogic_; // per cell, in the original
     bool originalPasses_ = false;
     std::set<std::vector<std::tuple<int, int, int>>> seen_;
+    std::map<std::vector<std::tuple<int, int, int>>, std::vector<std::size_t>> open_;
     RepairResult result_;
 };
 
@@ -283,7 +289,7 @@ void Search::collect(const std::vector<Candidate>& candidates) {
 }
 
 // The evaluated changes that leave the fewest unknown cells, best first.
-std::vector<Candidate> Search::partials(const std::vector<Candidate>& candidates) const {
+std::vector<Candidate> Search::partials(const std::vector<Candidate>& candidates, int beam) const {
     std::vector<const Candidate*> kept;
     for (const Candidate& c : candidates)
         if (c.done && !c.verified)
@@ -292,9 +298,24 @@ std::vector<Candidate> Search::partials(const std::vector<Candidate>& candidates
         return std::tie(a->unknown, a->key) < std::tie(b->unknown, b->key);
     });
     std::vector<Candidate> out;
-    for (std::size_t k = 0; k < kept.size() && static_cast<int>(k) < options_.beamWidth; ++k)
+    for (std::size_t k = 0; k < kept.size() && static_cast<int>(k) < beam; ++k)
         out.push_back(*kept[k]);
     return out;
+}
+
+const std::vector<std::size_t>* Search::openCells(const Changes& changes) {
+    const Key key = keyOf(changes);
+    const auto known = open_.find(key.places);
+    if (known != open_.end())
+        return &known->second;
+    std::vector<SolCell> left;
+    if (!logic(applyChanges(puzzle_, changes), left, true))
+        return nullptr;
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < left.size(); ++i)
+        if (isUnknown(left[i]))
+            open.push_back(i);
+    return &(open_[key.places] = std::move(open));
 }
 
 RepairResult Search::run() {
@@ -353,37 +374,50 @@ RepairResult Search::run() {
         return result_;
     }
 
-    std::vector<Candidate> level = extensions({}, unknown, &ambiguous);
-    bool going = evaluateAll(level);
-    for (int cellsNow = 2; going && cellsNow <= options_.maxCells &&
-                           static_cast<int>(result_.suggestions.size()) < options_.wanted;
-         ++cellsNow) {
-        std::vector<Candidate> best = partials(level);
-        level.clear();
-        for (const Candidate& p : best) {
-            const Puzzle changed = applyChanges(puzzle_, p.changes);
-            std::vector<SolCell> left;
-            if (!logic(changed, left, true)) {
-                going = false;
-                break;
-            }
-            std::vector<std::size_t> open;
-            for (std::size_t i = 0; i < n; ++i)
-                if (isUnknown(left[i]))
-                    open.push_back(i);
-            std::vector<Candidate> more = extensions(p.changes, open, nullptr);
-            int taken = 0;
-            for (Candidate& c : more) {
-                if (taken >= options_.extensionsPerPartial)
+    // evaluated[k]: every candidate of k cells tried so far.
+    const int maxCells = std::max(1, std::min(options_.maxCells, 3));
+    std::vector<std::vector<Candidate>> evaluated(static_cast<std::size_t>(maxCells) + 1);
+    evaluated[1] = extensions({}, unknown, &ambiguous);
+    bool going = evaluateAll(evaluated[1]);
+    // Rounds with a wider beam while suggestions are missing: the next
+    // partial repairs, and more second cells for each.
+    int beam = options_.beamWidth, perPartial = options_.extensionsPerPartial;
+    for (int round = 0; round < 3 && going && maxCells > 1 &&
+                        static_cast<int>(result_.suggestions.size()) < options_.wanted;
+         ++round, beam *= 4, perPartial *= 2) {
+        bool grew = false;
+        for (int cellsNow = 2; going && cellsNow <= maxCells &&
+                               static_cast<int>(result_.suggestions.size()) < options_.wanted;
+             ++cellsNow) {
+            std::vector<Candidate> level;
+            for (const Candidate& p :
+                 partials(evaluated[static_cast<std::size_t>(cellsNow) - 1], beam)) {
+                const std::vector<std::size_t>* open = openCells(p.changes);
+                if (!open) {
+                    going = false;
                     break;
-                if (!seen_.insert(c.key.places).second)
-                    continue;
-                level.push_back(std::move(c));
-                ++taken;
+                }
+                std::vector<Candidate> more = extensions(p.changes, *open, nullptr);
+                int taken = 0;
+                for (Candidate& c : more) {
+                    if (taken >= perPartial)
+                        break;
+                    if (!seen_.insert(c.key.places).second)
+                        continue;
+                    level.push_back(std::move(c));
+                    ++taken;
+                }
             }
-        }
-        if (going)
+            if (!going)
+                break;
+            grew = grew || !level.empty();
             going = evaluateAll(level);
+            std::vector<Candidate>& all = evaluated[static_cast<std::size_t>(cellsNow)];
+            all.insert(all.end(), std::make_move_iterator(level.begin()),
+                       std::make_move_iterator(level.end()));
+        }
+        if (!grew)
+            break;
     }
     std::sort(result_.suggestions.begin(), result_.suggestions.end(),
               [](const RepairSuggestion& a, const RepairSuggestion& b) {

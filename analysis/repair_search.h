@@ -53,8 +53,10 @@ struct RepairOptions {
     bool allowTrials = false; // the line logic that has to solve the result
     bool allowEdgeTests = false;
     int threads = 2;
-    // Partial repairs extended to one more cell, and the second cells tried
-    // for each.
+    // Partial repairs extended to one more cell, and the further cells tried
+    // for each, in the first round; while suggestions are missing, up to two
+    // more rounds take four times as many partial repairs and twice as many
+    // cells for each.
     int beamWidth = 6;
     int extensionsPerPartial = 400;
     // Share of the time limit the ambiguity map of the original may take

@@ -77,13 +77,10 @@ void registerAll() {
     for (int side : {30, 50, 70, 100})
         for (unsigned seed : {1u, 2u, 3u}) {
             auto puzzle = std::make_shared<vek2::Puzzle>(noise(side, seed));
-            const std::string name =
-                "noise-" + std::to_string(side) + "-" + std::to_string(seed);
-            benchmark::RegisterBenchmark(("unique/" + name).c_str(),
-                                         [puzzle](benchmark::State& s) {
-                                             checkOnce(s, *puzzle, true);
-                                         })
-                ->Unit(benchmark::kMillisecond);
+            const std::string name = "noise-" + std::to_string(side) + "-" + std::to_string(seed);
+            benchmark::RegisterBenchmark(("unique/" + name).c_str(), [puzzle](benchmark::State& s) {
+                checkOnce(s, *puzzle, true);
+            })->Unit(benchmark::kMillisecond);
         }
 }
 
