@@ -36,6 +36,7 @@ private:
     // Solves with the clause "some cell of `cells` differs from the picture"
     // for this call only.
     int solveDiffering(const std::vector<std::size_t>& cells);
+    void preferDiffering();
     // Marks the cells where the solver's model differs from the picture.
     void takeModel();
     void ambiguityMap();
@@ -128,6 +129,7 @@ UniquenessResult Check::run() {
             return result_;
         }
     }
+    preferDiffering();
     const int other = result_.pictureFits ? solveDiffering(open_) : kSatisfiable;
     if (other == kUnsatisfiable) {
         result_.verdict = Verdict::unique;
@@ -183,6 +185,17 @@ int Check::solveDiffering(const std::vector<std::size_t>& cells) {
     return solver_->solve();
 }
 
+void Check::preferDiffering() {
+    // Decisions first try the values that differ from the picture: another
+    // solution is found sooner (measured on noise pictures), and differs
+    // in more cells at once.
+    for (std::size_t i : open_) {
+        const int same = encoding_->literal(i, puzzle_.picture[i]);
+        if (same != kTrueLit && same != kFalseLit)
+            solver_->phase(-same);
+    }
+}
+
 void Check::takeModel() {
     std::size_t kept = 0;
     for (std::size_t i : open_) {
@@ -213,11 +226,7 @@ void Check::ambiguityMap() {
             stoppedInMap();
             return;
         }
-        for (std::size_t i : open_) {
-            const int same = encoding_->literal(i, puzzle_.picture[i]);
-            if (same != kTrueLit && same != kFalseLit)
-                solver_->phase(-same);
-        }
+        preferDiffering();
         const int answer = solveDiffering(open_);
         if (answer == kUnsatisfiable) {
             open_.clear();
