@@ -1,12 +1,10 @@
 #include "uniqueness_check.h"
 
 #include "puzzle_encoding.h"
-#include "sat_solver.h"
+#include "sat_session.h"
 #include "sat_watch.h"
 #include "solve_grid.h"
 #include "watch.h"
-
-#include <cadical.hpp>
 
 #include <algorithm>
 #include <memory>
@@ -24,7 +22,12 @@ const char kTooLarge[] = "Кроссворд слишком велик для п
 class Check {
 public:
     Check(const Puzzle& puzzle, const UniquenessOptions& options, const AnalysisControl& control)
-        : puzzle_(puzzle), options_(options), watch_(control), terminator_(watch_, true) {}
+        : puzzle_(puzzle), options_(options), watch_(control) {}
+    ~Check() {
+        // A stopped check returns at once; a large solver is freed meanwhile.
+        if (result_.stopped)
+            releaseLater(session_);
+    }
 
     UniquenessResult run();
 
@@ -44,9 +47,7 @@ private:
     const Puzzle& puzzle_;
     const UniquenessOptions& options_;
     Watch watch_;
-    SatTerminator terminator_;
-    std::unique_ptr<CaDiCaL::Solver> solver_;
-    std::unique_ptr<PuzzleEncoding> encoding_;
+    std::shared_ptr<SatSession> session_;
     std::vector<std::size_t> open_; // cells not known to agree in every solution
     UniquenessResult result_;
 };
@@ -80,14 +81,12 @@ UniquenessResult Check::run() {
     }
 
     watch_.setStage(AnalysisStage::encoding);
-    solver_ = newSatSolver();
-    solver_->connect_terminator(&terminator_);
-    encoding_ =
-        std::make_unique<PuzzleEncoding>(puzzle_, known, *solver_, watch_, options_.literalBudget);
-    result_.clauses = encoding_->clauses();
-    result_.literals = encoding_->literals();
-    result_.variables = encoding_->variables();
-    switch (encoding_->outcome()) {
+    session_ = std::make_shared<SatSession>();
+    session_->encode(puzzle_, known, watch_, options_.literalBudget);
+    result_.clauses = session_->encoding().clauses();
+    result_.literals = session_->encoding().literals();
+    result_.variables = session_->encoding().variables();
+    switch (session_->encoding().outcome()) {
     case PuzzleEncoding::Outcome::ready:
         break;
     case PuzzleEncoding::Outcome::contradiction:
@@ -106,7 +105,8 @@ UniquenessResult Check::run() {
         return result_;
     }
     for (std::size_t i = 0; i < n; ++i)
-        if (!encoding_->settled(i) || encoding_->literal(i, puzzle_.picture[i]) != kTrueLit)
+        if (!session_->encoding().settled(i) ||
+            session_->encoding().literal(i, puzzle_.picture[i]) != kTrueLit)
             open_.push_back(i);
 
     watch_.setStage(AnalysisStage::otherSolution);
@@ -117,7 +117,7 @@ UniquenessResult Check::run() {
     if (!result_.pictureFits) {
         // Is there any picture at all?
         ++result_.solverCalls;
-        const int any = solver_->solve();
+        const int any = solveWatched(session_, watch_);
         if (any == kUnsatisfiable) {
             result_.verdict = Verdict::none;
             result_.message = kNoPicture;
@@ -142,7 +142,7 @@ UniquenessResult Check::run() {
         return result_;
     }
     result_.verdict = Verdict::multiple;
-    result_.otherSolution = encoding_->model();
+    result_.otherSolution = session_->encoding().model();
     takeModel();
     if (options_.ambiguityMap)
         ambiguityMap();
@@ -170,19 +170,20 @@ int Check::solveDiffering(const std::vector<std::size_t>& cells) {
     // A cell that cannot hold its picture value differs in every solution.
     bool alwaysDiffers = false;
     for (std::size_t i : cells)
-        alwaysDiffers = alwaysDiffers || encoding_->literal(i, puzzle_.picture[i]) == kFalseLit;
+        alwaysDiffers =
+            alwaysDiffers || session_->encoding().literal(i, puzzle_.picture[i]) == kFalseLit;
     if (!alwaysDiffers) {
         if (cells.empty())
             return kUnsatisfiable;
         for (std::size_t i : cells) {
-            const int same = encoding_->literal(i, puzzle_.picture[i]);
+            const int same = session_->encoding().literal(i, puzzle_.picture[i]);
             if (same != kTrueLit)
-                solver_->constrain(-same);
+                session_->solver().constrain(-same);
         }
-        solver_->constrain(0);
+        session_->solver().constrain(0);
     }
     ++result_.solverCalls;
-    return solver_->solve();
+    return solveWatched(session_, watch_);
 }
 
 void Check::preferDiffering() {
@@ -190,16 +191,16 @@ void Check::preferDiffering() {
     // solution is found sooner (measured on noise pictures), and differs
     // in more cells at once.
     for (std::size_t i : open_) {
-        const int same = encoding_->literal(i, puzzle_.picture[i]);
+        const int same = session_->encoding().literal(i, puzzle_.picture[i]);
         if (same != kTrueLit && same != kFalseLit)
-            solver_->phase(-same);
+            session_->solver().phase(-same);
     }
 }
 
 void Check::takeModel() {
     std::size_t kept = 0;
     for (std::size_t i : open_) {
-        if (encoding_->modelValue(i) != puzzle_.picture[i]) {
+        if (session_->encoding().modelValue(i) != puzzle_.picture[i]) {
             result_.ambiguous[i] = 1;
             ++result_.ambiguousCount;
         } else {
