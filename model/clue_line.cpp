@@ -43,4 +43,21 @@ int ClueLine::maxBlockLength(int blockIndex) const {
     return length - sum + 1;
 }
 
+ClueLine clueLineOf(const std::uint8_t* first, std::ptrdiff_t step, int length) {
+    return clueLineFrom(length, [&](int i) { return first[i * step]; });
+}
+
+bool sameNumbers(const ClueLine& a, const ClueLine& b) {
+    return std::equal(a.blocks.begin(), a.blocks.end(), b.blocks.begin(), b.blocks.end(),
+                      [](const ClueBlock& p, const ClueBlock& q) {
+                          return p.length == q.length && p.colour == q.colour;
+                      });
+}
+
+void carryMarks(ClueLine& rebuilt, const ClueLine& before) {
+    rebuilt.mixed = before.mixed;
+    if (sameNumbers(rebuilt, before))
+        rebuilt.asterisk = before.asterisk;
+}
+
 } // namespace vek2

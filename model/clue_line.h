@@ -2,6 +2,7 @@
 // The clue of one column or row, derived from the picture: its runs of equal
 // colour in line order, plus the two attributes a crossword file may carry
 // (the numbers given unordered, and numbers hidden as "*").
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,5 +32,41 @@ struct ClueLine {
     // the slack of the line (asterisk blocks counted as 1).
     int maxBlockLength(int blockIndex) const;
 };
+
+// The clue of `length` cells whose values at(0) .. at(length - 1) gives: the
+// runs of one non-zero colour in line order, no author's marks.
+template <typename CellAt> ClueLine clueLineFrom(int length, CellAt at) {
+    ClueLine line;
+    line.length = length;
+    std::uint8_t current = 0;
+    int runStart = 0;
+    int runLength = 0;
+    for (int i = 0; i <= length; ++i) {
+        // One step past the end closes the last run.
+        const std::uint8_t value = i == length ? 0 : at(i);
+        if (value == current) {
+            ++runLength;
+            continue;
+        }
+        if (current != 0)
+            line.blocks.push_back(ClueBlock{runLength, runStart, current});
+        current = value;
+        runStart = i;
+        runLength = 1;
+    }
+    return line;
+}
+
+// The same for the cells first[0], first[step], ...
+ClueLine clueLineOf(const std::uint8_t* first, std::ptrdiff_t step, int length);
+
+// The numbers of both lines, lengths and colours in line order, are equal.
+bool sameNumbers(const ClueLine& a, const ClueLine& b);
+
+// A line rebuilt after the cells changed keeps the author's marks of the line
+// it replaces: the mixed flag always, the hidden numbers only while the line's
+// numbers are the same (a hidden mark belongs to a number, and an author who
+// set it by hand must not lose it to an edit elsewhere in the picture).
+void carryMarks(ClueLine& rebuilt, const ClueLine& before);
 
 } // namespace vek2

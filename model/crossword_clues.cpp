@@ -10,29 +10,7 @@ namespace vek2 {
 
 namespace {
 
-// Runs of one non-zero colour along a line of `length` cells read by `at`.
-template <typename CellAt> ClueLine deriveLine(int length, CellAt at) {
-    ClueLine line;
-    line.length = length;
-    std::uint8_t current = 0;
-    int runStart = 0;
-    int runLength = 0;
-    for (int i = 0; i <= length; ++i) {
-        const std::uint8_t value = i == length ? 0 : at(i);
-        if (value == current) {
-            ++runLength;
-            continue;
-        }
-        if (current != 0)
-            line.blocks.push_back(ClueBlock{runLength, runStart, current});
-        current = value;
-        runStart = i;
-        runLength = 1;
-    }
-    return line;
-}
-
-// The runs of one line, fed one cell at a time; the same runs as deriveLine.
+// The runs of one line, fed one cell at a time; the same runs as clueLineFrom.
 struct RunCollector {
     ClueLine* line = nullptr;
     std::uint8_t current = 0;
@@ -50,14 +28,6 @@ struct RunCollector {
     }
     void finish() { feed(0); }
 };
-
-std::vector<bool> mixedFlags(const std::vector<ClueLine>& lines) {
-    std::vector<bool> flags;
-    flags.reserve(lines.size());
-    for (const ClueLine& l : lines)
-        flags.push_back(l.mixed);
-    return flags;
-}
 
 // Cells fixed by overlapping the leftmost and rightmost placements.
 int overlap(const ClueLine& line) {
@@ -80,8 +50,9 @@ int overlap(const ClueLine& line) {
 void Crossword::updateLines() {
     if (linesValid)
         return;
-    const std::vector<bool> columnMixed = mixedFlags(columns);
-    const std::vector<bool> rowMixed = mixedFlags(rows);
+    // The lines as they were, for the marks the author gave them.
+    const std::vector<ClueLine> oldColumns = std::move(columns);
+    const std::vector<ClueLine> oldRows = std::move(rows);
     const std::size_t width = static_cast<std::size_t>(std::max(sizex, 0));
     const std::size_t height = static_cast<std::size_t>(std::max(sizey, 0));
 
@@ -90,7 +61,7 @@ void Crossword::updateLines() {
     if (cells.size() < width * height) {
         // A damaged field: the first read outside it reports it.
         for (int x = 0; x < sizex; ++x)
-            columns.push_back(deriveLine(sizey, [&](int y) { return visibleValue(x, y); }));
+            columns.push_back(clueLineFrom(sizey, [&](int y) { return visibleValue(x, y); }));
         throw ConsistencyError("wrong coordinates in realPos!");
     }
     // Every cell is read once, row by row: the rows take their runs as they
@@ -124,14 +95,14 @@ void Crossword::updateLines() {
     columnDigits = 0;
     for (std::size_t x = 0; x < width; ++x) {
         columnDigits = std::max(columnDigits, static_cast<int>(columns[x].blocks.size()));
-        if (x < columnMixed.size())
-            columns[x].mixed = columnMixed[x];
+        if (x < oldColumns.size())
+            carryMarks(columns[x], oldColumns[x]);
     }
     rowDigits = 0;
     for (std::size_t y = 0; y < height; ++y) {
         rowDigits = std::max(rowDigits, static_cast<int>(rows[y].blocks.size()));
-        if (y < rowMixed.size())
-            rows[y].mixed = rowMixed[y];
+        if (y < oldRows.size())
+            carryMarks(rows[y], oldRows[y]);
     }
     linesValid = true;
 }

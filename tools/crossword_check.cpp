@@ -5,6 +5,8 @@
 #include "crossword_file.h"
 #include "json_writer.h"
 #include "solve_run.h"
+#include "suggestion_report.h"
+#include "uniqueness_report.h"
 
 #include <wx/string.h>
 
@@ -86,6 +88,13 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
     std::optional<SolveOutcome> solving;
     if (options.solve && (check.empty() || options.ignoreCheck))
         solving = solveCrossword(cw, options);
+    std::optional<UniquenessReport> uniqueness;
+    if (options.unique && (check.empty() || options.ignoreCheck))
+        uniqueness = reportUniqueness(cw, options.timeLimit);
+    std::optional<vek2::RepairResult> suggestions;
+    if (options.suggest > 0 && (check.empty() || options.ignoreCheck))
+        suggestions = reportSuggestions(cw, options.suggest, options.trials, options.edges,
+                                        options.timeLimit);
 
     if (options.json) {
         JsonObject json;
@@ -107,6 +116,10 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
                 json.addNull("message");
             json.add("unsolvedCells", solving->unsolvedCells);
         }
+        if (uniqueness)
+            addUniquenessJson(json, *uniqueness);
+        if (suggestions)
+            addSuggestionsJson(json, *suggestions);
         if (options.clues)
             json.addRaw("columns", cluesJson(cw.columns)).addRaw("rows", cluesJson(cw.rows));
         out << json.str() << '\n';
@@ -121,6 +134,10 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
                 out << "Message: " << *solving->message << '\n';
             out << solving->report << '\n' << "Сложность решения: " << solving->count << '\n';
         }
+        if (uniqueness)
+            out << uniquenessTextLines(*uniqueness);
+        if (suggestions)
+            out << suggestionTextLines(*suggestions);
     }
     if (!check.empty())
         return CheckStatus::Refused;

@@ -15,6 +15,8 @@ struct CheckOptions {
     bool trials = false;          // solving option: trial and error
     bool edges = false;           // solving option: edge probing
     bool ignoreCheck = false;     // solve also the files the check refuses
+    bool unique = false;          // also check that the picture is the only solution
+    int suggest = 0;              // repair suggestions wanted; 0: no search
     double timeLimit = 0;         // seconds after which a run stops as Skip would; 0: none
     const Clock* clock = nullptr; // none: a steady clock
 };

@@ -22,6 +22,10 @@ const char kUsage[] =
     "  --trials               где логика встала, пробовать положения блоков\n"
     "  --edges                где логика встала, пробовать края по соседним линиям\n"
     "  --ignore-check         решать и те кроссворды, что не прошли проверку\n"
+    "  --unique               доказать, что решение одно, или показать неоднозначные\n"
+    "                         клетки и другое решение\n"
+    "  --suggest [N]          предложить до N (по умолчанию 3) правок в 1-3 клетки,\n"
+    "                         после которых решение одно и находится логикой\n"
     "  --time-limit СЕКУНДЫ   остановить решение по истечении времени\n"
     "  -h, --help             показать эту справку и выйти\n"
     "      --version          показать версию и выйти\n"
@@ -65,6 +69,23 @@ int checkerMain(int argc, char** argv) {
             options.trials = true;
         } else if (arg == "--edges") {
             options.edges = true;
+        } else if (arg == "--unique") {
+            options.unique = true;
+        } else if (arg == "--suggest") {
+            // An optional count follows; anything else is the next argument.
+            options.suggest = 3;
+            if (i + 1 < argc) {
+                char* end = nullptr;
+                const long n = std::strtol(argv[i + 1], &end, 10);
+                if (end != argv[i + 1] && *end == '\0') {
+                    if (n < 1 || n > 1000) {
+                        std::cerr << "vek2-check: --suggest ждёт число от 1 до 1000\n";
+                        return usage();
+                    }
+                    options.suggest = static_cast<int>(n);
+                    ++i;
+                }
+            }
         } else if (arg == "--ignore-check") {
             options.ignoreCheck = true;
         } else if (arg == "--time-limit") {

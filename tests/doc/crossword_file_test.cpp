@@ -75,10 +75,14 @@ TEST(CrosswordFile, SaveAndLoadKeepCellsSizesAndLineAttributes) {
     EXPECT_EQ(back.rowDigits, 2);
     EXPECT_EQ(back.columnDigits, 2);
 
-    // Drawing afterwards keeps mixed and drops the hidden numbers.
+    // Drawing afterwards keeps mixed, and the hidden numbers of the lines
+    // whose numbers stayed; the drawn row loses them.
     back.setCell(0, 0, 1);
     back.updateLines();
     EXPECT_TRUE(back.columns[1].mixed);
+    EXPECT_EQ(back.rows[2].asterisk, (std::vector<int>{0, 1}));
+    back.setCell(0, 2, 1);
+    back.updateLines();
     EXPECT_TRUE(back.rows[2].asterisk.empty());
 
     Crossword empty;

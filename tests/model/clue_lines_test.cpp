@@ -157,6 +157,36 @@ TEST(ClueLines, RebuildKeepsMixedByIndexAndDropsAsterisks) {
     EXPECT_EQ(cw.rows.size(), 3u);
 }
 
+TEST(ClueLines, RebuildKeepsTheHiddenNumbersOfLinesWhoseNumbersStayed) {
+    Crossword cw = picture({"1100", "0110", "2011"});
+    cw.rows[0].asterisk = {0};
+    cw.rows[2].asterisk = {1};
+    cw.columns[1].asterisk = {0};
+    cw.columns[3].asterisk = {0};
+    cw.columns[3].mixed = true;
+
+    // (3, 0) joins row 0 and column 3: their numbers change, the rest stay.
+    cw.setCell(3, 0, 1);
+    cw.updateLines();
+    EXPECT_TRUE(cw.rows[0].asterisk.empty());
+    EXPECT_TRUE(cw.columns[3].asterisk.empty());
+    EXPECT_TRUE(cw.columns[3].mixed);
+    EXPECT_EQ(cw.rows[2].asterisk, std::vector<int>{1});
+    EXPECT_EQ(cw.columns[1].asterisk, std::vector<int>{0});
+
+    // A block that moves keeps its numbers, so the line keeps its marks; a
+    // colour change is a change of the numbers.
+    cw.rows[1].asterisk = {0};
+    cw.moveArea(1, 1, 2, 1, -1, 0);
+    cw.updateLines();
+    EXPECT_EQ(rowsOf(cw)[1], "1100");
+    EXPECT_EQ(cw.rows[1].asterisk, std::vector<int>{0});
+    EXPECT_EQ(cw.rows[2].asterisk, std::vector<int>{1});
+    cw.setCell(0, 2, 3);
+    cw.updateLines();
+    EXPECT_TRUE(cw.rows[2].asterisk.empty());
+}
+
 TEST(ClueLines, CheckCrosswordStopsAtTheFirstFailure) {
     struct Case {
         std::vector<std::string> rows;

@@ -99,4 +99,115 @@ TEST(CrosswordCheck, StatusTellsRefusedFromUnreadable) {
     EXPECT_NE(out.str().find("Неизвестное расширение файла!"), std::string::npos);
 }
 
+TEST(CrosswordCheck, UniqueAddsTheVerdictTheMapSizeAndTheOtherSolution) {
+    TempDir dir;
+    CheckOptions options;
+    options.json = true;
+    options.unique = true;
+    std::ostringstream out;
+    // Two solutions: the other diagonal; the status stays that of solving.
+    EXPECT_EQ(checkFile(savePicture(dir, "two.vek", {"10", "01"}), options, out),
+              CheckStatus::Refused);
+    EXPECT_NE(out.str().find("\"unsolvedCells\": 4, \"unique\": false, \"ambiguousCells\": 4, "
+                             "\"otherSolution\": [\"01\", \"10\"], \"uniqueSeconds\": "),
+              std::string::npos)
+        << out.str();
+
+    out.str("");
+    const std::string colours = savePicture(dir, "colours.vek", {"10", "02"});
+    EXPECT_EQ(checkFile(colours, options, out), CheckStatus::Passed);
+    EXPECT_NE(out.str().find("\"unique\": true, \"ambiguousCells\": 0, \"otherSolution\": null, "
+                             "\"uniqueSeconds\": "),
+              std::string::npos)
+        << out.str();
+
+    // Text: the verdict after the solving report.
+    options.json = false;
+    out.str("");
+    checkFile(savePicture(dir, "two.vek", {"10", "01"}), options, out);
+    EXPECT_NE(out.str().find("Сложность решения: 1\n"
+                             "Единственность: Решений несколько; неоднозначных клеток: 4\n"
+                             "Время проверки единственности: "),
+              std::string::npos)
+        << out.str();
+
+    // Refused by the pre-publication check: not checked unless asked.
+    out.str("");
+    options.json = true;
+    const std::string solid = savePicture(dir, "solid.vek", {"11", "01"});
+    checkFile(solid, options, out);
+    EXPECT_EQ(out.str().find("\"unique\""), std::string::npos);
+    out.str("");
+    options.ignoreCheck = true;
+    checkFile(solid, options, out);
+    EXPECT_NE(out.str().find("\"unique\": true"), std::string::npos);
+}
+
+TEST(CrosswordCheck, TheTimeLimitBoundsTheUniquenessCheck) {
+    TempDir dir;
+    // Noise: line logic leaves most of it to the search.
+    std::vector<std::string> rows;
+    unsigned seed = 6;
+    for (int y = 0; y < 30; ++y) {
+        std::string row;
+        for (int x = 0; x < 30; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            row.push_back((seed >> 16) % 100 < 55 ? '1' : '0');
+        }
+        rows.push_back(row);
+    }
+    CheckOptions options;
+    options.json = true;
+    options.unique = true;
+    options.ignoreCheck = true;
+    options.timeLimit = 1e-9;
+    std::ostringstream out;
+    checkFile(savePicture(dir, "noise.vek", rows), options, out);
+    EXPECT_NE(out.str().find("\"unique\": null, \"ambiguousCells\": null, \"otherSolution\": null"),
+              std::string::npos)
+        << out.str();
+}
+
+TEST(CrosswordCheck, SuggestListsRepairsThatMakeTheFileUniqueAndSolved) {
+    TempDir dir;
+    CheckOptions options;
+    options.json = true;
+    options.suggest = 2;
+    std::ostringstream out;
+    // An empty column: refused by the check, so searched only on request.
+    const std::string path = savePicture(dir, "wide.vek", {"100", "010"});
+    options.ignoreCheck = true;
+    EXPECT_EQ(checkFile(path, options, out), CheckStatus::Refused);
+    const std::string line = out.str();
+    const std::size_t at = line.find("\"suggestions\": [{\"cells\": [[");
+    ASSERT_NE(at, std::string::npos) << line;
+    EXPECT_NE(line.find("\"suggestSeconds\": ", at), std::string::npos);
+
+    // The first suggestion, applied, makes the file unique and solved.
+    const std::size_t open = line.find("[[", at) + 2;
+    int x = -1, y = -1, colour = -1;
+    ASSERT_EQ(std::sscanf(line.c_str() + open, "%d, %d, %d", &x, &y, &colour), 3);
+    Crossword cw;
+    Load(cw, wxString::FromUTF8(path));
+    cw.setCell(x, y, static_cast<std::uint8_t>(colour));
+    Save(cw, wxString::FromUTF8(dir.file("fixed.vek")));
+    out.str("");
+    CheckOptions unique;
+    unique.json = true;
+    unique.unique = true;
+    unique.ignoreCheck = true;
+    checkFile(dir.file("fixed.vek"), unique, out);
+    EXPECT_NE(out.str().find("\"solved\": true"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"unique\": true"), std::string::npos) << out.str();
+
+    // Text, and a crossword that needs no repair.
+    options.json = false;
+    out.str("");
+    checkFile(savePicture(dir, "fine.vek", {"10", "02"}), options, out);
+    EXPECT_NE(out.str().find("Правка не нужна: решение единственное и находится логикой\n"
+                             "Время поиска правки: "),
+              std::string::npos)
+        << out.str();
+}
+
 } // namespace vek2

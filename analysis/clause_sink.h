@@ -1,0 +1,46 @@
+#pragma once
+// Adds clauses to a CaDiCaL solver with the constants folded away: a clause
+// with a true literal is dropped, false literals are left out. The encoders
+// use the constants for cells and starts that are already known, so what is
+// settled costs no memory in the solver.
+#include <cadical.hpp>
+
+#include <climits>
+#include <initializer_list>
+#include <vector>
+
+namespace vek2 {
+
+constexpr int kTrueLit = INT_MAX;
+constexpr int kFalseLit = -INT_MAX;
+
+class ClauseSink {
+public:
+    explicit ClauseSink(CaDiCaL::Solver& solver) : solver_(solver) {}
+
+    int newVar() { return ++vars_; }
+    int vars() const { return vars_; }
+
+    void add(std::initializer_list<int> literals) { add(literals.begin(), literals.end()); }
+    void add(const std::vector<int>& literals) {
+        add(literals.data(), literals.data() + literals.size());
+    }
+
+    long long clauses() const { return clauses_; }
+    long long literals() const { return literals_; }
+    // An empty clause was added: no assignment satisfies the clauses.
+    bool contradiction() const { return contradiction_; }
+
+private:
+    void add(const int* first, const int* last);
+
+    CaDiCaL::Solver& solver_;
+    int vars_ = 0;
+    long long clauses_ = 0;
+    long long literals_ = 0;
+    bool contradiction_ = false;
+    std::vector<int> buffer_;
+    std::vector<int> sorted_;
+};
+
+} // namespace vek2

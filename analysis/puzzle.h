@@ -1,0 +1,39 @@
+#pragma once
+// What the analysis works on: the clue lines of a crossword exactly as the
+// line solvers read them (colours, mixed lines, hidden numbers) and the
+// author's picture they were derived from.
+#include "clue_line.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vek2 {
+
+class Crossword;
+
+struct Puzzle {
+    int width = 0;  // columns.size()
+    int height = 0; // rows.size()
+    std::vector<ClueLine> columns;
+    std::vector<ClueLine> rows;
+    std::vector<std::uint8_t> picture; // width x height, cell (x, y) at x + width * y
+
+    std::size_t cellCount() const { return picture.size(); }
+};
+
+// The crossword's picture and its clue lines, brought up to date first.
+Puzzle puzzleOf(Crossword& crossword);
+
+// Empty when the lines fit the field (one line per column and row, each as
+// long as the field, blocks of a positive length and colour), else why not
+// (UTF-8, Russian). Lines from the model always fit.
+std::string puzzleShapeError(const Puzzle& puzzle);
+
+// The picture's own clues satisfy every line: the runs of an ordered line
+// are its blocks in order, those of a mixed line are its blocks in some
+// order, and a hidden number stands for any length from 1 to its greatest.
+bool pictureFitsClues(const Puzzle& puzzle);
+bool lineFits(const ClueLine& clue, const ClueLine& runs);
+
+} // namespace vek2
