@@ -1,5 +1,7 @@
 // Applying changes to a crossword and describing them.
+#include "formatted.h"
 #include "repair_search.h"
+#include "translate.h"
 
 #include <algorithm>
 
@@ -25,12 +27,13 @@ Puzzle applyChanges(const Puzzle& puzzle, const std::vector<CellChange>& changes
 
 std::string suggestionText(const RepairSuggestion& suggestion) {
     const std::size_t n = suggestion.changes.size();
-    std::string text = std::to_string(n) + (n == 1 ? " клетка: " : " клетки: ");
+    std::string text = std::to_string(n) + (n == 1 ? tr(" клетка: ") : tr(" клетки: "));
     for (std::size_t i = 0; i < n; ++i) {
         const CellChange& c = suggestion.changes[i];
         text += (i ? ", (" : "(") + std::to_string(c.x + 1) + ", " + std::to_string(c.y + 1) +
                 ") → " +
-                (c.colour == 0 ? std::string("белый") : "цвет " + std::to_string(c.colour));
+                (c.colour == 0 ? std::string(tr("белый"))
+                               : formatted(tr("цвет %d"), static_cast<int>(c.colour)));
     }
     return text;
 }

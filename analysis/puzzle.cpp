@@ -1,4 +1,5 @@
 #include "puzzle.h"
+#include "translate.h"
 
 #include "crossword.h"
 
@@ -36,13 +37,13 @@ std::string puzzleShapeError(const Puzzle& puzzle) {
         puzzle.rows.size() != static_cast<std::size_t>(puzzle.height) ||
         puzzle.picture.size() !=
             static_cast<std::size_t>(puzzle.width) * static_cast<std::size_t>(puzzle.height))
-        return "Цифры не соответствуют размеру поля!";
+        return tr("Цифры не соответствуют размеру поля!");
     for (const ClueLine& line : puzzle.columns)
         if (lineError(line, puzzle.height))
-            return "Цифры столбца не помещаются в столбец!";
+            return tr("Цифры столбца не помещаются в столбец!");
     for (const ClueLine& line : puzzle.rows)
         if (lineError(line, puzzle.width))
-            return "Цифры строки не помещаются в строку!";
+            return tr("Цифры строки не помещаются в строку!");
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "repair_search.h"
+#include "translate.h"
 
 #include "crossword.h"
 #include "sat_watch.h"
@@ -322,7 +323,7 @@ RepairResult Search::run() {
     watch_.setStage(AnalysisStage::lineLogic);
     const std::string shape = puzzleShapeError(puzzle_);
     if (!shape.empty() || puzzle_.cellCount() == 0) {
-        result_.message = shape.empty() ? "Поле пустое!" : shape;
+        result_.message = shape.empty() ? tr("Поле пустое!") : shape;
         result_.seconds = watch_.seconds();
         return result_;
     }

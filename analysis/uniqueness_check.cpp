@@ -1,4 +1,6 @@
 #include "uniqueness_check.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include "puzzle_encoding.h"
 #include "sat_session.h"
@@ -16,8 +18,8 @@ namespace {
 constexpr int kSatisfiable = 10;
 constexpr int kUnsatisfiable = 20;
 
-const char kNoPicture[] = "Ни одна картинка не подходит к этим цифрам!";
-const char kTooLarge[] = "Кроссворд слишком велик для полной проверки!";
+const char* const kNoPicture = N_("Ни одна картинка не подходит к этим цифрам!");
+const char* const kTooLarge = N_("Кроссворд слишком велик для полной проверки!");
 
 class Check {
 public:
@@ -91,13 +93,13 @@ UniquenessResult Check::run() {
         break;
     case PuzzleEncoding::Outcome::contradiction:
         result_.verdict = Verdict::none;
-        result_.message = kNoPicture;
+        result_.message = tr(kNoPicture);
         finish();
         return result_;
     case PuzzleEncoding::Outcome::tooLarge:
         result_.verdict = Verdict::unknown;
         result_.stage = AnalysisStage::encoding;
-        result_.message = kTooLarge;
+        result_.message = tr(kTooLarge);
         finish();
         return result_;
     case PuzzleEncoding::Outcome::stopped:
@@ -120,7 +122,7 @@ UniquenessResult Check::run() {
         const int any = solveWatched(session_, watch_);
         if (any == kUnsatisfiable) {
             result_.verdict = Verdict::none;
-            result_.message = kNoPicture;
+            result_.message = tr(kNoPicture);
             finish();
             return result_;
         }
@@ -283,12 +285,14 @@ UniquenessResult checkUniqueness(const Puzzle& puzzle, const UniquenessOptions& 
 std::string uniquenessText(const UniquenessResult& result) {
     switch (result.verdict) {
     case Verdict::unique:
-        return "Решение единственное";
+        return tr("Решение единственное");
     case Verdict::multiple:
         if (!result.mapComplete)
-            return "Решений несколько; неоднозначных клеток не меньше " +
-                   std::to_string(result.ambiguousCount) + " (проверка прервана)";
-        return "Решений несколько; неоднозначных клеток: " + std::to_string(result.ambiguousCount);
+            return formatted(
+                tr("Решений несколько; неоднозначных клеток не меньше %s (проверка прервана)"),
+                std::to_string(result.ambiguousCount).c_str());
+        return formatted(tr("Решений несколько; неоднозначных клеток: %s"),
+                         std::to_string(result.ambiguousCount).c_str());
     case Verdict::none:
         return result.message;
     case Verdict::unknown:
@@ -296,8 +300,8 @@ std::string uniquenessText(const UniquenessResult& result) {
     }
     if (!result.message.empty())
         return result.message;
-    return result.timedOut ? "Проверка единственности остановлена по времени"
-                           : "Проверка единственности прервана";
+    return result.timedOut ? tr("Проверка единственности остановлена по времени")
+                           : tr("Проверка единственности прервана");
 }
 
 } // namespace vek2

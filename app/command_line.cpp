@@ -1,4 +1,6 @@
 #include "command_line.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include "app_info.h"
 
@@ -20,7 +22,7 @@ EditorCommandLine parseEditorCommandLine(const std::vector<std::string>& args) {
                 result.action = EditorCommandLine::Action::Version;
             } else {
                 result.action = EditorCommandLine::Action::Error;
-                result.error = "неизвестный параметр " + arg;
+                result.error = formatted(tr("неизвестный параметр %s"), arg.c_str());
             }
             result.files.clear();
             return result;
@@ -30,12 +32,12 @@ EditorCommandLine parseEditorCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string editorUsage() {
-    return "Использование: vek2 [ПАРАМЕТР] [ФАЙЛ.vek]...\n"
-           "Редактор японских кроссвордов. Названные файлы открываются по очереди;\n"
-           "документ открыт один, поэтому остаётся последний.\n"
-           "  -h, --help     показать эту справку и выйти\n"
-           "      --version  показать версию и выйти\n"
-           "      --         дальше только имена файлов\n";
+    return tr("Использование: vek2 [ПАРАМЕТР] [ФАЙЛ.vek]...\n"
+              "Редактор японских кроссвордов. Названные файлы открываются по очереди;\n"
+              "документ открыт один, поэтому остаётся последний.\n"
+              "  -h, --help     показать эту справку и выйти\n"
+              "      --version  показать версию и выйти\n"
+              "      --         дальше только имена файлов\n");
 }
 
 std::string editorVersion() {

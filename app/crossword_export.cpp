@@ -1,4 +1,6 @@
 #include "crossword_export.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include "crossword.h"
 #include "exchange_error.h"
@@ -16,7 +18,8 @@ namespace vek2 {
 namespace {
 
 std::string quoted(const std::string& path) {
-    return "«" + std::filesystem::path(path).filename().string() + "»";
+    // TRANSLATORS: a file's name in a message, in the language's quotation marks.
+    return formatted(tr("«%s»"), std::filesystem::path(path).filename().string().c_str());
 }
 
 std::vector<PagePart> partsOf(PrintChoice parts) {
@@ -52,12 +55,13 @@ std::vector<std::string> losses(const ExchangePuzzle& puzzle, const std::string&
     };
     std::vector<std::string> notes;
     if (lines([](const ClueLine& l) { return l.mixed; }))
-        notes.push_back("В файле " + quoted(path) +
-                        " числа всех линий идут по порядку: формат не хранит линии с числами "
-                        "вразброс.");
+        notes.push_back(formatted(tr("В файле %s числа всех линий идут по порядку: формат не "
+                                     "хранит линии с числами вразброс."),
+                                  quoted(path).c_str()));
     if (lines([](const ClueLine& l) { return !l.asterisk.empty(); }))
-        notes.push_back("В файле " + quoted(path) +
-                        " скрытые числа («*») записаны открыто: формат их не хранит.");
+        notes.push_back(
+            formatted(tr("В файле %s скрытые числа («*») записаны открыто: формат их не хранит."),
+                      quoted(path).c_str()));
     return notes;
 }
 
@@ -69,14 +73,17 @@ bool isExportPath(const std::string& path) {
 
 std::vector<std::string> exportCrossword(Crossword& crossword, const std::string& path,
                                          const std::string& name, const PageRequest& page) {
-    const std::string failed = "Файл " + quoted(path) + " не записан: ";
+    const auto failed = [&](const std::string& why) {
+        return ExportError(
+            formatted(tr("Файл %s не записан: %s"), quoted(path).c_str(), why.c_str()));
+    };
     try {
         if (const std::optional<PageFormat> format = pageFormatOf(path)) {
             writePage(crossword, path, *format, page);
             return {};
         }
         if (!exchangeFormatOf(path))
-            throw ExportError(failed + "его расширение не SVG, PDF, PNG, XML или NON.");
+            throw failed(tr("его расширение не SVG, PDF, PNG, XML или NON."));
         const ExchangePuzzle puzzle = exchangePuzzleOf(crossword, name);
         writeExchangeFile(puzzle, path);
         return losses(puzzle, path);
@@ -84,13 +91,13 @@ std::vector<std::string> exportCrossword(Crossword& crossword, const std::string
         // The message names the file already.
         throw ExportError(e.what());
     } catch (const OutputError& e) {
-        throw ExportError(failed + e.what());
+        throw failed(e.what());
     } catch (const std::bad_alloc&) {
-        throw ExportError(failed + "недостаточно памяти.");
+        throw failed(tr("недостаточно памяти."));
     } catch (const std::invalid_argument&) {
         // The options dialog keeps the cell size in range; nothing else of
         // an open crossword is refused.
-        throw ExportError(failed + "недопустимый размер клетки.");
+        throw failed(tr("недопустимый размер клетки."));
     }
 }
 

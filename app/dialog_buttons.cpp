@@ -7,8 +7,8 @@
 namespace vek2 {
 
 wxSizer* confirmButtons(wxDialog& dialog) {
-    auto* ok = new wxButton(&dialog, wxID_OK, L"ОК");
-    auto* cancel = new wxButton(&dialog, wxID_CANCEL, L"Отмена");
+    auto* ok = new wxButton(&dialog, wxID_OK, _(L"ОК"));
+    auto* cancel = new wxButton(&dialog, wxID_CANCEL, _(L"Отмена"));
     ok->SetDefault();
     dialog.SetAffirmativeId(wxID_OK);
     dialog.SetEscapeId(wxID_CANCEL);

@@ -17,11 +17,11 @@ namespace vek2 {
 namespace {
 
 // Every crossword, each format, every file.
-const wchar_t kOpenWildcard[] = L"Кроссворды (*.vek; *.xml; *.non)|*.vek;*.xml;*.non|"
-                                L"Кроссворды Vek2 (*.vek)|*.vek|"
-                                L"Кроссворды webpbn XML (*.xml)|*.xml|"
-                                L"Кроссворды .non (*.non)|*.non|"
-                                L"Все файлы (*)|*";
+const wchar_t kOpenWildcard[] = wxTRANSLATE(L"Кроссворды (*.vek; *.xml; *.non)|*.vek;*.xml;*.non|"
+                                            "Кроссворды Vek2 (*.vek)|*.vek|"
+                                            "Кроссворды webpbn XML (*.xml)|*.xml|"
+                                            "Кроссворды .non (*.non)|*.non|"
+                                            "Все файлы (*)|*");
 
 } // namespace
 
@@ -43,16 +43,16 @@ wxDocument* Vek2DocManager::CreateDocument(const wxString& path, long flags) {
         return wxDocManager::CreateDocument(file, flags | wxDOC_SILENT);
     if (exchangeFormatOf(nativePath(file)))
         return openInterchangeFile(*this, file);
-    showMessage(wxString::Format(L"Файл «%s» не открыт: Vek2 открывает кроссворды .vek, "
-                                 L"webpbn .xml и .non.",
+    showMessage(wxString::Format(_(L"Файл «%s» не открыт: Vek2 открывает кроссворды .vek, "
+                                   "webpbn .xml и .non."),
                                  file),
-                L"Открытие файла", wxOK | wxICON_ERROR);
+                _(L"Открытие файла"), wxOK | wxICON_ERROR);
     return nullptr;
 }
 
 wxString Vek2DocManager::askForFile() {
-    wxFileDialog dialog(wxTheApp->GetTopWindow(), L"Открыть кроссворд", GetLastDirectory(),
-                        wxString(), kOpenWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(wxTheApp->GetTopWindow(), _(L"Открыть кроссворд"), GetLastDirectory(),
+                        wxString(), _(kOpenWildcard), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return wxString();
     const wxString path = dialog.GetPath();

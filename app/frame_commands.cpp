@@ -14,6 +14,7 @@
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
+#include "vek2_licence.h"
 
 #include "vek2_import_colors_dlg.h"
 #include "vek2_solve.h"
@@ -49,6 +50,8 @@ void Vek2Frm::bindCommands() {
     Bind(wxEVT_MENU, &Vek2Frm::onSolveOption, this, idOf(CommandId::SolveWithTrials),
          idOf(CommandId::SolveWithEdgeTests));
     Bind(wxEVT_MENU, &Vek2Frm::onShowDigits, this, idOf(CommandId::ShowDigits));
+    Bind(wxEVT_MENU, &Vek2Frm::onLanguage, this, idOf(CommandId::LanguageRussian),
+         idOf(CommandId::LanguageEnglish));
     Bind(wxEVT_MENU, &Vek2Frm::onReplaceColours, this, idOf(CommandId::ReplaceColours));
     Bind(wxEVT_MENU, &Vek2Frm::onAreaTool, this, idOf(CommandId::AreaTool));
     Bind(wxEVT_MENU, &Vek2Frm::onFillTool, this, idOf(CommandId::FillTool));
@@ -97,7 +100,7 @@ void Vek2Frm::bindToolStates() {
 }
 
 void Vek2Frm::onNewField(wxCommandEvent&) {
-    NewFieldDlg dialog(this, L"Новый рисунок");
+    NewFieldDlg dialog(this, _(L"Новый рисунок"));
     if (dialog.ShowModal() != wxID_OK)
         return;
     const NewFieldDlg::Size size = dialog.fieldSize();
@@ -105,7 +108,7 @@ void Vek2Frm::onNewField(wxCommandEvent&) {
         return;
     if (!fieldSizeAllowed(size.width, size.height)) {
         showMessage(wxString::FromUTF8(fieldTooLargeMessage(size.width, size.height)),
-                    L"Новый рисунок", wxOK | wxICON_ERROR, this);
+                    _(L"Новый рисунок"), wxOK | wxICON_ERROR, this);
         return;
     }
     auto* doc = dynamic_cast<Vek2Doc*>(docManager_->CreateDocument(wxString(), wxDOC_NEW));
@@ -145,21 +148,21 @@ void Vek2Frm::onResize(wxCommandEvent&) {
     const std::int64_t width = std::int64_t{cw.sizex} + m.left + m.right;
     const std::int64_t height = std::int64_t{cw.sizey} + m.top + m.bottom;
     if (width <= 0 || height <= 0) {
-        showMessage(L"Такие поля не оставляют от рисунка ни одной строки или ни одного столбца. "
-                    L"Размер поля не изменён.",
-                    L"Изменить размер поля", wxOK | wxICON_ERROR, this);
+        showMessage(_(L"Такие поля не оставляют от рисунка ни одной строки или ни одного столбца. "
+                      "Размер поля не изменён."),
+                    _(L"Изменить размер поля"), wxOK | wxICON_ERROR, this);
         return;
     }
     if (!fieldSizeAllowed(width, height)) {
         showMessage(wxString::FromUTF8(fieldTooLargeMessage(width, height)),
-                    L"Изменить размер поля", wxOK | wxICON_ERROR, this);
+                    _(L"Изменить размер поля"), wxOK | wxICON_ERROR, this);
         return;
     }
     doc->edit([&](Crossword& field) { field.addMargins(m.top, m.right, m.bottom, m.left); });
 }
 
 void Vek2Frm::onImport(wxCommandEvent&) {
-    Scan2VK dialog(this, wxID_ANY, L"Импортировать картинку");
+    Scan2VK dialog(this, wxID_ANY, _(L"Импортировать картинку"));
     if (dialog.ShowModal() != wxID_OK || dialog.chosenVariant() == Scan2VK::kNotChosen)
         return;
     // Nothing results when the author keeps a modified document open.
@@ -169,16 +172,19 @@ void Vek2Frm::onImport(wxCommandEvent&) {
 
 void Vek2Frm::onAbout(wxCommandEvent&) {
     wxAboutDialogInfo info;
-    info.SetName("Vek2");
-    info.SetVersion("23.04", kAppTitle);
-    info.SetDescription(L"Программа составления японских кроссвордов.\n"
-                        L"Сделана для журналов японских кроссвордов.");
-    info.SetCopyright(L"(C) 2023 Авторы Vek2");
+    info.SetName(kAppName);
+    info.SetVersion(kVersion, kAppTitle);
+    info.SetDescription(_(L"Программа составления японских кроссвордов.\n"
+                          "Сделана для журналов японских кроссвордов.") +
+                        "\n\n" + _(L"Свободная программа под лицензией MIT."));
+    info.SetCopyright(_(L"(C) 2023 Авторы Vek2"));
+    // The licence's own words are its English text.
+    info.SetLicence(kLicenceText);
     info.SetIcon(windowIcon());
     // Modal, like every other box of the frame (the toolkit's own about box
     // would stay open beside the window here).
     wxGenericAboutDialog dialog(info, this);
-    dialog.SetTitle(L"О программе Vek2");
+    dialog.SetTitle(_(L"О программе Vek2"));
     dialog.ShowModal();
 }
 
@@ -257,7 +263,8 @@ void Vek2Frm::solve() {
     const std::string problem = cw.checkCrossword();
     if (!problem.empty()) {
         doc->UpdateAllViews();
-        showMessage(wxString::FromUTF8(problem), L"Решение кроссворда", wxOK | wxICON_ERROR, this);
+        showMessage(wxString::FromUTF8(problem), _(L"Решение кроссворда"), wxOK | wxICON_ERROR,
+                    this);
     } else {
         SolveEnvironment environment;
         environment.keys = &app_.keyState();
@@ -274,7 +281,7 @@ void Vek2Frm::solve() {
         doc->UpdateAllViews();
         updateStatus();
         canvas_->Update();
-        showMessage(wxString::FromUTF8(outcome.report), L"Решение кроссворда",
+        showMessage(wxString::FromUTF8(outcome.report), _(L"Решение кроссворда"),
                     wxOK | (outcome.success ? wxICON_INFORMATION : wxICON_ERROR), this);
     }
     cw.solvedShown = false;
@@ -287,6 +294,18 @@ void Vek2Frm::onSolveOption(wxCommandEvent& event) {
         settings_.setSolveWithTrials(on);
     else
         settings_.setSolveWithEdgeTests(on);
+}
+
+void Vek2Frm::onLanguage(wxCommandEvent& event) {
+    const InterfaceLanguage language = event.GetId() == idOf(CommandId::LanguageEnglish)
+                                           ? InterfaceLanguage::English
+                                           : InterfaceLanguage::Russian;
+    settings_.setLanguage(language);
+    // Menus, tools and open dialogs keep the texts they were made with, so
+    // the change waits for the next start rather than leave a mixed window.
+    if (language != app_.language())
+        showMessage(_(L"Язык интерфейса сменится при следующем запуске Vek2."), _(L"Язык"),
+                    wxOK | wxICON_INFORMATION, this);
 }
 
 void Vek2Frm::onShowDigits(wxCommandEvent&) {

@@ -24,11 +24,11 @@ namespace vek2 {
 namespace {
 
 // The export dialog's filters, in this order, and their extensions.
-const wchar_t kExportWildcard[] = L"Рисунок SVG (*.svg)|*.svg|"
-                                  L"Документ PDF (*.pdf)|*.pdf|"
-                                  L"Изображение PNG (*.png)|*.png|"
-                                  L"Кроссворд webpbn XML (*.xml)|*.xml|"
-                                  L"Кроссворд .non (*.non)|*.non";
+const wchar_t kExportWildcard[] = wxTRANSLATE(L"Рисунок SVG (*.svg)|*.svg|"
+                                              "Документ PDF (*.pdf)|*.pdf|"
+                                              "Изображение PNG (*.png)|*.png|"
+                                              "Кроссворд webpbn XML (*.xml)|*.xml|"
+                                              "Кроссворд .non (*.non)|*.non");
 const std::array<const char*, 5> kExportExtensions = {"svg", "pdf", "png", "xml", "non"};
 
 const char* exportExtension(int filter) {
@@ -48,20 +48,20 @@ wxString printedTitle(const Vek2Doc& doc, const PublishChoice& choice) {
 }
 
 void tooLargeForThePaper(wxWindow* parent, const wxString& caption) {
-    showMessage(L"Кроссворд не помещается на бумаге: даже при клетках 3 мм числа одной строки "
-                L"или одного столбца не умещаются на странице. Выберите в «Параметры страницы» "
-                L"бумагу побольше, другую ориентацию или поля поуже.",
+    showMessage(_(L"Кроссворд не помещается на бумаге: даже при клетках 3 мм числа одной строки "
+                  "или одного столбца не умещаются на странице. Выберите в «Параметры страницы» "
+                  "бумагу побольше, другую ориентацию или поля поуже."),
                 caption, wxOK | wxICON_WARNING, parent);
 }
 
 } // namespace
 
 void Vek2Frm::appendPublishingItems(wxMenu& menu) {
-    menu.Append(idOf(CommandId::Export), L"Экспорт…");
+    menu.Append(idOf(CommandId::Export), _(L"Экспорт…"));
     menu.AppendSeparator();
-    menu.Append(idOf(CommandId::PageSetup), L"Параметры страницы");
-    menu.Append(idOf(CommandId::PrintPreview), L"Предварительный просмотр");
-    menu.Append(idOf(CommandId::Print), L"Печать…\tCtrl-P");
+    menu.Append(idOf(CommandId::PageSetup), _(L"Параметры страницы"));
+    menu.Append(idOf(CommandId::PrintPreview), _(L"Предварительный просмотр"));
+    menu.Append(idOf(CommandId::Print), _(L"Печать…\tCtrl-P"));
     menu.AppendSeparator();
 }
 
@@ -90,9 +90,9 @@ void Vek2Frm::onExport(wxCommandEvent&) {
     const wxFileName current(doc->GetFilename());
     const wxString folder =
         current.GetPath().empty() ? docManager_->GetLastDirectory() : current.GetPath();
-    wxFileDialog files(this, L"Экспорт", folder,
+    wxFileDialog files(this, _(L"Экспорт"), folder,
                        current.GetName() + "." + exportExtension(publishing_.exportFilter),
-                       kExportWildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                       _(kExportWildcard), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     files.SetFilterIndex(publishing_.exportFilter);
     if (files.ShowModal() != wxID_OK)
         return;
@@ -103,8 +103,8 @@ void Vek2Frm::onExport(wxCommandEvent&) {
     if (!isExportPath(nativePath(path))) {
         path += wxString(".") + exportExtension(publishing_.exportFilter);
         if (wxFileName::Exists(path) &&
-            showMessage(wxString::Format(L"Файл «%s» уже есть. Заменить его?", path), L"Экспорт",
-                        wxYES_NO | wxICON_QUESTION, this) != wxYES)
+            showMessage(wxString::Format(_(L"Файл «%s» уже есть. Заменить его?"), path),
+                        _(L"Экспорт"), wxYES_NO | wxICON_QUESTION, this) != wxYES)
             return;
     }
     const std::string target = nativePath(path);
@@ -124,14 +124,14 @@ void Vek2Frm::onExport(wxCommandEvent&) {
     try {
         notes = exportCrossword(doc->crossword(), target, crosswordName(*doc), page);
     } catch (const ExportError& e) {
-        showMessage(userText(e.what()), L"Экспорт", wxOK | wxICON_ERROR, this);
+        showMessage(userText(e.what()), _(L"Экспорт"), wxOK | wxICON_ERROR, this);
         return;
     }
     wxString told;
     for (const std::string& note : notes)
         told += (told.empty() ? wxString() : wxString("\n\n")) + userText(note);
     if (!told.empty())
-        showMessage(told, L"Экспорт", wxOK | wxICON_INFORMATION, this);
+        showMessage(told, _(L"Экспорт"), wxOK | wxICON_INFORMATION, this);
 }
 
 void Vek2Frm::onPageSetup(wxCommandEvent&) {
@@ -146,7 +146,7 @@ void Vek2Frm::onPrintPreview(wxCommandEvent&) {
     Vek2Doc* doc = publishableDocument();
     if (!doc)
         return;
-    const wxString caption = L"Предварительный просмотр";
+    const wxString caption = _(L"Предварительный просмотр");
     PublishOptionsDlg options(this, caption, publishing_.print);
     if (options.ShowModal() != wxID_OK)
         return;
@@ -165,7 +165,7 @@ void Vek2Frm::onPrintPreview(wxCommandEvent&) {
     wxPrintDialogData printData(pageSetup.GetPrintData());
     auto preview = std::make_unique<wxPrintPreview>(shown.release(), printed.release(), &printData);
     if (!preview->IsOk()) {
-        showMessage(L"Просмотр не удалось подготовить: нет доступа к печати.", caption,
+        showMessage(_(L"Просмотр не удалось подготовить: нет доступа к печати."), caption,
                     wxOK | wxICON_ERROR, this);
         return;
     }
@@ -182,7 +182,7 @@ void Vek2Frm::onPrint(wxCommandEvent&) {
     Vek2Doc* doc = publishableDocument();
     if (!doc)
         return;
-    const wxString caption = L"Печать";
+    const wxString caption = _(L"Печать");
     PublishOptionsDlg options(this, caption, publishing_.print);
     if (options.ShowModal() != wxID_OK)
         return;
@@ -202,7 +202,7 @@ void Vek2Frm::onPrint(wxCommandEvent&) {
         // session.
         pageSetup.SetPrintData(printer.GetPrintDialogData().GetPrintData());
     } else if (wxPrinter::GetLastError() == wxPRINTER_ERROR) {
-        showMessage(L"Кроссворд не напечатан: принтер сообщил об ошибке.", caption,
+        showMessage(_(L"Кроссворд не напечатан: принтер сообщил об ошибке."), caption,
                     wxOK | wxICON_ERROR, this);
     }
 }

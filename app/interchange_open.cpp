@@ -15,10 +15,10 @@ namespace vek2 {
 
 namespace {
 
-const wchar_t kCaption[] = L"Открытие файла";
+const wchar_t kCaption[] = wxTRANSLATE(L"Открытие файла");
 
 void refuse(const wxString& message) {
-    showMessage(message, kCaption, wxOK | wxICON_ERROR);
+    showMessage(message, _(kCaption), wxOK | wxICON_ERROR);
 }
 
 } // namespace
@@ -45,12 +45,12 @@ Vek2Doc* openInterchangeFile(wxDocManager& manager, const wxString& path) {
         refuse(userText(e.what()));
         return nullptr;
     } catch (const std::bad_alloc&) {
-        refuse(wxString::Format(L"Недостаточно памяти для чтения файла «%s».", path));
+        refuse(wxString::Format(_(L"Недостаточно памяти для чтения файла «%s»."), path));
         return nullptr;
     } catch (const std::invalid_argument&) {
         // The readers hand over a picture of the field's size; should one
         // not, the file is refused rather than half-read.
-        refuse(wxString::Format(L"Рисунок в файле «%s» не совпадает с размером поля.", path));
+        refuse(wxString::Format(_(L"Рисунок в файле «%s» не совпадает с размером поля."), path));
         return nullptr;
     }
     Vek2Doc* document = createConvertedDocument(manager, path, std::move(crossword));
@@ -58,7 +58,7 @@ Vek2Doc* openInterchangeFile(wxDocManager& manager, const wxString& path) {
         wxString notes;
         for (const std::string& note : puzzle.notes)
             notes += (notes.empty() ? wxString() : wxString("\n\n")) + userText(note);
-        showMessage(notes, kCaption, wxOK | wxICON_INFORMATION);
+        showMessage(notes, _(kCaption), wxOK | wxICON_INFORMATION);
     }
     return document;
 }

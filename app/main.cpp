@@ -1,6 +1,7 @@
 // The editor's entry: the conventional options are answered here, before the
 // toolkit opens a display; everything else starts the application.
 #include "command_line.h"
+#include "interface_language.h"
 #include "vek2_app.h"
 
 #include <wx/init.h>
@@ -10,6 +11,9 @@
 wxIMPLEMENT_APP_NO_MAIN(vek2::Vek2App);
 
 int main(int argc, char** argv) {
+    // The options are answered in the user's language; the application
+    // chooses again once it can read its settings.
+    vek2::speak(vek2::languageOfEnvironment(), vek2::catalogueFolder());
     using vek2::EditorCommandLine;
     const EditorCommandLine commandLine =
         vek2::parseEditorCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -12,7 +12,7 @@ namespace vek2 {
 NewFieldDlg::NewFieldDlg(wxWindow* parent, const wxString& title)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
                "dialog") {
-    auto* sizeLabel = new wxStaticText(this, wxID_ANY, L"Размер: ");
+    auto* sizeLabel = new wxStaticText(this, wxID_ANY, _(L"Размер: "));
     auto* width =
         new wxTextCtrl(this, kWidthId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_RIGHT);
     auto* times = new wxStaticText(this, wxID_ANY, "X");

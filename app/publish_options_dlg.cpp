@@ -36,13 +36,13 @@ PrintChoice partsAt(int index) {
 wxString exportCaption(PageFormat format) {
     switch (format) {
     case PageFormat::Svg:
-        return L"Экспорт в SVG";
+        return _(L"Экспорт в SVG");
     case PageFormat::Png:
-        return L"Экспорт в PNG";
+        return _(L"Экспорт в PNG");
     case PageFormat::Pdf:
         break;
     }
-    return L"Экспорт в PDF";
+    return _(L"Экспорт в PDF");
 }
 
 } // namespace
@@ -60,8 +60,8 @@ PublishOptionsDlg::PublishOptionsDlg(wxWindow* parent, const wxString& caption,
     : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
                "dialog"),
       initial_(initial), format_(format) {
-    const wxString parts[] = {L"Кроссворд", L"Ответ", L"Кроссворд и ответ"};
-    parts_ = new wxRadioBox(this, wxID_ANY, format ? L"Что сохранить" : L"Что печатать",
+    const wxString parts[] = {_(L"Кроссворд"), _(L"Ответ"), _(L"Кроссворд и ответ")};
+    parts_ = new wxRadioBox(this, wxID_ANY, format ? _(L"Что сохранить") : _(L"Что печатать"),
                             wxDefaultPosition, wxDefaultSize, 3, parts, 1, wxRA_SPECIFY_COLS);
     // A page file of one page has no room for the answer beside the puzzle.
     const bool onePart = format && *format != PageFormat::Pdf;
@@ -72,7 +72,7 @@ PublishOptionsDlg::PublishOptionsDlg(wxWindow* parent, const wxString& caption,
             selected = 0;
     }
     parts_->SetSelection(selected);
-    title_ = new wxCheckBox(this, wxID_ANY, L"Имя файла над сеткой");
+    title_ = new wxCheckBox(this, wxID_ANY, _(L"Имя файла над сеткой"));
     title_->SetValue(initial.title);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -80,8 +80,8 @@ PublishOptionsDlg::PublishOptionsDlg(wxWindow* parent, const wxString& caption,
     column->Add(title_, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
     if (format) {
         const bool pixels = *format == PageFormat::Png;
-        auto* label = new wxStaticText(this, wxID_ANY,
-                                       pixels ? L"Размер клетки, точек:" : L"Размер клетки, мм:");
+        auto* label = new wxStaticText(
+            this, wxID_ANY, pixels ? _(L"Размер клетки, точек:") : _(L"Размер клетки, мм:"));
         cellSize_ =
             new wxSpinCtrlDouble(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                  wxSP_ARROW_KEYS, minCellSize(*format), maxCellSize(*format),

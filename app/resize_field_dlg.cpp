@@ -39,34 +39,34 @@ wxSizer* labelled(wxWindow* parent, wxTextCtrl* field, const wchar_t* label, boo
 } // namespace
 
 ResizeFieldDlg::ResizeFieldDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, L"Изменить размер поля", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, _(L"Изменить размер поля"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE, "dialog"),
       top_(marginField(this)), left_(marginField(this)), bottom_(marginField(this)),
       right_(marginField(this)) {
     auto* hint = new wxStaticText(this, wxID_ANY,
-                                  L"Сколько строк и столбцов добавить с каждой стороны "
-                                  L"(число меньше нуля убирает их):");
-    hint->Wrap(GetTextExtent(L"Сколько строк и столбцов добавить с каждой стороны").x);
+                                  _(L"Сколько строк и столбцов добавить с каждой стороны "
+                                    "(число меньше нуля убирает их):"));
+    hint->Wrap(GetTextExtent(_(L"Сколько строк и столбцов добавить с каждой стороны")).x);
 
     auto* middle = new wxBoxSizer(wxHORIZONTAL);
-    middle->Add(new wxStaticText(this, wxID_ANY, L"Слева"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+    middle->Add(new wxStaticText(this, wxID_ANY, _(L"Слева")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
                 kGap);
     middle->Add(left_, 0, wxALIGN_CENTER_VERTICAL);
     // The centre of the cross stays free under the top field.
     middle->AddSpacer(top_->GetSize().x + 2 * kGap);
     middle->Add(right_, 0, wxALIGN_CENTER_VERTICAL);
-    middle->Add(new wxStaticText(this, wxID_ANY, L"Справа"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT,
+    middle->Add(new wxStaticText(this, wxID_ANY, _(L"Справа")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT,
                 kGap);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->AddSpacer(kGap);
     column->Add(hint, 0, wxALIGN_CENTER_HORIZONTAL);
     column->AddSpacer(2 * kGap);
-    column->Add(labelled(this, top_, L"Сверху", true), 0, wxALIGN_CENTER_HORIZONTAL);
+    column->Add(labelled(this, top_, _(L"Сверху"), true), 0, wxALIGN_CENTER_HORIZONTAL);
     column->AddSpacer(kGap);
     column->Add(middle, 0, wxALIGN_CENTER_HORIZONTAL);
     column->AddSpacer(kGap);
-    column->Add(labelled(this, bottom_, L"Снизу", false), 0, wxALIGN_CENTER_HORIZONTAL);
+    column->Add(labelled(this, bottom_, _(L"Снизу"), false), 0, wxALIGN_CENTER_HORIZONTAL);
     column->AddSpacer(2 * kGap);
     column->Add(confirmButtons(*this), 0, wxEXPAND);
     column->AddSpacer(kGap);

@@ -11,6 +11,7 @@ namespace {
 constexpr const char kUserScaleKey[] = "userscale";
 constexpr const char kSolveWithTrialsKey[] = "trials";
 constexpr const char kSolveWithEdgeTestsKey[] = "edgetests";
+constexpr const char kLanguageKey[] = "language";
 // A stored zoom beyond this is not one the user chose: the settings file
 // was damaged or edited by hand.
 constexpr long kLargestStoredScale = 10000;
@@ -33,6 +34,17 @@ void Settings::setSolveWithTrials(bool on) {
 void Settings::setSolveWithEdgeTests(bool on) {
     solveWithEdgeTests_ = on;
     store_.Write(kSolveWithEdgeTestsKey, on);
+    store_.Flush();
+}
+
+std::optional<InterfaceLanguage> Settings::language() const {
+    // Anything but a known code (a damaged or hand-edited file) means the
+    // locale decides.
+    return languageOfCode(std::string(store_.Read(kLanguageKey, wxString()).utf8_str()));
+}
+
+void Settings::setLanguage(InterfaceLanguage language) {
+    store_.Write(kLanguageKey, wxString(languageCode(language)));
     store_.Flush();
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 // The values the program keeps in the per-user settings store between runs:
-// the zoom, the solving options and the recent-files list.
+// the zoom, the solving options, the interface language and the recent-files
+// list.
+#include "interface_language.h"
+
+#include <optional>
+
 class wxConfigBase;
 class wxFileHistory;
 
@@ -21,6 +26,11 @@ public:
     // The solving options are written at once: a crash must not lose them.
     void setSolveWithTrials(bool on);
     void setSolveWithEdgeTests(bool on);
+
+    // The language the author chose in the menu; nothing: the user's locale
+    // decides. Written at once; it applies from the next start.
+    std::optional<InterfaceLanguage> language() const;
+    void setLanguage(InterfaceLanguage language);
 
     void loadRecentFiles(wxFileHistory& history) const;
     // Writes the zoom and the list, keeping only crossword files in it.

@@ -4,12 +4,14 @@
 #include "command_line.h"
 #include "document_manager.h"
 #include "document_template.h"
-#include "interface_language.h"
+#include "settings.h"
+#include "toolkit_language.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
 #include "vek2_view.h"
 #include "wx_key_state.h"
 
+#include <wx/config.h>
 #include <wx/docview.h>
 
 #include <cstdlib>
@@ -27,7 +29,9 @@ Vek2App::~Vek2App() = default;
 bool Vek2App::OnInit() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     SetAppName(kAppName);
-    useRussianInterface();
+    // The settings store is named after the application.
+    language_ = chosenLanguage(Settings(*wxConfigBase::Get()).language());
+    useInterfaceLanguage(language_);
 
     docManager_ = std::make_unique<Vek2DocManager>();
     // The template attaches itself to the manager, which owns it.

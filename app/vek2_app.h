@@ -2,6 +2,7 @@
 // The application: sets up the document manager with the one ".vek" document
 // type, creates the main frame and opens the files named on the command line.
 #include "clock.h"
+#include "interface_language.h"
 #include "key_state.h"
 
 #include <wx/app.h>
@@ -38,6 +39,9 @@ public:
     void setKeyState(std::unique_ptr<KeyState> keys) { keyState_ = std::move(keys); }
     // The clock that times solving runs; tests replace it.
     const Clock& clock() const { return *clock_; }
+    // The language chosen at start-up, which the interface speaks until the
+    // program ends.
+    InterfaceLanguage language() const { return language_; }
     void setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
 
 private:
@@ -45,6 +49,7 @@ private:
     Vek2DocTemplate* template_ = nullptr; // owned by the document manager
     std::unique_ptr<KeyState> keyState_;
     std::unique_ptr<Clock> clock_;
+    InterfaceLanguage language_ = InterfaceLanguage::Russian;
 };
 
 } // namespace vek2

@@ -4,6 +4,7 @@
 #include "command_ids.h"
 #include "crossword.h"
 #include "document_template.h"
+#include "file_drop.h"
 #include "icons.h"
 #include "palette.h"
 #include "preview_pane.h"
@@ -62,6 +63,8 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
     bindCommands();
     bindToolStates();
     bindPublishing();
+    // The window owns its drop target.
+    SetDropTarget(new FileDrop(*this, [this](const wxArrayString& files) { openFiles(files); }));
     updateStatus();
     // Where no window manager maximises the frame, it still gets the screen.
     SetSize(wxGetClientDisplayRect().GetSize());
@@ -81,60 +84,74 @@ Vek2Frm::~Vek2Frm() {
 
 void Vek2Frm::buildMenus() {
     fileMenu_ = new wxMenu;
-    fileMenu_->Append(idOf(CommandId::NewField), L"Новый\tCtrl-N");
-    fileMenu_->Append(idOf(CommandId::OpenFile), L"Открыть\tCtrl-O");
-    fileMenu_->Append(wxID_SAVE, L"Сохранить\tCtrl-S");
-    fileMenu_->Append(idOf(CommandId::SaveFileAs), L"Сохранить как...\tCtrl-Shift-S");
-    fileMenu_->Append(idOf(CommandId::ResizeField), L"Изменить размер поля");
+    fileMenu_->Append(idOf(CommandId::NewField), _(L"Новый\tCtrl-N"));
+    fileMenu_->Append(idOf(CommandId::OpenFile), _(L"Открыть\tCtrl-O"));
+    fileMenu_->Append(wxID_SAVE, _(L"Сохранить\tCtrl-S"));
+    fileMenu_->Append(idOf(CommandId::SaveFileAs), _(L"Сохранить как...\tCtrl-Shift-S"));
+    fileMenu_->Append(idOf(CommandId::ResizeField), _(L"Изменить размер поля"));
     fileMenu_->AppendSeparator();
-    fileMenu_->Append(idOf(CommandId::ImportPicture), L"Импортировать картинку");
+    fileMenu_->Append(idOf(CommandId::ImportPicture), _(L"Импортировать картинку"));
     appendPublishingItems(*fileMenu_);
-    fileMenu_->Append(wxID_ABOUT, L"О программе\tF1");
-    fileMenu_->Append(wxID_EXIT, L"Выход\tCtrl-W");
+    fileMenu_->Append(wxID_EXIT, _(L"Выход\tCtrl-W"));
 
     auto* zoomMenu = new wxMenu;
-    zoomMenu->Append(idOf(CommandId::ZoomOut), L"Уменьшить масштаб\tCtrl--");
-    zoomMenu->Append(idOf(CommandId::ZoomFit), L"Оптимальный масштаб\tCtrl-0");
-    zoomMenu->Append(idOf(CommandId::ZoomIn), L"Увеличить масштаб\tCtrl-=");
+    zoomMenu->Append(idOf(CommandId::ZoomOut), _(L"Уменьшить масштаб\tCtrl--"));
+    zoomMenu->Append(idOf(CommandId::ZoomFit), _(L"Оптимальный масштаб\tCtrl-0"));
+    zoomMenu->Append(idOf(CommandId::ZoomIn), _(L"Увеличить масштаб\tCtrl-="));
 
     toolsMenu_ = new wxMenu;
-    toolsMenu_->Append(idOf(CommandId::Mirror), L"Зеркало");
-    toolsMenu_->Append(idOf(CommandId::Negative), L"Негатив");
+    toolsMenu_->Append(idOf(CommandId::Mirror), _(L"Зеркало"));
+    toolsMenu_->Append(idOf(CommandId::Negative), _(L"Негатив"));
     toolsMenu_->AppendSeparator();
-    toolsMenu_->AppendCheckItem(idOf(CommandId::SolveWithTrials), L"Решать перебором");
-    toolsMenu_->AppendCheckItem(idOf(CommandId::SolveWithEdgeTests), L"Пробовать края");
+    toolsMenu_->AppendCheckItem(idOf(CommandId::SolveWithTrials), _(L"Решать перебором"));
+    toolsMenu_->AppendCheckItem(idOf(CommandId::SolveWithEdgeTests), _(L"Пробовать края"));
     toolsMenu_->Check(idOf(CommandId::SolveWithTrials), settings_.solveWithTrials());
     toolsMenu_->Check(idOf(CommandId::SolveWithEdgeTests), settings_.solveWithEdgeTests());
+    toolsMenu_->AppendSeparator();
+    // Each language is named in itself, so that it can be found whatever the
+    // interface speaks.
+    auto* languageMenu = new wxMenu;
+    languageMenu->AppendRadioItem(idOf(CommandId::LanguageRussian), L"Русский");
+    languageMenu->AppendRadioItem(idOf(CommandId::LanguageEnglish), "English");
+    languageMenu->Check(app_.language() == InterfaceLanguage::English
+                            ? idOf(CommandId::LanguageEnglish)
+                            : idOf(CommandId::LanguageRussian),
+                        true);
+    toolsMenu_->AppendSubMenu(languageMenu, _(L"Язык"));
+
+    auto* helpMenu = new wxMenu;
+    helpMenu->Append(wxID_ABOUT, _(L"О программе\tF1"));
 
     auto* bar = new wxMenuBar;
-    bar->Append(fileMenu_, L"Файл");
-    bar->Append(zoomMenu, L"Масштаб");
-    bar->Append(toolsMenu_, L"Инструменты");
+    bar->Append(fileMenu_, _(L"Файл"));
+    bar->Append(zoomMenu, _(L"Масштаб"));
+    bar->Append(toolsMenu_, _(L"Инструменты"));
+    bar->Append(helpMenu, _(L"Справка"));
     SetMenuBar(bar);
 }
 
 void Vek2Frm::buildToolBar() {
     toolBar_ =
         new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_DEFAULT_STYLE);
-    const auto add = [this](int id, const wchar_t* label, IconRole role,
+    const auto add = [this](int id, const wxString& label, IconRole role,
                             wxItemKind kind = wxITEM_NORMAL) {
         toolBar_->AddTool(id, label, toolIcon(role), wxString(), kind);
     };
-    add(idOf(CommandId::NewField), L"Создать", IconRole::NewSheet);
-    add(idOf(CommandId::OpenFile), L"Открыть", IconRole::OpenFolder);
-    add(idOf(CommandId::ImportPicture), L"Импортировать", IconRole::ImportPicture);
-    add(wxID_SAVE, L"Сохранить", IconRole::Save);
+    add(idOf(CommandId::NewField), _(L"Создать"), IconRole::NewSheet);
+    add(idOf(CommandId::OpenFile), _(L"Открыть"), IconRole::OpenFolder);
+    add(idOf(CommandId::ImportPicture), _(L"Импортировать"), IconRole::ImportPicture);
+    add(wxID_SAVE, _(L"Сохранить"), IconRole::Save);
     toolBar_->AddSeparator();
-    add(idOf(CommandId::Undo), L"Отменить", IconRole::Undo);
-    add(idOf(CommandId::Redo), L"Вернуть", IconRole::Redo);
+    add(idOf(CommandId::Undo), _(L"Отменить"), IconRole::Undo);
+    add(idOf(CommandId::Redo), _(L"Вернуть"), IconRole::Redo);
     toolBar_->AddSeparator();
-    add(idOf(CommandId::Solve), L"Решить", IconRole::Solve);
-    add(idOf(CommandId::ShowDigits), L"Отображать цифры", IconRole::Digits, wxITEM_CHECK);
+    add(idOf(CommandId::Solve), _(L"Решить"), IconRole::Solve);
+    add(idOf(CommandId::ShowDigits), _(L"Отображать цифры"), IconRole::Digits, wxITEM_CHECK);
     toolBar_->AddSeparator();
-    add(idOf(CommandId::AreaTool), L"Выбрать область", IconRole::AreaSelection, wxITEM_CHECK);
-    add(idOf(CommandId::FillTool), L"Заливка", IconRole::Fill, wxITEM_CHECK);
+    add(idOf(CommandId::AreaTool), _(L"Выбрать область"), IconRole::AreaSelection, wxITEM_CHECK);
+    add(idOf(CommandId::FillTool), _(L"Заливка"), IconRole::Fill, wxITEM_CHECK);
     toolBar_->AddSeparator();
-    add(idOf(CommandId::ReplaceColours), L"Заменить цвет", IconRole::ReplaceColour);
+    add(idOf(CommandId::ReplaceColours), _(L"Заменить цвет"), IconRole::ReplaceColour);
 
     // Colour n is a 12 x 12 square of colour n, made by recolouring the
     // square of the colour before it.
@@ -203,6 +220,14 @@ void Vek2Frm::updateTitle() {
     canvas_->Refresh();
 }
 
+void Vek2Frm::openFiles(const wxArrayString& files) {
+    // As Open does for each, in turn: the save question for a modified
+    // document, the program's message for a file it cannot open.
+    for (const wxString& file : files)
+        docManager_->CreateDocument(file);
+    updateTitle();
+}
+
 void Vek2Frm::clearStatus() {
     for (int i = 0; i < kStatusFields; ++i)
         GetStatusBar()->SetStatusText(wxString(), i);
@@ -218,7 +243,7 @@ void Vek2Frm::updateStatus() {
     Crossword& cw = view->crossword();
     cw.updateLines();
     const wxString text = wxString::Format(
-        L"Размер: %d x %d\tЦифры: %d x %d\tСложность решения: %d\tНачальная сложность: %d",
+        _(L"Размер: %d x %d\tЦифры: %d x %d\tСложность решения: %d\tНачальная сложность: %d"),
         cw.sizex, cw.sizey, cw.rowDigits, cw.columnDigits, cw.difficulty, cw.initialDifficulty());
     const wxArrayString pieces = wxSplit(text, '\t', '\0');
     wxStatusBar* bar = GetStatusBar();

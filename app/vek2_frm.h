@@ -31,6 +31,8 @@ public:
     void updateTitle();
     // Size, digit counts and both difficulties of the current crossword.
     void updateStatus();
+    // Opens the files dropped onto the window.
+    void openFiles(const wxArrayString& files);
 
     Vek2Canvas* canvas() const { return canvas_; }
     wxAuiToolBar* toolBar() const { return toolBar_; }
@@ -83,6 +85,7 @@ private:
     void onFillTool(wxCommandEvent& event);
     void onColour(wxCommandEvent& event);
     void onSolveOption(wxCommandEvent& event);
+    void onLanguage(wxCommandEvent& event);
     void onRecentFile(wxCommandEvent& event);
     void onCharHook(wxKeyEvent& event);
     void onSize(wxSizeEvent& event);

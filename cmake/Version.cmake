@@ -3,3 +3,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/vek2_version.h.in
                ${CMAKE_BINARY_DIR}/generated/vek2_version.h @ONLY)
 add_library(vek2_version INTERFACE)
 target_include_directories(vek2_version INTERFACE ${CMAKE_BINARY_DIR}/generated)
+
+# The licence the About box shows, from the one licence file.
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE VEK2_LICENCE_TEXT)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/vek2_licence.h.in
+               ${CMAKE_BINARY_DIR}/generated/vek2_licence.h @ONLY)

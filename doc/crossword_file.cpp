@@ -1,4 +1,6 @@
 #include "crossword_file.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include "consistency_error.h"
 #include "field_limits.h"
@@ -27,7 +29,8 @@ std::string utf8(const wxString& s) {
 }
 
 std::string quoted(const wxString& path) {
-    return "«" + utf8(path) + "»";
+    // TRANSLATORS: a file's name in a message, in the language's quotation marks.
+    return formatted(tr("«%s»"), utf8(path).c_str());
 }
 
 // A whole base-10 number, or 0 when the text is anything else.
@@ -143,7 +146,7 @@ std::string crosswordXml(Crossword& cw, const wxString& baseName) {
 
     wxMemoryOutputStream out;
     if (!doc.Save(out, 2))
-        throw CrosswordFileError("Не удалось подготовить данные кроссворда к записи.");
+        throw CrosswordFileError(tr("Не удалось подготовить данные кроссворда к записи."));
     std::string text(static_cast<std::size_t>(out.GetLength()), '\0');
     out.CopyTo(text.data(), text.size());
     return text;
@@ -155,25 +158,29 @@ void Save(Crossword& cw, const wxString& path) {
     wxTempFile file;
     if (!file.Open(path) || !file.Write(text.data(), text.size()) || !file.Commit()) {
         file.Discard();
-        throw CrosswordFileError("Не удалось записать файл " + quoted(path) + ".");
+        throw CrosswordFileError(
+            formatted(tr("Не удалось записать файл %s."), quoted(path).c_str()));
     }
 }
 
 void Load(Crossword& cw, const wxString& path) {
     wxLogNull quiet; // the toolkit's own messages are replaced by ours
     if (!wxFileName::FileExists(path))
-        throw CrosswordFileError("Файл " + quoted(path) + " не найден.");
+        throw CrosswordFileError(formatted(tr("Файл %s не найден."), quoted(path).c_str()));
     wxFile file;
     if (!file.Open(path, wxFile::read))
-        throw CrosswordFileError("Не удалось открыть файл " + quoted(path) + ".");
+        throw CrosswordFileError(
+            formatted(tr("Не удалось открыть файл %s."), quoted(path).c_str()));
     if (file.Length() > kMaxFileBytes)
-        throw CrosswordFileError("Файл " + quoted(path) + " слишком велик для кроссворда.");
+        throw CrosswordFileError(
+            formatted(tr("Файл %s слишком велик для кроссворда."), quoted(path).c_str()));
     file.Close();
 
     wxXmlDocument doc;
     if (!doc.Load(path) || !doc.GetRoot())
-        throw CrosswordFileError("Файл " + quoted(path) +
-                                 " не является файлом кроссворда: это не правильный XML.");
+        throw CrosswordFileError(
+            formatted(tr("Файл %s не является файлом кроссворда: это не правильный XML."),
+                      quoted(path).c_str()));
     const wxXmlNode* root = doc.GetRoot();
 
     long sizex = 0, sizey = 0;
@@ -184,8 +191,8 @@ void Load(Crossword& cw, const wxString& path) {
             sizey = low16(wholeNumber(a->GetValue()));
     }
     if (!fieldSizeAllowed(sizex, sizey))
-        throw CrosswordFileError("Файл " + quoted(path) + ": " +
-                                 fieldTooLargeMessage(sizex, sizey));
+        throw CrosswordFileError(formatted(tr("Файл %s: %s"), quoted(path).c_str(),
+                                           fieldTooLargeMessage(sizex, sizey).c_str()));
 
     Crossword loaded;
     loaded.newField(static_cast<int>(sizex), static_cast<int>(sizey));
@@ -200,9 +207,10 @@ void Load(Crossword& cw, const wxString& path) {
                                     : nullptr;
             const long value = found ? found - kAlphabet : -1;
             if (value < 0 || value > 8)
-                throw CrosswordFileError("Файл " + quoted(path) +
-                                         " повреждён: недопустимый знак «" + utf8(wxString(ch)) +
-                                         "» в рисунке (допустимы только цифры от 0 до 8).");
+                throw CrosswordFileError(
+                    formatted(tr("Файл %s повреждён: недопустимый знак «%s» в рисунке (допустимы "
+                                 "только цифры от 0 до 8)."),
+                              quoted(path).c_str(), utf8(wxString(ch)).c_str()));
             loaded.cells[i] = static_cast<std::uint8_t>(value);
         }
     }

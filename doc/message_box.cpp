@@ -36,9 +36,9 @@ protected:
 int showMessage(const wxString& message, const wxString& caption, long style, wxWindow* parent) {
     ProgramMessageDialog dialog(parent, message, caption, style | wxCENTRE);
     if (style & wxYES_NO)
-        dialog.SetYesNoCancelLabels(L"Да", L"Нет", L"Отмена");
+        dialog.SetYesNoCancelLabels(_(L"Да"), _(L"Нет"), _(L"Отмена"));
     else
-        dialog.SetOKCancelLabels(L"ОК", L"Отмена");
+        dialog.SetOKCancelLabels(_(L"ОК"), _(L"Отмена"));
     switch (dialog.ShowModal()) {
     case wxID_YES:
         return wxYES;

@@ -29,7 +29,7 @@ bool Vek2Doc::OnSaveDocument(const wxString& path) {
         vek2::Save(crossword_, path);
     } catch (const std::exception& e) {
         // Nothing was replaced on disk; the document stays modified.
-        showMessage(wxString::FromUTF8(e.what()), L"Сохранение", wxOK | wxICON_ERROR);
+        showMessage(wxString::FromUTF8(e.what()), _(L"Сохранение"), wxOK | wxICON_ERROR);
         return false;
     }
     Modify(false);
@@ -58,7 +58,7 @@ bool Vek2Doc::OnSaveModified() {
 
 bool Vek2Doc::OnOpenDocument(const wxString& path) {
     if (!hasVekExtension(path)) {
-        showMessage(L"Неизвестное расширение файла!", "Message", wxOK);
+        showMessage(_(L"Неизвестное расширение файла!"), "Message", wxOK);
         SetFilename(correctedVekName(path), true);
         UpdateAllViews();
         return true;
@@ -66,7 +66,7 @@ bool Vek2Doc::OnOpenDocument(const wxString& path) {
     try {
         vek2::Load(crossword_, path);
     } catch (const CrosswordFileError& e) {
-        showMessage(wxString::FromUTF8(e.what()), L"Открытие файла", wxOK | wxICON_ERROR);
+        showMessage(wxString::FromUTF8(e.what()), _(L"Открытие файла"), wxOK | wxICON_ERROR);
         return false;
     }
     SetFilename(path, true);

@@ -1,4 +1,6 @@
 #include "exchange_file.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include "exchange_error.h"
 #include "file_io.h"
@@ -13,8 +15,8 @@ namespace vek2 {
 namespace {
 
 ExchangeError unknownFormat(const std::string& path) {
-    return ExchangeError("Неизвестное расширение файла «" + path +
-                         "»: ожидается .xml (webpbn) или .non.");
+    return ExchangeError(formatted(
+        tr("Неизвестное расширение файла «%s»: ожидается .xml (webpbn) или .non."), path.c_str()));
 }
 
 } // namespace

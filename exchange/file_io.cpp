@@ -1,4 +1,6 @@
 #include "file_io.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include "exchange_error.h"
 
@@ -16,7 +18,8 @@ namespace vek2 {
 namespace {
 
 std::string quoted(const std::string& path) {
-    return "«" + path + "»";
+    // TRANSLATORS: a file's name in a message, in the language's quotation marks.
+    return formatted(tr("«%s»"), path.c_str());
 }
 
 // Closes the descriptor and removes the temporary file unless committed.
@@ -89,21 +92,23 @@ private:
 std::string readWholeFile(const std::string& path, std::uintmax_t maxBytes) {
     std::error_code error;
     if (!std::filesystem::exists(path, error))
-        throw ExchangeError("Файл " + quoted(path) + " не найден.");
+        throw ExchangeError(formatted(tr("Файл %s не найден."), quoted(path).c_str()));
     if (std::filesystem::is_directory(path, error))
-        throw ExchangeError("Не удалось открыть файл " + quoted(path) + ": это папка.");
+        throw ExchangeError(
+            formatted(tr("Не удалось открыть файл %s: это папка."), quoted(path).c_str()));
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw ExchangeError("Не удалось открыть файл " + quoted(path) + ".");
+        throw ExchangeError(formatted(tr("Не удалось открыть файл %s."), quoted(path).c_str()));
     std::string bytes;
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
         if (bytes.size() > maxBytes)
-            throw ExchangeError("Файл " + quoted(path) + " слишком велик для кроссворда.");
+            throw ExchangeError(
+                formatted(tr("Файл %s слишком велик для кроссворда."), quoted(path).c_str()));
     }
     if (in.bad())
-        throw ExchangeError("Не удалось прочитать файл " + quoted(path) + ".");
+        throw ExchangeError(formatted(tr("Не удалось прочитать файл %s."), quoted(path).c_str()));
     return bytes;
 }
 
@@ -111,7 +116,7 @@ void writeFileAtomically(const std::string& path, const std::string& bytes) {
     const std::filesystem::path target(path);
     TempFile file(target);
     if (target.filename().empty() || !file.ok() || !file.write(bytes) || !file.commit(target))
-        throw ExchangeError("Не удалось записать файл " + quoted(path) + ".");
+        throw ExchangeError(formatted(tr("Не удалось записать файл %s."), quoted(path).c_str()));
 }
 
 } // namespace vek2

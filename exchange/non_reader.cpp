@@ -1,7 +1,9 @@
 #include "exchange_error.h"
+#include "formatted.h"
 #include "non_format.h"
 #include "palette_names.h"
 #include "puzzle_checks.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -110,7 +112,7 @@ public:
             else if (keyword == "title")
                 title_ = unquoted(value);
             else if (!keyword.empty() && isDigit(keyword[0]))
-                throw parseError(fileName_, line.number, "числа вне разделов rows и columns");
+                throw parseError(fileName_, line.number, tr("числа вне разделов rows и columns"));
             // Anything else (author, copyright, ...) is not for the editor.
         }
         return finish();
@@ -120,7 +122,8 @@ private:
     long sizeValue(const std::string& value, long at) {
         if (value.empty() || value.size() > 9 ||
             value.find_first_not_of("0123456789") != std::string::npos)
-            throw parseError(fileName_, at, "ожидалось число, а не «" + value + "»");
+            throw parseError(fileName_, at,
+                             formatted(tr("ожидалось число, а не «%s»"), value.c_str()));
         const long n = std::stol(value);
         if (n > 65535)
             checkFieldSize(n, 1, fileName_, at);
@@ -131,9 +134,10 @@ private:
                    LineOrigins& origins) {
         if (!width_ || !height_)
             throw parseError(fileName_, keyword.number,
-                             "до чисел должен быть задан размер поля (width и height)");
+                             tr("до чисел должен быть задан размер поля (width и height)"));
         if (seen)
-            throw parseError(fileName_, keyword.number, "раздел " + keyword.text + " задан дважды");
+            throw parseError(fileName_, keyword.number,
+                             formatted(tr("раздел %s задан дважды"), keyword.text.c_str()));
         checkFieldSize(*width_, *height_, fileName_, keyword.number);
         const long count = isRows ? *height_ : *width_;
         const long length = isRows ? *width_ : *height_;
@@ -141,13 +145,13 @@ private:
         for (long i = 0; i < count; ++i) {
             if (next_ >= lines_.size())
                 throw parseError(fileName_, lastLine_,
-                                 "в разделе " + keyword.text + " " + std::to_string(i) +
-                                     " строк чисел вместо " + std::to_string(count));
+                                 formatted(tr("в разделе %s %ld строк чисел вместо %ld"),
+                                           keyword.text.c_str(), i, count));
             const SourceLine& line = lines_[next_];
             if (!isDigit(line.text[0]))
                 throw parseError(fileName_, line.number,
-                                 "в разделе " + keyword.text + " " + std::to_string(i) +
-                                     " строк чисел вместо " + std::to_string(count));
+                                 formatted(tr("в разделе %s %ld строк чисел вместо %ld"),
+                                           keyword.text.c_str(), i, count));
             ++next_;
             origins.colourIds.emplace_back();
             lines.push_back(clueLine(line, origins.colourIds.back(), length));
@@ -162,17 +166,17 @@ private:
         for (const std::string& token : tokens(line.text, ", \t")) {
             if (static_cast<long>(clue.blocks.size()) >= length)
                 throw parseError(fileName_, line.number,
-                                 "чисел больше, чем клеток в линии (" + std::to_string(length) +
-                                     ")");
+                                 formatted(tr("чисел больше, чем клеток в линии (%ld)"), length));
             std::size_t digits = 0;
             while (digits < token.size() && isDigit(token[digits]))
                 ++digits;
             if (digits == 0 || digits > 9 || token.size() > digits + 1)
-                throw parseError(fileName_, line.number, "ожидалось число, а не «" + token + "»");
+                throw parseError(fileName_, line.number,
+                                 formatted(tr("ожидалось число, а не «%s»"), token.c_str()));
             const long value = std::stol(token.substr(0, digits));
             if (value > 65535)
                 throw parseError(fileName_, line.number,
-                                 "число " + std::to_string(value) + " слишком велико");
+                                 formatted(tr("число %ld слишком велико"), value));
             const char ch = token.size() > digits ? token[digits] : 0;
             const std::uint8_t colour = colourOf(ch, line.number);
             if (value == 0)
@@ -187,13 +191,13 @@ private:
     std::uint8_t colourOf(char ch, long at) {
         if (order_.empty()) {
             if (ch != 0)
-                throw parseError(fileName_, at, std::string("неизвестный цвет «") + ch + "»");
+                throw parseError(fileName_, at, formatted(tr("неизвестный цвет «%c»"), ch));
             return 1;
         }
         const char key = ch ? ch : order_.front();
         const auto found = colours_.find(key);
         if (found == colours_.end())
-            throw parseError(fileName_, at, std::string("неизвестный цвет «") + ch + "»");
+            throw parseError(fileName_, at, formatted(tr("неизвестный цвет «%c»"), ch));
         return mapper_.map(found->second.name, found->second.rgb);
     }
 
@@ -214,18 +218,18 @@ private:
         if (!rgb || !ch)
             throw parseError(
                 fileName_, at,
-                "цвет задаётся знаком и значением RGB, например «color r #cc0000 red»");
+                tr("цвет задаётся знаком и значением RGB, например «color r #cc0000 red»"));
         if (colours_.count(ch))
-            throw parseError(fileName_, at, std::string("цвет «") + ch + "» задан дважды");
+            throw parseError(fileName_, at, formatted(tr("цвет «%c» задан дважды"), ch));
         if (rowsSeen_ || columnsSeen_)
-            throw parseError(fileName_, at, "цвета должны быть заданы до чисел");
+            throw parseError(fileName_, at, tr("цвета должны быть заданы до чисел"));
         colours_[ch] = NonColour{*rgb, name.empty() ? std::string(1, ch) : name};
         order_.push_back(ch);
     }
 
     void readGoal(const std::string& value, long at) {
         if (!width_ || !height_)
-            throw parseError(fileName_, at, "до рисунка-ответа должен быть задан размер поля");
+            throw parseError(fileName_, at, tr("до рисунка-ответа должен быть задан размер поля"));
         checkFieldSize(*width_, *height_, fileName_, at);
         goal_.clear();
         // A quoted goal may go on over the following lines.
@@ -241,13 +245,13 @@ private:
                 continue;
             if (goal_.size() >= cells)
                 throw parseError(fileName_, at,
-                                 "в рисунке-ответе больше " + std::to_string(cells) + " клеток");
+                                 formatted(tr("в рисунке-ответе больше %zu клеток"), cells));
             goal_.push_back(goalValue(ch, at));
         }
         if (goal_.size() != cells)
-            throw parseError(fileName_, at,
-                             "в рисунке-ответе " + std::to_string(goal_.size()) +
-                                 " клеток вместо " + std::to_string(cells));
+            throw parseError(
+                fileName_, at,
+                formatted(tr("в рисунке-ответе %zu клеток вместо %zu"), goal_.size(), cells));
     }
 
     std::uint8_t goalValue(char ch, long at) {
@@ -258,14 +262,14 @@ private:
         if (!order_.empty() && colours_.count(ch))
             return colourOf(ch, at);
         throw parseError(fileName_, at,
-                         std::string("неизвестный знак «") + ch + "» в рисунке-ответе");
+                         formatted(tr("неизвестный знак «%c» в рисунке-ответе"), ch));
     }
 
     ExchangePuzzle finish() {
         if (!rowsSeen_ || !columnsSeen_ || !width_ || !height_)
             throw parseError(
                 fileName_, lastLine_,
-                "это не кроссворд в формате .non (нужны width, height, rows и columns)");
+                tr("это не кроссворд в формате .non (нужны width, height, rows и columns)"));
         checkFieldSize(*width_, *height_, fileName_, lastLine_);
         ExchangePuzzle puzzle;
         puzzle.width = static_cast<int>(*width_);

@@ -1,4 +1,6 @@
 #include "palette_names.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include <cstdlib>
 
@@ -65,8 +67,11 @@ std::vector<std::string> ColourMapper::mergeNotes() const {
             continue;
         std::string list;
         for (std::size_t i = 0; i < names.size(); ++i)
-            list += (i == 0 ? "" : i + 1 == names.size() ? " и " : ", ") + ("«" + names[i] + "»");
-        notes.push_back("Цвета " + list + " стали одним цветом палитры.");
+            list += (i == 0                  ? ""
+                     : i + 1 == names.size() ? tr(" и ")
+                                             : ", ") +
+                    ("«" + names[i] + "»");
+        notes.push_back(formatted(tr("Цвета %s стали одним цветом палитры."), list.c_str()));
     }
     return notes;
 }

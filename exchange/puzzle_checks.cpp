@@ -1,4 +1,6 @@
 #include "puzzle_checks.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include "crossword.h"
 #include "exchange_error.h"
@@ -23,20 +25,21 @@ long packLine(ClueLine& line, const std::vector<int>& ids) {
     return start;
 }
 
-void checkAndPack(std::vector<ClueLine>& lines, const LineOrigins& origins, const char* what,
+// tooMany: the message, with the line's number and its length in cells.
+void checkAndPack(std::vector<ClueLine>& lines, const LineOrigins& origins, const char* tooMany,
                   const std::string& fileName) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (packLine(lines[i], origins.colourIds[i]) > lines[i].length)
             throw parseError(fileName, origins.fileLines[i],
-                             std::string("числа ") + what + " " + std::to_string(i + 1) +
-                                 " не помещаются в " + std::to_string(lines[i].length) + " клеток");
+                             formatted(tooMany, std::to_string(i + 1).c_str(),
+                                       std::to_string(lines[i].length).c_str()));
 }
 
 } // namespace
 
 void checkFieldSize(long width, long height, const std::string& fileName, long line) {
     if (width < 1 || height < 1)
-        throw parseError(fileName, line, "у поля нет клеток");
+        throw parseError(fileName, line, tr("у поля нет клеток"));
     if (!fieldSizeAllowed(width, height))
         throw parseError(fileName, line, fieldTooLargeMessage(width, height));
 }
@@ -47,8 +50,9 @@ void finishPuzzle(ExchangePuzzle& puzzle, const std::string& fileName, const Lin
         line.length = puzzle.height;
     for (ClueLine& line : puzzle.rows)
         line.length = puzzle.width;
-    checkAndPack(puzzle.columns, columns, "столбца", fileName);
-    checkAndPack(puzzle.rows, rows, "строки", fileName);
+    checkAndPack(puzzle.columns, columns, tr("числа столбца %s не помещаются в %s клеток"),
+                 fileName);
+    checkAndPack(puzzle.rows, rows, tr("числа строки %s не помещаются в %s клеток"), fileName);
     if (!puzzle.hasPicture())
         return;
     // The picture decides; clues that say otherwise are reported.
@@ -59,8 +63,9 @@ void finishPuzzle(ExchangePuzzle& puzzle, const std::string& fileName, const Lin
     for (std::size_t i = 0; i < puzzle.rows.size() && same; ++i)
         same = sameClues(puzzle.rows[i], crossword.rows[i]);
     if (!same)
-        puzzle.notes.push_back("Числа в файле «" + fileName +
-                               "» не совпадают с его рисунком-ответом; взят рисунок.");
+        puzzle.notes.push_back(
+            formatted(tr("Числа в файле «%s» не совпадают с его рисунком-ответом; взят рисунок."),
+                      fileName.c_str()));
     puzzle.columns = std::move(crossword.columns);
     puzzle.rows = std::move(crossword.rows);
 }

@@ -1,7 +1,9 @@
 #include "exchange_error.h"
 #include "field_limits.h"
+#include "formatted.h"
 #include "palette_names.h"
 #include "puzzle_checks.h"
+#include "translate.h"
 #include "webpbn_format.h"
 
 #include <expat.h>
@@ -64,7 +66,8 @@ public:
         std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
             XML_ParserCreate("UTF-8"), XML_ParserFree);
         if (!parser)
-            throw ExchangeError("Недостаточно памяти для чтения файла «" + fileName_ + "».");
+            throw ExchangeError(
+                formatted(tr("Недостаточно памяти для чтения файла «%s»."), fileName_.c_str()));
         parser_ = parser.get();
         XML_SetUserData(parser_, this);
         XML_SetElementHandler(parser_, onStart, onEnd);
@@ -76,9 +79,9 @@ public:
         if (error_)
             throw *error_;
         if (!ok)
-            throw parseError(fileName_, static_cast<long>(XML_GetCurrentLineNumber(parser_)),
-                             std::string("ошибка XML (") +
-                                 XML_ErrorString(XML_GetErrorCode(parser_)) + ")");
+            throw parseError(
+                fileName_, static_cast<long>(XML_GetCurrentLineNumber(parser_)),
+                formatted(tr("ошибка XML (%s)"), XML_ErrorString(XML_GetErrorCode(parser_))));
         parser_ = nullptr;
         return finish();
     }
@@ -97,7 +100,7 @@ private:
     }
     static void onEntityDecl(void* self, const XML_Char*, int, const XML_Char*, int,
                              const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) {
-        static_cast<WebpbnParser*>(self)->fail("объявления сущностей (ENTITY) не допускаются");
+        static_cast<WebpbnParser*>(self)->fail(tr("объявления сущностей (ENTITY) не допускаются"));
     }
 
     long line() const { return static_cast<long>(XML_GetCurrentLineNumber(parser_)); }
@@ -129,8 +132,9 @@ private:
                 puzzleLine_ = line();
                 if (const char* type = attribute(attributes, "type");
                     type && std::strcmp(type, "grid"))
-                    return fail(std::string("кроссворды вида «") + type +
-                                "» не поддерживаются, только прямоугольные (grid)");
+                    return fail(formatted(
+                        tr("кроссворды вида «%s» не поддерживаются, только прямоугольные (grid)"),
+                        type));
                 if (const char* d = attribute(attributes, "defaultcolor"))
                     defaultColour_ = d;
                 if (const char* b = attribute(attributes, "backgroundcolor"))
@@ -143,33 +147,33 @@ private:
         if (name == "color" && parent() == "puzzle") {
             const char* colourName = attribute(attributes, "name");
             if (!colourName)
-                return fail("у цвета нет имени (name)");
+                return fail(tr("у цвета нет имени (name)"));
             colourName_ = colourName;
             colourChar_ = 0;
             if (const char* ch = attribute(attributes, "char")) {
                 if (std::strlen(ch) != 1 || isSpace(*ch) || std::strchr("|[]", *ch) ||
                     static_cast<unsigned char>(*ch) > 126)
-                    return fail(std::string("недопустимый знак цвета «") + ch + "»");
+                    return fail(formatted(tr("недопустимый знак цвета «%s»"), ch));
                 colourChar_ = *ch;
             }
             collect();
         } else if (name == "clues" && parent() == "puzzle") {
             const char* type = attribute(attributes, "type");
             if (!type || (std::strcmp(type, "columns") && std::strcmp(type, "rows")))
-                return fail("у чисел (clues) должен быть тип columns или rows");
+                return fail(tr("у чисел (clues) должен быть тип columns или rows"));
             clues_ = std::strcmp(type, "rows") == 0 ? &rows_ : &columns_;
             if (clues_ == &rows_ ? rowsSeen_ : columnsSeen_)
-                return fail(std::string("числа ") + type + " заданы дважды");
+                return fail(formatted(tr("числа %s заданы дважды"), type));
             (clues_ == &rows_ ? rowsSeen_ : columnsSeen_) = true;
         } else if (name == "line" && parent() == "clues" && clues_) {
             // No field has more lines, nor a line more blocks, than its
             // longest side: stop before a hostile file fills the memory.
             if (static_cast<long long>(clues_->size()) >= kMaxFieldSide)
-                return fail("слишком много линий чисел");
+                return fail(tr("слишком много линий чисел"));
             clues_->push_back(RawLine{{}, line()});
         } else if (name == "count" && parent() == "line" && clues_ && !clues_->empty()) {
             if (static_cast<long long>(clues_->back().counts.size()) >= kMaxFieldSide)
-                return fail("слишком много чисел в линии");
+                return fail(tr("слишком много чисел в линии"));
             const char* colour = attribute(attributes, "color");
             countColour_ = -1;
             if (colour) {
@@ -221,8 +225,8 @@ private:
     void endColour(const std::string& text) {
         Rgb rgb;
         if (!parseHexColour(trimmed(text), rgb))
-            return fail("цвет «" + colourName_ + "» задан не шестнадцатеричными RGB: «" +
-                        trimmed(text) + "»");
+            return fail(formatted(tr("цвет «%s» задан не шестнадцатеричными RGB: «%s»"),
+                                  colourName_.c_str(), trimmed(text).c_str()));
         colours_[colourName_] = FileColour{rgb, colourChar_};
     }
 
@@ -230,10 +234,10 @@ private:
         const std::string digits = trimmed(text);
         if (digits.empty() || digits.size() > 9 ||
             digits.find_first_not_of("0123456789") != std::string::npos)
-            return fail("ожидалось число, а не «" + digits + "»");
+            return fail(formatted(tr("ожидалось число, а не «%s»"), digits.c_str()));
         const long value = std::stol(digits);
         if (value > 65535)
-            return fail("число " + digits + " слишком велико");
+            return fail(formatted(tr("число %s слишком велико"), digits.c_str()));
         if (value > 0)
             clues_->back().counts.push_back(
                 Count{static_cast<std::int32_t>(value), countColour_, countLine_});
@@ -251,17 +255,17 @@ private:
     std::uint8_t paletteIndex(const std::string& name, ColourMapper& mapper, long at) {
         const auto found = colours_.find(name);
         if (found == colours_.end())
-            throw parseError(fileName_, at, "неизвестный цвет «" + name + "»");
+            throw parseError(fileName_, at, formatted(tr("неизвестный цвет «%s»"), name.c_str()));
         return mapper.map(name, found->second.rgb);
     }
 
     ExchangePuzzle finish() {
         if (puzzles_ == 0)
             throw parseError(fileName_, 1,
-                             "это не кроссворд в формате webpbn (нет элемента puzzle)");
+                             tr("это не кроссворд в формате webpbn (нет элемента puzzle)"));
         if (!columnsSeen_ || !rowsSeen_)
             throw parseError(fileName_, puzzleLine_,
-                             "у кроссворда нет чисел столбцов или строк (clues)");
+                             tr("у кроссворда нет чисел столбцов или строк (clues)"));
         checkFieldSize(static_cast<long>(columns_.size()), static_cast<long>(rows_.size()),
                        fileName_, puzzleLine_);
         ExchangePuzzle puzzle;
@@ -269,7 +273,8 @@ private:
         puzzle.width = static_cast<int>(columns_.size());
         puzzle.height = static_cast<int>(rows_.size());
         if (colours_.find(background_) == colours_.end())
-            throw parseError(fileName_, puzzleLine_, "неизвестный цвет фона «" + background_ + "»");
+            throw parseError(fileName_, puzzleLine_,
+                             formatted(tr("неизвестный цвет фона «%s»"), background_.c_str()));
 
         ColourMapper mapper;
         std::map<std::string, int> ids;
@@ -284,7 +289,8 @@ private:
                         c.colour < 0 ? defaultColour_
                                      : countColourNames_[static_cast<std::size_t>(c.colour)];
                     if (name == background_)
-                        throw parseError(fileName_, c.line, "число цвета фона «" + name + "»");
+                        throw parseError(fileName_, c.line,
+                                         formatted(tr("число цвета фона «%s»"), name.c_str()));
                     line.blocks.push_back(ClueBlock{static_cast<int>(c.value), 0,
                                                     paletteIndex(name, mapper, c.line)});
                     origins.colourIds.back().push_back(
@@ -300,8 +306,8 @@ private:
         if (const std::optional<Solution>& s = goal_ ? goal_ : other_)
             readImage(*s, puzzle, mapper);
         if (puzzles_ > 1)
-            puzzle.notes.push_back("В файле «" + fileName_ +
-                                   "» несколько кроссвордов; прочитан первый.");
+            puzzle.notes.push_back(formatted(
+                tr("В файле «%s» несколько кроссвордов; прочитан первый."), fileName_.c_str()));
         for (std::string& note : mapper.mergeNotes())
             puzzle.notes.push_back(std::move(note));
         finishPuzzle(puzzle, fileName_, columnOrigins, rowOrigins);
@@ -315,7 +321,7 @@ private:
         for (const auto& [name, colour] : colours_)
             if (colour.ch && !byChar.emplace(colour.ch, name).second)
                 throw parseError(fileName_, s.line,
-                                 std::string("знак «") + colour.ch + "» означает два цвета");
+                                 formatted(tr("знак «%c» означает два цвета"), colour.ch));
         const std::size_t width = static_cast<std::size_t>(puzzle.width);
         puzzle.cells.assign(width * static_cast<std::size_t>(puzzle.height), 0);
         long at = s.line;
@@ -327,22 +333,22 @@ private:
             if (!inRow) {
                 if (ch == '|') {
                     if (row >= static_cast<std::size_t>(puzzle.height))
-                        throw parseError(fileName_, at,
-                                         "в рисунке-ответе больше строк, чем " +
-                                             std::to_string(puzzle.height));
+                        throw parseError(
+                            fileName_, at,
+                            formatted(tr("в рисунке-ответе больше строк, чем %d"), puzzle.height));
                     inRow = true;
                     column = 0;
                 } else if (!isSpace(ch)) {
                     throw parseError(fileName_, at,
-                                     "строка рисунка-ответа должна начинаться с «|»");
+                                     tr("строка рисунка-ответа должна начинаться с «|»"));
                 }
                 continue;
             }
             if (ch == '|') {
                 if (column != width)
                     throw parseError(fileName_, at,
-                                     "в строке рисунка-ответа " + std::to_string(column) +
-                                         " клеток вместо " + std::to_string(width));
+                                     formatted(tr("в строке рисунка-ответа %zu клеток вместо %zu"),
+                                               column, width));
                 inRow = false;
                 ++row;
                 continue;
@@ -350,19 +356,18 @@ private:
             const auto found = byChar.find(ch);
             if (found == byChar.end())
                 throw parseError(fileName_, at,
-                                 std::string("неизвестный знак «") + ch + "» в рисунке-ответе");
+                                 formatted(tr("неизвестный знак «%c» в рисунке-ответе"), ch));
             if (column >= width)
                 throw parseError(fileName_, at,
-                                 "в строке рисунка-ответа больше " + std::to_string(width) +
-                                     " клеток");
+                                 formatted(tr("в строке рисунка-ответа больше %zu клеток"), width));
             puzzle.cells[row * width + column] =
                 found->second == background_ ? 0 : paletteIndex(found->second, mapper, at);
             ++column;
         }
         if (inRow || row != static_cast<std::size_t>(puzzle.height))
-            throw parseError(fileName_, at,
-                             "в рисунке-ответе " + std::to_string(row) + " строк вместо " +
-                                 std::to_string(puzzle.height));
+            throw parseError(
+                fileName_, at,
+                formatted(tr("в рисунке-ответе %zu строк вместо %d"), row, puzzle.height));
     }
 
     std::string fileName_;
@@ -396,7 +401,8 @@ private:
 
 ExchangePuzzle readWebpbn(const std::string& text, const std::string& fileName) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        throw ExchangeError("Файл «" + fileName + "» слишком велик для кроссворда.");
+        throw ExchangeError(
+            formatted(tr("Файл «%s» слишком велик для кроссворда."), fileName.c_str()));
     return WebpbnParser(fileName).parse(text);
 }
 

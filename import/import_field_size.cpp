@@ -1,4 +1,6 @@
 #include "import_field_size.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include "field_limits.h"
 
@@ -44,9 +46,10 @@ bool fieldSidesTooShort(const FieldSides& sides) {
 
 std::string importSizeRefusal(const FieldSides& sides) {
     if (sides.width > kMaxImportSide || sides.height > kMaxImportSide)
-        return "Поле " + std::to_string(sides.width) + " x " + std::to_string(sides.height) +
-               " не помещается в окне импорта: каждая сторона должна быть не больше " +
-               std::to_string(kMaxImportSide) + " клеток.";
+        return formatted(tr("Поле %s x %s не помещается в окне импорта: каждая сторона должна "
+                            "быть не больше %s клеток."),
+                         std::to_string(sides.width).c_str(), std::to_string(sides.height).c_str(),
+                         std::to_string(kMaxImportSide).c_str());
     if (!fieldSizeAllowed(sides.width, sides.height))
         return fieldTooLargeMessage(sides.width, sides.height);
     return {};

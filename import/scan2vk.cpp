@@ -67,10 +67,10 @@ Scan2VK::Scan2VK(wxWindow* parent, wxWindowID id, const wxString& title)
 }
 
 void Scan2VK::buildLayout() {
-    auto* load = new wxButton(this, idLoad, L"Загрузить файл");
+    auto* load = new wxButton(this, idLoad, _(L"Загрузить файл"));
 
     auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
-    sizeRow->Add(new wxStaticText(this, wxID_ANY, L"Размер: "), 0, wxALIGN_CENTER_VERTICAL);
+    sizeRow->Add(new wxStaticText(this, wxID_ANY, _(L"Размер: ")), 0, wxALIGN_CENTER_VERTICAL);
     widthField_ = new wxTextCtrl(this, idWidth, "55", wxDefaultPosition, wxDefaultSize, wxTE_RIGHT);
     sizeRow->Add(widthField_, 1);
     sizeRow->Add(new wxStaticText(this, wxID_ANY, " X "), 0, wxALIGN_CENTER_VERTICAL);
@@ -93,13 +93,13 @@ void Scan2VK::buildLayout() {
             new wxSlider(this, idThreshold + i, kSliderDefaults[i], 0, 255, wxDefaultPosition,
                          wxDefaultSize, wxSL_VERTICAL);
 
-    const wchar_t* const sliderTips[6] = {
-        L"Двухцветный рисунок: порог яркости; что светлее — белое, что темнее — чёрное",
-        L"Трёхцветный рисунок: что темнее этого порога — чёрное",
-        L"Трёхцветный рисунок: что светлее этого порога — белое, между порогами — серое",
-        L"Цветной рисунок: сдвиг красного (середина — без сдвига)",
-        L"Цветной рисунок: сдвиг зелёного (середина — без сдвига)",
-        L"Цветной рисунок: сдвиг синего (середина — без сдвига)",
+    const wxString sliderTips[6] = {
+        _(L"Двухцветный рисунок: порог яркости; что светлее — белое, что темнее — чёрное"),
+        _(L"Трёхцветный рисунок: что темнее этого порога — чёрное"),
+        _(L"Трёхцветный рисунок: что светлее этого порога — белое, между порогами — серое"),
+        _(L"Цветной рисунок: сдвиг красного (середина — без сдвига)"),
+        _(L"Цветной рисунок: сдвиг зелёного (середина — без сдвига)"),
+        _(L"Цветной рисунок: сдвиг синего (середина — без сдвига)"),
     };
     for (std::size_t i = 0; i < sliders_.size(); ++i)
         sliders_[i]->SetToolTip(sliderTips[i]);
@@ -147,7 +147,7 @@ void Scan2VK::onSettingChanged(wxCommandEvent&) {
 }
 
 void Scan2VK::loadPicture() {
-    wxFileDialog dialog(this, L"Открыть рисунок", "", "*.*", "All files (*.*)|*.*",
+    wxFileDialog dialog(this, _(L"Открыть рисунок"), "", "*.*", "All files (*.*)|*.*",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize,
                         "filedlg");
     if (dialog.ShowModal() != wxID_OK)
@@ -159,8 +159,8 @@ bool Scan2VK::loadPicture(const wxString& path) {
     const wxString name = wxFileName(path).GetFullName();
     std::ifstream file(path.fn_str(), std::ios::binary);
     if (const auto header = readPictureHeader(file); header && header->pixels > kMaxPicturePixels) {
-        showMessage(wxString::Format(L"Рисунок в файле «%s» слишком велик: %lld x %lld точек, "
-                                     L"а допускается не более %lld точек.",
+        showMessage(wxString::Format(_(L"Рисунок в файле «%s» слишком велик: %lld x %lld точек, "
+                                       "а допускается не более %lld точек."),
                                      name, static_cast<long long>(header->width),
                                      static_cast<long long>(header->height),
                                      static_cast<long long>(kMaxPicturePixels)),
@@ -176,7 +176,7 @@ bool Scan2VK::loadPicture(const wxString& path) {
         picture.LoadFile(path, wxBITMAP_TYPE_ANY);
     }
     if (!picture.IsOk() || picture.GetWidth() <= 0 || picture.GetHeight() <= 0) {
-        showMessage(wxString::Format(L"Не удалось прочитать рисунок из файла «%s».", name),
+        showMessage(wxString::Format(_(L"Не удалось прочитать рисунок из файла «%s»."), name),
                     GetTitle(), wxOK | wxICON_ERROR, this);
         return false;
     }

@@ -31,7 +31,7 @@ Rgb mappedColour(const std::vector<std::int32_t>& colourList, std::uint8_t value
 
 Vek2ImportColorsDlg::Vek2ImportColorsDlg(std::vector<std::int32_t>& colourList,
                                          const std::vector<std::uint8_t>& cellValues, int width)
-    : wxDialog(nullptr, wxID_ANY, L"Выбор цветов", wxDefaultPosition, wxDefaultSize, wxCAPTION,
+    : wxDialog(nullptr, wxID_ANY, _(L"Выбор цветов"), wxDefaultPosition, wxDefaultSize, wxCAPTION,
                "dialog"),
       colourList_(colourList), cellValues_(cellValues), width_(std::max(width, 0)),
       height_(width > 0 ? static_cast<int>(cellValues.size() / static_cast<std::size_t>(width))
@@ -70,9 +70,9 @@ Vek2ImportColorsDlg::Vek2ImportColorsDlg(std::vector<std::int32_t>& colourList,
     }
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, wxID_OK, L"ОК"), 1);
+    buttons->Add(new wxButton(this, wxID_OK, _(L"ОК")), 1);
     buttons->AddSpacer(kGap);
-    buttons->Add(new wxButton(this, wxID_CANCEL, L"Отмена"), 1);
+    buttons->Add(new wxButton(this, wxID_CANCEL, _(L"Отмена")), 1);
     column->Add(buttons, 1, wxEXPAND);
     column->AddSpacer(kGap);
 

@@ -1,6 +1,7 @@
 // Clue lines derived from the picture, the check before solving and the
 // initial difficulty.
 #include "crossword.h"
+#include "translate.h"
 
 #include "consistency_error.h"
 
@@ -128,15 +129,15 @@ std::string Crossword::checkCrossword() {
     }
     for (std::size_t x = 0; x < width; ++x) {
         if (!(columnHas[x] & kColoured))
-            return "Пустой столбец!";
+            return tr("Пустой столбец!");
         if (!(columnHas[x] & kBackground))
-            return "Сплошной столбец!";
+            return tr("Сплошной столбец!");
     }
     for (std::size_t y = 0; y < height; ++y) {
         if (!(rowHas[y] & kColoured))
-            return "Пустая строка!";
+            return tr("Пустая строка!");
         if (!(rowHas[y] & kBackground))
-            return "Сплошная строка!";
+            return tr("Сплошная строка!");
     }
     const auto hasLongBlock = [](const std::vector<ClueLine>& lines) {
         for (const ClueLine& l : lines)
@@ -146,12 +147,12 @@ std::string Crossword::checkCrossword() {
         return false;
     };
     if ((sizex > 99 && hasLongBlock(rows)) || (sizey > 99 && hasLongBlock(columns)))
-        return "Блок длиннее 99 клеток!";
+        return tr("Блок длиннее 99 клеток!");
     bool used[256] = {};
     for (std::uint8_t v : cells)
         used[v] = true;
     if ((used[3] && used[4]) || (used[7] && used[8]))
-        return "Использованы близкие цвета!";
+        return tr("Использованы близкие цвета!");
     return {};
 }
 

@@ -1,10 +1,13 @@
 #include "field_limits.h"
+#include "formatted.h"
+#include "translate.h"
 
 namespace vek2 {
 
 std::string fieldTooLargeMessage(std::int64_t width, std::int64_t height) {
-    return "Поле " + std::to_string(width) + " x " + std::to_string(height) +
-           " слишком велико: допускается не более " + std::to_string(kMaxFieldCells) + " клеток.";
+    return formatted(tr("Поле %s x %s слишком велико: допускается не более %s клеток."),
+                     std::to_string(width).c_str(), std::to_string(height).c_str(),
+                     std::to_string(kMaxFieldCells).c_str());
 }
 
 } // namespace vek2

@@ -1,4 +1,6 @@
 #include "cairo_stream.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include "output_error.h"
 
@@ -17,8 +19,8 @@ cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned
 
 void checkCairo(cairo_status_t status) {
     if (status != CAIRO_STATUS_SUCCESS)
-        throw OutputError(std::string("Не удалось построить изображение кроссворда: ") +
-                          cairo_status_to_string(status) + ".");
+        throw OutputError(formatted(tr("Не удалось построить изображение кроссворда: %s."),
+                                    cairo_status_to_string(status)));
 }
 
 } // namespace vek2

@@ -1,4 +1,6 @@
 #include "png_image.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include "cairo_page.h"
 #include "cairo_stream.h"
@@ -25,9 +27,9 @@ std::string pngImage(const PageLayout& page) {
     const double h = std::ceil(page.height - 1e-9);
     if (!(w >= 1 && h >= 1 && w <= kMaxImageSide && h <= kMaxImageSide &&
           w * h <= static_cast<double>(kMaxImagePixels)))
-        throw OutputError("Изображение " + std::to_string(std::llround(w)) + " x " +
-                          std::to_string(std::llround(h)) +
-                          " точек слишком велико: уменьшите размер клетки.");
+        throw OutputError(formatted(
+            tr("Изображение %lld x %lld точек слишком велико: уменьшите размер клетки."),
+            static_cast<long long>(std::llround(w)), static_cast<long long>(std::llround(h))));
     std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(w), static_cast<int>(h)));
     checkCairo(cairo_surface_status(surface.get()));

@@ -1,4 +1,5 @@
 #include "crossword_printout.h"
+#include "translate.h"
 
 #include "crossword.h"
 #include "dc_page.h"
@@ -107,7 +108,7 @@ bool CrosswordPrintout::OnPrintPage(int page) {
     if (!title_.empty()) {
         options.title = title_;
         if (options.part == PagePart::Answer)
-            options.title += " — ответ";
+            options.title += tr(" — ответ");
         if (perPart > 1)
             options.title +=
                 " (" + std::to_string(index % perPart + 1) + "/" + std::to_string(perPart) + ")";

@@ -14,10 +14,11 @@ cd "$(dirname "$0")/.."
 # validates the desktop entry, the file type and the manual pages.
 # dpkg-dev, file: scripts/package.sh (dpkg-shlibdeps finds the runtime libraries).
 # libcadical-dev: the SAT solver behind the uniqueness check and the repair search.
+# gettext: msgfmt compiles the translations; xgettext and msgmerge check them (tests).
 packages=(build-essential cmake pkg-config libwxgtk3.2-dev libgtest-dev libbenchmark-dev
           xvfb xauth fonts-dejavu-core wx3.2-i18n libcairo2-dev libpango1.0-dev libexpat1-dev
           poppler-utils libxml2-utils librsvg2-bin desktop-file-utils shared-mime-info
-          libglib2.0-bin groff-base dpkg-dev file libcadical-dev)
+          libglib2.0-bin groff-base dpkg-dev file libcadical-dev gettext)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,4 +1,6 @@
 #include "solve_report.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include <cstdio>
 
@@ -15,11 +17,11 @@ std::string formatSolvingTime(std::int64_t seconds) {
 }
 
 std::string solveReportText(int count, bool success, std::int64_t elapsedSeconds) {
-    const char* state = count == -1 ? "прервано пользователем"
-                        : success   ? "окончено успешно"
-                                    : "не завершено";
-    return std::string("Решение ") + state +
-           "\nВремя решения: " + formatSolvingTime(elapsedSeconds);
+    const char* state = count == -1 ? tr("прервано пользователем")
+                        : success   ? tr("окончено успешно")
+                                    : tr("не завершено");
+    return formatted(tr("Решение %s\nВремя решения: %s"), state,
+                     formatSolvingTime(elapsedSeconds).c_str());
 }
 
 } // namespace vek2

@@ -1,4 +1,6 @@
 #include "crossword_check.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include "clock.h"
 #include "crossword.h"
@@ -68,7 +70,7 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
     Crossword cw;
     std::string error;
     if (!hasVekExtension(wxPath)) {
-        error = "Неизвестное расширение файла!";
+        error = tr("Неизвестное расширение файла!");
     } else {
         try {
             Load(cw, wxPath);
@@ -80,7 +82,7 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
         if (options.json)
             out << JsonObject().add("file", path).add("error", error).str() << '\n';
         else
-            out << path << '\n' << "Ошибка: " << error << '\n';
+            out << path << '\n' << formatted(tr("Ошибка: %s"), error.c_str()) << '\n';
         return CheckStatus::Unreadable;
     }
 
@@ -125,14 +127,15 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
         out << json.str() << '\n';
     } else {
         out << path << '\n'
-            << "Размер: " << cw.sizex << " x " << cw.sizey << '\n'
-            << "Цифры: " << cw.rowDigits << " x " << cw.columnDigits << '\n'
-            << "Начальная сложность: " << cw.initialDifficulty() << '\n'
-            << (check.empty() ? std::string("Проверка пройдена") : check) << '\n';
+            << formatted(tr("Размер: %d x %d"), cw.sizex, cw.sizey) << '\n'
+            << formatted(tr("Цифры: %d x %d"), cw.rowDigits, cw.columnDigits) << '\n'
+            << formatted(tr("Начальная сложность: %d"), cw.initialDifficulty()) << '\n'
+            << (check.empty() ? std::string(tr("Проверка пройдена")) : check) << '\n';
         if (solving) {
             if (solving->message)
                 out << "Message: " << *solving->message << '\n';
-            out << solving->report << '\n' << "Сложность решения: " << solving->count << '\n';
+            out << solving->report << '\n'
+                << formatted(tr("Сложность решения: %d"), solving->count) << '\n';
         }
         if (uniqueness)
             out << uniquenessTextLines(*uniqueness);

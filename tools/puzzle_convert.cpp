@@ -1,4 +1,6 @@
 #include "puzzle_convert.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include "vek2_version.h"
 
@@ -22,18 +24,18 @@ namespace vek2 {
 
 namespace {
 
-const char kUsage[] =
-    "Использование: vek2-convert [--answer] [--cell-size N] [--title] ВХОД ВЫХОД\n"
-    "Переводит кроссворд из одного формата в другой (.vek, .xml в формате webpbn, .non)\n"
-    "или рисует его для печати (.svg, .pdf, .png); форматы выбираются по расширениям.\n"
-    "  --answer       добавить ответ: в PDF второй страницей, в SVG и PNG вместо пустого поля\n"
-    "  --cell-size N  сторона клетки: в миллиметрах для SVG и PDF (по умолчанию 5),\n"
-    "                 в точках для PNG (по умолчанию 24)\n"
-    "  --title        заголовок над сеткой: название кроссворда или имя файла\n"
-    "  --help         эта справка\n"
-    "  --version      версия программы\n"
-    "Код выхода: 0 — готово; 1 — во входном файле только числа, а для выхода нужен рисунок;\n"
-    "2 — входной файл не прочитан, выходной не записан или параметры неверны.\n";
+const char* const kUsage =
+    N_("Использование: vek2-convert [--answer] [--cell-size N] [--title] ВХОД ВЫХОД\n"
+       "Переводит кроссворд из одного формата в другой (.vek, .xml в формате webpbn, .non)\n"
+       "или рисует его для печати (.svg, .pdf, .png); форматы выбираются по расширениям.\n"
+       "  --answer       добавить ответ: в PDF второй страницей, в SVG и PNG вместо пустого поля\n"
+       "  --cell-size N  сторона клетки: в миллиметрах для SVG и PDF (по умолчанию 5),\n"
+       "                 в точках для PNG (по умолчанию 24)\n"
+       "  --title        заголовок над сеткой: название кроссворда или имя файла\n"
+       "  --help         эта справка\n"
+       "  --version      версия программы\n"
+       "Код выхода: 0 — готово; 1 — во входном файле только числа, а для выхода нужен рисунок;\n"
+       "2 — входной файл не прочитан, выходной не записан или параметры неверны.\n");
 
 const char kName[] = "vek2-convert: ";
 
@@ -64,7 +66,7 @@ std::optional<Kind> kindOf(const std::string& path) {
 }
 
 ConvertStatus usageError(std::ostream& err, const std::string& message) {
-    err << kName << message << '\n' << kUsage;
+    err << kName << message << '\n' << tr(kUsage);
     return kConvertFailed;
 }
 
@@ -126,11 +128,15 @@ void warnLosses(const ExchangePuzzle& puzzle, const std::string& output, std::os
                std::any_of(puzzle.rows.begin(), puzzle.rows.end(), test);
     };
     if (any(mixed))
-        err << kName << "в файле «" << output
-            << "» числа всех линий идут по порядку: формат не хранит линии с числами вразброс.\n";
+        err << kName
+            << formatted(tr("в файле «%s» числа всех линий идут по порядку: формат не хранит "
+                            "линии с числами вразброс.\n"),
+                         output.c_str());
     if (any(hidden))
-        err << kName << "в файле «" << output
-            << "» скрытые числа («*») записаны открыто: формат их не хранит.\n";
+        err << kName
+            << formatted(tr("в файле «%s» скрытые числа («*») записаны открыто: формат их не "
+                            "хранит.\n"),
+                         output.c_str());
 }
 
 std::optional<Request> parseArguments(const std::vector<std::string>& args, std::ostream& out,
@@ -145,7 +151,7 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
         } else if (arg == "--") {
             onlyFiles = true;
         } else if (arg == "--help" || arg == "-h") {
-            out << kUsage;
+            out << tr(kUsage);
             status = kConvertDone;
             return std::nullopt;
         } else if (arg == "--version") {
@@ -160,7 +166,7 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
             std::string value;
             if (arg == "--cell-size") {
                 if (i + 1 >= args.size()) {
-                    status = usageError(err, "после --cell-size нужен размер клетки");
+                    status = usageError(err, tr("после --cell-size нужен размер клетки"));
                     return std::nullopt;
                 }
                 value = args[++i];
@@ -171,18 +177,19 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
             const auto result = std::from_chars(value.data(), value.data() + value.size(), size);
             if (value.empty() || result.ec != std::errc() ||
                 result.ptr != value.data() + value.size() || !(size > 0)) {
-                status = usageError(err, "размер клетки должен быть положительным числом, а не «" +
-                                             value + "»");
+                status = usageError(
+                    err, formatted(tr("размер клетки должен быть положительным числом, а не «%s»"),
+                                   value.c_str()));
                 return std::nullopt;
             }
             request.cellSize = size;
         } else {
-            status = usageError(err, "неизвестный параметр " + arg);
+            status = usageError(err, formatted(tr("неизвестный параметр %s"), arg.c_str()));
             return std::nullopt;
         }
     }
     if (files.size() != 2) {
-        status = usageError(err, "нужны два файла: входной и выходной");
+        status = usageError(err, tr("нужны два файла: входной и выходной"));
         return std::nullopt;
     }
     request.input = files[0];
@@ -197,14 +204,18 @@ ConvertStatus writePages(const Request& request, const ExchangePuzzle& puzzle, s
         if (size < minCellSize(format) || size > maxCellSize(format) ||
             (format == PageFormat::Png && size != static_cast<int>(size)))
             return usageError(
-                err, "размер клетки для " + lowerExtension(request.output) + " — " +
-                         (format == PageFormat::Png ? "целое число точек" : "число миллиметров") +
-                         " от " + std::to_string(static_cast<int>(minCellSize(format))) + " до " +
-                         std::to_string(static_cast<int>(maxCellSize(format))));
+                err, formatted(format == PageFormat::Png
+                                   ? tr("размер клетки для %s — целое число точек от %d до %d")
+                                   : tr("размер клетки для %s — число миллиметров от %d до %d"),
+                               lowerExtension(request.output).c_str(),
+                               static_cast<int>(minCellSize(format)),
+                               static_cast<int>(maxCellSize(format))));
     }
     if (request.answer && !puzzle.hasPicture()) {
-        err << kName << "в файле «" << request.input
-            << "» только числа, без рисунка-ответа: ответ не нарисовать.\n";
+        err << kName
+            << formatted(
+                   tr("в файле «%s» только числа, без рисунка-ответа: ответ не нарисовать.\n"),
+                   request.input.c_str());
         return kConvertNoPicture;
     }
     PuzzleSheet sheet;
@@ -230,18 +241,23 @@ ConvertStatus writePages(const Request& request, const ExchangePuzzle& puzzle, s
 ConvertStatus convert(const Request& request, std::ostream& err) {
     const std::optional<Kind> outputKind = kindOf(request.output);
     if (!outputKind)
-        return usageError(err, "неизвестное расширение выходного файла «" + request.output + "»");
+        return usageError(err, formatted(tr("неизвестное расширение выходного файла «%s»"),
+                                         request.output.c_str()));
     if (*outputKind != Kind::Page && (request.answer || request.cellSize || request.title))
-        return usageError(err,
-                          "--answer, --cell-size и --title относятся только к .svg, .pdf и .png");
+        return usageError(
+            err, tr("--answer, --cell-size и --title относятся только к .svg, .pdf и .png"));
     if (!kindOf(request.input) || *kindOf(request.input) == Kind::Page)
-        return usageError(err, "неизвестное расширение входного файла «" + request.input +
-                                   "»: ожидается .vek, .xml или .non");
+        return usageError(
+            err, formatted(tr("неизвестное расширение входного файла «%s»: ожидается .vek, .xml "
+                              "или .non"),
+                           request.input.c_str()));
 
     Input input = readInput(request.input, err);
     const ExchangePuzzle& puzzle = input.puzzle;
     if ((puzzle.width == 0 || puzzle.height == 0) && *outputKind != Kind::Vek) {
-        err << kName << "в файле «" << request.input << "» поле без клеток: переводить нечего.\n";
+        err << kName
+            << formatted(tr("в файле «%s» поле без клеток: переводить нечего.\n"),
+                         request.input.c_str());
         return kConvertFailed;
     }
     switch (*outputKind) {
@@ -255,8 +271,10 @@ ConvertStatus convert(const Request& request, std::ostream& err) {
         break;
     }
     if (!puzzle.hasPicture()) {
-        err << kName << "в файле «" << request.input
-            << "» только числа, без рисунка-ответа: кроссворд нужно сначала решить.\n";
+        err << kName
+            << formatted(tr("в файле «%s» только числа, без рисунка-ответа: кроссворд нужно "
+                            "сначала решить.\n"),
+                         request.input.c_str());
         return kConvertNoPicture;
     }
     Crossword crossword = input.crossword ? std::move(*input.crossword) : crosswordOf(puzzle);
@@ -283,7 +301,8 @@ ConvertStatus runConvert(const std::vector<std::string>& args, std::ostream& out
     } catch (const ConsistencyError& e) {
         err << kName << e.what() << '\n';
     } catch (const std::bad_alloc&) {
-        err << kName << "недостаточно памяти для файла «" << request->input << "».\n";
+        err << kName
+            << formatted(tr("недостаточно памяти для файла «%s».\n"), request->input.c_str());
     }
     return kConvertFailed;
 }

@@ -1,4 +1,6 @@
 #include "suggestion_report.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include "crossword.h"
 #include "json_writer.h"
@@ -33,16 +35,15 @@ void addSuggestionsJson(JsonObject& json, const vek2::RepairResult& result) {
 std::string suggestionTextLines(const vek2::RepairResult& result) {
     std::string text;
     if (result.alreadyFine)
-        text = "Правка не нужна: решение единственное и находится логикой\n";
+        text = tr("Правка не нужна: решение единственное и находится логикой\n");
     else if (!result.message.empty())
-        text = "Правка: " + result.message + "\n";
+        text = formatted(tr("Правка: %s\n"), result.message.c_str());
     else if (result.suggestions.empty())
-        text = result.stopped ? "Правка не найдена (поиск прерван)\n" : "Правка не найдена\n";
+        text =
+            result.stopped ? tr("Правка не найдена (поиск прерван)\n") : tr("Правка не найдена\n");
     for (const vek2::RepairSuggestion& s : result.suggestions)
-        text += "Правка: " + vek2::suggestionText(s) + "\n";
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.3f", result.seconds);
-    return text + "Время поиска правки: " + seconds + " с\n";
+        text += formatted(tr("Правка: %s\n"), vek2::suggestionText(s).c_str());
+    return text + formatted(tr("Время поиска правки: %.3f с\n"), result.seconds);
 }
 
 } // namespace vek2

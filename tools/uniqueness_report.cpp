@@ -1,4 +1,6 @@
 #include "uniqueness_report.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include "crossword.h"
 #include "json_writer.h"
@@ -48,10 +50,8 @@ void addUniquenessJson(JsonObject& json, const UniquenessReport& report) {
 }
 
 std::string uniquenessTextLines(const UniquenessReport& report) {
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.3f", report.result.seconds);
-    return "Единственность: " + vek2::uniquenessText(report.result) + "\n" +
-           "Время проверки единственности: " + seconds + " с\n";
+    return formatted(tr("Единственность: %s\nВремя проверки единственности: %.3f с\n"),
+                     vek2::uniquenessText(report.result).c_str(), report.result.seconds);
 }
 
 } // namespace vek2

@@ -1,5 +1,8 @@
 // vek2-check: loads, checks and reports on crossword files without a display.
 #include "crossword_check.h"
+#include "formatted.h"
+#include "interface_language.h"
+#include "translate.h"
 #include "vek2_version.h"
 
 #include <wx/init.h>
@@ -12,38 +15,39 @@
 namespace vek2 {
 namespace {
 
-const char kUsage[] =
-    "Использование: vek2-check [ПАРАМЕТР]... ФАЙЛ...\n"
-    "Читает кроссворды .vek, как редактор, проверяет их перед публикацией и решает\n"
-    "по числам; для каждого файла печатает размер, цифры, начальную сложность,\n"
-    "итог проверки и отчёт о решении.\n"
-    "  --json                 по одному объекту JSON в строке на файл\n"
-    "  --clues                добавить в JSON числа столбцов и строк\n"
-    "  --trials               где логика встала, пробовать положения блоков\n"
-    "  --edges                где логика встала, пробовать края по соседним линиям\n"
-    "  --ignore-check         решать и те кроссворды, что не прошли проверку\n"
-    "  --unique               доказать, что решение одно, или показать неоднозначные\n"
-    "                         клетки и другое решение\n"
-    "  --suggest [N]          предложить до N (по умолчанию 3) правок в 1-3 клетки,\n"
-    "                         после которых решение одно и находится логикой\n"
-    "  --time-limit СЕКУНДЫ   остановить решение по истечении времени\n"
-    "  -h, --help             показать эту справку и выйти\n"
-    "      --version          показать версию и выйти\n"
-    "      --                 дальше только имена файлов\n"
-    "Код выхода: 0 — все файлы прочитаны и прошли проверку; 1 — проверка или решение\n"
-    "не прошли; 2 — файл не прочитан или параметры неверны.\n";
+const char* const kUsage =
+    N_("Использование: vek2-check [ПАРАМЕТР]... ФАЙЛ...\n"
+       "Читает кроссворды .vek, как редактор, проверяет их перед публикацией и решает\n"
+       "по числам; для каждого файла печатает размер, цифры, начальную сложность,\n"
+       "итог проверки и отчёт о решении.\n"
+       "  --json                 по одному объекту JSON в строке на файл\n"
+       "  --clues                добавить в JSON числа столбцов и строк\n"
+       "  --trials               где логика встала, пробовать положения блоков\n"
+       "  --edges                где логика встала, пробовать края по соседним линиям\n"
+       "  --ignore-check         решать и те кроссворды, что не прошли проверку\n"
+       "  --unique               доказать, что решение одно, или показать неоднозначные\n"
+       "                         клетки и другое решение\n"
+       "  --suggest [N]          предложить до N (по умолчанию 3) правок в 1-3 клетки,\n"
+       "                         после которых решение одно и находится логикой\n"
+       "  --time-limit СЕКУНДЫ   остановить решение по истечении времени\n"
+       "  -h, --help             показать эту справку и выйти\n"
+       "      --version          показать версию и выйти\n"
+       "      --                 дальше только имена файлов\n"
+       "Код выхода: 0 — все файлы прочитаны и прошли проверку; 1 — проверка или решение\n"
+       "не прошли; 2 — файл не прочитан или параметры неверны.\n");
 
 int usage() {
-    std::cerr << kUsage;
+    std::cerr << tr(kUsage);
     return static_cast<int>(CheckStatus::Unreadable);
 }
 
 } // namespace
 
 int checkerMain(int argc, char** argv) {
+    speak(languageOfEnvironment(), catalogueFolder());
     wxInitializer toolkit;
     if (!toolkit.IsOk()) {
-        std::cerr << "vek2-check: не удалось запустить библиотеку wxWidgets\n";
+        std::cerr << "vek2-check: " << tr("не удалось запустить библиотеку wxWidgets") << '\n';
         return static_cast<int>(CheckStatus::Unreadable);
     }
     CheckOptions options;
@@ -56,7 +60,7 @@ int checkerMain(int argc, char** argv) {
         } else if (arg == "--") {
             onlyFiles = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
+            std::cout << tr(kUsage);
             return 0;
         } else if (arg == "--version") {
             std::cout << "vek2-check " VEK2_VERSION "\n";
@@ -79,7 +83,8 @@ int checkerMain(int argc, char** argv) {
                 const long n = std::strtol(argv[i + 1], &end, 10);
                 if (end != argv[i + 1] && *end == '\0') {
                     if (n < 1 || n > 1000) {
-                        std::cerr << "vek2-check: --suggest ждёт число от 1 до 1000\n";
+                        std::cerr << "vek2-check: " << tr("--suggest ждёт число от 1 до 1000")
+                                  << '\n';
                         return usage();
                     }
                     options.suggest = static_cast<int>(n);
@@ -93,11 +98,13 @@ int checkerMain(int argc, char** argv) {
             const char* value = i + 1 < argc ? argv[++i] : "";
             options.timeLimit = std::strtod(value, &end);
             if (end == value || *end != '\0' || !(options.timeLimit > 0)) {
-                std::cerr << "vek2-check: --time-limit ждёт положительное число секунд\n";
+                std::cerr << "vek2-check: " << tr("--time-limit ждёт положительное число секунд")
+                          << '\n';
                 return usage();
             }
         } else {
-            std::cerr << "vek2-check: неизвестный параметр " << arg << '\n';
+            std::cerr << "vek2-check: " << formatted(tr("неизвестный параметр %s"), arg.c_str())
+                      << '\n';
             return usage();
         }
     }

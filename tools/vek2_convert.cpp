@@ -1,5 +1,7 @@
 // vek2-convert: converts and renders crossword files without a display.
+#include "interface_language.h"
 #include "puzzle_convert.h"
+#include "translate.h"
 
 #include <wx/init.h>
 
@@ -7,9 +9,11 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    vek2::speak(vek2::languageOfEnvironment(), vek2::catalogueFolder());
     wxInitializer toolkit;
     if (!toolkit.IsOk()) {
-        std::cerr << "vek2-convert: не удалось запустить библиотеку wxWidgets\n";
+        std::cerr << "vek2-convert: " << vek2::tr("не удалось запустить библиотеку wxWidgets")
+                  << '\n';
         return vek2::kConvertFailed;
     }
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -18,7 +18,7 @@ Vek2Solve::Vek2Solve(Crossword& crossword, wxWindow* window, SolveEnvironment en
 Vek2Solve::~Vek2Solve() = default;
 
 void Vek2Solve::openProgress() {
-    progress_ = std::make_unique<wxProgressDialog>(L"Идет решение", wxString(), 100, window_,
+    progress_ = std::make_unique<wxProgressDialog>(_(L"Идет решение"), wxString(), 100, window_,
                                                    wxPD_CAN_SKIP | wxPD_ELAPSED_TIME |
                                                        wxPD_AUTO_HIDE | wxPD_APP_MODAL);
     if (window_) {

@@ -14,6 +14,7 @@
 
 #include <wx/accel.h>
 #include <wx/aui/auibar.h>
+#include <wx/config.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -29,6 +30,14 @@ namespace {
 
 std::string text(const wxString& s) {
     return std::string(s.utf8_str());
+}
+
+// The labels of a window and of all its children, one a line.
+std::string allTexts(const wxWindow& window) {
+    std::string texts = text(window.GetLabel()) + "\n";
+    for (const wxWindow* child : window.GetChildren())
+        texts += allTexts(*child);
+    return texts;
 }
 
 } // namespace
@@ -98,10 +107,11 @@ TEST_F(FrameTest, StartsWithDisabledHistoryToolsAndAnEmptyStatusBar) {
 
 TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
     wxMenuBar* bar = frame().GetMenuBar();
-    ASSERT_EQ(bar->GetMenuCount(), 3u);
+    ASSERT_EQ(bar->GetMenuCount(), 4u);
     EXPECT_EQ(text(bar->GetMenuLabelText(0)), "Файл");
     EXPECT_EQ(text(bar->GetMenuLabelText(1)), "Масштаб");
     EXPECT_EQ(text(bar->GetMenuLabelText(2)), "Инструменты");
+    EXPECT_EQ(text(bar->GetMenuLabelText(3)), "Справка");
     struct Item {
         int id;
         std::string label;
@@ -141,9 +151,9 @@ TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
                                {idOf(CommandId::PrintPreview), "Предварительный просмотр"},
                                {idOf(CommandId::Print), "Печать…\tCtrl-P", wxACCEL_CTRL, 'P'},
                                {wxID_SEPARATOR, ""},
-                               {wxID_ABOUT, "О программе\tF1", wxACCEL_NORMAL, WXK_F1},
                                {wxID_EXIT, "Выход\tCtrl-W", wxACCEL_CTRL, 'W'},
                            });
+    check(bar->GetMenu(3), {{wxID_ABOUT, "О программе\tF1", wxACCEL_NORMAL, WXK_F1}});
     check(bar->GetMenu(1),
           {
               {idOf(CommandId::ZoomOut), "Уменьшить масштаб\tCtrl--", wxACCEL_CTRL, '-'},
@@ -155,6 +165,50 @@ TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
     EXPECT_EQ(text(toolsMenu->FindItemByPosition(1)->GetItemLabel()), "Негатив");
     EXPECT_TRUE(toolsMenu->FindItem(idOf(CommandId::SolveWithTrials))->IsCheckable());
     EXPECT_TRUE(toolsMenu->FindItem(idOf(CommandId::SolveWithEdgeTests))->IsCheckable());
+    // The languages, each named in itself; the one spoken is checked.
+    wxMenuItem* language = toolsMenu->FindItemByPosition(toolsMenu->GetMenuItemCount() - 1);
+    EXPECT_EQ(text(language->GetItemLabelText()), "Язык");
+    ASSERT_NE(language->GetSubMenu(), nullptr);
+    check(language->GetSubMenu(), {{idOf(CommandId::LanguageRussian), "Русский"},
+                                   {idOf(CommandId::LanguageEnglish), "English"}});
+    EXPECT_TRUE(toolsMenu->IsChecked(idOf(CommandId::LanguageRussian)));
+    EXPECT_FALSE(toolsMenu->IsChecked(idOf(CommandId::LanguageEnglish)));
+}
+
+// The choice is stored for the next start; the window keeps its language
+// until then and says so.
+TEST_F(FrameTest, ChoosingALanguageStoresItForTheNextStart) {
+    wxConfigBase& config = *wxConfigBase::Get();
+    frame().GetMenuBar()->Check(idOf(CommandId::LanguageEnglish), true);
+    command(idOf(CommandId::LanguageEnglish));
+    EXPECT_EQ(text(config.Read("language", "")), "en");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Язык");
+    EXPECT_EQ(dialogs.lastMessage(), "Язык интерфейса сменится при следующем запуске Vek2.");
+    EXPECT_EQ(text(frame().GetMenuBar()->GetMenuLabelText(0)), "Файл");
+
+    // Back to the language spoken: nothing to tell.
+    frame().GetMenuBar()->Check(idOf(CommandId::LanguageRussian), true);
+    command(idOf(CommandId::LanguageRussian));
+    EXPECT_EQ(text(config.Read("language", "")), "ru");
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    config.DeleteEntry("language");
+}
+
+// The About box names the program with its version, what it is for and its
+// licence.
+TEST_F(FrameTest, TheAboutBoxShowsVersionDescriptionAndLicence) {
+    std::string shown;
+    dialogs.answers.push_back([&](wxDialog* dialog) {
+        shown = allTexts(*dialog);
+        return wxID_OK;
+    });
+    command(wxID_ABOUT);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "О программе Vek2");
+    for (const char* part : {"Vek2", "23.04", "Программа составления японских кроссвордов.",
+                             "Свободная программа под лицензией MIT."})
+        EXPECT_NE(shown.find(part), std::string::npos) << part << " in " << shown;
 }
 
 TEST_F(FrameTest, ToolBarHoldsTheToolsInOrderWithTheirIcons) {

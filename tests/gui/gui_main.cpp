@@ -12,6 +12,11 @@
 
 wxIMPLEMENT_APP_NO_MAIN(vek2::Vek2App);
 
+// The locale the editor starts in: C (Russian) unless the build says otherwise.
+#ifndef VEK2_TEST_LANG
+#define VEK2_TEST_LANG "C"
+#endif
+
 namespace {
 
 void failOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
@@ -32,6 +37,12 @@ int main(int argc, char** argv) {
         return 1;
     setenv("HOME", home, 1);
     unsetenv("XDG_CONFIG_HOME");
+    // The interface language follows the locale the test program is built
+    // for, whatever the developer's is, with the catalogue of the build tree.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        unsetenv(name);
+    setenv("LANG", VEK2_TEST_LANG, 1);
+    setenv("VEK2_LOCALEDIR", VEK2_BUILD_LOCALEDIR, 1);
 
     wxSetAssertHandler(failOnAssert);
     int status = 1;

@@ -10,6 +10,7 @@
 #include "vek2_doc.h"
 #include "vek2_frm.h"
 
+#include <wx/dnd.h>
 #include <wx/filedlg.h>
 
 #include <filesystem>
@@ -215,6 +216,58 @@ TEST_F(OpenFormatsTest, TheOpenDialogListsEveryFormat) {
     EXPECT_EQ(parts[7], "*.non");
     EXPECT_EQ(parts[9], "*");
     EXPECT_EQ(document(), nullptr);
+}
+
+} // namespace vek2
+
+namespace vek2 {
+
+// A drop opens as Open does: the save question first, then the file, or the
+// program's refusal for a file of no known kind.
+TEST_F(OpenFormatsTest, FilesDroppedOntoTheWindowOpenAsFromOpen) {
+    auto* target = dynamic_cast<wxFileDropTarget*>(frame().GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    const auto drop = [&](const std::vector<std::string>& paths) {
+        wxArrayString files;
+        for (const std::string& path : paths)
+            files.push_back(wxString::FromUTF8(path));
+        return target->OnDropFiles(10, 10, files);
+    };
+    Crossword cw = picture({"10", "01"});
+    const std::string other = dir.file("other.vek");
+    Save(cw, other);
+
+    // Cancelling the save question keeps the modified document.
+    Vek2Doc* doc = openEdited();
+    ASSERT_NE(doc, nullptr);
+    dialogs.answer(wxID_CANCEL);
+    ASSERT_TRUE(drop({other}));
+    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 1; }));
+    processEvents();
+    expectStillOpen(doc);
+
+    // A file of no known kind: our message, and the document stays.
+    const std::string text = dir.write("notes.txt", "whatever");
+    dialogs.shown.clear();
+    ASSERT_TRUE(drop({text}));
+    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 1; }));
+    EXPECT_EQ(dialogs.shown[0].caption, "Открытие файла");
+    EXPECT_NE(dialogs.lastMessage().find(text), std::string::npos) << dialogs.lastMessage();
+    expectStillOpen(doc);
+
+    // Not saving lets the dropped file replace it; the last of several stays.
+    dialogs.shown.clear();
+    dialogs.answer(wxID_NO);
+    Crossword first = picture({"111"});
+    const std::string another = dir.file("another.vek");
+    Save(first, another);
+    ASSERT_TRUE(drop({another, other}));
+    ASSERT_TRUE(waitUntil([&] { return title() == "other.vek -- Vek2 23.04"; }));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    ASSERT_NE(document(), nullptr);
+    EXPECT_EQ(rowsOf(document()->crossword()), (std::vector<std::string>{"10", "01"}));
+    EXPECT_FALSE(document()->IsModified());
+    EXPECT_EQ(docManager().GetDocuments().size(), 1u);
 }
 
 } // namespace vek2

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every program answers --help and --version on standard output with status 0,
 # without a display, and refuses an unknown option with status 2 and the
-# usage on standard error.
+# usage on standard error, in Russian in the C locale and in English in an
+# English one (the catalogue found beside the programs in the build tree).
 #   command_line_test.sh BUILD_DIR VERSION PROGRAM...
 set -uo pipefail
 build=$1 version=$2
@@ -14,9 +15,12 @@ fail() {
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 
-# Runs the program with no display at all; sets status, stdout in $out, stderr in $err.
+# Runs the program with no display at all in the locale $lang; sets status,
+# stdout in $out, stderr in $err.
+lang=C
 run() {
-    env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$build/$1" "${@:2}" >"$out" 2>"$err"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u VEK2_LOCALEDIR \
+        LANG=$lang timeout 20 "$build/$1" "${@:2}" >"$out" 2>"$err"
     status=$?
 }
 
@@ -37,6 +41,20 @@ for program in "$@"; do
     [ -s "$out" ] && fail "$program --no-such-option: wrote to stdout: $(cat "$out")"
     grep -q -- "--no-such-option" "$err" || fail "$program --no-such-option: option not named"
     grep -q "^Использование: $program " "$err" || fail "$program --no-such-option: no usage on stderr"
+done
+
+lang=en_US.UTF-8
+for program in "$@"; do
+    run "$program" --help
+    [ $status -eq 0 ] || fail "English $program --help: status $status: $(cat "$err")"
+    grep -q "^Usage: $program " "$out" || fail "English $program --help: $(head -1 "$out")"
+    grep -q -P '[\x{0400}-\x{04FF}]' "$out" && fail "English $program --help has Russian: $(cat "$out")"
+
+    run "$program" --no-such-option
+    [ $status -eq 2 ] || fail "English $program --no-such-option: status $status"
+    grep -q "unknown option --no-such-option" "$err" ||
+        fail "English $program --no-such-option: $(head -1 "$err")"
+    grep -q "^Usage: $program " "$err" || fail "English $program --no-such-option: no usage"
 done
 
 [ $failures -eq 0 ]

@@ -31,7 +31,7 @@ share=$usr/share
 outside=$(find "$dest" -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$outside" ] && [ -d "$usr" ] || fail "installed outside the prefix: $outside"
 
-expected=(share/doc/vek2/README.md share/doc/vek2/LICENSE)
+expected=(share/doc/vek2/README.md share/doc/vek2/LICENSE share/locale/en/LC_MESSAGES/vek2.mo)
 for program in "${programs[@]}"; do
     expected+=("bin/$program" "share/man/man1/$program.1.gz")
 done
@@ -71,6 +71,10 @@ for program in "${programs[@]}"; do
     version=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$binary" --version) ||
         fail "installed $program --version failed"
     [[ "$version" == "$program "* ]] || fail "installed $program --version printed '$version'"
+    # The English catalogue is found under the prefix.
+    usage=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u VEK2_LOCALEDIR \
+                LANG=en_US.UTF-8 timeout 20 "$binary" --help | head -1)
+    [[ "$usage" == "Usage: $program "* ]] || fail "installed $program speaks no English: '$usage'"
 done
 
 # Manual pages render without a warning and name their program.

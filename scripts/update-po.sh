@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Extracts the program's texts into po/vek2.pot, merges them into every
+# po/<language>.po and lists the texts that still lack a translation.
+#   scripts/update-po.sh          update, then list what is untranslated
+#   scripts/update-po.sh --check  change nothing; exit 1 if a text is missing
+#                                 from a catalogue or has no translation
+# Texts are marked with _() (the toolkit, wide literals: continue a literal on
+# the next line without a second L), tr() (plain C++), N_() and wxTRANSLATE()
+# (constants translated where they are used).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+check=false
+[ "${1:-}" = "--check" ] && check=true
+
+sources=$(git ls-files -- '*.cpp' '*.h' | grep -v '^tests/' | grep -v '^bench/' | sort)
+pot=$(mktemp)
+trap 'rm -f "$pot" "$pot".*' EXIT
+# shellcheck disable=SC2086
+xgettext --language=C++ --from-code=UTF-8 --keyword=_ --keyword=tr --keyword=N_ \
+    --keyword=wxTRANSLATE --add-comments=TRANSLATORS: --package-name=vek2 \
+    --sort-by-file --output="$pot" $sources
+
+# A wide literal continued by another wide literal is cut short by xgettext.
+# shellcheck disable=SC2086
+broken=$(perl -0777 -ne 'while (/"[ \t]*\n[ \t]*L"/g) {
+             my $line = 1 + (() = substr($_, 0, pos) =~ /\n/g) - 1; print "$ARGV:$line\n" }' $sources)
+status=0
+if [ -n "$broken" ]; then
+    echo "Continue these texts without a second L (xgettext would cut them short):" >&2
+    echo "$broken" >&2
+    status=1
+fi
+
+for po in po/*.po; do
+    if $check; then
+        merged="$pot.merged"
+        msgmerge --quiet --no-fuzzy-matching --output-file="$merged" "$po" "$pot"
+    else
+        msgmerge --quiet --update --backup=none --no-fuzzy-matching "$po" "$pot"
+        merged="$po"
+    fi
+    # Texts of the sources the catalogue lacks or leaves empty or fuzzy.
+    missing=$(msgattrib --untranslated --no-obsolete "$merged" | grep -c '^msgid ' || true)
+    fuzzy=$(msgattrib --only-fuzzy --no-obsolete "$merged" | grep -c '^msgid ' || true)
+    # The header entry counts once in each list that is not empty.
+    [ "$missing" -gt 0 ] && missing=$((missing - 1))
+    [ "$fuzzy" -gt 0 ] && fuzzy=$((fuzzy - 1))
+    if [ "$missing" -gt 0 ] || [ "$fuzzy" -gt 0 ]; then
+        echo "$po: $missing untranslated, $fuzzy fuzzy:" >&2
+        msgattrib --untranslated --only-fuzzy --no-obsolete --no-wrap "$merged" 2>/dev/null |
+            grep '^msgid ' | tail -n +2 >&2 || true
+        msgattrib --untranslated --no-obsolete --no-wrap "$merged" | grep '^msgid ' |
+            tail -n +2 >&2 || true
+        status=1
+    fi
+    # A translation nobody asks for any more is a text that changed.
+    obsolete=$(msgattrib --only-obsolete "$merged" | grep -c '^#~ msgid ' || true)
+    if $check && [ "$obsolete" -gt 0 ]; then
+        echo "$po: $obsolete translations of texts no longer in the sources" >&2
+        status=1
+    fi
+    msgfmt --check --output-file=/dev/null "$merged"
+done
+exit $status

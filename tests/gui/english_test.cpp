@@ -1,0 +1,118 @@
+// The editor started in an English locale: its own texts, the toolkit's and
+// GTK's speak English, the texts of the logic libraries included.
+#include "command_ids.h"
+#include "gui_test.h"
+#include "message_box.h"
+#include "temp_dir.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/button.h>
+#include <wx/config.h>
+#include <wx/menu.h>
+#include <wx/stockitem.h>
+
+#include <libintl.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace vek2 {
+
+namespace {
+
+std::string text(const wxString& s) {
+    return std::string(s.utf8_str());
+}
+
+} // namespace
+
+class EnglishTest : public GuiTest {};
+
+TEST_F(EnglishTest, MenusToolsAndTheStatusBarSpeakEnglish) {
+    wxMenuBar* bar = frame().GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 4u);
+    const std::vector<std::string> menus = {"File", "Zoom", "Tools", "Help"};
+    for (std::size_t i = 0; i < menus.size(); ++i)
+        EXPECT_EQ(text(bar->GetMenuLabelText(i)), menus[i]);
+    // The accelerators survive the translation.
+    wxMenuItem* open = bar->FindItem(idOf(CommandId::OpenFile));
+    EXPECT_EQ(text(open->GetItemLabel()), "Open\tCtrl-O");
+    std::unique_ptr<wxAcceleratorEntry> accel(open->GetAccel());
+    ASSERT_NE(accel, nullptr);
+    EXPECT_EQ(accel->GetFlags(), wxACCEL_CTRL);
+    EXPECT_EQ(accel->GetKeyCode(), 'O');
+    EXPECT_EQ(text(bar->FindItem(wxID_ABOUT)->GetItemLabel()), "About\tF1");
+    EXPECT_TRUE(bar->IsChecked(idOf(CommandId::LanguageEnglish)));
+    EXPECT_EQ(text(frame().toolBar()->FindTool(idOf(CommandId::Solve))->GetLabel()), "Solve");
+
+    openPicture({"110", "011"});
+    repaint();
+    EXPECT_EQ(text(frameStatusText(0)), "Size: 3 x 2");
+    EXPECT_EQ(text(frameStatusText(1)).rfind("Numbers: ", 0), 0u) << text(frameStatusText(1));
+    EXPECT_EQ(text(frameStatusText(3)),
+              "Initial difficulty: " + std::to_string(document()->crossword().initialDifficulty()));
+}
+
+// Buttons of the program's boxes, the toolkit's stock labels and GTK's own.
+TEST_F(EnglishTest, MessageBoxesAndTheToolkitsTextsSpeakEnglish) {
+    std::vector<std::string> labels;
+    dialogs.answers.push_back([&](wxDialog* dialog) {
+        dialog->CallAfter([&, dialog] {
+            for (wxWindow* child : dialog->GetChildren())
+                if (auto* button = dynamic_cast<wxButton*>(child))
+                    labels.push_back(text(button->GetLabelText()));
+            dialog->EndModal(wxID_NO);
+        });
+        return wxID_NONE;
+    });
+    EXPECT_EQ(showMessage("Yes?", "Question", wxYES_NO | wxCANCEL, &frame()), wxNO);
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, (std::vector<std::string>{"Cancel", "No", "Yes"}));
+    EXPECT_EQ(text(wxGetStockLabel(wxID_CANCEL, wxSTOCK_NOFLAGS)), "Cancel");
+    EXPECT_EQ(std::string(dgettext("gtk30", "_Cancel")), "_Cancel");
+}
+
+// A refusal worded by the editor and one worded by a file reader.
+TEST_F(EnglishTest, MessagesOfTheEditorAndOfTheReadersSpeakEnglish) {
+    TempDir dir;
+    const std::string notes = dir.write("notes.txt", "whatever");
+    app().openFromArguments(wxArrayString(1, wxString::FromUTF8(notes)));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Opening a file");
+    EXPECT_EQ(dialogs.lastMessage(), "The file “" + notes +
+                                         "” was not opened: Vek2 opens .vek, webpbn .xml and .non "
+                                         "crosswords.");
+
+    const std::string broken = dir.write("broken.non", "width 2\nheight 2\nrows\n1\nx\n");
+    dialogs.shown.clear();
+    app().openFromArguments(wxArrayString(1, wxString::FromUTF8(broken)));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.lastMessage().rfind("File “" + broken + "”, line ", 0), 0u)
+        << dialogs.lastMessage();
+    EXPECT_EQ(document(), nullptr);
+}
+
+TEST_F(EnglishTest, TheSolvingReportAndTheCheckSpeakEnglish) {
+    openPicture({"01", "01"});
+    command(idOf(CommandId::Solve));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Solving the crossword");
+    EXPECT_EQ(dialogs.lastMessage(), "Empty column!");
+}
+
+TEST_F(EnglishTest, TheAboutBoxAndTheLanguageChoiceSpeakEnglish) {
+    command(wxID_ABOUT);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "About Vek2");
+
+    frame().GetMenuBar()->Check(idOf(CommandId::LanguageRussian), true);
+    command(idOf(CommandId::LanguageRussian));
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.lastMessage(), "The interface language changes the next time Vek2 starts.");
+    wxConfigBase::Get()->DeleteEntry("language");
+}
+
+} // namespace vek2
