@@ -20,7 +20,7 @@ void useInterfaceLanguage(InterfaceLanguage language) {
     auto* translations = new wxTranslations(); // owned by the toolkit from here on
     wxTranslations::Set(translations);
     translations->SetLanguage(language == InterfaceLanguage::English ? wxLANGUAGE_ENGLISH_US
-                                                                    : wxLANGUAGE_RUSSIAN);
+                                                                     : wxLANGUAGE_RUSSIAN);
     if (!folder.empty())
         wxFileTranslationsLoader::AddCatalogLookupPathPrefix(wxString::FromUTF8(folder));
     wxLogNull quiet; // a missing catalogue leaves the source texts

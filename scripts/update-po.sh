@@ -12,7 +12,14 @@ cd "$(dirname "$0")/.."
 check=false
 [ "${1:-}" = "--check" ] && check=true
 
-sources=$(git ls-files -- '*.cpp' '*.h' | grep -v '^tests/' | grep -v '^bench/' | sort)
+# The program's sources: those git knows of (new ones included), or outside a
+# git tree every C++ file but the tests, benchmarks and build folders.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    sources=$(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
+else
+    sources=$(find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | grep -v '^build')
+fi
+sources=$(echo "$sources" | grep -v -e '^tests/' -e '^bench/' | sort -u)
 pot=$(mktemp)
 trap 'rm -f "$pot" "$pot".*' EXIT
 # shellcheck disable=SC2086
@@ -47,10 +54,10 @@ for po in po/*.po; do
     [ "$fuzzy" -gt 0 ] && fuzzy=$((fuzzy - 1))
     if [ "$missing" -gt 0 ] || [ "$fuzzy" -gt 0 ]; then
         echo "$po: $missing untranslated, $fuzzy fuzzy:" >&2
-        msgattrib --untranslated --only-fuzzy --no-obsolete --no-wrap "$merged" 2>/dev/null |
-            grep '^msgid ' | tail -n +2 >&2 || true
-        msgattrib --untranslated --no-obsolete --no-wrap "$merged" | grep '^msgid ' |
-            tail -n +2 >&2 || true
+        for kind in --untranslated --only-fuzzy; do
+            msgattrib "$kind" --no-obsolete --no-wrap "$merged" | grep '^msgid ' |
+                tail -n +2 >&2 || true
+        done
         status=1
     fi
     # A translation nobody asks for any more is a text that changed.
