@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Extracts the program's texts into po/vek2.pot, merges them into every
-# po/<language>.po and lists the texts that still lack a translation.
+# Extracts the program's texts, merges them into every po/<language>.po and
+# lists the texts that still lack a translation, and the Russian texts of the
+# sources that are not marked for the catalogue at all.
 #   scripts/update-po.sh          update, then list what is untranslated
 #   scripts/update-po.sh --check  change nothing; exit 1 if a text is missing
 #                                 from a catalogue or has no translation
@@ -31,7 +32,25 @@ xgettext --language=C++ --from-code=UTF-8 --keyword=_ --keyword=tr --keyword=N_ 
 # shellcheck disable=SC2086
 broken=$(perl -0777 -ne 'while (/"[ \t]*\n[ \t]*L"/g) {
              my $line = 1 + (() = substr($_, 0, pos) =~ /\n/g) - 1; print "$ARGV:$line\n" }' $sources)
+# Russian texts of the sources that no marker brings into the catalogue; a
+# language's name in itself is meant to stay as it is.
+russian_ids() {
+    perl -ne 'sub done { print "$id\n" if $in && $id =~ /[\xD0\xD1][\x80-\xBF]/; ($id, $in) = ("", 0) }
+              if (/^msgid "(.*)"$/) { done(); ($id, $in) = ($1, 1) }
+              elsif ($in && /^"(.*)"$/) { $id .= $1 } else { done() }
+              END { done() }' "$1" | sort -u
+}
+# shellcheck disable=SC2086
+xgettext --language=C++ --from-code=UTF-8 --extract-all --no-wrap --output="$pot.all" $sources \
+    2>/dev/null # every literal: warnings about ones that are no texts are beside the point
+unmarked=$(comm -23 <(russian_ids "$pot.all") <(msgcat --no-wrap "$pot" | russian_ids /dev/stdin) |
+           grep -v -x -e 'Русский' || true)
 status=0
+if [ -n "$unmarked" ]; then
+    echo "Russian texts outside the catalogue (mark them with _(), tr(), N_() or wxTRANSLATE()):" >&2
+    echo "$unmarked" >&2
+    status=1
+fi
 if [ -n "$broken" ]; then
     echo "Continue these texts without a second L (xgettext would cut them short):" >&2
     echo "$broken" >&2
