@@ -28,8 +28,8 @@ enum class CommandId : int {
     PageSetup = 2031,
     PrintPreview = 2032,
     Print = 2033,
-    LanguageRussian = 2040,
-    LanguageEnglish = 2041,
+    LanguageRussian = 2060,
+    LanguageEnglish = 2061,
     ColourBase = 2100, // colour n (1..8) has the id ColourBase + n
     FirstColour = 2101,
     LastColour = 2108,
