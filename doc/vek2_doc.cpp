@@ -64,7 +64,12 @@ bool Vek2Doc::OnOpenDocument(const wxString& path) {
         return true;
     }
     try {
-        vek2::Load(crossword_, path);
+        if (preloaded_) {
+            crossword_ = std::move(*preloaded_);
+            preloaded_.reset();
+        } else {
+            vek2::Load(crossword_, path);
+        }
     } catch (const CrosswordFileError& e) {
         showMessage(wxString::FromUTF8(e.what()), L"Открытие файла", wxOK | wxICON_ERROR);
         return false;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class wxImage;
@@ -20,7 +21,13 @@ public:
     ~Vek2Doc() override = default;
 
     bool OnSaveDocument(const wxString& path) override;
+    // Takes the crossword handed over by preload() when there is one, else
+    // reads the file.
     bool OnOpenDocument(const wxString& path) override;
+    // A crossword already read from the file about to be opened: reading it
+    // before the open document is closed keeps that document when the file
+    // turns out broken.
+    void preload(Crossword crossword) { preloaded_ = std::move(crossword); }
     // The framework's question before a modified document is closed, asked
     // in the program's own box.
     bool OnSaveModified() override;
@@ -68,6 +75,7 @@ private:
     void apply(EditKind kind, const std::function<void(Crossword&)>& change);
 
     Crossword crossword_;
+    std::optional<Crossword> preloaded_;
 
     wxDECLARE_DYNAMIC_CLASS(Vek2Doc);
 };
