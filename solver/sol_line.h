@@ -84,6 +84,13 @@ private:
     struct Walk;
     void enumeratePlacements(Walk& walk, unsigned k) const;
     void runWalk(Walk& walk) const;
+    // The same marks for a line of fixed-length blocks, found for all starts
+    // of a block at once by a sweep from the left and one from the right.
+    struct Sweep;
+    bool sweepFromLeft(Sweep& sweep) const;
+    void sweepFromRight(Sweep& sweep) const;
+    bool sweepSolvable(const std::vector<SolCell>& lineCells, WalkBuffers& buffers) const;
+    bool sweepVariants();
 };
 
 // The product of the position counts of the line's blocks, saturating just

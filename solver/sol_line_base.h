@@ -113,6 +113,11 @@ public:
         std::vector<int> starts;
         std::vector<std::uint8_t> marks, explored;
         std::vector<int> filledBefore, emptyBefore, nextFilled;
+        // The sweeps over the starts of fixed-length blocks: bit sets of
+        // cells, and per block the starts allowed by the cells, reached from
+        // the left and completed to the right.
+        std::vector<std::uint64_t> empty, open, flood, allowed, reached, completed;
+        std::vector<int> fromWord, toWord;
     };
 
 protected:
