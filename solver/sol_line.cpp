@@ -31,6 +31,20 @@ SolLine::SolLine(const ClueLine& clue, const std::vector<SolCell>& author, bool 
     }
 }
 
+std::shared_ptr<SolLineBase> SolLine::clone() const {
+    return std::make_shared<SolLine>(*this);
+}
+
+void SolLine::copyFrom(const SolLineBase& other) {
+    const auto& line = static_cast<const SolLine&>(other);
+    assignBase(line);
+    hasVarLength = line.hasVarLength;
+    fastAt_ = line.fastAt_;
+    slowAt_ = line.slowAt_;
+    lastClean_ = line.lastClean_;
+    lastCleanCells_ = line.lastCleanCells_;
+}
+
 int SolLine::orderKey() const {
     return length + totalPositions();
 }

@@ -12,6 +12,8 @@ class SolLine : public SolLineBase {
 public:
     SolLine(const ClueLine& clue, const std::vector<SolCell>& solution, bool isRow, int number);
     SolLine(const SolLine& other) = default;
+    std::shared_ptr<SolLineBase> clone() const override;
+    void copyFrom(const SolLineBase& other) override;
 
     bool updateLine() override;
     bool prunePositions() override;

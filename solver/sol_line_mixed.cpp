@@ -46,6 +46,23 @@ SolLineMixed::SolLineMixed(const ClueLine& clue, const std::vector<SolCell>& aut
     variantCover.assign(static_cast<std::size_t>(length), 0);
 }
 
+std::shared_ptr<SolLineBase> SolLineMixed::clone() const {
+    return std::make_shared<SolLineMixed>(*this);
+}
+
+void SolLineMixed::copyFrom(const SolLineBase& other) {
+    const auto& line = static_cast<const SolLineMixed&>(other);
+    assignBase(line);
+    chosen = line.chosen;
+    lengths = line.lengths;
+    seen = line.seen;
+    variantCover = line.variantCover;
+    lastCells = line.lastCells;
+    filledValue_ = line.filledValue_;
+    deduces_ = line.deduces_;
+    hasVarLength_ = line.hasVarLength_;
+}
+
 int SolLineMixed::orderKey() const {
     if (blockCount == 0)
         return 0;

@@ -24,6 +24,10 @@ public:
               const std::vector<std::uint8_t>& picture);
     // A trial copy: cells and line solvers copied, stop clear, queue empty.
     SolveGrid(const SolveGrid& other);
+    // A copy that shares every line with other until it changes it, and then
+    // copies it (for trials and their snapshots: cheap when few lines change).
+    struct Sharing {};
+    SolveGrid(const SolveGrid& other, Sharing);
     SolveGrid& operator=(const SolveGrid&) = delete;
     ~SolveGrid();
 
@@ -53,7 +57,8 @@ public:
     bool testVariants();
     bool tryPositions(Refreshable* refresher = nullptr);
 
-    const std::vector<SolLineBase*>& queue() const { return queue_; }
+    // The lines in queue order.
+    std::vector<const SolLineBase*> queue() const;
 
     // For trials: the known cells written over with another value so far,
     // a cheap digest of the state, and whether everything that the further
@@ -63,20 +68,27 @@ public:
     bool sameTrialState(const SolveGrid& other) const;
 
 private:
+    // Spare line objects of trial grids, by line id: a trial changes most
+    // lines it reaches, and filling an old copy costs less than a new one.
+    struct LinePool {
+        std::vector<std::vector<std::shared_ptr<SolLineBase>>> spare;
+    };
+
     std::size_t cellIndex(const SolLineBase& line, int i) const;
+    // The line for changing: a line still shared with the grid this one was
+    // copied from is copied first (with the self-checks off in a trial).
+    SolLineBase& own(std::size_t id);
     std::size_t idOf(const SolLineBase& line) const;
     // The line may have changed: look at it in the next pass of line logic
     // and take its queue key again.
     void touch(SolLineBase& line);
     void addWork(std::size_t id);
     void writeToGrid(SolLineBase& line);
-    SolLineBase& lineById(std::size_t id);
     const SolLineBase& lineById(std::size_t id) const;
     // Runs the propagation of one trial; false when it ran into a
     // contradiction.
     bool propagateTrial();
 
-    std::vector<SolLineBase*> queue_;
     // Per line (columns, then rows): the grid holds cells the line has not
     // seen, and the versions at which the line was last found settled.
     std::vector<std::uint8_t> gridNews_;
@@ -100,6 +112,9 @@ private:
     std::vector<std::size_t> keyDirtyList_;
     std::vector<std::size_t> movedIds_;
     std::vector<std::uint8_t> isMoved_;
+    std::shared_ptr<LinePool> pool_;
+    bool isCopy_ = false;
+    bool checksOff_ = false; // a trial: lines copied for changing have no self-checks
     SolveEnvironment environment_;
     std::optional<std::string> lastMessage_;
 };

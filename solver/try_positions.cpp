@@ -39,7 +39,7 @@ bool SolveGrid::propagateTrial() {
             if (kept && digest == keptDigest && sameTrialState(*kept))
                 return true;
             if (!kept || distance == power) {
-                kept = std::make_unique<SolveGrid>(*this);
+                kept = std::make_unique<SolveGrid>(*this, Sharing{});
                 keptDigest = digest;
                 power *= 2;
                 distance = 0;
@@ -93,8 +93,10 @@ bool SolveGrid::sameTrialState(const SolveGrid& other) const {
         // The version counters only grow; what counts is whether the line
         // is where it was last found settled or without variants.
         if ((settledAt_[id] == line.version()) != (other.settledAt_[id] == twin.version()) ||
-            (noVariantsAt_[id] == line.version()) != (other.noVariantsAt_[id] == twin.version()) ||
-            !line.sameTrialState(twin))
+            (noVariantsAt_[id] == line.version()) != (other.noVariantsAt_[id] == twin.version()))
+            return false;
+        // A line both still share is the same.
+        if (&line != &twin && !line.sameTrialState(twin))
             return false;
     }
     return true;
@@ -128,18 +130,16 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
                     return false;
                 bool refuted = false;
                 {
-                    SolveGrid trial(*this);
-                    for (auto& line : trial.columnLines)
-                        line->checkSolution = false;
-                    for (auto& line : trial.rowLines)
-                        line->checkSolution = false;
-                    trial.lineById(id).assumePosition(k);
-                    trial.touch(trial.lineById(id));
+                    SolveGrid trial(*this, Sharing{});
+                    trial.checksOff_ = true;
+                    SolLineBase& assumed = trial.own(id);
+                    assumed.assumePosition(k);
+                    trial.touch(assumed);
                     refuted = !trial.propagateTrial();
                 }
                 if (!refuted)
                     continue;
-                SolLineBase& line = lineById(id);
+                SolLineBase& line = own(id);
                 for (SolBlock& b : line.blocks) {
                     if (b.positions.size() > 1 && b.positions.size() > k) {
                         b.setCursor(b.positions.nth(k));
