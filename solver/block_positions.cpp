@@ -4,7 +4,7 @@ namespace vek2 {
 
 void BlockPositions::add(int p) {
     if (words_.empty() && count_ == 0)
-        base_ = p;
+        base_ = p >= 0 ? p / 64 * 64 : -((-p + 63) / 64 * 64); // word-aligned
     const int offset = p - base_;
     const std::size_t word = static_cast<std::size_t>(offset) / 64;
     if (word >= words_.size())
@@ -80,22 +80,6 @@ int BlockPositions::atOrBefore(int p) const {
         bits = words_[--word];
     }
     return base_ + static_cast<int>(word * 64) + 63 - __builtin_clzll(bits);
-}
-
-std::uint64_t BlockPositions::bitsAt(int from) const {
-    if (count_ == 0)
-        return 0;
-    const auto word = [&](long long w) -> std::uint64_t {
-        return w >= 0 && w < static_cast<long long>(words_.size())
-                   ? words_[static_cast<std::size_t>(w)]
-                   : 0;
-    };
-    const long long offset = static_cast<long long>(from) - base_;
-    const long long w = offset >= 0 ? offset / 64 : -((-offset + 63) / 64);
-    const int r = static_cast<int>(offset - w * 64);
-    if (r == 0)
-        return word(w);
-    return (word(w) >> r) | (word(w + 1) << (64 - r));
 }
 
 int BlockPositions::nth(int k) const {

@@ -142,7 +142,6 @@ protected:
         ColourCells colourCells;
         std::vector<Allowed> allowed;
         std::vector<std::uint64_t> covered;
-        std::vector<std::uint64_t> reach, shifted, open;
         std::vector<std::uint64_t> region;
         CellBits emptied;
         std::vector<unsigned> movedBlocks, gaps;
