@@ -98,6 +98,8 @@ SolveGrid::~SolveGrid() {
 }
 
 SolLineBase& SolveGrid::own(std::size_t id) {
+    if (readLog_)
+        (*readLog_)[id] = 1;
     std::shared_ptr<SolLineBase>& line = id < width ? columnLines[id] : rowLines[id - width];
     if (line.use_count() > 1) {
         std::shared_ptr<SolLineBase> copy;
@@ -157,6 +159,8 @@ std::size_t SolveGrid::idOf(const SolLineBase& line) const {
 }
 
 void SolveGrid::addWork(std::size_t id) {
+    if (readLog_)
+        (*readLog_)[id] = 1;
     if (!inWork_[id]) {
         inWork_[id] = 1;
         work_.push_back(id);

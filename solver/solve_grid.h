@@ -9,6 +9,7 @@
 #include "solve_environment.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <queue>
@@ -88,6 +89,28 @@ private:
     // Runs the propagation of one trial; false when it ran into a
     // contradiction.
     bool propagateTrial();
+
+    // Trials that came out consistent, with what they read of this grid. A
+    // trial reads only the lines it changes or puts to work (the others are
+    // settled and without variants, and only their unchanging keys and cells
+    // take part in its order and its loop check); when each of those is the
+    // very object it was, at the same version and with the same driver
+    // state, the trial runs exactly as before.
+    struct LineStamp {
+        std::shared_ptr<const SolLineBase> line; // held: a change copies it
+        unsigned long version, settledAt, noVariantsAt;
+        int key;
+    };
+    using TrialKey = std::pair<std::size_t, int>; // line id, start number
+    std::map<TrialKey, std::vector<LineStamp>> consistentTrials_;
+    // In a trial: the lines it has read so far.
+    std::vector<std::uint8_t>* readLog_ = nullptr;
+    // Every line without variants, news or work, and no cell ever written
+    // over: the state in which trials are remembered.
+    bool trialsRemembered() const;
+    int queueKey(std::size_t id) const; // as the next fillQueue takes it
+    bool knownConsistent(const TrialKey& trial) const;
+    void rememberConsistent(const TrialKey& trial, const std::vector<std::uint8_t>& read);
 
     // Per line (columns, then rows): the grid holds cells the line has not
     // seen, and the versions at which the line was last found settled.

@@ -115,6 +115,11 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
             buckets[ambiguous].push_back(id);
     }
 
+    const bool remembered = trialsRemembered();
+    if (!remembered)
+        consistentTrials_.clear();
+    std::vector<std::uint8_t> read;
+
     const SteadyClock steady;
     const Clock& clock = environment_.clock ? *environment_.clock : steady;
     double lastRefresh = clock.now();
@@ -128,17 +133,27 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
                 }
                 if (stop)
                     return false;
+                const TrialKey key{id, k};
+                if (remembered && knownConsistent(key))
+                    continue;
                 bool refuted = false;
                 {
                     SolveGrid trial(*this, Sharing{});
                     trial.checksOff_ = true;
+                    if (remembered) {
+                        read.assign(keys_.size(), 0);
+                        trial.readLog_ = &read;
+                    }
                     SolLineBase& assumed = trial.own(id);
                     assumed.assumePosition(k);
                     trial.touch(assumed);
                     refuted = !trial.propagateTrial();
                 }
-                if (!refuted)
+                if (!refuted) {
+                    if (remembered)
+                        rememberConsistent(key, read);
                     continue;
+                }
                 SolLineBase& line = own(id);
                 for (SolBlock& b : line.blocks) {
                     if (b.positions.size() > 1 && b.positions.size() > k) {
