@@ -50,7 +50,11 @@ private:
     struct RulesRun {
         bool valid = false;
         unsigned long resets = 0;
+        // Every change of starts or lengths counts in the positions
+        // version: while it is the one taken, no block has moved.
+        unsigned long positionsAt = 0;
         std::vector<BlockShape> shapes;
+        bool unmoved(const SolLine& line) const { return positionsAt == line.positionsVersion(); }
         bool matches(const SolLine& line) const;
         void moved(const SolLine& line, std::vector<unsigned>& out) const;
         void take(const SolLine& line);
