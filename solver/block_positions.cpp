@@ -1,5 +1,7 @@
 #include "block_positions.h"
 
+#include <algorithm>
+
 namespace vek2 {
 
 void BlockPositions::add(int p) {
@@ -17,6 +19,25 @@ void BlockPositions::add(int p) {
         first_ = p;
     last_ = p;
     ++count_;
+}
+
+void BlockPositions::addRun(int from, int to) {
+    if (to < from)
+        return;
+    add(from);
+    const std::size_t lastWord = static_cast<std::size_t>(to - base_) / 64;
+    if (lastWord >= words_.size())
+        words_.resize(lastWord + 1, 0);
+    for (int p = from + 1; p <= to;) {
+        const int offset = p - base_;
+        const int bit = offset % 64;
+        const int span = std::min(to - p + 1, 64 - bit);
+        words_[static_cast<std::size_t>(offset) / 64] |=
+            span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
+        p += span;
+    }
+    count_ += to - from;
+    last_ = to;
 }
 
 void BlockPositions::clear() {

@@ -17,6 +17,9 @@ public:
 
     // Appends p, which must be above every position added before.
     void add(int p);
+    // Appends from .. to (none when to < from), all above every position
+    // added before.
+    void addRun(int from, int to);
     void erase(int p);
     void clear();
 

@@ -23,8 +23,7 @@ SolLine::SolLine(const ClueLine& clue, const std::vector<SolCell>& author, bool 
     for (unsigned j = 0; j < blockCount; ++j) {
         if (j > 0)
             first = blocks[j - 1].positions.first() + blocks[j - 1].minLength + gap(j);
-        for (int p = first; p <= first + slack; ++p)
-            blocks[j].addPos(p);
+        blocks[j].addPositions(first, first + slack);
         blocks[j].cursorToFirst();
         if (blocks[j].positions.empty())
             break; // the clue does not fit its line

@@ -19,8 +19,7 @@ SolLineMixed::SolLineMixed(const ClueLine& clue, const std::vector<SolCell>& aut
         const bool hidden = clue.isAsterisk(static_cast<int>(i));
         SolBlock block(c.colour, hidden ? 1 : c.length,
                        hidden ? clue.maxBlockLength(static_cast<int>(i)) : c.length);
-        for (int p = 0; p <= length - block.minLength; ++p)
-            block.addPos(p);
+        block.addPositions(0, length - block.minLength);
         block.cursorToFirst();
         blocks.push_back(block);
     }
