@@ -5,6 +5,7 @@
 #include "solve_grid.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vek2 {
 
@@ -64,8 +65,15 @@ unsigned long SolveGrid::overwrites() const {
 std::uint64_t SolveGrid::trialStateDigest() const {
     std::uint64_t h = 1469598103934665603ull; // FNV-1a
     const auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    for (SolCell v : cells)
-        mix(static_cast<std::uint8_t>(v));
+    // Eight cells at a time: only equal states need equal digests.
+    std::size_t i = 0;
+    for (; i + 8 <= cells.size(); i += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, &cells[i], 8);
+        mix(eight);
+    }
+    for (; i < cells.size(); ++i)
+        mix(static_cast<std::uint8_t>(cells[i]));
     for (std::size_t id = 0; id < keys_.size(); ++id)
         mix(static_cast<std::uint64_t>(lineById(id).totalPositions()) << 8 | inWork_[id]);
     return h;
