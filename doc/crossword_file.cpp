@@ -2,6 +2,7 @@
 
 #include "consistency_error.h"
 #include "field_limits.h"
+#include "leading_text.h"
 
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -18,6 +19,8 @@ namespace vek2 {
 namespace {
 
 const char kAlphabet[] = "0123456789abcdefg";
+// Characters a picture is read from unchanged by the XML parser.
+const char kPictureCharacters[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const char kUsedColours[] = "0-11711154-142-204-65535-39168-16750848-12536832";
 // Far beyond any field the size limit lets through, with its line attributes.
 constexpr wxFileOffset kMaxFileBytes = 256LL * 1024 * 1024;
@@ -168,10 +171,26 @@ void Load(Crossword& cw, const wxString& path) {
         throw CrosswordFileError("Не удалось открыть файл " + quoted(path) + ".");
     if (file.Length() > kMaxFileBytes)
         throw CrosswordFileError("Файл " + quoted(path) + " слишком велик для кроссворда.");
+    std::string bytes(static_cast<std::size_t>(std::max<wxFileOffset>(file.Length(), 0)), '\0');
+    const bool whole = file.Read(bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     file.Close();
 
+    // The picture is taken out before the parse when it can be (see
+    // leadingRootText); it is then the root's first data child.
+    const TextSpan picture = whole ? leadingRootText(bytes, kPictureCharacters) : TextSpan{};
+    const bool cut = picture.to > picture.from;
     wxXmlDocument doc;
-    if (!doc.Load(path) || !doc.GetRoot())
+    bool parsed = false;
+    if (cut) {
+        const std::string pixelText = bytes.substr(picture.from, picture.to - picture.from);
+        bytes.erase(picture.from, picture.to - picture.from);
+        wxMemoryInputStream stream(bytes.data(), bytes.size());
+        parsed = doc.Load(stream);
+        bytes = pixelText;
+    } else {
+        parsed = doc.Load(path);
+    }
+    if (!parsed || !doc.GetRoot())
         throw CrosswordFileError("Файл " + quoted(path) +
                                  " не является файлом кроссворда: это не правильный XML.");
     const wxXmlNode* root = doc.GetRoot();
@@ -190,8 +209,9 @@ void Load(Crossword& cw, const wxString& path) {
     Crossword loaded;
     loaded.newField(static_cast<int>(sizex), static_cast<int>(sizey));
     const std::vector<wxXmlNode*> children = dataChildren(root);
-    if (!children.empty()) {
-        const wxString pixels = children[0]->GetContent();
+    if (cut || !children.empty()) {
+        const wxString pixels =
+            cut ? wxString::FromAscii(bytes.data(), bytes.size()) : children[0]->GetContent();
         std::size_t next = 0;
         for (std::size_t i = 0; i < loaded.cells.size() && next < pixels.length(); ++i, ++next) {
             const wxUniChar ch = pixels[next];
@@ -207,8 +227,9 @@ void Load(Crossword& cw, const wxString& path) {
         }
     }
     loaded.updateLines();
-    if (children.size() > 1)
-        applyLineAttributes(loaded, children[1]);
+    const std::size_t linesAt = cut ? 0 : 1;
+    if (children.size() > linesAt)
+        applyLineAttributes(loaded, children[linesAt]);
     cw = std::move(loaded);
 }
 

@@ -23,12 +23,25 @@ SolLine::SolLine(const ClueLine& clue, const std::vector<SolCell>& author, bool 
     for (unsigned j = 0; j < blockCount; ++j) {
         if (j > 0)
             first = blocks[j - 1].positions.first() + blocks[j - 1].minLength + gap(j);
-        for (int p = first; p <= first + slack; ++p)
-            blocks[j].addPos(p);
+        blocks[j].addPositions(first, first + slack);
         blocks[j].cursorToFirst();
         if (blocks[j].positions.empty())
             break; // the clue does not fit its line
     }
+}
+
+std::shared_ptr<SolLineBase> SolLine::clone() const {
+    return std::make_shared<SolLine>(*this);
+}
+
+void SolLine::copyFrom(const SolLineBase& other) {
+    const auto& line = static_cast<const SolLine&>(other);
+    assignBase(line);
+    hasVarLength = line.hasVarLength;
+    fastAt_ = line.fastAt_;
+    slowAt_ = line.slowAt_;
+    lastClean_ = line.lastClean_;
+    lastCleanCells_ = line.lastCleanCells_;
 }
 
 int SolLine::orderKey() const {

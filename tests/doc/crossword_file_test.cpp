@@ -1,11 +1,13 @@
 #include "consistency_error.h"
 #include "crossword_file.h"
+#include "leading_text.h"
 #include "picture.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <wx/string.h>
 
+#include <tuple>
 #include <unistd.h>
 
 namespace vek2 {
@@ -193,6 +195,67 @@ TEST(CrosswordFile, ExtensionMustBeLowerCaseVek) {
     EXPECT_FALSE(hasVekExtension("/a/b/cat.png"));
     EXPECT_FALSE(hasVekExtension("/a/b.vek/cat"));
     EXPECT_FALSE(hasVekExtension("vek"));
+}
+
+// A large picture is taken out of the file before the XML parse; a file
+// read that way must come out exactly as when the parser reads the picture
+// (an empty comment before the picture keeps it in the parser's hands).
+TEST(CrosswordFile, PictureTakenOutBeforeTheParseReadsAsTheParserReadsIt) {
+    TempDir dir;
+    const std::string lines = "<lines><line number=\"1\" isrow=\"1\" mixed=\"1\" asterisk=\"1\"/>"
+                              "<line number=\"0\" isrow=\"0\" asterisk=\"2-1\"/></lines>";
+    const std::string tag = "<vek sizex=\"2\" sizey=\"2\">";
+    struct Case {
+        const char* what;
+        std::string before, picture, after; // the file is before + picture + after
+        bool cut;
+    };
+    const Case cases[] = {
+        {"plain", kHead + tag, "1001", lines + "</vek>", true},
+        {"no declaration", tag, "1001", "</vek>", true},
+        {"byte order mark", "\xEF\xBB\xBF" + kHead + tag, "0110", lines + "</vek>", true},
+        {"single quotes", "<?xml version='1.0' encoding='utf-8'?>" + tag, "11", "</vek>", true},
+        {"other encoding", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + tag, "1001",
+         "</vek>", false},
+        {"comment and instruction first", kHead + "<!-- a > b --><?pi x?>\n" + tag, "1001",
+         lines + "</vek>", true},
+        {"'>' in an attribute", kHead + "<vek note=\"a>b\" sizex='2' sizey=\"2\">", "1101",
+         "</vek>", true},
+        {"document type", kHead + "<!DOCTYPE vek>" + tag, "1001", "</vek>", false},
+        {"section after", kHead + tag, "10", "<![CDATA[01]]></vek>", false},
+        {"entity after", kHead + tag, "10", "&#48;1</vek>", false},
+        {"text after a child", kHead + tag, "10", "<b/>01" + lines + "</vek>", true},
+        {"short", kHead + tag, "1", "</vek>", true},
+        {"digit 9", kHead + tag, "1901", "</vek>", true},
+        {"letter", kHead + tag, "10z1", "</vek>", true},
+        {"broken after", kHead + tag, "1001", "<lines></vek>", true},
+        {"unclosed", kHead + tag, "1001", "</vek", true},
+        {"no tag after", kHead + tag, "1001", "", false},
+    };
+    const auto read = [&](const std::string& text) {
+        Crossword cw;
+        std::string message;
+        try {
+            Load(cw, dir.write("same.vek", text));
+        } catch (const CrosswordFileError& e) {
+            message = e.what();
+        }
+        std::string attributes;
+        for (const auto* group : {&cw.columns, &cw.rows})
+            for (const ClueLine& line : *group) {
+                attributes += line.mixed ? "m" : "-";
+                for (int a : line.asterisk)
+                    attributes += std::to_string(a) + ",";
+                attributes += ";";
+            }
+        return std::make_tuple(cw.sizex, cw.sizey, cw.cells, attributes, message);
+    };
+    for (const Case& c : cases) {
+        const std::string file = c.before + c.picture + c.after;
+        const TextSpan span = leadingRootText(file, "0123456789z");
+        EXPECT_EQ(span.to > span.from, c.cut) << c.what;
+        EXPECT_EQ(read(file), read(c.before + "<!---->" + c.picture + c.after)) << c.what;
+    }
 }
 
 } // namespace vek2
