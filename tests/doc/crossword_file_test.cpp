@@ -97,9 +97,6 @@ TEST(CrosswordFile, ReadsToleratedOddities) {
         std::vector<std::uint8_t> cells;
     };
     const Case cases[] = {
-        {root("sizex=\"abc\" sizey=\"2\"", ""), 0, 2, {}},
-        {root("sizex=\"65537\" sizey=\"1\"", "1"), 1, 1, {1}},
-        {root("", "123"), 0, 0, {}},                                 // no attributes
         {root("sizex=\"2\" sizey=\"2\"", ""), 2, 2, {0, 0, 0, 0}},   // no pixel text
         {root("sizex=\"2\" sizey=\"2\"", "12"), 2, 2, {1, 2, 0, 0}}, // short pixel text
         {root("sizex=\"2\" sizey=\"1\"", "12 trailing"), 2, 1, {1, 2}},
@@ -118,8 +115,8 @@ TEST(CrosswordFile, ReadsToleratedOddities) {
 TEST(CrosswordFile, LineAttributesSkipBadPiecesAndUnknownLines) {
     TempDir dir;
     Crossword cw = loadText(
-        dir, root("sizex=\"2\" sizey=\"2\"",
-                  "1001<lines><line number=\"1\" isrow=\"1\" mixed=\"1\" asterisk=\"1--x-0-\"/>"
+        dir, root("sizex=\"4\" sizey=\"2\"",
+                  "10010110<lines><line number=\"1\" isrow=\"1\" mixed=\"1\" asterisk=\"1--x-0-\"/>"
                   "<line number=\"7\" isrow=\"1\" mixed=\"1\"/>"
                   "<whatever number=\"0\" mixed=\"yes\" asterisk=\"3\"/>"
                   "<line number=\"1\" isrow=\"1\" mixed=\"0\" asterisk=\"4\"/></lines>"));
@@ -144,6 +141,9 @@ TEST(CrosswordFile, RefusesBrokenFilesWithAMessageAndChangesNothing) {
         {"pixel outside 0..8", root("sizex=\"2\" sizey=\"1\"", "19")},
         {"letter pixel", root("sizex=\"2\" sizey=\"1\"", "1g")},
         {"line break inside the picture", root("sizex=\"2\" sizey=\"2\"", "10\n01")},
+        {"size not a number", root("sizex=\"abc\" sizey=\"2\"", "")},
+        {"size beyond 16 bits", root("sizex=\"65537\" sizey=\"1\"", "1")},
+        {"no size at all", root("", "123")},
         {"absurd size", root("sizex=\"65535\" sizey=\"65535\"", "")},
         {"too many cells", root("sizex=\"4097\" sizey=\"4096\"", "")},
     };
