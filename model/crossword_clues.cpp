@@ -2,32 +2,57 @@
 // initial difficulty.
 #include "crossword.h"
 
+#include "consistency_error.h"
+#include "palette.h"
+
 #include <algorithm>
 
 namespace vek2 {
 
 namespace {
 
-// Runs of one non-zero colour along a line of `length` cells read by `at`.
-template <typename CellAt> ClueLine deriveLine(int length, CellAt at) {
+// Runs of one non-zero colour along a line of `length` values. The blocks
+// are gathered in `scratch` and copied once, so that a line holds no spare
+// room: a field of millions of blocks would otherwise carry up to as many
+// again in unused capacity.
+ClueLine deriveLine(const std::uint8_t* values, int length, std::vector<ClueBlock>& scratch) {
     ClueLine line;
     line.length = length;
+    // Every step writes the block that would end here and counts it only when
+    // a run of colour does end: no branch to mispredict on a noisy picture.
+    scratch.resize(static_cast<std::size_t>(length) + 1);
+    ClueBlock* out = scratch.data();
+    std::size_t count = 0;
     std::uint8_t current = 0;
     int runStart = 0;
-    int runLength = 0;
     for (int i = 0; i <= length; ++i) {
-        const std::uint8_t value = i == length ? 0 : at(i);
-        if (value == current) {
-            ++runLength;
-            continue;
-        }
-        if (current != 0)
-            line.blocks.push_back(ClueBlock{runLength, runStart, current});
+        const std::uint8_t value = i < length ? values[i] : 0;
+        out[count] = ClueBlock{i - runStart, runStart, current};
+        const bool ends = value != current;
+        count += static_cast<std::size_t>(ends && current != 0);
+        runStart = ends ? i : runStart;
         current = value;
-        runStart = i;
-        runLength = 1;
     }
+    line.blocks.assign(out, out + count);
     return line;
+}
+
+// The values as seen (cells the solver has not found show as 16), column by
+// column: the columns are then read from consecutive memory, which for a
+// large field is many times faster than stepping a whole row at a time.
+std::vector<std::uint8_t> columnMajor(const std::uint8_t* values, int width, int height) {
+    constexpr int kTile = 64;
+    std::vector<std::uint8_t> result(static_cast<std::size_t>(width) *
+                                     static_cast<std::size_t>(height));
+    for (int y0 = 0; y0 < height; y0 += kTile)
+        for (int x0 = 0; x0 < width; x0 += kTile)
+            for (int x = x0; x < std::min(x0 + kTile, width); ++x)
+                for (int y = y0; y < std::min(y0 + kTile, height); ++y)
+                    result[static_cast<std::size_t>(x) * static_cast<std::size_t>(height) +
+                           static_cast<std::size_t>(y)] =
+                        values[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x)];
+    return result;
 }
 
 std::vector<bool> mixedFlags(const std::vector<ClueLine>& lines) {
@@ -59,22 +84,38 @@ int overlap(const ClueLine& line) {
 void Crossword::updateLines() {
     if (linesValid)
         return;
+    if (cells.size() != static_cast<std::size_t>(sizex) * static_cast<std::size_t>(sizey))
+        throw ConsistencyError("wrong coordinates in realPos!");
     const std::vector<bool> columnMixed = mixedFlags(columns);
     const std::vector<bool> rowMixed = mixedFlags(rows);
 
+    std::vector<std::uint8_t> shown;
+    const std::uint8_t* values = cells.data();
+    if (solvedShown) {
+        shown.resize(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            shown[i] = i < solvedMask.size() && solvedMask[i] ? cells[i] : kUnsolvedColour;
+        values = shown.data();
+    }
+    std::vector<ClueBlock> scratch;
+
+    const std::vector<std::uint8_t> byColumn = columnMajor(values, sizex, sizey);
     columns.clear();
+    columns.reserve(static_cast<std::size_t>(sizex));
     columnDigits = 0;
     for (int x = 0; x < sizex; ++x) {
-        ClueLine line = deriveLine(sizey, [&](int y) { return visibleValue(x, y); });
+        ClueLine line =
+            deriveLine(byColumn.data() + static_cast<std::size_t>(x) * sizey, sizey, scratch);
         columnDigits = std::max(columnDigits, static_cast<int>(line.blocks.size()));
         if (static_cast<std::size_t>(x) < columnMixed.size())
             line.mixed = columnMixed[static_cast<std::size_t>(x)];
         columns.push_back(std::move(line));
     }
     rows.clear();
+    rows.reserve(static_cast<std::size_t>(sizey));
     rowDigits = 0;
     for (int y = 0; y < sizey; ++y) {
-        ClueLine line = deriveLine(sizex, [&](int x) { return visibleValue(x, y); });
+        ClueLine line = deriveLine(values + static_cast<std::size_t>(y) * sizex, sizex, scratch);
         rowDigits = std::max(rowDigits, static_cast<int>(line.blocks.size()));
         if (static_cast<std::size_t>(y) < rowMixed.size())
             line.mixed = rowMixed[static_cast<std::size_t>(y)];
@@ -85,22 +126,24 @@ void Crossword::updateLines() {
 
 std::string Crossword::checkCrossword() {
     updateLines();
-    for (int x = 0; x < sizex; ++x) {
-        bool anyColoured = false, anyBackground = false;
-        for (int y = 0; y < sizey; ++y)
-            (visibleValue(x, y) == 0 ? anyBackground : anyColoured) = true;
-        if (!anyColoured)
+    // A line has no coloured cell when it has no block, and no background
+    // cell when its blocks cover it; the lines answer this without the cells.
+    const auto covered = [](const ClueLine& l) {
+        long long sum = 0;
+        for (const ClueBlock& b : l.blocks)
+            sum += b.length;
+        return sum == l.length;
+    };
+    for (const ClueLine& column : columns) {
+        if (column.blocks.empty())
             return "Пустой столбец!";
-        if (!anyBackground)
+        if (covered(column))
             return "Сплошной столбец!";
     }
-    for (int y = 0; y < sizey; ++y) {
-        bool anyColoured = false, anyBackground = false;
-        for (int x = 0; x < sizex; ++x)
-            (visibleValue(x, y) == 0 ? anyBackground : anyColoured) = true;
-        if (!anyColoured)
+    for (const ClueLine& row : rows) {
+        if (row.blocks.empty())
             return "Пустая строка!";
-        if (!anyBackground)
+        if (covered(row))
             return "Сплошная строка!";
     }
     const auto hasLongBlock = [](const std::vector<ClueLine>& lines) {

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that
-# are missing, then configures and builds into the given folder.
-#   scripts/setup.sh BUILD_DIR [extra cmake arguments...]
+# are missing, then configures and builds into the given folder. With --fuzz
+# also clang and its sanitizer runtime, which only the fuzz targets need.
+#   scripts/setup.sh [--fuzz] BUILD_DIR [extra cmake arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # fonts-dejavu-core: the clue digits need a font, also on a machine without a desktop.
 # wx3.2-i18n: the toolkit's own texts (buttons, questions) in Russian.
-packages=(build-essential cmake pkg-config libwxgtk3.2-dev libgtest-dev libbenchmark-dev
-          xvfb xauth fonts-dejavu-core wx3.2-i18n)
+# libexpat1-dev: the crossword file is read with expat directly.
+packages=(build-essential cmake pkg-config libwxgtk3.2-dev libexpat1-dev libgtest-dev
+          libbenchmark-dev xvfb xauth fonts-dejavu-core wx3.2-i18n)
+if [ "${1:-}" = "--fuzz" ]; then
+    packages+=(clang-14 libclang-rt-14-dev)
+    shift
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
