@@ -192,14 +192,12 @@ private:
         if (depth_ == 1) {
             readRoot(attributes);
         } else if (depth_ == 2) {
-            // The pixel text is complete once the root has a second child. An
-            // element as the first child means there is no pixel text: a field
-            // without cells still has its lines section there.
+            // The root's second child is the lines section. An element as the
+            // first child means there is no pixel text, and a field without
+            // cells writes its lines section there, so it is read as well.
             const int index = rootChildren_++;
-            if (index <= 1) {
-                buildLines();
+            if (index <= 1)
                 linesDepth_ = 2;
-            }
         } else if (linesDepth_ > 0 && depth_ == linesDepth_ + 1) {
             applyLine(attributes);
         }
@@ -253,6 +251,8 @@ private:
         crossword_.newField(sides[0], sides[1]);
     }
 
+    // The lines are built from the pixels when the first line attribute
+    // arrives (the pixel text is then complete) or at the end.
     void buildLines() {
         if (linesBuilt_)
             return;
@@ -274,6 +274,7 @@ private:
         const int number = low16(wholeNumber(attribute(attributes, "number", "0")).value_or(0));
         const bool isRow = std::strcmp(attribute(attributes, "isrow", "0"), "1") == 0;
         const bool mixed = std::strcmp(attribute(attributes, "mixed", "0"), "1") == 0;
+        buildLines();
         std::vector<ClueLine>& lines = isRow ? crossword_.rows : crossword_.columns;
         if (number >= static_cast<int>(lines.size()))
             return;

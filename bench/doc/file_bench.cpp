@@ -1,9 +1,11 @@
 // Opening big fields: reading the file, the clue lines and the check before
-// solving, as the editor and the checker do on open. The files are written
+// solving, as the editor and the checker do on open; and the time to answer
+// every bad, hostile or huge file of the table test. The files are written
 // once into a temporary folder; every iteration reads one from the disk.
 //   build/bench/doc/file_bench [--benchmark_filter=...]
 // Peak memory of one case: /usr/bin/time -f %M build/bench/doc/file_bench
-//   --benchmark_filter=NAME
+//   --benchmark_filter=NAME --benchmark_min_time=0
+#include "bad_files.h"
 #include "crossword_file.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +15,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vek2 {
@@ -97,12 +101,59 @@ BENCHMARK_CAPTURE(openAndCheck, smooth, Picture::Smooth)
     ->Arg(4096)
     ->Unit(benchmark::kMillisecond);
 
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// One file of the table: loaded, or refused with a message. The growth of
+// the peak memory is the reader's when the case runs alone in its process.
+void answerBadFile(benchmark::State& state, const BadFile& c) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vek2-file-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "bad.vek").string();
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+    // Made by a child process, so that the peak memory of this one is the
+    // reader's own.
+    if (const pid_t child = fork(); child == 0) {
+        c.make(path);
+        _exit(0);
+    } else {
+        waitpid(child, nullptr, 0);
+    }
+    const long before = peakKilobytes();
+    bool refused = false;
+    for (auto _ : state) {
+        Crossword cw;
+        try {
+            Load(cw, wxString::FromUTF8(path));
+            cw.checkCrossword();
+            refused = false;
+        } catch (const CrosswordFileError&) {
+            refused = true;
+        }
+        benchmark::DoNotOptimize(cw.cells.data());
+    }
+    state.counters["refused"] = refused;
+    state.counters["peakGrowthMB"] = static_cast<double>(peakKilobytes() - before) / 1024;
+    state.counters["fileMB"] = std::filesystem::is_regular_file(path)
+                                   ? static_cast<double>(std::filesystem::file_size(path)) / 1e6
+                                   : 0;
+    std::filesystem::remove_all(path, ignored);
+}
+
 } // namespace
 } // namespace vek2
 
 int main(int argc, char** argv) {
     wxInitializer toolkit;
     benchmark::Initialize(&argc, argv);
+    for (const vek2::BadFile& c : vek2::badFiles())
+        benchmark::RegisterBenchmark(("badFile/" + c.name).c_str(), vek2::answerBadFile, c)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::temp_directory_path() /
