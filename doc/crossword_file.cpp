@@ -35,6 +35,13 @@ wxString xmlSafe(const wxString& text) {
     return safe;
 }
 
+// The path as the system takes it; empty when the name cannot be converted
+// (the file is then reported as missing).
+std::string systemPath(const wxString& path) {
+    const wxCharBuffer buffer = path.fn_str();
+    return buffer.data() ? std::string(buffer.data()) : std::string();
+}
+
 bool hasLineAttributes(const ClueLine& line) {
     return line.mixed || !line.asterisk.empty();
 }
@@ -128,13 +135,16 @@ void Save(Crossword& cw, const wxString& path) {
     if (static_cast<std::int64_t>(text.size()) > maxCrosswordFileBytes(cw.sizex, cw.sizey))
         throw CrosswordFileError("Кроссворд не записан в файл " + quoted(utf8(path)) +
                                  ": получился бы файл больше, чем программа может прочитать.");
-    saveAtomically(std::string(path.fn_str()), utf8(path), text);
+    const std::string target = systemPath(path);
+    if (target.empty())
+        throw CrosswordFileError("Не удалось записать файл " + quoted(utf8(path)) + ".");
+    saveAtomically(target, utf8(path), text);
 }
 
 void Load(Crossword& cw, const wxString& path) {
     wxLogNull quiet; // the toolkit's own messages are replaced by ours
     const std::string shown = utf8(path);
-    InputFile file(std::string(path.fn_str()), shown);
+    InputFile file(systemPath(path), shown);
     cw = readCrossword(file, shown);
 }
 
