@@ -4,6 +4,7 @@
 #include "file_error.h"
 #include "file_limits.h"
 #include "file_numbers.h"
+#include "markup_scanner.h"
 
 #include <expat.h>
 #include <wx/strconv.h>
@@ -84,9 +85,11 @@ public:
         // Comments and processing instructions arrive here unbuffered; they
         // only end a node of text.
         XML_SetDefaultHandler(parser_, onOther);
-        // The format needs no entities: a declaration of one is refused, so no
-        // text is ever expanded and no external file is ever read.
-        XML_SetEntityDeclHandler(parser_, onEntityDeclaration);
+        // The format needs no document type declarations: one with
+        // declarations of its own (entities, default attributes) is refused
+        // before any of them is read, so no text is ever expanded and no
+        // external file is ever read; an external one is never fetched.
+        XML_SetStartDoctypeDeclHandler(parser_, onDoctype);
         XML_SetUnknownEncodingHandler(parser_, singleByteEncoding, nullptr);
     }
     ~FormatReader() { XML_ParserFree(parser_); }
@@ -138,13 +141,13 @@ private:
     static void XMLCALL onOther(void* data, const XML_Char* text, int length) {
         self(data).other(std::string_view(text, static_cast<std::size_t>(length)));
     }
-    static void XMLCALL onEntityDeclaration(void* data, const XML_Char*, int, const XML_Char*, int,
-                                            const XML_Char*, const XML_Char*, const XML_Char*,
-                                            const XML_Char*) {
+    static void XMLCALL onDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*,
+                                  int hasInternalSubset) {
         FormatReader& reader = self(data);
-        reader.fail("Файл " + quoted(reader.shown_) +
-                    " не является файлом кроссворда: в нём объявлены сущности XML, а этот формат "
-                    "их не использует.");
+        if (hasInternalSubset)
+            reader.fail("Файл " + quoted(reader.shown_) +
+                        " не является файлом кроссворда: в нём есть объявления DTD (сущности XML, "
+                        "атрибуты по умолчанию), а этот формат их не использует.");
     }
 
     bool failed() const { return !error_.empty(); }
@@ -403,15 +406,19 @@ Crossword readCrossword(ByteSource& source, const std::string& shownPath) {
                                  " байт, а самому большому полю нужно не более " +
                                  std::to_string(limit) + ".");
     FormatReader reader(shownPath, total);
+    MarkupScanner scanner;
+    const auto parsePiece = [&](std::size_t size, bool last) {
+        char* piece = reader.buffer(size);
+        const std::size_t got = source.read(piece, size);
+        if (const auto refusal = scanner.scan(piece, got))
+            throw CrosswordFileError("Файл " + quoted(shownPath) +
+                                     " не является файлом кроссворда: " + *refusal + ".");
+        reader.parse(got, last || got < size);
+        return got == size;
+    };
     const auto first = static_cast<std::size_t>(std::min<std::uint64_t>(total, kFirstPiece));
-    std::size_t got = source.read(reader.buffer(first), first);
-    const bool whole = got < first || first == total;
-    reader.parse(got, whole);
-    if (!whole) {
-        const auto rest = static_cast<std::size_t>(total - first);
-        got = source.read(reader.buffer(rest), rest);
-        reader.parse(got, true);
-    }
+    if (parsePiece(first, first == total) && first < total)
+        parsePiece(static_cast<std::size_t>(total - first), true);
     return reader.take();
 }
 

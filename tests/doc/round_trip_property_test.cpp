@@ -70,4 +70,17 @@ TEST(RoundTrip, EveryAttributeOfRandomCrosswordsSurvivesSaveAndLoad) {
     }
 }
 
+TEST(RoundTrip, AFileTheReaderWouldRefuseIsNotWritten) {
+    // Only a model given absurd hidden-number lists from outside could get
+    // there; the old file stays.
+    TempDir dir;
+    const std::string path = dir.write("big.vek", "old");
+    Crossword cw;
+    cw.newField(2, 2);
+    cw.updateLines();
+    cw.rows[0].asterisk.assign(20'000, 65535);
+    EXPECT_THROW(Save(cw, wxString::FromUTF8(path)), CrosswordFileError);
+    EXPECT_EQ(TempDir::read(path), "old");
+}
+
 } // namespace vek2

@@ -146,6 +146,29 @@ inline std::vector<BadFile> badFiles() {
           }),
           200, 200);
 
+    // Markup that costs the parser dearly before the reader sees it.
+    refused("a million attributes in the root", text([] {
+                std::string tag = kHead + "<vek sizex=\"4096\" sizey=\"4096\"";
+                for (int i = 0; i < 1'000'000; ++i)
+                    tag += " a" + std::to_string(i) + "=\"\"";
+                return tag + "/>";
+            }),
+            "атрибутов");
+    refused("a thousand distinct element names", text([] {
+                std::string lines;
+                for (int i = 0; i < 1'001; ++i)
+                    lines += "<n" + std::to_string(i) + "/>";
+                return sized("4", "4", "<lines>" + lines + "</lines>");
+            }),
+            "имён элементов");
+    refused("UTF-16", text([] {
+                std::string utf16 = "\xff\xfe";
+                for (char c : sized("1", "1", "1"))
+                    utf16 += std::string{c, '\0'};
+                return utf16;
+            }),
+            "UTF-16");
+
     // Entities never expand and never read anything.
     refused("billion laughs", text([] {
                 std::string dtd = "<!DOCTYPE vek [<!ENTITY l0 \"1\">";
@@ -155,6 +178,11 @@ inline std::vector<BadFile> badFiles() {
                 return kHead + dtd + "]><vek sizex=\"&l9;\" sizey=\"1\">&l9;</vek>";
             }),
             "сущности XML");
+    refused("default attributes", text([] {
+                return kHead + "<!DOCTYPE vek [<!ATTLIST line mixed CDATA \"1\">]>" +
+                       "<vek sizex=\"1\" sizey=\"1\">1<lines><line/></lines></vek>";
+            }),
+            "объявления DTD");
     refused("external entity", text([] {
                 return kHead + "<!DOCTYPE vek [<!ENTITY secret SYSTEM \"file:///etc/hostname\">]>"
                                "<vek sizex=\"4\" sizey=\"1\">&secret;</vek>";
