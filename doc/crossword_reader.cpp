@@ -42,8 +42,11 @@ std::string characterAt(const char* text, std::size_t available) {
 
 std::string shortened(std::string_view value) {
     if (value.size() <= kQuotedValueBytes)
-        return std::string(value);
-    return std::string(value.substr(0, kQuotedValueBytes)) + "…";
+        return printable(value);
+    std::size_t cut = kQuotedValueBytes;
+    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xc0) == 0x80)
+        --cut; // not inside a character
+    return printable(value.substr(0, cut)) + "…";
 }
 
 // Encodings other than the ones expat knows, one byte per character, through
@@ -354,7 +357,7 @@ private:
             const unsigned value = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0');
             if (value > 8) {
                 fail("Файл " + quoted(shown_) + " повреждён: недопустимый знак «" +
-                     characterAt(s + i, length - i) +
+                     printable(characterAt(s + i, length - i)) +
                      "» в рисунке (допустимы только цифры от 0 до 8).");
                 return;
             }

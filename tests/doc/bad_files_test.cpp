@@ -29,6 +29,8 @@ TEST(BadFiles, EachGetsAMessageOrAnAnswer) {
             EXPECT_NE(message.find(c.refusal), std::string::npos) << c.name << ": " << message;
             EXPECT_NE(message.find("«" + path + "»"), std::string::npos)
                 << c.name << ": " << message;
+            // A message that is not valid UTF-8 would show as an empty box.
+            EXPECT_FALSE(wxString::FromUTF8(message).empty()) << c.name;
             EXPECT_EQ(rowsOf(cw), (std::vector<std::string>{"12"})) << c.name;
         }
     }
