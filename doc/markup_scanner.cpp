@@ -1,5 +1,7 @@
 #include "markup_scanner.h"
 
+#include <cstring>
+
 namespace vek2 {
 
 std::optional<std::string> MarkupScanner::scan(const char* data, std::size_t size) {
@@ -21,10 +23,17 @@ std::optional<std::string> MarkupScanner::scan(const char* data, std::size_t siz
             --i;
             break;
         }
-        case State::Text:
-            if (c == '<')
-                state_ = State::Open;
+        case State::Text: {
+            // Most of a file is the pixel text: jump to the next markup.
+            const void* open = std::memchr(data + i, '<', size - i);
+            if (!open) {
+                i = size - 1;
+                break;
+            }
+            i = static_cast<std::size_t>(static_cast<const char*>(open) - data);
+            state_ = State::Open;
             break;
+        }
         case State::Open:
             if (c == '!') {
                 state_ = State::Bang;
