@@ -9,7 +9,6 @@
 #include "resize_field_dlg.h"
 #include "scale.h"
 #include "scan2vk.h"
-#include "settings.h"
 #include "vek2_app.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
@@ -58,6 +57,42 @@ void Vek2Frm::bindCommands() {
     // first; TryBefore takes them before it does.
     Bind(wxEVT_CHAR_HOOK, &Vek2Frm::onCharHook, this);
     Bind(wxEVT_SIZE, &Vek2Frm::onSize, this);
+    Bind(wxEVT_IDLE, &Vek2Frm::onIdle, this);
+    Bind(wxEVT_MENU_OPEN, &Vek2Frm::onMenuOpen, this);
+    Bind(wxEVT_MENU_CLOSE, &Vek2Frm::onMenuClose, this);
+}
+
+void Vek2Frm::bindToolStates() {
+    // The tools show the current document and view; the toolkit asks for
+    // their state when it is idle, so no command has to set them.
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) {
+            const Vek2Doc* doc = currentDocument();
+            event.Enable(doc && !doc->crossword().undoList.empty());
+        },
+        idOf(CommandId::Undo));
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) {
+            const Vek2Doc* doc = currentDocument();
+            event.Enable(doc && !doc->crossword().redoList.empty());
+        },
+        idOf(CommandId::Redo));
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) {
+            const Vek2View* view = currentView();
+            event.Check(view && view->editing().selectMode);
+        },
+        idOf(CommandId::AreaTool));
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) {
+            const Vek2View* view = currentView();
+            event.Check(view && view->editing().fillMode);
+        },
+        idOf(CommandId::FillTool));
 }
 
 void Vek2Frm::onNewField(wxCommandEvent&) {
@@ -75,9 +110,7 @@ void Vek2Frm::onNewField(wxCommandEvent&) {
     auto* doc = dynamic_cast<Vek2Doc*>(docManager_->CreateDocument(wxString(), wxDOC_NEW));
     if (!doc)
         return;
-    doc->crossword().snapshot(true);
-    doc->Modify(true);
-    doc->crossword().newField(size.width, size.height);
+    doc->edit([&](Crossword& cw) { cw.newField(size.width, size.height); });
     updateTitle();
 }
 
@@ -121,7 +154,7 @@ void Vek2Frm::onResize(wxCommandEvent&) {
                      L"Изменить размер поля", wxOK | wxICON_ERROR, this);
         return;
     }
-    editField(*doc, [&](Crossword& field) { field.addMargins(m.top, m.right, m.bottom, m.left); });
+    doc->edit([&](Crossword& field) { field.addMargins(m.top, m.right, m.bottom, m.left); });
 }
 
 void Vek2Frm::onImport(wxCommandEvent&) {
@@ -166,33 +199,27 @@ void Vek2Frm::zoom(ZoomStep step) {
     Vek2View* view = currentView();
     if (!view)
         return;
-    view->scale = applyZoom(step, userscale_, view->cellSize);
-    if (view->scale == 0) {
+    int userscale = settings_.userscale();
+    int scale = applyZoom(step, userscale, view->cellSize());
+    settings_.setUserscale(userscale);
+    if (scale == 0) {
         // Fitted once, for the window as it is now.
         Crossword& cw = view->crossword();
         cw.updateLines();
         const wxSize area = canvas_->fitArea();
-        view->scale = fitCellSize(area.x, area.y, cw);
+        scale = fitCellSize(area.x, area.y, cw);
     }
-    canvas_->Refresh(false);
-}
-
-void Vek2Frm::editField(Vek2Doc& doc, const std::function<void(Crossword&)>& change) {
-    // Every change of the field can be undone, and is the author's.
-    doc.crossword().snapshot(true);
-    doc.Modify(true);
-    change(doc.crossword());
-    canvas_->Refresh(false);
+    view->setScale(scale);
 }
 
 void Vek2Frm::onMirror(wxCommandEvent&) {
     if (Vek2Doc* doc = currentDocument())
-        editField(*doc, [](Crossword& field) { field.mirror(); });
+        doc->edit([](Crossword& field) { field.mirror(); });
 }
 
 void Vek2Frm::onNegative(wxCommandEvent&) {
     if (Vek2Doc* doc = currentDocument())
-        editField(*doc, [](Crossword& field) { field.negative(); });
+        doc->edit([](Crossword& field) { field.negative(); });
 }
 
 void Vek2Frm::onUndo(wxCommandEvent&) {
@@ -204,17 +231,13 @@ void Vek2Frm::onRedo(wxCommandEvent&) {
 }
 
 void Vek2Frm::undo() {
-    if (Vek2Doc* doc = currentDocument()) {
-        doc->crossword().undo();
-        canvas_->Refresh(false);
-    }
+    if (Vek2Doc* doc = currentDocument())
+        doc->undo();
 }
 
 void Vek2Frm::redo() {
-    if (Vek2Doc* doc = currentDocument()) {
-        doc->crossword().redo();
-        canvas_->Refresh(false);
-    }
+    if (Vek2Doc* doc = currentDocument())
+        doc->redo();
 }
 
 void Vek2Frm::onSolve(wxCommandEvent&) {
@@ -232,74 +255,69 @@ void Vek2Frm::solve() {
     cw.updateLines();
     const std::string problem = cw.checkCrossword();
     if (!problem.empty()) {
-        canvas_->Refresh(false);
+        doc->UpdateAllViews();
         wxMessageBox(wxString::FromUTF8(problem), L"Решение кроссворда", wxOK | wxICON_ERROR, this);
     } else {
         SolveEnvironment environment;
-        environment.keys = &wxGetApp().keyState();
-        environment.clock = &wxGetApp().clock();
+        environment.keys = &app_.keyState();
+        environment.clock = &app_.clock();
         environment.showMessage = [this](const std::string& text) {
             wxMessageBox(wxString::FromUTF8(text), "Message", wxOK | wxCENTRE, this);
         };
-        const SolveOutcome outcome =
-            solveCrossword(cw, canvas_, solveWithTrials_, solveWithEdgeTests_, environment);
-        canvas_->Refresh(false);
+        const SolveOutcome outcome = solveCrossword(cw, canvas_, settings_.solveWithTrials(),
+                                                    settings_.solveWithEdgeTests(), environment);
+        escapeHeldSinceRun_ = app_.keyState().isDown(Key::Escape);
+        // The progress dialog had the keyboard.
+        focusCanvas();
+        // The difficulty and the cells found are shown before the report.
+        doc->UpdateAllViews();
+        updateStatus();
         canvas_->Update();
         wxMessageBox(wxString::FromUTF8(outcome.report), L"Решение кроссворда",
                      wxOK | (outcome.success ? wxICON_INFORMATION : wxICON_ERROR), this);
     }
     cw.solvedShown = false;
-    canvas_->Refresh(false);
+    doc->UpdateAllViews();
 }
 
 void Vek2Frm::onSolveOption(wxCommandEvent& event) {
     const bool on = toolsMenu_->IsChecked(event.GetId());
-    const bool trials = event.GetId() == idOf(CommandId::SolveWithTrials);
-    (trials ? solveWithTrials_ : solveWithEdgeTests_) = on;
-    wxConfigBase* config = wxConfigBase::Get();
-    config->Write(trials ? kSolveWithTrialsKey : kSolveWithEdgeTestsKey, on);
-    config->Flush();
+    if (event.GetId() == idOf(CommandId::SolveWithTrials))
+        settings_.setSolveWithTrials(on);
+    else
+        settings_.setSolveWithEdgeTests(on);
 }
 
 void Vek2Frm::onShowDigits(wxCommandEvent&) {
     if (Vek2Doc* doc = currentDocument()) {
         doc->crossword().showDigits = toolBar_->GetToolToggled(idOf(CommandId::ShowDigits));
-        canvas_->Refresh(false);
+        doc->UpdateAllViews();
     }
 }
 
 void Vek2Frm::onReplaceColours(wxCommandEvent&) {
-    if (Vek2Doc* doc = currentDocument()) {
+    if (Vek2Doc* doc = currentDocument())
         doc->replaceColours(chooseColours);
-        canvas_->Refresh(false);
-    }
 }
 
 void Vek2Frm::onAreaTool(wxCommandEvent&) {
-    if (Vek2View* view = currentView()) {
-        view->selectMode = toolBar_->GetToolToggled(idOf(CommandId::AreaTool));
-        canvas_->Refresh(false);
-    }
+    if (Vek2View* view = currentView())
+        view->setSelectMode(toolBar_->GetToolToggled(idOf(CommandId::AreaTool)));
 }
 
 void Vek2Frm::onFillTool(wxCommandEvent&) {
-    if (Vek2View* view = currentView()) {
-        view->fillMode = toolBar_->GetToolToggled(idOf(CommandId::FillTool));
-        canvas_->Refresh(false);
-    }
+    if (Vek2View* view = currentView())
+        view->setFillMode(toolBar_->GetToolToggled(idOf(CommandId::FillTool)));
 }
 
 void Vek2Frm::onColour(wxCommandEvent& event) {
     if (Vek2View* view = currentView())
-        view->currentColour =
-            static_cast<std::uint8_t>(event.GetId() - idOf(CommandId::ColourBase));
+        view->setColour(static_cast<std::uint8_t>(event.GetId() - idOf(CommandId::ColourBase)));
 }
 
 void Vek2Frm::moveSelection(int dx, int dy) {
-    if (Vek2View* view = currentView()) {
+    if (Vek2View* view = currentView())
         view->moveSelection(dx, dy);
-        Refresh(false);
-    }
 }
 
 void Vek2Frm::onSize(wxSizeEvent& event) {

@@ -1,11 +1,42 @@
 // The main frame's key hook: it sees every key pressed in the frame before
-// the menus and the child windows do.
+// the menus and the child windows do, so it must leave alone the keys meant
+// for an open menu.
+#include "key_state.h"
+#include "preview_pane.h"
 #include "scale.h"
+#include "vek2_canvas.h"
 #include "vek2_frm.h"
+
+#include <wx/aui/auibar.h>
 
 namespace vek2 {
 
+bool Vek2Frm::keyHookApplies() const {
+    if (openMenus_ > 0)
+        return false;
+    // No focus at all happens between two dialogs; the keys still reach the
+    // frame only while it is the active window.
+    const wxWindow* focus = wxWindow::FindFocus();
+    return !focus || focus == canvas_ || focus == this || focus == toolBar_ ||
+           focus == canvas_->previewPane();
+}
+
+void Vek2Frm::onMenuOpen(wxMenuEvent& event) {
+    ++openMenus_;
+    event.Skip();
+}
+
+void Vek2Frm::onMenuClose(wxMenuEvent& event) {
+    if (openMenus_ > 0)
+        --openMenus_;
+    event.Skip();
+}
+
 void Vek2Frm::onCharHook(wxKeyEvent& event) {
+    if (!keyHookApplies()) {
+        event.Skip();
+        return;
+    }
     const int key = event.GetKeyCode();
     switch (key) {
     case WXK_RETURN:
@@ -14,8 +45,8 @@ void Vek2Frm::onCharHook(wxKeyEvent& event) {
         return;
     case WXK_ESCAPE:
         // Escape held down to stop a solving run repeats after the run is
-        // over; only a fresh press closes the window.
-        if (!event.IsAutoRepeat())
+        // over; only a press after its release closes the window.
+        if (!escapeHeldSinceRun_)
             Close();
         return;
     case '+':

@@ -1,3 +1,30 @@
+// The editor's entry: the conventional options are answered here, before the
+// toolkit opens a display; everything else starts the application.
+#include "command_line.h"
 #include "vek2_app.h"
 
-wxIMPLEMENT_APP(vek2::Vek2App);
+#include <wx/init.h>
+
+#include <iostream>
+
+wxIMPLEMENT_APP_NO_MAIN(vek2::Vek2App);
+
+int main(int argc, char** argv) {
+    using vek2::EditorCommandLine;
+    const EditorCommandLine commandLine =
+        vek2::parseEditorCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (commandLine.action) {
+    case EditorCommandLine::Action::Help:
+        std::cout << vek2::editorUsage();
+        return 0;
+    case EditorCommandLine::Action::Version:
+        std::cout << vek2::editorVersion();
+        return 0;
+    case EditorCommandLine::Action::Error:
+        std::cerr << "vek2: " << commandLine.error << '\n' << vek2::editorUsage();
+        return 2;
+    case EditorCommandLine::Action::Run:
+        break;
+    }
+    return wxEntry(argc, argv);
+}

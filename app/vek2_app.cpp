@@ -1,18 +1,20 @@
 #include "vek2_app.h"
 
 #include "app_info.h"
+#include "command_line.h"
+#include "document_template.h"
+#include "interface_language.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
 #include "vek2_view.h"
 #include "wx_key_state.h"
 
 #include <wx/docview.h>
-#include <wx/intl.h>
-#include <wx/log.h>
-#include <wx/translation.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace vek2 {
 
@@ -21,40 +23,35 @@ Vek2App::Vek2App()
 
 Vek2App::~Vek2App() = default;
 
-// The toolkit's own texts (the save question, the progress dialog's buttons,
-// file dialog titles) in the program's language. Only the messages are
-// translated: numbers and the C library keep their locale.
-void Vek2App::useRussianToolkitTexts() {
-    auto* translations = new wxTranslations(); // owned by the toolkit from here on
-    wxTranslations::Set(translations);
-    translations->SetLanguage(wxLANGUAGE_RUSSIAN);
-    wxLogNull quiet; // a missing catalogue leaves the English texts
-    translations->AddStdCatalog();
-}
-
 bool Vek2App::OnInit() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     SetAppName(kAppName);
-    useRussianToolkitTexts();
+    useRussianInterface();
 
     docManager_ = std::make_unique<wxDocManager>(0, true);
     // The template attaches itself to the manager, which owns it.
-    new wxDocTemplate(docManager_.get(), "Japan crossword file", "*.vek", "", "vek", "Vek Doc",
-                      "Vek View", wxCLASSINFO(Vek2Doc), wxCLASSINFO(Vek2View), wxTEMPLATE_VISIBLE);
+    template_ = new Vek2DocTemplate(docManager_.get());
     docManager_->SetMaxDocsOpen(1);
 
     createMainFrame();
-    wxArrayString arguments;
+    // The entry has answered the options already; what is left names files.
+    std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.push_back(argv[i]);
-    openFromArguments(arguments);
+        arguments.push_back(std::string(argv[i].utf8_str()));
+    wxArrayString files;
+    for (const std::string& file : parseEditorCommandLine(arguments).files)
+        files.push_back(wxString::FromUTF8(file));
+    openFromArguments(files);
     return true;
 }
 
-void Vek2App::openFromArguments(const wxArrayString& arguments) {
-    if (arguments.size() != 1)
+void Vek2App::openFromArguments(const wxArrayString& files) {
+    if (files.empty())
         return;
-    docManager_->CreateDocument(arguments[0], wxDOC_SILENT);
+    // With one document at a time, each file closes the one before it (a
+    // file that cannot be read leaves none); the last that opens stays.
+    for (const wxString& file : files)
+        docManager_->CreateDocument(file, wxDOC_SILENT);
     if (Vek2Frm* mainFrame = frame())
         mainFrame->updateTitle();
 }
@@ -69,7 +66,8 @@ int Vek2App::OnExit() {
 
 Vek2Frm* Vek2App::createMainFrame() {
     // The frame belongs to the toolkit and is destroyed when it closes.
-    auto* mainFrame = new Vek2Frm(docManager_.get());
+    auto* mainFrame = new Vek2Frm(docManager_.get(), *this);
+    template_->setHost(mainFrame);
     SetTopWindow(mainFrame);
     return mainFrame;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The application: sets up the document manager with the one ".vek" document
-// type, creates the main frame and opens a file named on the command line.
+// type, creates the main frame and opens the files named on the command line.
 #include "clock.h"
 #include "key_state.h"
 
@@ -13,6 +13,7 @@ class wxDocManager;
 
 namespace vek2 {
 
+class Vek2DocTemplate;
 class Vek2Frm;
 
 class Vek2App : public wxApp, public KeyStateSource {
@@ -23,9 +24,9 @@ public:
     bool OnInit() override;
     int OnExit() override;
 
-    // Opens the file when exactly one argument (besides the program name) is
-    // given, then brings the frame's title up to date.
-    void openFromArguments(const wxArrayString& arguments);
+    // Opens the files in turn, as the document manager allows, then brings the
+    // frame's title up to date. Nothing happens for an empty list.
+    void openFromArguments(const wxArrayString& files);
 
     wxDocManager* docManager() const { return docManager_.get(); }
     Vek2Frm* frame() const;
@@ -40,9 +41,8 @@ public:
     void setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
 
 private:
-    static void useRussianToolkitTexts();
-
     std::unique_ptr<wxDocManager> docManager_;
+    Vek2DocTemplate* template_ = nullptr; // owned by the document manager
     std::unique_ptr<KeyState> keyState_;
     std::unique_ptr<Clock> clock_;
 };

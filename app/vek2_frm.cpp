@@ -3,10 +3,11 @@
 #include "app_info.h"
 #include "command_ids.h"
 #include "crossword.h"
+#include "document_template.h"
 #include "icons.h"
 #include "palette.h"
 #include "preview_pane.h"
-#include "settings.h"
+#include "vek2_app.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_view.h"
@@ -18,38 +19,40 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace vek2 {
 
 namespace {
 
+// Size, digit counts, solving difficulty, initial difficulty, and an empty
+// last field. The first three are as wide as their texts need, at least as
+// wide as these.
 constexpr int kStatusFields = 5;
-// A stored zoom beyond this is not one the user chose: the settings file
-// was damaged or edited by hand.
-constexpr long kLargestStoredScale = 10000;
+constexpr int kStatusWidths[kStatusFields] = {120, 120, 200, -1, 0};
+// Room for the field's border and the text's margins.
+constexpr int kStatusTextMargin = 24;
 
 } // namespace
 
-Vek2Frm::Vek2Frm(wxDocManager* manager)
+Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, kAppTitle, wxDefaultPosition, wxDefaultSize,
                        wxDEFAULT_FRAME_STYLE, "frame"),
-      docManager_(manager) {
+      docManager_(manager), app_(app), settings_(*wxConfigBase::Get()) {
     SetIcon(windowIcon());
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE);
-
-    wxConfigBase* config = wxConfigBase::Get();
-    const long stored = config->ReadLong(kUserScaleKey, 0);
-    userscale_ = stored >= 0 && stored <= kLargestStoredScale ? static_cast<int>(stored) : 0;
-    solveWithTrials_ = config->ReadBool(kSolveWithTrialsKey, false);
-    solveWithEdgeTests_ = config->ReadBool(kSolveWithEdgeTestsKey, false);
+    GetStatusBar()->SetFieldsCount(kStatusFields, kStatusWidths);
 
     buildMenus();
     docManager_->FileHistoryUseMenu(fileMenu_);
-    docManager_->FileHistoryLoad(*config);
+    if (wxFileHistory* history = docManager_->GetFileHistory())
+        settings_.loadRecentFiles(*history);
     buildToolBar();
 
     layout_.SetManagedWindow(this);
     layout_.SetFlags(wxAUI_MGR_LIVE_RESIZE);
-    canvas_ = new Vek2Canvas(this, toolBar_, [this] { updateStatus(); });
+    canvas_ = new Vek2Canvas(this);
     canvas_->SetScrollbars(Vek2Canvas::kScrollUnit, Vek2Canvas::kScrollUnit, 50, 50, 0, 0);
     canvas_->SetBackgroundColour(*wxWHITE);
     canvas_->ClearBackground();
@@ -57,6 +60,7 @@ Vek2Frm::Vek2Frm(wxDocManager* manager)
     layoutPanes();
 
     bindCommands();
+    bindToolStates();
     updateStatus();
     // Where no window manager maximises the frame, it still gets the screen.
     SetSize(wxGetClientDisplayRect().GetSize());
@@ -66,6 +70,11 @@ Vek2Frm::Vek2Frm(wxDocManager* manager)
 }
 
 Vek2Frm::~Vek2Frm() {
+    // Views made after this frame has gone would have no window.
+    for (wxObjectList::compatibility_iterator node = docManager_->GetTemplates().GetFirst(); node;
+         node = node->GetNext())
+        if (auto* documents = dynamic_cast<Vek2DocTemplate*>(node->GetData()))
+            documents->setHost(nullptr);
     layout_.UnInit();
 }
 
@@ -92,8 +101,8 @@ void Vek2Frm::buildMenus() {
     toolsMenu_->AppendSeparator();
     toolsMenu_->AppendCheckItem(idOf(CommandId::SolveWithTrials), L"Решать перебором");
     toolsMenu_->AppendCheckItem(idOf(CommandId::SolveWithEdgeTests), L"Пробовать края");
-    toolsMenu_->Check(idOf(CommandId::SolveWithTrials), solveWithTrials_);
-    toolsMenu_->Check(idOf(CommandId::SolveWithEdgeTests), solveWithEdgeTests_);
+    toolsMenu_->Check(idOf(CommandId::SolveWithTrials), settings_.solveWithTrials());
+    toolsMenu_->Check(idOf(CommandId::SolveWithEdgeTests), settings_.solveWithEdgeTests());
 
     auto* bar = new wxMenuBar;
     bar->Append(fileMenu_, L"Файл");
@@ -138,8 +147,6 @@ void Vek2Frm::buildToolBar() {
                           wxITEM_RADIO);
     }
     toolBar_->Realize();
-    toolBar_->EnableTool(idOf(CommandId::Undo), false);
-    toolBar_->EnableTool(idOf(CommandId::Redo), false);
     // The view starts with colour 1.
     toolBar_->ToggleTool(idOf(CommandId::FirstColour), true);
 }
@@ -155,8 +162,8 @@ void Vek2Frm::layoutPanes() {
                                                 .Gripper(false)
                                                 .CloseButton(false)
                                                 .CaptionVisible(false)
-                                                .BestSize(200, 222)
-                                                .MinSize(200, 222));
+                                                .BestSize(kPreviewPaneWidth, kPreviewPaneHeight)
+                                                .MinSize(kPreviewPaneWidth, kPreviewPaneHeight));
     layout_.Update();
 }
 
@@ -181,34 +188,29 @@ void Vek2Frm::updateTitle() {
     if (!doc) {
         // No document is open (any more): do not name one that was closed.
         SetTitle(kAppTitle);
+        clearStatus();
         canvas_->Refresh();
         return;
     }
     showDocumentTitle(*doc);
     // A document that was open already keeps its history and zoom: a
     // cancelled or failed open must not take them away.
-    Vek2View* view = currentView();
-    if (view && !view->adopted) {
-        doc->crossword().undoList.clear();
-        doc->crossword().redoList.clear();
-        view->scale = userscale_;
-        view->adopted = true;
-    }
+    if (Vek2View* view = currentView(); view && !view->adopted())
+        view->adopt(settings_.userscale());
+    statusStale_ = true;
     canvas_->Refresh();
 }
 
+void Vek2Frm::clearStatus() {
+    for (int i = 0; i < kStatusFields; ++i)
+        GetStatusBar()->SetStatusText(wxString(), i);
+}
+
 void Vek2Frm::updateStatus() {
-    wxStatusBar* bar = GetStatusBar();
-    if (!bar)
-        return;
-    if (bar->GetFieldsCount() != kStatusFields) {
-        static const int widths[kStatusFields] = {120, 120, 200, -1, 0};
-        bar->SetFieldsCount(kStatusFields, widths);
-    }
+    statusStale_ = false;
     Vek2View* view = currentView();
     if (!view) {
-        for (int i = 0; i < kStatusFields; ++i)
-            bar->SetStatusText(wxString(), i);
+        clearStatus();
         return;
     }
     Crossword& cw = view->crossword();
@@ -217,8 +219,59 @@ void Vek2Frm::updateStatus() {
         L"Размер: %d x %d\tЦифры: %d x %d\tСложность решения: %d\tНачальная сложность: %d",
         cw.sizex, cw.sizey, cw.rowDigits, cw.columnDigits, cw.difficulty, cw.initialDifficulty());
     const wxArrayString pieces = wxSplit(text, '\t', '\0');
+    wxStatusBar* bar = GetStatusBar();
+    int widths[kStatusFields];
+    std::copy(std::begin(kStatusWidths), std::end(kStatusWidths), widths);
+    for (std::size_t i = 0; i < pieces.size() && i < 3; ++i)
+        widths[i] = std::max(widths[i], bar->GetTextExtent(pieces[i]).x + kStatusTextMargin);
+    bool resized = false;
+    for (int i = 0; i < kStatusFields; ++i)
+        resized = resized || bar->GetStatusWidth(i) != widths[i];
+    if (resized)
+        bar->SetStatusWidths(kStatusFields, widths);
     for (std::size_t i = 0; i < pieces.size() && i < 4; ++i)
         bar->SetStatusText(pieces[i], static_cast<int>(i));
+}
+
+void Vek2Frm::viewChanged(Vek2View&) {
+    canvas_->Refresh(false);
+}
+
+void Vek2Frm::documentChanged(Vek2View&) {
+    canvas_->Refresh(false);
+    // Rewritten once the changes of this moment are done: a drag changes the
+    // field at every step, and the clue lines are rebuilt only when needed.
+    statusStale_ = true;
+}
+
+void Vek2Frm::onIdle(wxIdleEvent& event) {
+    if (escapeHeldSinceRun_ && !keyState().isDown(Key::Escape))
+        escapeHeldSinceRun_ = false;
+    if (statusStale_) {
+        statusStale_ = false;
+        updateStatus();
+    }
+    event.Skip();
+}
+
+void Vek2Frm::viewClosed(Vek2View&) {
+    // The view is still the current one while it goes; nothing may read it.
+    if (!IsBeingDeleted()) {
+        clearStatus();
+        canvas_->Refresh();
+    }
+}
+
+const KeyState& Vek2Frm::keyState() const {
+    return app_.keyState();
+}
+
+void Vek2Frm::focusCanvas() {
+    if (IsBeingDeleted())
+        return;
+    const wxWindow* focus = FindFocus();
+    if (!focus || wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == this)
+        canvas_->SetFocus();
 }
 
 bool Vek2Frm::TryBefore(wxEvent& event) {
@@ -244,15 +297,7 @@ bool Vek2Frm::TryBefore(wxEvent& event) {
 }
 
 void Vek2Frm::onClose(wxCloseEvent& event) {
-    wxConfigBase* config = wxConfigBase::Get();
-    config->Write(kUserScaleKey, userscale_);
-    if (wxFileHistory* history = docManager_->GetFileHistory()) {
-        for (std::size_t i = history->GetCount(); i-- > 0;)
-            if (wxFileName(history->GetHistoryFile(i)).GetExt() != "vek")
-                history->RemoveFileFromHistory(i);
-    }
-    docManager_->FileHistorySave(*config);
-    config->Flush();
+    settings_.saveOnClose(docManager_->GetFileHistory());
 
     if (!docManager_->CloseDocuments(!event.CanVeto()) && event.CanVeto()) {
         event.Veto();

@@ -2,26 +2,27 @@
 // The main window: the parent frame of the document/view framework with the
 // menus, the tool bar and its colour tools, the canvas with the preview pane,
 // and the status bar. Routes every command to the document manager, the
-// crossword of the current document, the current view or a dialog.
+// current document, the current view or a dialog, and hosts the views.
+#include "focus_after_dialogs.h"
+#include "settings.h"
+#include "view_host.h"
+
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
-
-#include <functional>
 
 class wxAuiToolBar;
 
 namespace vek2 {
 
-class Crossword;
+class Vek2App;
 class Vek2Canvas;
 class Vek2Doc;
 class Vek2View;
-
 enum class ZoomStep;
 
-class Vek2Frm : public wxDocParentFrame {
+class Vek2Frm : public wxDocParentFrame, public ViewHost {
 public:
-    explicit Vek2Frm(wxDocManager* manager);
+    Vek2Frm(wxDocManager* manager, Vek2App& app);
     ~Vek2Frm() override;
 
     // Title, history, zoom and the digits tool for the document just created,
@@ -32,9 +33,20 @@ public:
 
     Vek2Canvas* canvas() const { return canvas_; }
     wxAuiToolBar* toolBar() const { return toolBar_; }
-    int userscale() const { return userscale_; }
-    bool solveWithTrials() const { return solveWithTrials_; }
-    bool solveWithEdgeTests() const { return solveWithEdgeTests_; }
+    int userscale() const { return settings_.userscale(); }
+    bool solveWithTrials() const { return settings_.solveWithTrials(); }
+    bool solveWithEdgeTests() const { return settings_.solveWithEdgeTests(); }
+
+    // ViewHost
+    wxWindow* viewFrame() override { return this; }
+    void viewChanged(Vek2View& view) override;
+    void documentChanged(Vek2View& view) override;
+    void viewClosed(Vek2View& view) override;
+    const KeyState& keyState() const override;
+
+    // Gives the canvas the keyboard again, unless another window (a dialog)
+    // holds it.
+    void focusCanvas();
 
 protected:
     bool TryBefore(wxEvent& event) override;
@@ -44,13 +56,12 @@ private:
     void buildToolBar();
     void layoutPanes();
     void bindCommands();
+    void bindToolStates();
 
     Vek2Doc* currentDocument() const;
-    // Takes a history snapshot, marks the document modified, changes the
-    // field and repaints.
-    void editField(Vek2Doc& doc, const std::function<void(Crossword&)>& change);
     Vek2View* currentView() const;
     void showDocumentTitle(const Vek2Doc& doc);
+    void clearStatus();
 
     // Commands
     void onNewField(wxCommandEvent& event);
@@ -75,6 +86,12 @@ private:
     void onCharHook(wxKeyEvent& event);
     void onSize(wxSizeEvent& event);
     void onClose(wxCloseEvent& event);
+    void onIdle(wxIdleEvent& event);
+    void onMenuOpen(wxMenuEvent& event);
+    void onMenuClose(wxMenuEvent& event);
+    // The key hook acts only for the canvas (or the frame itself) while no
+    // menu is open.
+    bool keyHookApplies() const;
 
     void zoom(ZoomStep step);
     void undo();
@@ -83,14 +100,18 @@ private:
     void moveSelection(int dx, int dy);
 
     wxDocManager* docManager_;
+    Vek2App& app_;
+    Settings settings_;
     Vek2Canvas* canvas_ = nullptr;
     wxAuiToolBar* toolBar_ = nullptr;
     wxMenu* fileMenu_ = nullptr;
     wxMenu* toolsMenu_ = nullptr;
     wxAuiManager layout_;
-    int userscale_ = 0;
-    bool solveWithTrials_ = false;
-    bool solveWithEdgeTests_ = false;
+    bool statusStale_ = false; // the document changed since the status text was written
+    int openMenus_ = 0;        // menus and submenus shown right now
+    // Escape was down when a solving run ended and has not been released yet.
+    bool escapeHeldSinceRun_ = false;
+    FocusAfterDialogs focusAfterDialogs_{*this};
 };
 
 } // namespace vek2

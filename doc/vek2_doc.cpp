@@ -56,6 +56,27 @@ bool Vek2Doc::OnOpenDocument(const wxString& path) {
     return true;
 }
 
+void Vek2Doc::apply(EditKind kind, const std::function<void(Crossword&)>& change) {
+    if (kind == EditKind::Author) {
+        crossword_.snapshot(true);
+        Modify(true);
+    }
+    change(crossword_);
+    UpdateAllViews();
+}
+
+void Vek2Doc::edit(const std::function<void(Crossword&)>& change) {
+    apply(EditKind::Author, change);
+}
+
+void Vek2Doc::undo() {
+    apply(EditKind::History, [](Crossword& cw) { cw.undo(); });
+}
+
+void Vek2Doc::redo() {
+    apply(EditKind::History, [](Crossword& cw) { cw.redo(); });
+}
+
 bool Vek2Doc::fromImage(const wxString& path, const wxImage& image) {
     if (!image.IsOk() || !fieldSizeAllowed(image.GetWidth(), image.GetHeight()))
         return false;
@@ -66,43 +87,40 @@ bool Vek2Doc::fromImage(const wxString& path, const wxImage& image) {
         colour = static_cast<std::uint32_t>(colourRef(Rgb{rgb[0], rgb[1], rgb[2]}));
         rgb += 3;
     }
-    crossword_.setFromColours(image.GetWidth(), image.GetHeight(), colours);
     SetFilename(path, false);
     SetTitle(wxFileName(path).GetFullName());
     Modify(false);
     SetDocumentSaved(false);
-    UpdateAllViews();
+    apply(EditKind::Content,
+          [&](Crossword& cw) { cw.setFromColours(image.GetWidth(), image.GetHeight(), colours); });
     return true;
 }
 
 void Vek2Doc::moveArea(int x, int y, int w, int h, int dx, int dy) {
     if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > crossword_.sizex || y + h > crossword_.sizey)
         throw ConsistencyError("wrong coordinates in realPos!");
-    crossword_.snapshot(true);
-    Modify(true);
-    crossword_.moveArea(x, y, w, h, dx, dy);
-    UpdateAllViews();
+    edit([&](Crossword& cw) { cw.moveArea(x, y, w, h, dx, dy); });
 }
 
 bool Vek2Doc::replaceColours(const ColourChoice& choose) {
     if (crossword_.cells.empty())
         return false;
-    crossword_.snapshot(true);
-    Modify(true);
-    std::vector<std::uint8_t> values;
-    values.reserve(crossword_.cells.size());
-    for (int y = 0; y < crossword_.sizey; ++y)
-        for (int x = 0; x < crossword_.sizex; ++x)
-            values.push_back(crossword_.visibleValue(x, y));
-    std::vector<std::int32_t> colourList(kPaletteColours, -1);
-    colourList[0] = 0;
-    for (std::uint8_t v : values)
-        if (v > 0 && v < kPaletteColours)
-            colourList[v] = colourRef(paletteColour(v));
-    const bool confirmed = choose(colourList, values, crossword_.sizex);
-    if (confirmed)
-        crossword_.applyColourMap(colourList, values);
-    UpdateAllViews();
+    bool confirmed = false;
+    edit([&](Crossword& cw) {
+        std::vector<std::uint8_t> values;
+        values.reserve(cw.cells.size());
+        for (int y = 0; y < cw.sizey; ++y)
+            for (int x = 0; x < cw.sizex; ++x)
+                values.push_back(cw.visibleValue(x, y));
+        std::vector<std::int32_t> colourList(kPaletteColours, -1);
+        colourList[0] = 0;
+        for (std::uint8_t v : values)
+            if (v > 0 && v < kPaletteColours)
+                colourList[v] = colourRef(paletteColour(v));
+        confirmed = choose(colourList, values, cw.sizex);
+        if (confirmed)
+            cw.applyColourMap(colourList, values);
+    });
     return confirmed;
 }
 

@@ -22,6 +22,15 @@ public:
     bool OnSaveDocument(const wxString& path) override;
     bool OnOpenDocument(const wxString& path) override;
 
+    // The one road of every change of the field. An edit of the author is
+    // recorded for undo (a snapshot that empties the redo list) and marks the
+    // document modified; undo and redo move through the history without that
+    // mark. The field operations invalidate the clue lines they change, and
+    // every view is told afterwards.
+    void edit(const std::function<void(Crossword&)>& change);
+    void undo();
+    void redo();
+
     // Fills a freshly created document from an imported picture, one cell per
     // pixel (alpha ignored), and names it after path; it stays unmodified and
     // not yet saved. False, changing nothing, for a picture too large.
@@ -43,6 +52,13 @@ public:
     const Crossword& crossword() const { return crossword_; }
 
 private:
+    enum class EditKind {
+        Author,  // recorded and marks the document modified
+        History, // undo and redo: the history records itself
+        Content, // the document's whole content, as read or imported
+    };
+    void apply(EditKind kind, const std::function<void(Crossword&)>& change);
+
     Crossword crossword_;
 
     wxDECLARE_DYNAMIC_CLASS(Vek2Doc);

@@ -15,9 +15,5 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 scripts/setup.sh "$build_dir" "${cmake_args[@]}"
 
-run=(ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)")
-if [ -z "${DISPLAY:-}" ]; then
-    xvfb-run -a -s "-screen 0 1600x1200x24" "${run[@]}"
-else
-    "${run[@]}"
-fi
+# Window tests start an X server of their own (tests/support/own-display.sh).
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"

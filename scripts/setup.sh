@@ -8,9 +8,17 @@ cd "$(dirname "$0")/.."
 
 # fonts-dejavu-core: the clue digits need a font, also on a machine without a desktop.
 # wx3.2-i18n: the toolkit's own texts (buttons, questions) in Russian.
-# libexpat1-dev: the crossword file is read with expat directly.
-packages=(build-essential cmake pkg-config libwxgtk3.2-dev libexpat1-dev libgtest-dev
-          libbenchmark-dev xvfb xauth fonts-dejavu-core wx3.2-i18n)
+# libcairo2-dev, libpango1.0-dev: printed pages as PDF and PNG; libexpat1-dev: the
+# crossword file and the interchange XML. poppler-utils, libxml2-utils: the tests
+# read the PDF and XML files back.
+# librsvg2-bin: the icon's PNG sizes are rendered from its drawing at build time.
+# desktop-file-utils, shared-mime-info, libglib2.0-bin, groff-base: the install test
+# validates the desktop entry, the file type and the manual pages.
+# dpkg-dev, file: scripts/package.sh (dpkg-shlibdeps finds the runtime libraries).
+packages=(build-essential cmake pkg-config libwxgtk3.2-dev libgtest-dev libbenchmark-dev
+          xvfb xauth fonts-dejavu-core wx3.2-i18n libcairo2-dev libpango1.0-dev libexpat1-dev
+          poppler-utils libxml2-utils librsvg2-bin desktop-file-utils shared-mime-info
+          libglib2.0-bin groff-base dpkg-dev file)
 if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang-14 libclang-rt-14-dev)
     shift

@@ -82,6 +82,22 @@ int BlockPositions::atOrBefore(int p) const {
     return base_ + static_cast<int>(word * 64) + 63 - __builtin_clzll(bits);
 }
 
+std::uint64_t BlockPositions::bitsAt(int from) const {
+    if (count_ == 0)
+        return 0;
+    const auto word = [&](long long w) -> std::uint64_t {
+        return w >= 0 && w < static_cast<long long>(words_.size())
+                   ? words_[static_cast<std::size_t>(w)]
+                   : 0;
+    };
+    const long long offset = static_cast<long long>(from) - base_;
+    const long long w = offset >= 0 ? offset / 64 : -((-offset + 63) / 64);
+    const int r = static_cast<int>(offset - w * 64);
+    if (r == 0)
+        return word(w);
+    return (word(w) >> r) | (word(w + 1) << (64 - r));
+}
+
 int BlockPositions::nth(int k) const {
     if (k < 0 || k >= count_)
         return kNone;
@@ -96,6 +112,14 @@ int BlockPositions::nth(int k) const {
         k -= here;
     }
     return kNone;
+}
+
+bool BlockPositions::operator==(const BlockPositions& other) const {
+    if (count_ != other.count_ || first_ != other.first_ || last_ != other.last_)
+        return false;
+    bool same = true;
+    forEach([&](int p) { same = same && other.contains(p); });
+    return same;
 }
 
 int BlockPositions::retain(const CellBits& allowed) {

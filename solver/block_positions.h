@@ -4,6 +4,7 @@
 // set is a bit per start between the first and the last one ever added:
 // cheap to copy (trials copy whole grids) and fast to walk.
 #include "cell_bits.h"
+#include "word_store.h"
 
 #include <cstdint>
 #include <vector>
@@ -29,8 +30,13 @@ public:
     // Largest position <= p, or kNone.
     int atOrBefore(int p) const;
     int after(int p) const { return atOrAfter(p + 1); }
+    // 64 bits, bit i set when from + i is a position.
+    std::uint64_t bitsAt(int from) const;
     // The position k steps from the first one, or kNone.
     int nth(int k) const;
+
+    // The same set of positions.
+    bool operator==(const BlockPositions& other) const;
 
     // Keeps the positions whose bit is set in `allowed`; returns how many went.
     int retain(const CellBits& allowed);
@@ -95,7 +101,7 @@ private:
     int count_ = 0;
     int first_ = kNone;
     int last_ = kNone;
-    std::vector<std::uint64_t> words_;
+    WordStore words_;
 };
 
 } // namespace vek2

@@ -7,21 +7,6 @@ void CellBits::reset(int length) {
     words_.assign((static_cast<std::size_t>(length_) + 63) / 64, 0);
 }
 
-std::uint64_t CellBits::bitsFrom(int from) const {
-    if (from >= length_)
-        return 0;
-    if (from < 0) {
-        if (from <= -64)
-            return 0;
-        return word(0) << (-from);
-    }
-    const std::size_t w = static_cast<std::size_t>(from) / 64;
-    const int r = from % 64;
-    if (r == 0)
-        return word(w);
-    return (word(w) >> r) | (word(w + 1) << (64 - r));
-}
-
 CellBits& CellBits::operator|=(const CellBits& other) {
     for (std::size_t w = 0; w < words_.size() && w < other.words_.size(); ++w)
         words_[w] |= other.words_[w];

@@ -23,7 +23,17 @@ public:
         return i >= 0 && i < length_ && (words_[static_cast<std::size_t>(i) / 64] >> (i % 64) & 1);
     }
     // 64 bits starting at cell `from` (cells outside the line read as 0).
-    std::uint64_t bitsFrom(int from) const;
+    std::uint64_t bitsFrom(int from) const {
+        if (from >= length_)
+            return 0;
+        if (from < 0)
+            return from <= -64 ? 0 : word(0) << (-from);
+        const std::size_t w = static_cast<std::size_t>(from) / 64;
+        const int r = from % 64;
+        if (r == 0)
+            return word(w);
+        return (word(w) >> r) | (word(w + 1) << (64 - r));
+    }
 
     CellBits& operator|=(const CellBits& other);
     // Bit i |= bit i + n of src (src shifted toward lower cells).

@@ -10,12 +10,6 @@ void CellIndex::reset(int length) {
         bits_[w] = inLine(w);
 }
 
-std::uint64_t CellIndex::inLine(std::size_t w) const {
-    if (w + 1 < words_ || length_ % 64 == 0)
-        return ~std::uint64_t{0};
-    return (std::uint64_t{1} << (length_ % 64)) - 1;
-}
-
 void CellIndex::write(int i, SolCell before, SolCell after) {
     const std::size_t w = static_cast<std::size_t>(i) / 64;
     const std::uint64_t bit = std::uint64_t{1} << (i % 64);
@@ -41,16 +35,6 @@ void CellIndex::write(int i, SolCell before, SolCell after) {
     };
     set(before, false);
     set(after, true);
-}
-
-std::uint64_t CellIndex::value(SolCell v, std::size_t w) const {
-    if (isUnknown(v))
-        return unknown(w);
-    if (v == kEmpty)
-        return empty(w);
-    if (v <= kColours)
-        return colour(v, w);
-    return 0; // no line holds such a value
 }
 
 int CellIndex::nextEmpty(int from) const {

@@ -27,9 +27,21 @@ public:
         return c >= 1 && c <= kColours ? bits_[(2 + static_cast<std::size_t>(c)) * words_ + w] : 0;
     }
     // Cells of exactly this value.
-    std::uint64_t value(SolCell v, std::size_t w) const;
+    std::uint64_t value(SolCell v, std::size_t w) const {
+        if (isUnknown(v))
+            return unknown(w);
+        if (v == kEmpty)
+            return empty(w);
+        if (v <= kColours)
+            return colour(v, w);
+        return 0; // no line holds such a value
+    }
     // Bits of the cells that exist in word w.
-    std::uint64_t inLine(std::size_t w) const;
+    std::uint64_t inLine(std::size_t w) const {
+        if (w + 1 < words_ || length_ % 64 == 0)
+            return ~std::uint64_t{0};
+        return (std::uint64_t{1} << (length_ % 64)) - 1;
+    }
 
     int nextEmpty(int from) const; // first empty cell at or after from, or length
     int prevEmpty(int from) const; // last empty cell at or before from, or -1

@@ -41,6 +41,8 @@ bool SolLine::testEdge(const Lines& parallel, const Lines& crossing) {
         }
     }
 
+    std::vector<SolCell> probe;
+    WalkBuffers walk;
     bool removed = false;
     for (SolBlock& block : blocks) {
         if (!block.fixedLength() || block.positions.size() <= 1)
@@ -57,18 +59,19 @@ bool SolLine::testEdge(const Lines& parallel, const Lines& crossing) {
                     dynamic_cast<const SolLine*>(parallel[static_cast<std::size_t>(target)].get());
                 if (!line || positionProduct(*line, kProductLimit) > kProductLimit)
                     continue;
-                SolLine probe(*line);
-                probe.checkSolution = false;
+                // The probed line's cells with the edge block's reach
+                // written in, as a trial copy of it would hold them.
+                probe = line->cells;
                 for (int u = f; u < f + block.minLength && u < length; ++u) {
                     const int len = edgeLen[static_cast<std::size_t>(u)];
-                    if (u >= probe.length)
+                    if (u >= line->length)
                         continue;
                     if (d < len)
-                        probe.setSol(u, static_cast<SolCell>(block.colour), "testEdge 1");
+                        probe[static_cast<std::size_t>(u)] = static_cast<SolCell>(block.colour);
                     else if (d == len && edgeGap[static_cast<std::size_t>(u)] == 1)
-                        probe.setSol(u, kEmpty, "testEdge 2");
+                        probe[static_cast<std::size_t>(u)] = kEmpty;
                 }
-                if (!probe.isSolvable()) {
+                if (!line->isSolvableWith(probe, walk)) {
                     refuted = true;
                     break;
                 }

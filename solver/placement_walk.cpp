@@ -7,25 +7,28 @@
 namespace vek2 {
 
 struct SolLine::Walk {
-    explicit Walk(const SolLine& line)
-        : length(line.length), starts(line.blockCount, 0),
-          marks(static_cast<std::size_t>(line.blockCount) * static_cast<std::size_t>(line.length),
-                0),
-          explored(marks.size(), 0), filledBefore(static_cast<std::size_t>(line.length) + 1, 0),
-          emptyBefore(static_cast<std::size_t>(line.length) + 1, 0),
-          nextFilled(static_cast<std::size_t>(line.length) + 1, line.length) {
-        for (int i = 0; i < length; ++i) {
-            const SolCell v = line.cells[static_cast<std::size_t>(i)];
-            filledBefore[static_cast<std::size_t>(i) + 1] =
-                filledBefore[static_cast<std::size_t>(i)] + isFilled(v);
-            emptyBefore[static_cast<std::size_t>(i) + 1] =
-                emptyBefore[static_cast<std::size_t>(i)] + (v == kEmpty);
+    // The buffers come from the line's working storage, so that repeated
+    // walks do not allocate.
+    Walk(const SolLine& line, const std::vector<SolCell>& lineCells, WalkBuffers& buffers)
+        : length(line.length), cells(lineCells), starts(buffers.starts), marks(buffers.marks),
+          explored(buffers.explored), filledBefore(buffers.filledBefore),
+          emptyBefore(buffers.emptyBefore), nextFilled(buffers.nextFilled) {
+        const std::size_t n = static_cast<std::size_t>(length);
+        starts.assign(line.blockCount, 0);
+        marks.assign(static_cast<std::size_t>(line.blockCount) * n, 0);
+        explored.assign(marks.size(), 0);
+        filledBefore.resize(n + 1);
+        emptyBefore.resize(n + 1);
+        nextFilled.resize(n + 1);
+        filledBefore[0] = emptyBefore[0] = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const SolCell v = cells[i];
+            filledBefore[i + 1] = filledBefore[i] + isFilled(v);
+            emptyBefore[i + 1] = emptyBefore[i] + (v == kEmpty);
         }
-        for (int i = length - 1; i >= 0; --i)
-            nextFilled[static_cast<std::size_t>(i)] =
-                isFilled(line.cells[static_cast<std::size_t>(i)])
-                    ? i
-                    : nextFilled[static_cast<std::size_t>(i) + 1];
+        nextFilled[n] = length;
+        for (std::size_t i = n; i-- > 0;)
+            nextFilled[i] = isFilled(cells[i]) ? static_cast<int>(i) : nextFilled[i + 1];
     }
 
     bool anyFilled(int from, int to) const { // cells from .. to - 1
@@ -53,12 +56,13 @@ struct SolLine::Walk {
     }
 
     int length;
-    std::vector<int> starts;
-    std::vector<std::uint8_t> marks;
+    const std::vector<SolCell>& cells;
+    std::vector<int>& starts;
+    std::vector<std::uint8_t>& marks;
     // Placements of the blocks after k depend only on where block k starts,
     // so a start explored once without success is not explored again.
-    std::vector<std::uint8_t> explored;
-    std::vector<int> filledBefore, emptyBefore, nextFilled;
+    std::vector<std::uint8_t>& explored;
+    std::vector<int>&filledBefore, &emptyBefore, &nextFilled;
 };
 
 namespace {
@@ -79,7 +83,7 @@ int extent(const SolBlock& block, int s, const std::vector<SolCell>& cells, int 
 void SolLine::enumeratePlacements(Walk& walk, unsigned k) const {
     if (k == blockCount) {
         const unsigned last = blockCount - 1;
-        const int e = extent(blocks[last], walk.starts[last], cells, length);
+        const int e = extent(blocks[last], walk.starts[last], walk.cells, length);
         if (walk.anyFilled(e, length))
             return; // a filled cell after the last block
         for (unsigned b = 0; b < blockCount; ++b)
@@ -90,7 +94,7 @@ void SolLine::enumeratePlacements(Walk& walk, unsigned k) const {
     if (k > 0) {
         const SolBlock& prev = blocks[k - 1];
         lo = walk.starts[k - 1] + prev.minLength + gap(k);
-        g = extent(prev, walk.starts[k - 1], cells, length);
+        g = extent(prev, walk.starts[k - 1], walk.cells, length);
         from = g + gap(k);
     }
     // Block k may not start after this filled cell: nothing else could cover
@@ -125,9 +129,13 @@ void SolLine::runWalk(Walk& walk) const {
 }
 
 bool SolLine::isSolvable() const {
+    return isSolvableWith(cells, scratch().walk);
+}
+
+bool SolLine::isSolvableWith(const std::vector<SolCell>& lineCells, WalkBuffers& buffers) const {
     if (blockCount == 0)
         return true;
-    Walk walk(*this);
+    Walk walk(*this, lineCells, buffers);
     runWalk(walk);
     for (unsigned b = 0; b < blockCount; ++b) {
         bool any = false;
@@ -141,11 +149,15 @@ bool SolLine::isSolvable() const {
 bool SolLine::checkVariants() {
     if (blockCount == 0)
         return false;
-    const bool anyUnknown = std::any_of(cells.begin(), cells.end(), isUnknown);
-    const bool allUnknown = std::all_of(cells.begin(), cells.end(), isUnknown);
+    const CellIndex& ix = cellIndex();
+    bool anyUnknown = false, allUnknown = true;
+    for (std::size_t w = 0; w < ix.words(); ++w) {
+        anyUnknown = anyUnknown || ix.unknown(w) != 0;
+        allUnknown = allUnknown && ix.unknown(w) == ix.inLine(w);
+    }
     if (!anyUnknown || allUnknown)
         return false;
-    Walk walk(*this);
+    Walk walk(*this, cells, scratch().walk);
     runWalk(walk);
     bool removed = false;
     for (unsigned b = 0; b < blockCount; ++b) {

@@ -25,6 +25,8 @@ public:
     bool updateLineSlow();
     // True when the cells admit at least one placement of every block.
     bool isSolvable() const;
+    // The same for other cells of this line, with the walk's buffers given.
+    bool isSolvableWith(const std::vector<SolCell>& lineCells, WalkBuffers& buffers) const;
 
     // Least number of empty cells between block i-1 and block i (i >= 1).
     int gap(unsigned i) const { return blocks[i - 1].colour == blocks[i].colour ? 1 : 0; }
@@ -50,6 +52,8 @@ private:
         bool matches(const SolLine& line) const;
         void moved(const SolLine& line, std::vector<unsigned>& out) const;
         void take(const SolLine& line);
+        // take() after a run that moved only these blocks.
+        void takeMoved(const SolLine& line, const std::vector<unsigned>& moved);
     };
     RulesRun fastAt_, slowAt_;
     // The last updateLine set nothing; the cells as they were then.
@@ -60,6 +64,16 @@ private:
     // for those listed.
     bool fastRules(const std::vector<unsigned>* only);
     bool slowRules(const std::vector<unsigned>* only);
+    // The slow rules one by one.
+    struct Span {
+        int from, to; // cells from .. to - 1
+    };
+    void emptyUncoveredCells(const std::vector<unsigned>* only);
+    Span coverRegion(const std::vector<unsigned>& only, const CellBits& emptied);
+    void markCoveredCells(const Span& region, bool inRegionOnly);
+    void spreadStarts(const SolBlock& block, std::vector<std::uint64_t>& covered) const;
+    void extendFillsLeft();
+    void extendFillsRight();
     void enoughBlocks();
     // The extension rules look at the blocks of one colour at a time.
     void prepareColour(std::uint8_t colour) const;

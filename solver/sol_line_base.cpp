@@ -3,11 +3,13 @@
 #include "consistency_error.h"
 
 #include <cstdio>
+#include <typeinfo>
 
 namespace vek2 {
 
 SolLineBase::SolLineBase(const std::vector<SolCell>& author, bool row, int lineNumber)
-    : isRow(row), number(lineNumber), cells(author.size(), kUnknown), solution(author),
+    : isRow(row), number(lineNumber), cells(author.size(), kUnknown),
+      solution(std::make_shared<const std::vector<SolCell>>(author)),
       length(static_cast<int>(author.size())), dirtyTo_(static_cast<int>(author.size()) - 1) {
     index_.reset(length);
     emptied_.reset(length);
@@ -39,6 +41,26 @@ void SolLineBase::assumePosition(int k) {
             return;
         }
     }
+}
+
+bool SolLineBase::sameTrialState(const SolLineBase& other) const {
+    if (typeid(*this) != typeid(other) || checkSolution || other.checkSolution ||
+        cells != other.cells || changed != other.changed || blocks.size() != other.blocks.size() ||
+        dirtyFrom_ != other.dirtyFrom_ || dirtyTo_ != other.dirtyTo_ ||
+        emptied_.length() != other.emptied_.length())
+        return false;
+    for (std::size_t w = 0; w * 64 < static_cast<std::size_t>(emptied_.length()); ++w)
+        if (emptied_.word(w) != other.emptied_.word(w))
+            return false;
+    // The cursors are not compared: every walk sets its block's cursor
+    // before it reads it.
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const SolBlock& x = blocks[b];
+        const SolBlock& y = other.blocks[b];
+        if (x.maxLength != y.maxLength || !(x.positions == y.positions))
+            return false;
+    }
+    return true;
 }
 
 int SolLineBase::totalPositions() const {

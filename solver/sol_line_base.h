@@ -44,9 +44,11 @@ public:
     // author's cell is a fault of the solving logic and throws.
     void setSol(int pos, SolCell value, const char* tag) {
         const std::size_t i = static_cast<std::size_t>(pos);
-        if (checkSolution && value != kUnknown && solution[i] != value)
+        if (checkSolution && value != kUnknown && (*solution)[i] != value)
             wrongSolution(pos, value, tag);
         if (cells[i] != value) {
+            if (!isUnknown(cells[i]))
+                ++overwrites_; // only a trial, in a contradiction, does so
             index_.write(pos, cells[i], value);
             cells[i] = value;
             noteWrite(pos);
@@ -62,11 +64,18 @@ public:
     std::vector<int> changed; // cells set since the driver last took them
     unsigned blockCount = 0;
     std::vector<SolCell> cells;
-    std::vector<SolCell> solution;
+    // Never changes: copies share it.
+    std::shared_ptr<const std::vector<SolCell>> solution;
     bool checkSolution = true;
     int length = 0;
     std::vector<SolBlock> blocks;
     std::vector<int> coverage; // scratch of the coverage rule
+
+    // Known cells written over with another value.
+    unsigned long overwrites() const { return overwrites_; }
+    // Everything of a trial copy that its further solving depends on (the
+    // counters aside, which only grow) equals the other line's.
+    virtual bool sameTrialState(const SolLineBase& other) const;
 
     // Counts every change of cells, positions or lengths, so that the driver
     // can skip work whose result cannot have changed since it last ran.
@@ -95,12 +104,22 @@ public:
         out = emptied_;
         emptied_.reset(length);
     }
+    // Counts the starts set from outside the filters, after which the rules
+    // must look at the whole line again.
     unsigned long resets() const { return resets_; }
+
+    // The buffers of the placement walk.
+    struct WalkBuffers {
+        std::vector<int> starts;
+        std::vector<std::uint8_t> marks, explored;
+        std::vector<int> filledBefore, emptyBefore, nextFilled;
+    };
 
 protected:
     // Working storage of the rules, kept between calls so that they do not
     // allocate; a copy of a line starts with none.
     struct Scratch {
+        WalkBuffers walk;
         struct Allowed {
             int minLength;
             bool fixed;
@@ -109,6 +128,7 @@ protected:
         ColourCells colourCells;
         std::vector<Allowed> allowed;
         std::vector<std::uint64_t> covered;
+        std::vector<std::uint64_t> reach, shifted, open;
         std::vector<std::uint64_t> region;
         CellBits emptied;
         std::vector<unsigned> movedBlocks, gaps;
@@ -117,18 +137,27 @@ protected:
         // their starts and ends for the extension rules.
         std::vector<unsigned> ofColour;
         bool prepared = false;
+        const void* preparedFor = nullptr; // the line whose blocks they are
         std::uint8_t preparedColour = 0;
         unsigned long preparedAt = 0;
         std::vector<int> runningMaxFirst, runningMaxLast, tailMinLastEnd, tailMinFirstEnd;
     };
+    // A copy of a line (a trial copy) works in the same storage as the line
+    // it was copied from: trials run one at a time, and copying the buffers
+    // or growing fresh ones for every trial would cost more than the trial's
+    // own work. What the storage remembers between calls is forgotten when
+    // it changes hands.
     class ScratchSpace {
     public:
-        ScratchSpace() = default;
-        ScratchSpace(const ScratchSpace&) {}
-        ScratchSpace& operator=(const ScratchSpace&) { return *this; }
-        Scratch data;
+        ScratchSpace() : data_(std::make_shared<Scratch>()) {}
+        ScratchSpace(const ScratchSpace& other) : data_(other.data_) { data_->prepared = false; }
+        ScratchSpace& operator=(const ScratchSpace&) = delete;
+        Scratch& data() const { return *data_; }
+
+    private:
+        std::shared_ptr<Scratch> data_;
     };
-    Scratch& scratch() const { return scratch_.data; }
+    Scratch& scratch() const { return scratch_.data(); }
     const CellIndex& cellIndex() const { return index_; }
 
     // filterPositions on every block, sharing the work between blocks of one
@@ -160,6 +189,7 @@ private:
     unsigned long positionsVersion_ = 0;
     unsigned long cellsVersion_ = 0;
     unsigned long resets_ = 0;
+    unsigned long overwrites_ = 0;
     CellBits emptied_;
     CellIndex index_;
     // Cells written since the positions were last filtered against them.

@@ -307,4 +307,11 @@ bool SolLineMixed::evaluateVariant() {
     return done;
 }
 
+bool SolLineMixed::sameTrialState(const SolLineBase& other) const {
+    const auto* mixed = dynamic_cast<const SolLineMixed*>(&other);
+    return mixed && SolLineBase::sameTrialState(other) && chosen == mixed->chosen &&
+           seen == mixed->seen && variantCover == mixed->variantCover &&
+           lastCells == mixed->lastCells;
+}
+
 } // namespace vek2

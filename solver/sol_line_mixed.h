@@ -19,6 +19,7 @@ public:
     bool checkVariants() override;
     int orderKey() const override;
     std::vector<int> colourMasks() const override;
+    bool sameTrialState(const SolLineBase& other) const override;
     bool applyColourMasks(const std::vector<int>& masks) override;
 
     // Fixes block b at start s and removes the starts of the other blocks

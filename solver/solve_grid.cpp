@@ -25,6 +25,12 @@ std::unique_ptr<SolLineBase> copyLine(const SolLineBase& line) {
 
 constexpr unsigned long kUnsettled = ~0UL;
 
+// What each step adds to the difficulty count: a pass in which line logic got
+// stuck, an edge probe that moved on, a trial that refuted an assumption.
+constexpr int kStuckPassWeight = 1;
+constexpr int kEdgeProbeWeight = 100;
+constexpr int kTrialWeight = 1000;
+
 } // namespace
 
 SolveGrid::SolveGrid(const std::vector<ClueLine>& columns, const std::vector<ClueLine>& rows,
@@ -82,6 +88,10 @@ SolveGrid::SolveGrid(const SolveGrid& other)
 SolveGrid::~SolveGrid() = default;
 
 SolLineBase& SolveGrid::lineById(std::size_t id) {
+    return id < width ? *columnLines[id] : *rowLines[id - width];
+}
+
+const SolLineBase& SolveGrid::lineById(std::size_t id) const {
     return id < width ? *columnLines[id] : *rowLines[id - width];
 }
 
@@ -339,7 +349,7 @@ int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTes
             fillQueue();
             if (testLines())
                 continue;
-            ++count; // line logic is stuck
+            count += kStuckPassWeight; // line logic is stuck
             if (environment_.keys && environment_.keys->isDown(Key::Escape)) {
                 stop = true;
                 break;
@@ -362,12 +372,12 @@ int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTes
                     }
                 }
                 if (edged) {
-                    count += 100;
+                    count += kEdgeProbeWeight;
                     continue;
                 }
             }
             if (allowTrials && tryPositions(refresher)) {
-                count += 1000;
+                count += kTrialWeight;
                 continue;
             }
             break;

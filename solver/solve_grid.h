@@ -55,6 +55,13 @@ public:
 
     const std::vector<SolLineBase*>& queue() const { return queue_; }
 
+    // For trials: the known cells written over with another value so far,
+    // a cheap digest of the state, and whether everything that the further
+    // solving of this trial depends on equals the other trial's.
+    unsigned long overwrites() const;
+    std::uint64_t trialStateDigest() const;
+    bool sameTrialState(const SolveGrid& other) const;
+
 private:
     std::size_t cellIndex(const SolLineBase& line, int i) const;
     std::size_t idOf(const SolLineBase& line) const;
@@ -64,6 +71,10 @@ private:
     void addWork(std::size_t id);
     void writeToGrid(SolLineBase& line);
     SolLineBase& lineById(std::size_t id);
+    const SolLineBase& lineById(std::size_t id) const;
+    // Runs the propagation of one trial; false when it ran into a
+    // contradiction.
+    bool propagateTrial();
 
     std::vector<SolLineBase*> queue_;
     // Per line (columns, then rows): the grid holds cells the line has not

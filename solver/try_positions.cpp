@@ -13,6 +13,93 @@ namespace {
 constexpr double kRefreshInterval = 0.1;
 } // namespace
 
+bool SolveGrid::propagateTrial() {
+    // A trial that has run into a contradiction may, instead of failing,
+    // go round in a loop of passes that set the same cells again and again
+    // until the budget is spent. Such a loop is found by comparing the whole
+    // state with one kept at growing distances (Brent's method): the passes
+    // are a function of that state, so once it repeats, every pass to come
+    // repeats one already made, none of which failed.
+    const long long passes = static_cast<long long>(width) * height;
+    std::unique_ptr<SolveGrid> kept;
+    std::uint64_t keptDigest = 0;
+    long long distance = 0, power = 1;
+    try {
+        long long budget = passes;
+        while (budget >= 0) {
+            fillQueue();
+            if (testLines() || testColours() || testVariants())
+                --budget;
+            else
+                break;
+            // A consistent trial only learns: its state cannot come back.
+            if (overwrites() == 0)
+                continue;
+            const std::uint64_t digest = trialStateDigest();
+            if (kept && digest == keptDigest && sameTrialState(*kept))
+                return true;
+            if (!kept || distance == power) {
+                kept = std::make_unique<SolveGrid>(*this);
+                keptDigest = digest;
+                power *= 2;
+                distance = 0;
+            }
+            ++distance;
+        }
+    } catch (const ConsistencyError&) {
+        return false;
+    }
+    return true;
+}
+
+unsigned long SolveGrid::overwrites() const {
+    unsigned long total = 0;
+    for (const auto& line : columnLines)
+        total += line->overwrites();
+    for (const auto& line : rowLines)
+        total += line->overwrites();
+    return total;
+}
+
+std::uint64_t SolveGrid::trialStateDigest() const {
+    std::uint64_t h = 1469598103934665603ull; // FNV-1a
+    const auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (SolCell v : cells)
+        mix(static_cast<std::uint8_t>(v));
+    for (std::size_t id = 0; id < keys_.size(); ++id)
+        mix(static_cast<std::uint64_t>(lineById(id).totalPositions()) << 8 | inWork_[id]);
+    return h;
+}
+
+bool SolveGrid::sameTrialState(const SolveGrid& other) const {
+    const std::size_t n = static_cast<std::size_t>(width) + height;
+    if (width != other.width || height != other.height || cells != other.cells ||
+        stop != other.stop || gridNews_ != other.gridNews_ || newsFrom_ != other.newsFrom_ ||
+        newsTo_ != other.newsTo_ || keys_ != other.keys_ || order_ != other.order_ ||
+        inWork_ != other.inWork_ || keyDirty_ != other.keyDirty_ || inPass_ != other.inPass_ ||
+        passPosition_ != other.passPosition_ || !pass_.empty() || !other.pass_.empty())
+        return false;
+    std::vector<std::size_t> work = work_, otherWork = other.work_;
+    std::vector<std::size_t> dirty = keyDirtyList_, otherDirty = other.keyDirtyList_;
+    std::sort(work.begin(), work.end());
+    std::sort(otherWork.begin(), otherWork.end());
+    std::sort(dirty.begin(), dirty.end());
+    std::sort(otherDirty.begin(), otherDirty.end());
+    if (work != otherWork || dirty != otherDirty)
+        return false;
+    for (std::size_t id = 0; id < n; ++id) {
+        const SolLineBase& line = lineById(id);
+        const SolLineBase& twin = other.lineById(id);
+        // The version counters only grow; what counts is whether the line
+        // is where it was last found settled or without variants.
+        if ((settledAt_[id] == line.version()) != (other.settledAt_[id] == twin.version()) ||
+            (noVariantsAt_[id] == line.version()) != (other.noVariantsAt_[id] == twin.version()) ||
+            !line.sameTrialState(twin))
+            return false;
+    }
+    return true;
+}
+
 bool SolveGrid::tryPositions(Refreshable* refresher) {
     const std::size_t nC = width, nR = height;
     const std::size_t m = std::max(nC, nR);
@@ -48,18 +135,7 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
                         line->checkSolution = false;
                     trial.lineById(id).assumePosition(k);
                     trial.touch(trial.lineById(id));
-                    try {
-                        long long budget = static_cast<long long>(nR * nC);
-                        while (budget >= 0) {
-                            trial.fillQueue();
-                            if (trial.testLines() || trial.testColours() || trial.testVariants())
-                                --budget;
-                            else
-                                break;
-                        }
-                    } catch (const ConsistencyError&) {
-                        refuted = true;
-                    }
+                    refuted = !trial.propagateTrial();
                 }
                 if (!refuted)
                     continue;

@@ -1,5 +1,6 @@
 // vek2-check: loads, checks and reports on crossword files without a display.
 #include "crossword_check.h"
+#include "vek2_version.h"
 
 #include <wx/init.h>
 
@@ -11,9 +12,25 @@
 namespace vek2 {
 namespace {
 
+const char kUsage[] =
+    "Использование: vek2-check [ПАРАМЕТР]... ФАЙЛ...\n"
+    "Читает кроссворды .vek, как редактор, проверяет их перед публикацией и решает\n"
+    "по числам; для каждого файла печатает размер, цифры, начальную сложность,\n"
+    "итог проверки и отчёт о решении.\n"
+    "  --json                 по одному объекту JSON в строке на файл\n"
+    "  --clues                добавить в JSON числа столбцов и строк\n"
+    "  --trials               где логика встала, пробовать положения блоков\n"
+    "  --edges                где логика встала, пробовать края по соседним линиям\n"
+    "  --ignore-check         решать и те кроссворды, что не прошли проверку\n"
+    "  --time-limit СЕКУНДЫ   остановить решение по истечении времени\n"
+    "  -h, --help             показать эту справку и выйти\n"
+    "      --version          показать версию и выйти\n"
+    "      --                 дальше только имена файлов\n"
+    "Код выхода: 0 — все файлы прочитаны и прошли проверку; 1 — проверка или решение\n"
+    "не прошли; 2 — файл не прочитан или параметры неверны.\n";
+
 int usage() {
-    std::cerr << "Использование: vek2-check [--json] [--clues] [--trials] [--edges] "
-                 "[--ignore-check] [--time-limit СЕКУНДЫ] ФАЙЛ...\n";
+    std::cerr << kUsage;
     return static_cast<int>(CheckStatus::Unreadable);
 }
 
@@ -34,6 +51,12 @@ int checkerMain(int argc, char** argv) {
             files.push_back(arg);
         } else if (arg == "--") {
             onlyFiles = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "vek2-check " VEK2_VERSION "\n";
+            return 0;
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--clues") {

@@ -5,28 +5,14 @@
 #include "key_state.h"
 #include "vek2_doc.h"
 #include "vek2_view.h"
+#include "view_host.h"
 
-#include <wx/app.h>
 #include <wx/event.h>
 
 namespace vek2 {
 
-namespace {
-
-// Asked at the moment of the fill; the application owns the state in use.
-bool ctrlHeld() {
-    const auto* source = dynamic_cast<const KeyStateSource*>(wxTheApp);
-    return source && source->keyState().isDown(Key::Ctrl);
-}
-
-bool areaSelected(const wxRect& selection) {
-    return selection.width >= 2 || selection.height >= 2;
-}
-
-} // namespace
-
 void Vek2View::mouseEvent(const wxMouseEvent& event, int scrollX, int scrollY) {
-    if (cellSize <= 0)
+    if (cellSize_ <= 0)
         return;
     Crossword& cw = crossword();
     cw.updateLines();
@@ -39,68 +25,72 @@ void Vek2View::mouseEvent(const wxMouseEvent& event, int scrollX, int scrollY) {
         press(inside, event.RightDown());
     else if (event.LeftUp() || event.RightUp())
         release(event.ShiftDown());
+    // The preview of the pending edit follows the mouse.
+    changed();
 }
 
 bool Vek2View::cellUnderMouse(wxPoint position, int scrollX, int scrollY) {
     const Crossword& cw = crossword();
     const int dx = cw.showDigits ? cw.rowDigits : 0;
     const int dy = cw.showDigits ? cw.columnDigits : 0;
-    const wxPoint cell((position.x + scrollX) / cellSize - dx,
-                       (position.y + scrollY) / cellSize - dy);
-    dragCell = clampedIntoField(cell, cw.sizex, cw.sizey);
-    return dragCell == cell;
+    const wxPoint cell((position.x + scrollX) / cellSize_ - dx,
+                       (position.y + scrollY) / cellSize_ - dy);
+    editing_.dragCell = clampedIntoField(cell, cw.sizex, cw.sizey);
+    return editing_.dragCell == cell;
 }
 
 void Vek2View::press(bool inside, bool rightButton) {
     if (!inside)
         return;
-    if (selectMode) {
+    if (editing_.selectMode) {
         // Inside the selection the press grabs it; elsewhere a new one begins.
-        if (!selection.Contains(dragCell))
-            selection = wxRect(dragCell.x, dragCell.y, 1, 1);
+        if (!editing_.selection.Contains(editing_.dragCell))
+            editing_.selection = wxRect(editing_.dragCell.x, editing_.dragCell.y, 1, 1);
     } else {
-        drawColour = rightButton ? 0 : currentColour;
+        editing_.drawColour = rightButton ? 0 : editing_.currentColour;
     }
-    dragStart = dragCell;
+    editing_.dragStart = editing_.dragCell;
 }
 
 void Vek2View::release(bool shiftDown) {
-    if (dragStart.x == -1)
+    if (!editing_.dragging())
         return;
     const Crossword& cw = crossword();
     // An undo while the button was held may have made the field smaller.
-    dragStart = clampedIntoField(dragStart, cw.sizex, cw.sizey);
-    if (selectMode && areaSelected(selection)) {
-        moveSelection(dragCell.x - dragStart.x, dragCell.y - dragStart.y);
-    } else if (selectMode) {
-        selection = spannedRect(dragStart, dragCell);
-        if (!areaSelected(selection))
-            selectMode = false;
-    } else if (shiftDown || fillMode) {
+    editing_.dragStart = clampedIntoField(editing_.dragStart, cw.sizex, cw.sizey);
+    if (editing_.selectMode && editing_.areaSelected()) {
+        moveSelection(editing_.dragCell.x - editing_.dragStart.x,
+                      editing_.dragCell.y - editing_.dragStart.y);
+    } else if (editing_.selectMode) {
+        editing_.selection = spannedRect(editing_.dragStart, editing_.dragCell);
+        if (!editing_.areaSelected())
+            editing_.selectMode = false;
+    } else if (shiftDown || editing_.fillMode) {
         fillFromDragCell();
-        fillMode = false;
+        editing_.fillMode = false;
     } else {
         drawRectangle();
     }
-    dragStart.x = -1;
+    editing_.dragStart.x = -1;
 }
 
 void Vek2View::drawRectangle() {
-    Crossword& cw = crossword();
-    cw.snapshot(true);
-    document()->Modify(true);
-    const wxRect area = spannedRect(dragStart, dragCell);
-    for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
-        for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
-            cw.setCell(x, y, drawColour);
+    const wxRect area = spannedRect(editing_.dragStart, editing_.dragCell);
+    const std::uint8_t colour = editing_.drawColour;
+    document()->edit([&](Crossword& cw) {
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+            for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+                cw.setCell(x, y, colour);
+    });
 }
 
 void Vek2View::fillFromDragCell() {
-    Crossword& cw = crossword();
-    // Recorded also when the start cell has the fill colour already.
-    cw.snapshot(true);
-    document()->Modify(true);
-    cw.fill(dragCell.x, dragCell.y, drawColour, ctrlHeld());
+    // Ctrl is asked at the moment of the fill. Recorded also when the start
+    // cell has the fill colour already.
+    const bool keepOutline = host_.keyState().isDown(Key::Ctrl);
+    const wxPoint from = editing_.dragCell;
+    const std::uint8_t colour = editing_.drawColour;
+    document()->edit([&](Crossword& cw) { cw.fill(from.x, from.y, colour, keepOutline); });
 }
 
 void Vek2View::moveSelection(int dx, int dy) {
@@ -108,7 +98,7 @@ void Vek2View::moveSelection(int dx, int dy) {
     cw.updateLines();
     const int width = cw.sizex;
     const int height = cw.sizey;
-    const wxRect s = selection;
+    const wxRect s = editing_.selection;
     // A selection made before the field shrank may reach past it.
     if (width <= 0 || height <= 0 || s.x < 0 || s.y < 0 || s.width < 0 || s.height < 0 ||
         s.x + s.width > width || s.y + s.height > height)
@@ -121,8 +111,8 @@ void Vek2View::moveSelection(int dx, int dy) {
         dx = width - s.width - s.x;
     if (s.y + s.height + dy > height)
         dy = height - s.height - s.y;
+    editing_.selection.Offset(dx, dy);
     document()->moveArea(s.x, s.y, s.width, s.height, dx, dy);
-    selection.Offset(dx, dy);
 }
 
 } // namespace vek2

@@ -1,11 +1,12 @@
-// The small preview of the picture shown beside the canvas.
+#include "preview_image.h"
+
 #include "crossword.h"
 #include "palette.h"
-#include "vek2_view.h"
 
 #include <wx/image.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vek2 {
 
@@ -17,13 +18,11 @@ void setPixel(wxImage& image, int x, int y, Rgb colour) {
 
 } // namespace
 
-const wxBitmap& Vek2View::previewImage(int paneWidth, int paneHeight) {
-    Crossword& cw = crossword();
-    cw.updateLines();
+wxBitmap previewImage(const Crossword& cw, int paneWidth, int paneHeight) {
     const int W = cw.sizex;
     const int H = cw.sizey;
-    if (W == 0 || H == 0 || cw.solvedShown)
-        return previewBitmap;
+    if (W == 0 || H == 0)
+        return wxNullBitmap;
 
     // One pixel per cell; an orange column right of the picture and an
     // orange row below it, then a white column.
@@ -56,15 +55,24 @@ const wxBitmap& Vek2View::previewImage(int paneWidth, int paneHeight) {
             setPixel(image, W, y, white);
     }
 
-    const int s = std::max(1, std::min(paneHeight / H, (paneWidth - 1) / W));
+    const int fit = std::min(paneHeight / H, (paneWidth - 1) / W);
+    if (fit < 1 && paneWidth > 0 && paneHeight > 0) {
+        // Larger than the pane: the whole picture in small, keeping its
+        // shape; each pixel averages the cells it covers.
+        const double factor = std::min(static_cast<double>(paneWidth) / (W + 2),
+                                       static_cast<double>(paneHeight) / (H + 1));
+        const int width = std::max(1, static_cast<int>(std::lround((W + 2) * factor)));
+        const int height = std::max(1, static_cast<int>(std::lround((H + 1) * factor)));
+        return wxBitmap(image.Scale(width, height, wxIMAGE_QUALITY_BOX_AVERAGE));
+    }
+    const int s = std::max(1, fit);
     // Only what the pane can show is enlarged: a huge field would otherwise
     // cost a huge bitmap at every repaint.
     const int shownWidth = paneWidth > 0 ? std::min(W + 2, (paneWidth + s - 1) / s) : W + 2;
     const int shownHeight = paneHeight > 0 ? std::min(H + 1, (paneHeight + s - 1) / s) : H + 1;
     if (shownWidth < W + 2 || shownHeight < H + 1)
         image = image.GetSubImage(wxRect(0, 0, shownWidth, shownHeight));
-    previewBitmap = wxBitmap(image.Scale(shownWidth * s, shownHeight * s, wxIMAGE_QUALITY_NEAREST));
-    return previewBitmap;
+    return wxBitmap(image.Scale(shownWidth * s, shownHeight * s, wxIMAGE_QUALITY_NEAREST));
 }
 
 } // namespace vek2

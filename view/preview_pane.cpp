@@ -5,7 +5,7 @@
 namespace vek2 {
 
 PreviewPane::PreviewPane(wxWindow* parent)
-    : wxWindow(parent, wxID_ANY, wxPoint(0, 0), wxSize(200, 222), 0) {
+    : wxWindow(parent, wxID_ANY, wxPoint(0, 0), wxSize(kPreviewPaneWidth, kPreviewPaneHeight), 0) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(*wxWHITE);
     SetDoubleBuffered(true);

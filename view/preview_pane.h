@@ -6,6 +6,10 @@
 
 namespace vek2 {
 
+// The pane's size when it is docked beside the canvas.
+inline constexpr int kPreviewPaneWidth = 200;
+inline constexpr int kPreviewPaneHeight = 222;
+
 class PreviewPane : public wxWindow {
 public:
     explicit PreviewPane(wxWindow* parent);

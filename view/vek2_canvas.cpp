@@ -1,22 +1,19 @@
 #include "vek2_canvas.h"
 
-#include "command_ids.h"
 #include "crossword.h"
 #include "preview_pane.h"
 #include "scale.h"
 #include "vek2_view.h"
 
-#include <wx/aui/auibar.h>
 #include <wx/docview.h>
 
 #include <algorithm>
 
 namespace vek2 {
 
-Vek2Canvas::Vek2Canvas(wxDocParentFrame* frame, wxAuiToolBar* toolbar,
-                       std::function<void()> updateStatus)
+Vek2Canvas::Vek2Canvas(wxDocParentFrame* frame)
     : wxScrolledWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxScrolledWindowStyle),
-      frame_(frame), toolbar_(toolbar), updateStatus_(std::move(updateStatus)) {
+      frame_(frame) {
     SetDoubleBuffered(true);
     // The pane belongs to the frame, which docks it beside the canvas.
     previewPane_ = new PreviewPane(frame);
@@ -41,8 +38,6 @@ void Vek2Canvas::OnDraw(wxDC& dc) {
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
         previewPane_->setBitmap(wxNullBitmap);
-        updateTools(nullptr);
-        updateStatus_();
         return;
     }
     Crossword& cw = view->crossword();
@@ -52,45 +47,15 @@ void Vek2Canvas::OnDraw(wxDC& dc) {
     previewPane_->setBitmap(view->previewImage(pane.x, pane.y));
 
     const wxSize area = fitArea();
-    view->cellSize = view->scale == 0 ? fitCellSize(area.x, area.y, cw) : view->scale;
+    view->setCellSize(view->scale() == 0 ? fitCellSize(area.x, area.y, cw) : view->scale());
     const wxSize cells = drawingCells(cw);
-    const wxSize virtualSize(view->cellSize * cells.x, view->cellSize * cells.y);
+    const wxSize virtualSize(view->cellSize() * cells.x, view->cellSize() * cells.y);
     if (virtualSize != virtualSize_) {
         virtualSize_ = virtualSize;
         SetVirtualSize(virtualSize);
     }
 
     view->OnDraw(&dc);
-    updateTools(view);
-    updateStatus_();
-}
-
-void Vek2Canvas::updateTools(const Vek2View* view) {
-    if (!toolbar_)
-        return;
-    const bool canUndo = view && !view->crossword().undoList.empty();
-    const bool canRedo = view && !view->crossword().redoList.empty();
-    const bool selecting = view && view->selectMode;
-    const bool filling = view && view->fillMode;
-    bool changed = false;
-    const auto enable = [&](int id, bool on) {
-        if (toolbar_->GetToolEnabled(id) != on) {
-            toolbar_->EnableTool(id, on);
-            changed = true;
-        }
-    };
-    const auto toggle = [&](int id, bool on) {
-        if (toolbar_->GetToolToggled(id) != on) {
-            toolbar_->ToggleTool(id, on);
-            changed = true;
-        }
-    };
-    enable(idOf(CommandId::Undo), canUndo);
-    enable(idOf(CommandId::Redo), canRedo);
-    toggle(idOf(CommandId::AreaTool), selecting);
-    toggle(idOf(CommandId::FillTool), filling);
-    if (changed)
-        toolbar_->Refresh(false);
 }
 
 void Vek2Canvas::onMouse(wxMouseEvent& event) {
@@ -102,7 +67,6 @@ void Vek2Canvas::onMouse(wxMouseEvent& event) {
     if (button || drag) {
         const wxPoint start = GetViewStart();
         view->mouseEvent(event, start.x * kScrollUnit, start.y * kScrollUnit);
-        Refresh(false);
     }
     if (event.GetEventType() == wxEVT_MOUSEWHEEL && event.GetWheelRotation() != 0 &&
         event.GetWheelDelta() != 0) {

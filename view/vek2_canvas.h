@@ -1,13 +1,9 @@
 #pragma once
 // The scrolled window in the middle of the main frame on which the current
 // view draws the field. At every repaint it decides the cell size, sizes the
-// scrollable area, lets the view draw, refreshes the preview pane and brings
-// the history and editing tools and the status bar in line.
+// scrollable area, lets the view draw and refreshes the preview pane.
 #include <wx/scrolwin.h>
 
-#include <functional>
-
-class wxAuiToolBar;
 class wxDocParentFrame;
 
 namespace vek2 {
@@ -19,9 +15,7 @@ class Vek2Canvas : public wxScrolledWindow {
 public:
     static constexpr int kScrollUnit = 20; // pixels per scroll unit
 
-    // updateStatus rewrites the frame's status bar; it is called at the end
-    // of every repaint.
-    Vek2Canvas(wxDocParentFrame* frame, wxAuiToolBar* toolbar, std::function<void()> updateStatus);
+    explicit Vek2Canvas(wxDocParentFrame* frame);
 
     void OnDraw(wxDC& dc) override;
 
@@ -34,12 +28,9 @@ public:
 
 private:
     void onMouse(wxMouseEvent& event);
-    void updateTools(const Vek2View* view);
 
     wxDocParentFrame* frame_;
-    wxAuiToolBar* toolbar_;
     PreviewPane* previewPane_;
-    std::function<void()> updateStatus_;
     wxSize virtualSize_;
 };
 

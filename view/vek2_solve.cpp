@@ -1,15 +1,18 @@
 #include "vek2_solve.h"
 
+#include "clock.h"
 #include "crossword.h"
 
 #include <wx/app.h>
 #include <wx/progdlg.h>
 #include <wx/window.h>
 
+#include <algorithm>
+
 namespace vek2 {
 
 Vek2Solve::Vek2Solve(Crossword& crossword, wxWindow* window, SolveEnvironment environment)
-    : crossword_(crossword), window_(window),
+    : crossword_(crossword), window_(window), clock_(environment.clock),
       run_(crossword.columns, crossword.rows, crossword.cells, std::move(environment)) {}
 
 Vek2Solve::~Vek2Solve() = default;
@@ -24,28 +27,45 @@ void Vek2Solve::openProgress() {
     }
 }
 
+double Vek2Solve::now() const {
+    const SteadyClock steady;
+    return (clock_ ? *clock_ : static_cast<const Clock&>(steady)).now();
+}
+
 void Vek2Solve::refresh() {
+    const double time = now();
+    if (!progress_ && time - started_ < kProgressDelay)
+        return;
+    if (refreshCount_ > 0 && time - lastShown_ < kRefreshInterval)
+        return;
+    if (!progress_)
+        openProgress();
+    showProgress(time, time >= nextRepaint_);
+}
+
+void Vek2Solve::showProgress(double time, bool repaintNow) {
     ++refreshCount_;
+    lastShown_ = time;
     if (progress_) {
+        // Lets the toolkit handle pending events, the Skip button among them.
         bool skipped = false;
         progress_->Update(refreshCount_ % 100, wxString(), &skipped);
         run_.grid().stop = skipped;
     }
     run_.solvedMask(crossword_.solvedMask);
-    if (window_) {
+    if (window_ && repaintNow) {
+        window_->Refresh(false);
         window_->Update();
-        if (refreshCount_ % 10 == 0) {
-            window_->Refresh(false);
-            wxYieldIfNeeded();
-        }
+        const double finished = now();
+        nextRepaint_ = finished + std::max(kRefreshInterval, 10 * (finished - time));
     }
 }
 
 SolveOutcome Vek2Solve::run(bool allowTrials, bool allowEdgeTests) {
-    openProgress();
+    started_ = now();
     const SolveOutcome outcome = run_.run(this, allowTrials, allowEdgeTests);
     crossword_.difficulty = outcome.count;
-    refresh();
+    showProgress(now(), true);
     wxYieldIfNeeded();
     progress_.reset();
     return outcome;

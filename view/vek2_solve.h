@@ -25,26 +25,42 @@ public:
     Vek2Solve(Crossword& crossword, wxWindow* window, SolveEnvironment environment);
     ~Vek2Solve() override;
 
-    // Shows progress, stops the run when Skip was pressed, and marks the
-    // cells found so far in the solved mask.
+    // Called at every pass of the solving loop. A run that lasts longer than
+    // kProgressDelay gets the progress dialog; then, at most every
+    // kRefreshInterval seconds (on the environment's clock), the dialog is
+    // updated and the toolkit handles pending events (Skip stops the run),
+    // and the canvas shows the cells found so far. Repainting a large field
+    // costs time of its own, so the canvas is repainted at most once per ten
+    // times the last repaint took.
     void refresh() override;
+    static constexpr double kProgressDelay = 0.3;
+    static constexpr double kRefreshInterval = 0.05;
 
     // Solves and stores the difficulty in the crossword.
     SolveOutcome run(bool allowTrials, bool allowEdgeTests);
 
     SolveGrid& grid() { return run_.grid(); }
     wxProgressDialog* progress() const { return progress_.get(); }
+    // How often the progress was shown.
     int refreshCount() const { return refreshCount_; }
 
-    // Opens the progress dialog at the bottom right of the window; run does
-    // this itself.
+    // Opens the progress dialog at the bottom right of the window; a run
+    // does this itself once it has lasted kProgressDelay.
     void openProgress();
 
 private:
+    double now() const;
+    // Updates the dialog, the solved mask and, when due, the canvas.
+    void showProgress(double now, bool repaintNow);
+
     Crossword& crossword_;
     wxWindow* window_;
     std::unique_ptr<wxProgressDialog> progress_;
     int refreshCount_ = 0;
+    const Clock* clock_; // none: a steady clock
+    double started_ = 0;
+    double lastShown_ = 0;
+    double nextRepaint_ = 0;
     SolveRun run_;
 };
 

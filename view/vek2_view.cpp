@@ -1,22 +1,19 @@
 #include "vek2_view.h"
 
-#include "digit_tiles.h"
+#include "crossword.h"
+#include "preview_image.h"
 #include "vek2_doc.h"
-
-#include <wx/app.h>
-#include <wx/window.h>
+#include "view_host.h"
 
 namespace vek2 {
 
-wxIMPLEMENT_DYNAMIC_CLASS(Vek2View, wxView);
+wxIMPLEMENT_CLASS(Vek2View, wxView);
 
-Vek2View::Vek2View() = default;
+Vek2View::Vek2View(ViewHost& host) : host_(host) {}
 
 Vek2View::~Vek2View() {
     // The canvas must not keep showing a document that is gone.
-    if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
-        if (!top->IsBeingDeleted())
-            top->Refresh();
+    host_.viewClosed(*this);
 }
 
 bool Vek2View::OnCreate(wxDocument* doc, long flags) {
@@ -24,14 +21,25 @@ bool Vek2View::OnCreate(wxDocument* doc, long flags) {
         return false;
     // One frame shows the one document: the view draws into it and becomes
     // the manager's current view at once.
-    SetFrame(wxTheApp->GetTopWindow());
+    SetFrame(host_.viewFrame());
     Activate(true);
     return true;
 }
 
+void Vek2View::OnDraw(wxDC* dc) {
+    if (!dc)
+        return;
+    Crossword& cw = crossword();
+    cw.updateLines();
+    painter_.paint(*dc, cw, editing_, cellSize_);
+}
+
 void Vek2View::OnUpdate(wxView*, wxObject*) {
-    if (wxWindow* top = wxTheApp->GetTopWindow())
-        top->Refresh(false);
+    host_.documentChanged(*this);
+}
+
+void Vek2View::changed() {
+    host_.viewChanged(*this);
 }
 
 Vek2Doc* Vek2View::document() const {
@@ -40,6 +48,49 @@ Vek2Doc* Vek2View::document() const {
 
 Crossword& Vek2View::crossword() const {
     return document()->crossword();
+}
+
+const wxBitmap& Vek2View::previewImage(int paneWidth, int paneHeight) {
+    Crossword& cw = crossword();
+    // While a solving run is shown, the preview keeps the author's picture.
+    if (cw.solvedShown)
+        return previewBitmap_;
+    const wxBitmap image = vek2::previewImage(cw, paneWidth, paneHeight);
+    if (image.IsOk())
+        previewBitmap_ = image;
+    return previewBitmap_;
+}
+
+void Vek2View::setScale(int scale) {
+    scale_ = scale;
+    changed();
+}
+
+void Vek2View::adopt(int userscale) {
+    crossword().undoList.clear();
+    crossword().redoList.clear();
+    scale_ = userscale;
+    adopted_ = true;
+    changed();
+}
+
+void Vek2View::setColour(std::uint8_t colour) {
+    editing_.currentColour = colour;
+}
+
+void Vek2View::setSelectMode(bool on) {
+    editing_.selectMode = on;
+    changed();
+}
+
+void Vek2View::setFillMode(bool on) {
+    editing_.fillMode = on;
+    changed();
+}
+
+void Vek2View::select(const wxRect& area) {
+    editing_.selection = area;
+    changed();
 }
 
 } // namespace vek2

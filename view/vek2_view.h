@@ -1,34 +1,61 @@
 #pragma once
 // The view of a crossword document: zoom and editing state, the drawing of
 // the field with its clues, grid and editing previews, and the small preview
-// image beside the canvas.
+// image beside the canvas. It reaches its window only through the host it
+// was created with.
+#include "editing_state.h"
+#include "field_painter.h"
+
 #include <wx/bitmap.h>
 #include <wx/docview.h>
 #include <wx/gdicmn.h>
 
 #include <cstdint>
-#include <memory>
 
-class wxColour;
 class wxDC;
 class wxMouseEvent;
 
 namespace vek2 {
 
-class DigitTiles;
-class Vek2Doc;
 class Crossword;
+class Vek2Doc;
+class ViewHost;
 
 class Vek2View : public wxView {
 public:
-    Vek2View();
+    explicit Vek2View(ViewHost& host);
     ~Vek2View() override;
 
     bool OnCreate(wxDocument* doc, long flags) override;
     void OnDraw(wxDC* dc) override;
+    // Every change of the document arrives here; the view only asks its
+    // window to show it.
     void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
     // The frame keeps its own title; file name changes must not overwrite it.
     void OnChangeFilename() override {}
+
+    Vek2Doc* document() const;
+    Crossword& crossword() const;
+
+    // --- zoom ---
+    // Pixels per cell chosen by the author; 0 = fit to the window.
+    int scale() const { return scale_; }
+    void setScale(int scale);
+    // Pixels per cell in use, decided by the canvas at every repaint.
+    int cellSize() const { return cellSize_; }
+    void setCellSize(int cellSize) { cellSize_ = cellSize; }
+    // A view the frame has not seen yet starts with the stored zoom and an
+    // empty history; a view that stayed open keeps both.
+    bool adopted() const { return adopted_; }
+    void adopt(int userscale);
+
+    // --- editing tools ---
+    const EditingState& editing() const { return editing_; }
+    void setColour(std::uint8_t colour);
+    void setSelectMode(bool on);
+    void setFillMode(bool on);
+    // Selects the area in cells, as a drag of the area tool does.
+    void select(const wxRect& area);
 
     // Mouse entry of the canvas: presses, releases and drags, with the scroll
     // offset of the canvas in pixels. A press over the field starts an edit,
@@ -46,21 +73,6 @@ public:
     // a pane of the given size. Kept unchanged while a solving run is shown.
     const wxBitmap& previewImage(int paneWidth, int paneHeight);
 
-    Vek2Doc* document() const;
-    Crossword& crossword() const;
-
-    int scale = 0;                  // zoom in pixels per cell, 0 = fit to the window
-    int cellSize = 0;               // pixels per cell in use
-    std::uint8_t currentColour = 1; // chosen with the colour tools
-    bool selectMode = false;        // area tool on
-    bool fillMode = false;          // fill tool on
-    wxPoint dragStart{-1, -1};      // cell of the pending press; x = -1: none
-    wxPoint dragCell{-1, -1};       // cell under the mouse at the last event
-    std::uint8_t drawColour = 0;    // what the pending press applies
-    wxRect selection{0, 0, 0, 0};   // selected area in cells
-    wxBitmap previewBitmap;         // last result of previewImage
-    bool adopted = false;           // the frame has given it its zoom and title
-
 private:
     // Sets dragCell to the field cell under the pixel, clamped into the
     // field; false when the pixel is not over the field.
@@ -69,12 +81,18 @@ private:
     void release(bool shiftDown);
     void drawRectangle();
     void fillFromDragCell();
+    // The view's own state changed: show it.
+    void changed();
 
-    void drawDigit(wxDC& dc, int x, int y, const wxColour& colour, int number, bool mono);
+    ViewHost& host_;
+    int scale_ = 0;
+    int cellSize_ = 0;
+    bool adopted_ = false;
+    EditingState editing_;
+    FieldPainter painter_;
+    wxBitmap previewBitmap_; // last result of previewImage
 
-    std::unique_ptr<DigitTiles> digitTiles_; // clue numbers rendered once per font
-
-    wxDECLARE_DYNAMIC_CLASS(Vek2View);
+    wxDECLARE_CLASS(Vek2View);
 };
 
 } // namespace vek2

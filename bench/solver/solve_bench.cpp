@@ -1,12 +1,14 @@
 // Solving speed: every published puzzle, logic only and with trials and edge
 // probing, and generated large fields, noise and smooth photo-like pictures.
-// The file is read once; only the solve is measured.
+// The file is read once; only the solve is measured. Loading a large file and
+// building its clue lines are measured apart (load/, clues/).
 //   build/bench/solver/solve_bench [--benchmark_filter=...]
 #include "crossword_file.h"
 #include "solve_grid.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/dir.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 
@@ -99,7 +101,25 @@ void registerPuzzles() {
             solveOnce(s, *cw, true);
         })->Unit(benchmark::kMillisecond);
     }
-    for (int side : {100, 300})
+    const std::string largest = std::string(VEK2_PUZZLE_DIR) + "/cauldron-512.vek";
+    if (wxFileExists(largest)) {
+        benchmark::RegisterBenchmark("load/cauldron-512", [largest](benchmark::State& s) {
+            for (auto _ : s) {
+                Crossword cw;
+                Load(cw, wxString::FromUTF8(largest));
+                benchmark::DoNotOptimize(cw.rows.data());
+            }
+        })->Unit(benchmark::kMillisecond);
+    }
+    auto large = std::make_shared<Crossword>(generated(512, 512, true, 7));
+    benchmark::RegisterBenchmark("clues/smooth-512", [large](benchmark::State& s) {
+        for (auto _ : s) {
+            large->linesValid = false;
+            large->updateLines();
+            benchmark::DoNotOptimize(large->rows.data());
+        }
+    })->Unit(benchmark::kMillisecond);
+    for (int side : {100, 300, 500})
         for (bool smooth : {false, true}) {
             auto cw = std::make_shared<Crossword>(generated(side, side, smooth, 7));
             const std::string name =

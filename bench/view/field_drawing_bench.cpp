@@ -3,8 +3,8 @@
 // pictures shaped like real crosswords (rings and stripes, a handful of
 // blocks per line) and on noise (the most clues a line can have).
 #include "crossword.h"
-#include "vek2_doc.h"
-#include "vek2_view.h"
+#include "field_painter.h"
+#include "preview_image.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -41,15 +41,14 @@ void drawNoise(Crossword& cw, int side) {
             cw.setCell(x, y, static_cast<std::uint8_t>(random() % 2));
 }
 
-// A document with its view, as the framework would make them.
+// A crossword with the digits shown and its painter, as the view holds them.
 struct Scene {
-    Vek2Doc doc;
-    Vek2View* view = new Vek2View; // owned by the document once attached
+    Crossword cw;
+    FieldPainter painter;
+    EditingState editing;
     wxBitmap bitmap;
 
     Scene(int side, bool noise) {
-        view->SetDocument(&doc);
-        Crossword& cw = doc.crossword();
         if (noise)
             drawNoise(cw, side);
         else
@@ -58,16 +57,16 @@ struct Scene {
         cw.updateLines();
         bitmap.Create((cw.sizex + cw.rowDigits) * kCellSize,
                       (cw.sizey + cw.columnDigits) * kCellSize, 24);
-        view->cellSize = kCellSize;
     }
+    void paint(wxDC& dc) { painter.paint(dc, cw, editing, kCellSize); }
 };
 
 void fieldDrawing(benchmark::State& state, bool noise) {
     Scene scene(static_cast<int>(state.range(0)), noise);
     wxMemoryDC dc(scene.bitmap);
     for (auto _ : state)
-        scene.view->OnDraw(&dc);
-    const Crossword& cw = scene.doc.crossword();
+        scene.paint(dc);
+    const Crossword& cw = scene.cw;
     state.counters["clue_cols"] = cw.rowDigits;
     state.counters["clue_rows"] = cw.columnDigits;
 }
@@ -89,14 +88,14 @@ void BM_FieldDrawingWindow(benchmark::State& state) {
     wxMemoryDC dc(scene.bitmap);
     dc.SetClippingRegion(0, 0, 1600, 1000);
     for (auto _ : state)
-        scene.view->OnDraw(&dc);
+        scene.paint(dc);
 }
 BENCHMARK(BM_FieldDrawingWindow)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewImage(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)), false);
     for (auto _ : state)
-        benchmark::DoNotOptimize(scene.view->previewImage(200, 1000));
+        benchmark::DoNotOptimize(previewImage(scene.cw, 200, 1000));
 }
 BENCHMARK(BM_PreviewImage)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,12 @@
 #include "vek2_doc.h"
 #include "vek2_frm.h"
 
+#include <wx/stockitem.h>
+
+#include <libintl.h>
+
 #include <filesystem>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -32,6 +37,15 @@ TEST_F(AppTest, StartsWithoutADocument) {
     EXPECT_EQ(title(), "Vek2 23.04");
 }
 
+// The buttons of the save question and the file chooser come from GTK, the
+// progress dialog's and the stock labels from the toolkit: both speak
+// Russian also where the user's locale is C.
+TEST_F(AppTest, TheToolkitsOwnTextsAreRussian) {
+    EXPECT_EQ(std::string(dgettext("gtk30", "_Cancel")), "_Отмена");
+    EXPECT_EQ(std::string(dgettext("gtk30", "_Open")), "_Открыть");
+    EXPECT_EQ(std::string(wxGetStockLabel(wxID_CANCEL, wxSTOCK_NOFLAGS).utf8_str()), "Отмена");
+}
+
 TEST_F(AppTest, CommandLineFileOfAnotherTypeOpensNothing) {
     TempDir dir;
     app().openFromArguments(wxArrayString(1, wxString::FromUTF8(dir.write("cat.png", "x"))));
@@ -42,12 +56,6 @@ TEST_F(AppTest, CommandLineFileOfAnotherTypeOpensNothing) {
 TEST_F(AppTest, OpensTheFileNamedByASingleArgument) {
     TempDir dir;
     const std::string path = saveSample(dir, "some.vek");
-    wxArrayString two;
-    two.push_back(wxString::FromUTF8(path));
-    two.push_back(wxString::FromUTF8(path));
-    app().openFromArguments(two);
-    EXPECT_EQ(document(), nullptr);
-
     app().openFromArguments(wxArrayString(1, wxString::FromUTF8(path)));
     ASSERT_NE(document(), nullptr);
     EXPECT_EQ(title(), "some.vek -- Vek2 23.04");
@@ -55,6 +63,48 @@ TEST_F(AppTest, OpensTheFileNamedByASingleArgument) {
     EXPECT_TRUE(document()->GetDocumentSaved());
     EXPECT_FALSE(document()->IsModified());
     EXPECT_NE(view(), nullptr);
+}
+
+TEST_F(AppTest, OpensTheNamedFilesInTurnAndKeepsTheLastThatOpens) {
+    TempDir dir;
+    const wxString a = wxString::FromUTF8(saveSample(dir, "a.vek"));
+    const wxString b = wxString::FromUTF8(saveSample(dir, "b.vek"));
+    const wxString picture = wxString::FromUTF8(dir.write("cat.png", "x"));
+    struct Case {
+        std::vector<wxString> files;
+        std::string title;
+    };
+    const Case cases[] = {
+        {{a, b}, "b.vek -- Vek2 23.04"},
+        {{b, a}, "a.vek -- Vek2 23.04"},
+        {{a, a}, "a.vek -- Vek2 23.04"},
+        // A file of no known type opens nothing and leaves the open one.
+        {{b, picture}, "b.vek -- Vek2 23.04"},
+    };
+    for (const Case& c : cases) {
+        docManager().CloseDocuments(true);
+        ASSERT_EQ(document(), nullptr);
+        wxArrayString files;
+        for (const wxString& file : c.files)
+            files.push_back(file);
+        app().openFromArguments(files);
+        EXPECT_EQ(docManager().GetDocuments().size(), 1u) << c.title;
+        EXPECT_EQ(title(), c.title);
+        ASSERT_NE(document(), nullptr);
+        EXPECT_FALSE(document()->IsModified());
+    }
+}
+
+TEST_F(AppTest, AnUnreadableLastFileLeavesNoDocument) {
+    TempDir dir;
+    wxArrayString files;
+    files.push_back(wxString::FromUTF8(saveSample(dir, "good.vek")));
+    files.push_back(wxString::FromUTF8(dir.write("bad.vek", "not xml")));
+    app().openFromArguments(files);
+    EXPECT_EQ(document(), nullptr);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.lastMessage().find("bad.vek"), std::string::npos) << dialogs.lastMessage();
+    EXPECT_EQ(title(), "Vek2 23.04");
 }
 
 TEST_F(AppTest, KeepsOneDocumentOpen) {

@@ -39,15 +39,18 @@ protected:
 
     // Sizes the frame so that the canvas's client area is width x height.
     void setCanvasClientSize(int width, int height) {
-        for (int i = 0; i < 5 && canvas().GetClientSize() != wxSize(width, height); ++i) {
+        const wxSize wanted(width, height);
+        // The window system resizes in its own time, and the docked panes may
+        // take a share of the change: ask again until the canvas has the size.
+        for (int attempt = 0; attempt < 5 && canvas().GetClientSize() != wanted; ++attempt) {
             const wxSize delta = frame().GetSize() - canvas().GetClientSize();
-            frame().SetSize(delta + wxSize(width, height));
-            // The window system resizes in its own time.
-            waitUntil([&] { return canvas().GetClientSize() == wxSize(width, height); },
-                      std::chrono::milliseconds(500));
-            repaint();
+            frame().SetSize(delta + wanted);
+            if (waitUntil([&] { return canvas().GetClientSize() == wanted; },
+                          std::chrono::seconds(2)))
+                break;
         }
-        ASSERT_EQ(canvas().GetClientSize(), wxSize(width, height));
+        ASSERT_EQ(canvas().GetClientSize(), wanted);
+        repaint();
     }
 
     void wheel(int rotation, bool shift) {
@@ -78,22 +81,22 @@ TEST_F(CanvasTest, ZoomStartsFromTheFittedSizeAndFitIsFixedUntilTheNextZoom) {
     Vek2Doc* doc = openPicture(twentyByFifteen());
     doc->crossword().showDigits = true;
     repaint();
-    EXPECT_EQ(view()->scale, 0);
-    EXPECT_EQ(view()->cellSize, 30);
+    EXPECT_EQ(view()->scale(), 0);
+    EXPECT_EQ(view()->cellSize(), 30);
 
     command(idOf(CommandId::ZoomIn));
     repaint();
-    EXPECT_EQ(view()->scale, 31);
+    EXPECT_EQ(view()->scale(), 31);
     EXPECT_EQ(frame().userscale(), 31);
     EXPECT_EQ(canvas().GetVirtualSize().y, 31 * 20);
 
     command(idOf(CommandId::ZoomFit));
     repaint();
-    EXPECT_EQ(view()->scale, 30);
+    EXPECT_EQ(view()->scale(), 30);
     EXPECT_EQ(frame().userscale(), 0);
     // Fitted once: a smaller window keeps the cells and scrolls.
     setCanvasClientSize(400, 300);
-    EXPECT_EQ(view()->cellSize, 30);
+    EXPECT_EQ(view()->cellSize(), 30);
     EXPECT_GT(canvas().GetVirtualSize().x, 400);
 }
 
@@ -101,28 +104,31 @@ TEST_F(CanvasTest, ALiveFitFollowsTheWindowSize) {
     setCanvasClientSize(800, 600);
     openPicture(twentyByFifteen());
     repaint();
-    EXPECT_EQ(view()->cellSize, 40);
-    // No explicit repaint: resizing the window is enough.
+    EXPECT_EQ(view()->cellSize(), 40);
+    // No explicit repaint: resizing the window is enough. The wait needs the
+    // new size, since the old size fits the old cells as well.
+    const wxSize before = canvas().fitArea();
     frame().SetSize(frame().GetSize() - wxSize(400, 300));
-    EXPECT_TRUE(waitUntil([this] {
-        return view()->cellSize ==
-               fitCellSize(canvas().fitArea().x, canvas().fitArea().y, view()->crossword());
+    ASSERT_TRUE(waitUntil([&] {
+        const wxSize area = canvas().fitArea();
+        return area != before &&
+               view()->cellSize() == fitCellSize(area.x, area.y, view()->crossword());
     }));
-    EXPECT_LT(view()->cellSize, 40);
+    EXPECT_LT(view()->cellSize(), 40);
 }
 
 TEST_F(CanvasTest, ZoomOutAtOnePixelFitsAndStoresFit) {
     setCanvasClientSize(800, 600);
     openPicture(twentyByFifteen());
     repaint();
-    EXPECT_EQ(view()->cellSize, 40);
+    EXPECT_EQ(view()->cellSize(), 40);
     for (int i = 0; i < 39; ++i)
         command(idOf(CommandId::ZoomOut));
-    EXPECT_EQ(view()->scale, 1);
+    EXPECT_EQ(view()->scale(), 1);
     EXPECT_EQ(frame().userscale(), 1);
     command(idOf(CommandId::ZoomOut));
     EXPECT_EQ(frame().userscale(), 0);
-    EXPECT_EQ(view()->scale, 40); // fitted for the window of this moment
+    EXPECT_EQ(view()->scale(), 40); // fitted for the window of this moment
 }
 
 TEST_F(CanvasTest, ZoomKeysActWithAndWithoutCtrl) {
@@ -133,14 +139,14 @@ TEST_F(CanvasTest, ZoomKeysActWithAndWithoutCtrl) {
         {'+', 41}, {'=', 42}, {WXK_NUMPAD_ADD, 43}, {'-', 42}, {WXK_NUMPAD_SUBTRACT, 41}};
     for (const auto& [key, scale] : steps) {
         pressKey(key);
-        EXPECT_EQ(view()->scale, scale) << key;
+        EXPECT_EQ(view()->scale(), scale) << key;
     }
     pressKey('=', wxMOD_CONTROL);
-    EXPECT_EQ(view()->scale, 42);
+    EXPECT_EQ(view()->scale(), 42);
     for (int key : {int('0'), int(WXK_NUMPAD0), int(WXK_NUMPAD_INSERT)}) {
         pressKey('+');
         pressKey(key);
-        EXPECT_EQ(view()->scale, 40) << key;
+        EXPECT_EQ(view()->scale(), 40) << key;
         EXPECT_EQ(frame().userscale(), 0) << key;
     }
 }
@@ -148,7 +154,7 @@ TEST_F(CanvasTest, ZoomKeysActWithAndWithoutCtrl) {
 TEST_F(CanvasTest, TheWheelScrollsOneUnitPerNotch) {
     setCanvasClientSize(800, 600);
     openPicture(twentyByFifteen());
-    view()->scale = 100;
+    view()->setScale(100);
     repaint();
     ASSERT_EQ(canvas().GetViewStart(), wxPoint(0, 0));
     wheel(-120, false); // towards the user: down

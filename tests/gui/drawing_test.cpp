@@ -163,7 +163,8 @@ TEST_F(DrawingTest, TheCornerStaysBlankAndKeepsTheFieldBorder) {
 
 TEST_F(DrawingTest, EditingPreviewsShowTheDragAndTheLiftedSelection) {
     openPicture({"11000", "11000", "00000", "00000"});
-    Vek2View& v = *view();
+    Crossword& cw = document()->crossword();
+    EditingState v;
     const int c = 16;
     const auto centre = [c](int x, int y) { return wxPoint(x * c + c / 2, y * c + c / 2); };
 
@@ -172,7 +173,7 @@ TEST_F(DrawingTest, EditingPreviewsShowTheDragAndTheLiftedSelection) {
     v.dragStart = wxPoint(4, 3);
     v.dragCell = wxPoint(3, 2);
     v.drawColour = 5;
-    wxImage image = render(v, c);
+    wxImage image = render(cw, v, c);
     for (wxPoint cell : {wxPoint(3, 2), wxPoint(4, 2), wxPoint(3, 3), wxPoint(4, 3)})
         EXPECT_EQ(pixel(image, centre(cell.x, cell.y).x, centre(cell.x, cell.y).y), colourOf(5));
     EXPECT_EQ(pixel(image, centre(2, 2).x, centre(2, 2).y), *wxWHITE);
@@ -183,7 +184,7 @@ TEST_F(DrawingTest, EditingPreviewsShowTheDragAndTheLiftedSelection) {
     v.selection = wxRect(0, 0, 2, 2);
     v.dragStart = wxPoint(0, 0);
     v.dragCell = wxPoint(2, 1);
-    image = render(v, c);
+    image = render(cw, v, c);
     EXPECT_EQ(pixel(image, centre(0, 0).x, centre(0, 0).y), *wxWHITE);
     EXPECT_EQ(pixel(image, centre(1, 0).x, centre(1, 0).y), *wxWHITE);
     EXPECT_EQ(pixel(image, centre(2, 1).x, centre(2, 1).y), *wxBLACK);
@@ -202,7 +203,7 @@ TEST_F(DrawingTest, EditingPreviewsShowTheDragAndTheLiftedSelection) {
     // touching cells that are gone.
     v.selection = wxRect(3, 2, 4, 4);
     v.dragStart = wxPoint(-1, -1);
-    image = render(v, c);
+    image = render(cw, v, c);
     EXPECT_EQ(pixel(image, centre(3, 2).x, centre(3, 2).y), *wxWHITE);
 }
 
@@ -214,7 +215,7 @@ TEST_F(DrawingTest, AnEmptyFieldOrNoCellSizeDrawsNothing) {
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxRED_BRUSH);
         dc.Clear();
-        view()->cellSize = 10;
+        view()->setCellSize(10);
         view()->OnDraw(&dc);
     }
     EXPECT_EQ(pixel(bitmap.ConvertToImage(), 5, 5), *wxRED);
@@ -249,11 +250,25 @@ TEST_F(DrawingTest, PreviewShowsThePictureWithMarkerStripsAndGaps) {
     EXPECT_EQ(at(31, 3), *wxWHITE);  // white column at the right
     EXPECT_EQ(at(31, 20), *wxWHITE);
 
-    // A pane smaller than the picture still gets at least one pixel per
-    // cell, cut off where it does not fit.
+    // A pane smaller than the picture gets all of it in small, in its shape
+    // (32 x 21 pixels with the strips).
     const wxBitmap& small = view()->previewImage(10, 10);
     EXPECT_EQ(small.GetWidth(), 10);
-    EXPECT_EQ(small.GetHeight(), 10);
+    EXPECT_EQ(small.GetHeight(), 7);
+}
+
+// At one and two pixels per cell (a large field at fit) the grid must not
+// hide the picture: only every fifth line is drawn.
+TEST_F(DrawingTest, SmallCellsLeaveThePictureVisible) {
+    Crossword cw = picture(std::vector<std::string>(40, std::string(40, '1')));
+    for (int cell : {1, 2}) {
+        const wxImage image = render(cw, EditingState{}, cell);
+        int black = 0;
+        for (int y = 0; y < 40 * cell; ++y)
+            for (int x = 0; x < 40 * cell; ++x)
+                black += pixel(image, x, y) == *wxBLACK;
+        EXPECT_GT(black, 40 * cell * 40 * cell * 6 / 10) << cell << " px per cell";
+    }
 }
 
 TEST_F(DrawingTest, PreviewKeepsItsLastImageWhileASolvingRunIsShown) {

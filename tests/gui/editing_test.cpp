@@ -4,6 +4,7 @@
 #include "command_ids.h"
 #include "gui_test.h"
 #include "picture.h"
+#include "stderr_capture.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
@@ -54,7 +55,7 @@ protected:
             document()->Modify(false); // replaced without a question
         ASSERT_NE(openPicture(rows), nullptr);
         cw().showDigits = digits;
-        view()->scale = cellSize;
+        view()->setScale(cellSize);
         repaint();
         canvas().Scroll(0, 0);
         processEvents();
@@ -67,7 +68,7 @@ protected:
     // Client pixel in the middle of field cell (x, y), beside the clue areas
     // and under the current scroll position.
     static wxPoint pixelOf(int x, int y) {
-        const int c = view()->cellSize;
+        const int c = view()->cellSize();
         const int dx = cw().showDigits ? cw().rowDigits : 0;
         const int dy = cw().showDigits ? cw().columnDigits : 0;
         const wxPoint scrolled = canvas().GetViewStart() * Vek2Canvas::kScrollUnit;
@@ -125,7 +126,7 @@ TEST_F(EditingTest, APressBesideTheFieldIsIgnoredAndAPressOnItMapsWithTheClueAre
         EXPECT_EQ(rowsOf(cw()), start) << pixel.x << "," << pixel.y;
         EXPECT_TRUE(cw().undoList.empty()) << pixel.x << "," << pixel.y;
         EXPECT_FALSE(document()->IsModified());
-        EXPECT_EQ(view()->dragStart.x, -1);
+        EXPECT_EQ(view()->editing().dragStart.x, -1);
     }
     drag({75, 45}, {75, 45});
     EXPECT_EQ(rowsOf(cw()), (Rows{"201010", "000000", "100000", "000000"}));
@@ -174,7 +175,7 @@ TEST_F(EditingTest, ADragDrawsTheSpannedRectangleAsOneEdit) {
         EXPECT_EQ(cw().undoList.size(), 1u);
         EXPECT_TRUE(cw().redoList.empty());
         EXPECT_TRUE(document()->IsModified());
-        EXPECT_EQ(view()->dragStart.x, -1);
+        EXPECT_EQ(view()->editing().dragStart.x, -1);
     }
 }
 
@@ -227,14 +228,14 @@ TEST_F(EditingTest, ANewPressReplacesOneWhoseReleaseWasNotSeen) {
 
 TEST_F(EditingTest, NoMouseInputWithoutCellsOrCellSize) {
     openAt({"10", "01"});
-    view()->scale = 0;
-    view()->cellSize = 0; // as the canvas sets it for a window too small
+    view()->setScale(0);
+    view()->setCellSize(0); // as the canvas sets it for a window too small
     drag({5, 5}, {5, 5});
     EXPECT_TRUE(cw().undoList.empty());
 
     // A refused file gives a field without cells; a fixed zoom still gives a cell size.
     openAt({});
-    ASSERT_EQ(view()->cellSize, 20);
+    ASSERT_EQ(view()->cellSize(), 20);
     drag({5, 5}, {45, 45});
     drag({5, 5}, {5, 5}, Button::Left, true);
     EXPECT_TRUE(cw().undoList.empty());
@@ -294,13 +295,13 @@ TEST_F(EditingTest, TheFillToolFillsOnceFromTheReleaseCellAndSwitchesItselfOff) 
     openAt(rows);
     command(colourId(6));
     setTool(idOf(CommandId::FillTool), true);
-    ASSERT_TRUE(view()->fillMode);
+    ASSERT_TRUE(view()->editing().fillMode);
     dragCells({1, 1}, {6, 6});
     Rows expected = rows;
     for (int y = 4; y < 8; ++y)
         expected[static_cast<std::size_t>(y)] = "66666666";
     EXPECT_EQ(rowsOf(cw()), expected);
-    EXPECT_FALSE(view()->fillMode);
+    EXPECT_FALSE(view()->editing().fillMode);
     repaint();
     EXPECT_FALSE(frame().toolBar()->GetToolToggled(idOf(CommandId::FillTool)));
 
@@ -323,30 +324,30 @@ TEST_F(EditingTest, TheAreaToolSelectsAndDragsAnArea) {
     openAt({"0000000", "0123000", "0456000", "0000000"});
     setTool(idOf(CommandId::AreaTool), true);
     dragCells({1, 1}, {3, 2});
-    EXPECT_EQ(view()->selection, wxRect(1, 1, 3, 2));
+    EXPECT_EQ(view()->editing().selection, wxRect(1, 1, 3, 2));
     EXPECT_TRUE(cw().undoList.empty()); // selecting is no edit
     EXPECT_FALSE(document()->IsModified());
 
     dragCells({2, 2}, {4, 2});
     EXPECT_EQ(rowsOf(cw()), (Rows{"0000000", "0001230", "0004560", "0000000"}));
-    EXPECT_EQ(view()->selection, wxRect(3, 1, 3, 2));
-    EXPECT_TRUE(view()->selectMode);
+    EXPECT_EQ(view()->editing().selection, wxRect(3, 1, 3, 2));
+    EXPECT_TRUE(view()->editing().selectMode);
     EXPECT_EQ(cw().undoList.size(), 1u);
     EXPECT_TRUE(document()->IsModified());
 
     // Dragged far past the edges, the area stops at the field's border.
     dragCells({4, 1}, {0, 3});
-    EXPECT_EQ(view()->selection, wxRect(0, 2, 3, 2));
+    EXPECT_EQ(view()->editing().selection, wxRect(0, 2, 3, 2));
     EXPECT_EQ(rowsOf(cw()), (Rows{"0000000", "0000000", "1230000", "4560000"}));
     drag(pixelOf(1, 2), pixelOf(40, -40));
-    EXPECT_EQ(view()->selection, wxRect(4, 0, 3, 2));
+    EXPECT_EQ(view()->editing().selection, wxRect(4, 0, 3, 2));
     EXPECT_EQ(rowsOf(cw()), (Rows{"0000123", "0000456", "0000000", "0000000"}));
 
     // A click inside the area moves it by nothing, but counts as an edit.
     clickCell(5, 1);
-    EXPECT_EQ(view()->selection, wxRect(4, 0, 3, 2));
+    EXPECT_EQ(view()->editing().selection, wxRect(4, 0, 3, 2));
     EXPECT_EQ(cw().undoList.size(), 4u);
-    EXPECT_TRUE(view()->selectMode);
+    EXPECT_TRUE(view()->editing().selectMode);
 }
 
 TEST_F(EditingTest, TheSelectionFollowsTheDragAndTheDrawingShowsItLifted) {
@@ -355,8 +356,8 @@ TEST_F(EditingTest, TheSelectionFollowsTheDragAndTheDrawingShowsItLifted) {
     dragCells({1, 1}, {2, 1});
     press(pixelOf(1, 1));
     moveTo(pixelOf(3, 2));
-    EXPECT_EQ(view()->dragStart, wxPoint(1, 1));
-    EXPECT_EQ(view()->dragCell, wxPoint(3, 2));
+    EXPECT_EQ(view()->editing().dragStart, wxPoint(1, 1));
+    EXPECT_EQ(view()->editing().dragCell, wxPoint(3, 2));
     EXPECT_EQ(rowsOf(cw())[1], "0120000"); // not moved before the release
     releaseAt(pixelOf(3, 2));
     EXPECT_EQ(rowsOf(cw()), (Rows{"0000000", "0000000", "0001200"}));
@@ -367,8 +368,8 @@ TEST_F(EditingTest, ASingleClickWithTheAreaToolTurnsItOffAndTheArrowsStillMoveTh
     setTool(idOf(CommandId::AreaTool), true);
     dragCells({0, 0}, {1, 1});
     clickCell(2, 2); // outside the selected area
-    EXPECT_FALSE(view()->selectMode);
-    EXPECT_EQ(view()->selection, wxRect(2, 2, 1, 1));
+    EXPECT_FALSE(view()->editing().selectMode);
+    EXPECT_EQ(view()->editing().selection, wxRect(2, 2, 1, 1));
     repaint();
     EXPECT_FALSE(frame().toolBar()->GetToolToggled(idOf(CommandId::AreaTool)));
     EXPECT_TRUE(cw().undoList.empty());
@@ -376,7 +377,7 @@ TEST_F(EditingTest, ASingleClickWithTheAreaToolTurnsItOffAndTheArrowsStillMoveTh
     pressKey(WXK_UP);
     pressKey(WXK_RIGHT);
     EXPECT_EQ(rowsOf(cw()), (Rows{"00000", "00030", "00000"}));
-    EXPECT_EQ(view()->selection, wxRect(3, 1, 1, 1));
+    EXPECT_EQ(view()->editing().selection, wxRect(3, 1, 1, 1));
     EXPECT_EQ(cw().undoList.size(), 2u);
     // Without the tool the mouse draws again.
     clickCell(0, 0);
@@ -395,12 +396,23 @@ TEST_F(EditingTest, ArrowKeysMoveTheSelectionUpToTheFieldsEdge) {
     };
     for (const auto& [key, selection] : steps) {
         pressKey(key);
-        EXPECT_EQ(view()->selection, selection) << key;
+        EXPECT_EQ(view()->editing().selection, selection) << key;
     }
     EXPECT_EQ(rowsOf(cw()), (Rows{"000000", "011000", "011000", "000000"}));
     // Every key press is an edit, also where nothing could move.
     EXPECT_EQ(cw().undoList.size(), 6u);
     EXPECT_TRUE(document()->IsModified());
+}
+
+TEST_F(EditingTest, ArrowKeysWithNothingSelectedAskForNoEmptyRepaint) {
+    openAt({"0110", "1001", "1001", "0110"});
+    StderrCapture capture;
+    for (int key : {WXK_DOWN, WXK_RIGHT, WXK_UP, WXK_LEFT})
+        pressKey(key);
+    repaint();
+    const std::string printed = capture.text();
+    EXPECT_EQ(printed.find("Invalid rectangle"), std::string::npos) << printed;
+    EXPECT_EQ(rowsOf(cw()), (Rows{"0110", "1001", "1001", "0110"}));
 }
 
 TEST_F(EditingTest, MoveSelectionLimitsTheOffsetToTheField) {
@@ -414,9 +426,10 @@ TEST_F(EditingTest, MoveSelectionLimitsTheOffsetToTheField) {
     };
     for (const Case& c : cases) {
         openAt({"00000", "01110", "01110", "00000"});
-        view()->selection = wxRect(1, 1, 3, 2);
+        view()->select(wxRect(1, 1, 3, 2));
         view()->moveSelection(c.offset.x, c.offset.y);
-        EXPECT_EQ(view()->selection.GetPosition(), c.expected) << c.offset.x << "," << c.offset.y;
+        EXPECT_EQ(view()->editing().selection.GetPosition(), c.expected)
+            << c.offset.x << "," << c.offset.y;
         int coloured = 0;
         for (std::uint8_t v : cw().cells)
             coloured += v;
@@ -427,20 +440,20 @@ TEST_F(EditingTest, MoveSelectionLimitsTheOffsetToTheField) {
 
 TEST_F(EditingTest, ASelectionOutsideAShrunkFieldIsNotMoved) {
     openAt({"0000", "0110", "0110", "0000"});
-    view()->selection = wxRect(2, 2, 2, 2);
+    view()->select(wxRect(2, 2, 2, 2));
     cw().snapshot(true);
     cw().addMargins(0, -2, 0, 0); // as the resize command does
     ASSERT_EQ(cw().sizex, 2);
     for (int key : {WXK_LEFT, WXK_UP, WXK_RIGHT, WXK_DOWN})
         pressKey(key);
     EXPECT_EQ(cw().undoList.size(), 1u);
-    EXPECT_EQ(view()->selection, wxRect(2, 2, 2, 2));
+    EXPECT_EQ(view()->editing().selection, wxRect(2, 2, 2, 2));
 
     // Dragging it with the area tool: the press lands outside the selection
     // and starts a new one.
     setTool(idOf(CommandId::AreaTool), true);
     dragCells({1, 1}, {0, 0});
-    EXPECT_EQ(view()->selection, wxRect(0, 0, 2, 2));
+    EXPECT_EQ(view()->editing().selection, wxRect(0, 0, 2, 2));
     EXPECT_EQ(cw().undoList.size(), 1u);
 }
 
@@ -470,7 +483,7 @@ TEST_F(EditingTest, AFieldThatShrinksWhileTheButtonIsHeldIsNotWrittenPast) {
     releaseAt(pixelOf(2, 1));
     processEvents();
     EXPECT_EQ(cw().sizex, 6);
-    EXPECT_EQ(view()->selection, wxRect(6, 1, 3, 2));
+    EXPECT_EQ(view()->editing().selection, wxRect(6, 1, 3, 2));
 }
 
 TEST_F(EditingTest, ANewViewStartsWithColourOneAndBothToolsOff) {
@@ -478,12 +491,12 @@ TEST_F(EditingTest, ANewViewStartsWithColourOneAndBothToolsOff) {
     command(colourId(7));
     setTool(idOf(CommandId::AreaTool), true);
     setTool(idOf(CommandId::FillTool), true);
-    view()->selection = wxRect(0, 0, 2, 2);
+    view()->select(wxRect(0, 0, 2, 2));
     openAt({"00", "00"});
-    EXPECT_EQ(view()->currentColour, 1);
-    EXPECT_FALSE(view()->selectMode);
-    EXPECT_FALSE(view()->fillMode);
-    EXPECT_EQ(view()->selection, wxRect(0, 0, 0, 0));
+    EXPECT_EQ(view()->editing().currentColour, 1);
+    EXPECT_FALSE(view()->editing().selectMode);
+    EXPECT_FALSE(view()->editing().fillMode);
+    EXPECT_EQ(view()->editing().selection, wxRect(0, 0, 0, 0));
     EXPECT_FALSE(frame().toolBar()->GetToolToggled(idOf(CommandId::AreaTool)));
     EXPECT_FALSE(frame().toolBar()->GetToolToggled(idOf(CommandId::FillTool)));
     // The eight colour tools.
@@ -566,16 +579,27 @@ protected:
         return canvas().ClientToScreen(pixelOf(cell.x, cell.y));
     }
 
-    // Waits for each step to arrive, so that the next starts from it.
-    void realDrag(wxPoint from, wxPoint to, int button = wxMOUSE_BTN_LEFT) {
+    // Waits for each step to arrive, so that the next starts from it; a step
+    // that never arrives fails the test and ends the drag there.
+    [[nodiscard]] bool realDrag(wxPoint from, wxPoint to, int button = wxMOUSE_BTN_LEFT) {
         sim.MouseMove(onScreen(from));
         forgetEarlierClicks();
         sim.MouseDown(button);
-        ASSERT_TRUE(waitUntil([&] { return view()->dragStart == from; }));
+        if (!waitUntil([&] { return view()->editing().dragStart == from; })) {
+            ADD_FAILURE() << "the press at " << from.x << "," << from.y << " never arrived";
+            return false;
+        }
         sim.MouseMove(onScreen(to));
-        ASSERT_TRUE(waitUntil([&] { return view()->dragCell == to; }));
+        if (!waitUntil([&] { return view()->editing().dragCell == to; })) {
+            ADD_FAILURE() << "the move to " << to.x << "," << to.y << " never arrived";
+            return false;
+        }
         sim.MouseUp(button);
-        ASSERT_TRUE(waitUntil([] { return view()->dragStart.x == -1; }));
+        if (!waitUntil([] { return view()->editing().dragStart.x == -1; })) {
+            ADD_FAILURE() << "the release never arrived";
+            return false;
+        }
+        return true;
     }
 
     // A press soon after another one on the same spot arrives as a double
@@ -592,20 +616,21 @@ protected:
 TEST_F(RealMouseTest, APictureIsDrawnErasedFilledAndMoved) {
     openAt(blank(8, 6), 30, true);
     command(colourId(1));
-    realDrag({1, 1}, {4, 4});
+    ASSERT_TRUE(realDrag({1, 1}, {4, 4}));
     EXPECT_EQ(rowsOf(cw()),
               (Rows{"00000000", "01111000", "01111000", "01111000", "01111000", "00000000"}));
+    repaint();
     EXPECT_EQ(cw().rowDigits, 1); // the clue areas moved the field
     command(colourId(5));
-    realDrag({7, 0}, {7, 0});
-    realDrag({2, 2}, {3, 3}, wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(realDrag({7, 0}, {7, 0}));
+    ASSERT_TRUE(realDrag({2, 2}, {3, 3}, wxMOUSE_BTN_RIGHT));
     EXPECT_EQ(rowsOf(cw()),
               (Rows{"00000005", "01111000", "01001000", "01001000", "01111000", "00000000"}));
 
     // Shift held on the keyboard at the release: a fill.
     command(colourId(3));
     sim.KeyDown(WXK_SHIFT);
-    realDrag({2, 3}, {2, 3});
+    ASSERT_TRUE(realDrag({2, 3}, {2, 3}));
     sim.KeyUp(WXK_SHIFT);
     processEvents();
     EXPECT_EQ(rowsOf(cw())[2], "01331000");
@@ -622,10 +647,10 @@ TEST_F(RealMouseTest, APictureIsDrawnErasedFilledAndMoved) {
 
     // Select the square and drag it to the right edge.
     setTool(idOf(CommandId::AreaTool), true);
-    realDrag({1, 1}, {4, 4});
-    EXPECT_EQ(view()->selection, wxRect(1, 1, 4, 4));
-    realDrag({2, 2}, {7, 2});
-    EXPECT_EQ(view()->selection, wxRect(4, 1, 4, 4));
+    ASSERT_TRUE(realDrag({1, 1}, {4, 4}));
+    EXPECT_EQ(view()->editing().selection, wxRect(1, 1, 4, 4));
+    ASSERT_TRUE(realDrag({2, 2}, {7, 2}));
+    EXPECT_EQ(view()->editing().selection, wxRect(4, 1, 4, 4));
     EXPECT_EQ(rowsOf(cw()),
               (Rows{"00000005", "00001111", "00001331", "00001331", "00001111", "60000000"}));
     EXPECT_EQ(cw().undoList.size(), edits + 2);
@@ -639,12 +664,12 @@ TEST_F(RealMouseTest, AReleaseBeyondTheCanvasEndsTheEditAtTheBorderCell) {
     sim.MouseMove(onScreen({1, 1}));
     forgetEarlierClicks();
     sim.MouseDown();
-    ASSERT_TRUE(waitUntil([] { return view()->dragStart == wxPoint(1, 1); }));
+    ASSERT_TRUE(waitUntil([] { return view()->editing().dragStart == wxPoint(1, 1); }));
     const wxRect canvasOnScreen = canvas().GetScreenRect();
     sim.MouseMove(wxPoint(canvasOnScreen.GetRight() + 50, canvasOnScreen.y + 40));
     processEvents();
     sim.MouseUp();
-    EXPECT_TRUE(waitUntil([] { return view()->dragStart.x == -1; }));
+    EXPECT_TRUE(waitUntil([] { return view()->editing().dragStart.x == -1; }));
     EXPECT_EQ(rowsOf(cw())[1], "01111111");
     EXPECT_EQ(cw().undoList.size(), 1u);
 }

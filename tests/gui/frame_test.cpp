@@ -62,7 +62,10 @@ protected:
             auto* files = static_cast<wxFileDialog*>(dialog);
             files->SetPath(wxString::FromUTF8(path));
             // The toolkit's chooser takes the path in the background.
-            waitUntil([&] { return files->GetPath() == wxString::FromUTF8(path); });
+            if (!waitUntil([&] { return files->GetPath() == wxString::FromUTF8(path); })) {
+                ADD_FAILURE() << "the file dialog never took " << path;
+                return wxID_CANCEL;
+            }
             return wxID_OK;
         });
     }
@@ -359,15 +362,15 @@ TEST_F(FrameTest, ToolsSetTheViewsEditingStateAndTheDigitsFlag) {
 
     tools().ToggleTool(idOf(CommandId::AreaTool), true);
     command(idOf(CommandId::AreaTool));
-    EXPECT_TRUE(view()->selectMode);
+    EXPECT_TRUE(view()->editing().selectMode);
     tools().ToggleTool(idOf(CommandId::FillTool), true);
     command(idOf(CommandId::FillTool));
-    EXPECT_TRUE(view()->fillMode);
+    EXPECT_TRUE(view()->editing().fillMode);
     command(colourId(5));
-    EXPECT_EQ(view()->currentColour, 5);
+    EXPECT_EQ(view()->editing().currentColour, 5);
 
     // The canvas shows the view's state back on the toggles.
-    view()->selectMode = false;
+    view()->setSelectMode(false);
     repaint();
     EXPECT_FALSE(tools().GetToolToggled(idOf(CommandId::AreaTool)));
     EXPECT_TRUE(tools().GetToolToggled(idOf(CommandId::FillTool)));
@@ -442,11 +445,11 @@ TEST_F(FrameTest, OpenShowsTheFileDialogAndRecentFilesReopen) {
 TEST_F(FrameTest, ACancelledOpenKeepsTheOpenDocumentsHistoryAndZoom) {
     openPicture({"10", "01"});
     command(idOf(CommandId::Mirror));
-    view()->scale = 17;
+    view()->setScale(17);
     dialogs.answer(wxID_CANCEL);
     command(idOf(CommandId::OpenFile));
     EXPECT_EQ(cw().undoList.size(), 1u);
-    EXPECT_EQ(view()->scale, 17);
+    EXPECT_EQ(view()->scale(), 17);
 }
 
 // Keys typed for real. (Runs before any test closes the main frame: a
@@ -471,6 +474,26 @@ TEST_F(FrameTest, RealKeysReachTheMenusAndTheKeyHook) {
     keys.Char('n', wxMOD_CONTROL); // a menu accelerator
     ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 2; }));
     EXPECT_EQ(dialogs.shown.back().caption, "Новый рисунок");
+}
+
+
+TEST_F(FrameTest, StatusFieldsAreAsWideAsTheirTexts) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < 120; ++y) {
+        std::string row;
+        for (int x = 0; x < 100; ++x)
+            row += (x + y) % 2 ? '1' : '0';
+        rows.push_back(row);
+    }
+    openPicture(rows);
+    processEvents();
+    wxStatusBar* bar = frame().GetStatusBar();
+    ASSERT_EQ(statusField(0), "Размер: 100 x 120");
+    for (int i = 0; i < 3; ++i) {
+        wxRect field;
+        ASSERT_TRUE(bar->GetFieldRect(i, field));
+        EXPECT_GT(field.width, bar->GetTextExtent(frameStatusText(i)).x) << statusField(i);
+    }
 }
 
 } // namespace vek2

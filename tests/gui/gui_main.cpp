@@ -24,6 +24,9 @@ void failOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // Listing the tests needs neither a display nor the editor.
+    if (testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
     char home[] = "/tmp/vek2-gui-home-XXXXXX";
     if (!mkdtemp(home))
         return 1;

@@ -120,8 +120,10 @@ void GuiTest::repaint() {
     canvas->Bind(wxEVT_PAINT, onPaint);
     canvas->Refresh(false);
     canvas->Update();
-    waitUntil([&painted] { return painted; });
+    const bool arrived = waitUntil([&painted] { return painted; });
     canvas->Unbind(wxEVT_PAINT, onPaint);
+    if (!arrived)
+        ADD_FAILURE() << "the canvas was never repainted";
     processEvents();
 }
 

@@ -2,6 +2,7 @@
 // Renders the current view into a memory bitmap, as the canvas does on
 // screen, so that tests can read the pixels back.
 #include "crossword.h"
+#include "field_painter.h"
 #include "scale.h"
 #include "vek2_view.h"
 
@@ -12,19 +13,32 @@
 
 namespace vek2 {
 
-inline wxImage render(Vek2View& view, int cellSize) {
-    Crossword& cw = view.crossword();
-    cw.updateLines();
+// Draws onto a red bitmap a little larger than the drawing: the drawing must
+// clear it.
+template <typename Draw> wxImage renderWith(const Crossword& cw, int cellSize, Draw draw) {
     const wxSize cells = drawingCells(cw);
     wxBitmap bitmap(cells.x * cellSize + 4, cells.y * cellSize + 4, 24);
     {
         wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxRED_BRUSH); // the drawing must clear it
+        dc.SetBackground(*wxRED_BRUSH);
         dc.Clear();
-        view.cellSize = cellSize;
-        view.OnDraw(&dc);
+        draw(dc);
     }
     return bitmap.ConvertToImage();
+}
+
+inline wxImage render(Vek2View& view, int cellSize) {
+    Crossword& cw = view.crossword();
+    cw.updateLines();
+    view.setCellSize(cellSize);
+    return renderWith(cw, cellSize, [&](wxDC& dc) { view.OnDraw(&dc); });
+}
+
+// The field with the given editing state, as the view would draw it.
+inline wxImage render(Crossword& cw, const EditingState& editing, int cellSize) {
+    cw.updateLines();
+    FieldPainter painter;
+    return renderWith(cw, cellSize, [&](wxDC& dc) { painter.paint(dc, cw, editing, cellSize); });
 }
 
 inline void PrintTo(const wxColour& colour, std::ostream* os) {

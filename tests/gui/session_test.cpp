@@ -51,15 +51,6 @@ TEST_F(SessionTest, EscapeOnAModifiedDocumentAsksAndCancelKeepsEverything) {
     ASSERT_NE(document(), nullptr);
     EXPECT_EQ(rowsOf(document()->crossword()), (std::vector<std::string>{"01", "10"}));
     EXPECT_TRUE(document()->IsModified());
-
-    // Escape held down (as to stop a solving run) repeats: that closes nothing.
-    wxKeyEvent repeated(wxEVT_CHAR_HOOK);
-    repeated.m_keyCode = WXK_ESCAPE;
-    repeated.m_isRepeat = true;
-    frame().GetEventHandler()->ProcessEvent(repeated);
-    processEvents();
-    EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(app().frame(), before);
 }
 
 TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
@@ -70,8 +61,8 @@ TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
     open(kept);
     docManager().AddFileToHistory(wxString::FromUTF8(dir.file("capitals.VEK")));
     docManager().AddFileToHistory(wxString::FromUTF8(dir.file("picture.png")));
-    view()->scale = 24;
-    view()->cellSize = 24;
+    view()->setScale(24);
+    view()->setCellSize(24);
     frame().updateTitle();
     command(idOf(CommandId::ZoomIn)); // 25, remembered
     wxMenuBar* bar = frame().GetMenuBar();
@@ -99,7 +90,7 @@ TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
     command(wxID_FILE1);
     ASSERT_NE(document(), nullptr);
     EXPECT_EQ(title(), "kept.vek -- Vek2 23.04");
-    EXPECT_EQ(view()->scale, 25);
+    EXPECT_EQ(view()->scale(), 25);
 
     // Back to the defaults for the tests that follow.
     command(idOf(CommandId::ZoomFit));

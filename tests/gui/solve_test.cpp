@@ -24,6 +24,12 @@ public:
     double now() const override { return 3723.75; }
 };
 
+class ManualClock : public Clock {
+public:
+    double now() const override { return seconds; }
+    double seconds = 100;
+};
+
 class EscapeHeld : public KeyState {
 public:
     bool isDown(Key key) const override { return key == Key::Escape; }
@@ -141,12 +147,24 @@ TEST_F(SolveTest, ReportsSuccessOrAnUnfinishedRunWithItsIcon) {
 
 TEST_F(SolveTest, EscapeHeldWhenLineLogicIsStuckStopsTheRun) {
     openPicture({"10", "01"});
+    command(idOf(CommandId::Mirror)); // modified: closing would ask first
     app().setKeyState(std::make_unique<EscapeHeld>());
     command(idOf(CommandId::Solve));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message, "Решение прервано пользователем\nВремя решения: 00:00:00");
     EXPECT_EQ(cw().difficulty, -1);
     EXPECT_FALSE(cw().solvedShown);
+
+    // The key, still held, repeats after the run: that closes nothing.
+    pressKey(WXK_ESCAPE);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    // Released and pressed again: the window asks to save before closing.
+    app().setKeyState(std::make_unique<WxKeyState>());
+    processEvents();
+    dialogs.answer(wxID_CANCEL);
+    pressKey(WXK_ESCAPE);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_NE(document(), nullptr);
 }
 
 TEST_F(SolveTest, AConsistencyErrorIsShownBeforeTheReport) {
@@ -166,7 +184,10 @@ TEST_F(SolveTest, ProgressSitsAtTheCanvasCornerAndSkipStopsTheRun) {
     c.solvedShown = true;
     c.solvedMask.assign(9, false);
     Vek2Canvas* canvas = frame().canvas();
-    Vek2Solve solve(c, canvas, SolveEnvironment{});
+    ManualClock clock;
+    SolveEnvironment environment;
+    environment.clock = &clock;
+    Vek2Solve solve(c, canvas, environment);
     solve.openProgress();
     wxProgressDialog* progress = solve.progress();
     ASSERT_NE(progress, nullptr);
@@ -193,7 +214,14 @@ TEST_F(SolveTest, ProgressSitsAtTheCanvasCornerAndSkipStopsTheRun) {
     wxCommandEvent click(wxEVT_BUTTON, skip->GetId());
     click.SetEventObject(skip);
     skip->GetEventHandler()->ProcessEvent(click);
+    // Passes right after a refresh show nothing; the next one after the
+    // interval does.
     solve.refresh();
+    EXPECT_EQ(solve.refreshCount(), 1);
+    EXPECT_FALSE(solve.grid().stop);
+    clock.seconds += 2 * Vek2Solve::kRefreshInterval;
+    solve.refresh();
+    EXPECT_EQ(solve.refreshCount(), 2);
     EXPECT_TRUE(solve.grid().stop);
     c.solvedShown = false;
 }

@@ -367,15 +367,20 @@ TEST_F(Scan2VKTest, ClickOnACandidateEndsTheDialogWithThatCandidate) {
             // The window may still be settling after the load re-centred it;
             // click again until the click lands.
             auto* button = control<wxBitmapButton>(Scan2VK::idThreeTone);
-            for (int attempt = 0; attempt < 5 && dialog->IsModal(); ++attempt) {
-                waitUntil([&] { return button->IsShownOnScreen(); });
+            if (!waitUntil([&] { return button->IsShownOnScreen(); })) {
+                ADD_FAILURE() << "the candidate never showed";
+                dialog->EndModal(wxID_CANCEL);
+                return;
+            }
+            for (int attempt = 0; attempt < 5; ++attempt) {
                 processEvents();
                 wxUIActionSimulator sim;
                 const wxRect area = button->GetScreenRect();
                 sim.MouseMove(area.GetLeft() + area.GetWidth() / 2,
                               area.GetTop() + area.GetHeight() / 2);
                 sim.MouseClick();
-                waitUntil([&] { return !dialog->IsModal(); }, std::chrono::seconds(1));
+                if (waitUntil([&] { return !dialog->IsModal(); }, std::chrono::seconds(2)))
+                    break;
             }
             if (dialog->IsModal()) {
                 ADD_FAILURE() << "the click on the candidate never arrived";

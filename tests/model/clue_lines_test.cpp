@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace vek2 {
 
 namespace {
@@ -20,7 +22,68 @@ void expectBlocks(const ClueLine& line, const std::vector<Block>& expected) {
     }
 }
 
+// The runs of one line read cell by cell through visibleValue.
+std::vector<ClueBlock> runsOf(const Crossword& cw, bool column, int index) {
+    std::vector<ClueBlock> runs;
+    const int length = column ? cw.sizey : cw.sizex;
+    for (int i = 0; i < length;) {
+        const auto at = [&](int j) {
+            return column ? cw.visibleValue(index, j) : cw.visibleValue(j, index);
+        };
+        int j = i;
+        while (j < length && at(j) == at(i))
+            ++j;
+        if (at(i) != 0)
+            runs.push_back(ClueBlock{j - i, i, at(i)});
+        i = j;
+    }
+    return runs;
+}
+
 } // namespace
+
+TEST(ClueLines, EveryLineHoldsTheRunsItsCellsShow) {
+    std::mt19937 random(1515);
+    std::uniform_int_distribution<int> side(1, 70), percent(0, 99);
+    for (int round = 0; round < 60; ++round) {
+        Crossword cw;
+        cw.newField(side(random), side(random));
+        for (std::uint8_t& v : cw.cells)
+            v = percent(random) < 50 ? 0 : static_cast<std::uint8_t>(1 + percent(random) % 3);
+        cw.updateLines();
+        if (round % 3 == 0) {
+            // A solving run on show: unsolved cells read as 16.
+            cw.solvedShown = true;
+            cw.solvedMask.resize(cw.cells.size() - static_cast<std::size_t>(round % 2));
+            for (std::size_t i = 0; i < cw.solvedMask.size(); ++i)
+                cw.solvedMask[i] = percent(random) < 70;
+            cw.columns[0].mixed = true;
+            cw.linesValid = false;
+            cw.updateLines();
+            EXPECT_TRUE(cw.columns[0].mixed);
+        }
+        const std::string where = "round " + std::to_string(round);
+        ASSERT_EQ(cw.columns.size(), static_cast<std::size_t>(cw.sizex)) << where;
+        ASSERT_EQ(cw.rows.size(), static_cast<std::size_t>(cw.sizey)) << where;
+        std::size_t most[2] = {0, 0};
+        for (int column = 0; column <= 1; ++column) {
+            const std::vector<ClueLine>& lines = column ? cw.columns : cw.rows;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const std::vector<ClueBlock> want = runsOf(cw, column, static_cast<int>(i));
+                EXPECT_EQ(lines[i].length, column ? cw.sizey : cw.sizex) << where;
+                ASSERT_EQ(lines[i].blocks.size(), want.size()) << where << " line " << i;
+                for (std::size_t b = 0; b < want.size(); ++b) {
+                    EXPECT_EQ(lines[i].blocks[b].length, want[b].length) << where;
+                    EXPECT_EQ(lines[i].blocks[b].start, want[b].start) << where;
+                    EXPECT_EQ(lines[i].blocks[b].colour, want[b].colour) << where;
+                }
+                most[column] = std::max(most[column], want.size());
+            }
+        }
+        EXPECT_EQ(cw.rowDigits, static_cast<int>(most[0])) << where;
+        EXPECT_EQ(cw.columnDigits, static_cast<int>(most[1])) << where;
+    }
+}
 
 TEST(ClueLines, RunsOfOneColourAreBlocksAndTouchingColoursNeedNoGap) {
     Crossword column = picture({"0", "1", "1", "0", "2"});

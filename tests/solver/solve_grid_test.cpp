@@ -65,7 +65,7 @@ TEST(SolveGrid, BuildsOneLineSolverPerColumnAndRow) {
     EXPECT_EQ(dynamic_cast<SolLine*>(grid.rowLines[1].get()), nullptr);
     EXPECT_EQ(grid.columnLines[2]->number, 2);
     EXPECT_FALSE(grid.columnLines[2]->isRow);
-    EXPECT_EQ(grid.columnLines[1]->solution, (std::vector<SolCell>{1, 1}));
+    EXPECT_EQ(*grid.columnLines[1]->solution, (std::vector<SolCell>{1, 1}));
     EXPECT_FALSE(grid.testColours()); // one colour only
 
     // Copies keep the kind of every line but not the true starts.

@@ -1,0 +1,18 @@
+#include "document_template.h"
+
+#include "vek2_doc.h"
+#include "vek2_view.h"
+
+namespace vek2 {
+
+Vek2DocTemplate::Vek2DocTemplate(wxDocManager* manager)
+    : wxDocTemplate(manager, "Japan crossword file", "*.vek", "", "vek", "Vek Doc", "Vek View",
+                    wxCLASSINFO(Vek2Doc), wxCLASSINFO(Vek2View), wxTEMPLATE_VISIBLE) {}
+
+wxView* Vek2DocTemplate::DoCreateView() {
+    // The framework owns the view from here on and deletes it with its
+    // document.
+    return host_ ? new Vek2View(*host_) : nullptr;
+}
+
+} // namespace vek2

@@ -1,0 +1,54 @@
+#include "settings.h"
+
+#include <wx/config.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+
+namespace vek2 {
+
+namespace {
+
+constexpr const char kUserScaleKey[] = "userscale";
+constexpr const char kSolveWithTrialsKey[] = "trials";
+constexpr const char kSolveWithEdgeTestsKey[] = "edgetests";
+// A stored zoom beyond this is not one the user chose: the settings file
+// was damaged or edited by hand.
+constexpr long kLargestStoredScale = 10000;
+
+} // namespace
+
+Settings::Settings(wxConfigBase& store) : store_(store) {
+    const long stored = store_.ReadLong(kUserScaleKey, 0);
+    userscale_ = stored >= 0 && stored <= kLargestStoredScale ? static_cast<int>(stored) : 0;
+    solveWithTrials_ = store_.ReadBool(kSolveWithTrialsKey, false);
+    solveWithEdgeTests_ = store_.ReadBool(kSolveWithEdgeTestsKey, false);
+}
+
+void Settings::setSolveWithTrials(bool on) {
+    solveWithTrials_ = on;
+    store_.Write(kSolveWithTrialsKey, on);
+    store_.Flush();
+}
+
+void Settings::setSolveWithEdgeTests(bool on) {
+    solveWithEdgeTests_ = on;
+    store_.Write(kSolveWithEdgeTestsKey, on);
+    store_.Flush();
+}
+
+void Settings::loadRecentFiles(wxFileHistory& history) const {
+    history.Load(store_);
+}
+
+void Settings::saveOnClose(wxFileHistory* history) {
+    store_.Write(kUserScaleKey, userscale_);
+    if (history) {
+        for (std::size_t i = history->GetCount(); i-- > 0;)
+            if (wxFileName(history->GetHistoryFile(i)).GetExt() != "vek")
+                history->RemoveFileFromHistory(i);
+        history->Save(store_);
+    }
+    store_.Flush();
+}
+
+} // namespace vek2

@@ -1,0 +1,98 @@
+// Solving in the window against solving alone, as the checker does, on
+// published crosswords from 5 x 10 to 512 x 512 (target: the window within
+// 1.2 times the checker's time). The editor runs for real with the crossword
+// open at fit; the window run shows progress and repaints the canvas.
+//   xvfb-run -a build/bench/app/window_solve_bench
+#include "crossword.h"
+#include "solve_run.h"
+#include "vek2_app.h"
+#include "vek2_canvas.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+#include "vek2_solve.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/docview.h>
+#include <wx/init.h>
+
+#include <string>
+
+wxIMPLEMENT_APP_NO_MAIN(vek2::Vek2App);
+
+namespace vek2 {
+namespace {
+
+const char* const kPuzzles[] = {"webpbn-00001-dancer", "webpbn-00006-cat", "qnonograms-tiger",
+                                "webpbn-faase", "cauldron-512"};
+
+Vek2Doc* openPuzzle(const std::string& name) {
+    wxDocManager& manager = *wxGetApp().docManager();
+    manager.CloseDocuments(true);
+    const wxString path = wxString(VEK2_PUZZLE_DIR) + "/" + name + ".vek";
+    auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(path, wxDOC_SILENT));
+    if (doc) {
+        wxGetApp().frame()->updateTitle();
+        doc->crossword().updateLines();
+        wxYield();
+    }
+    return doc;
+}
+
+void BM_SolveAlone(benchmark::State& state, const std::string& name) {
+    Vek2Doc* doc = openPuzzle(name);
+    if (!doc) {
+        state.SkipWithError("puzzle not found");
+        return;
+    }
+    const Crossword& cw = doc->crossword();
+    for (auto _ : state) {
+        SolveRun run(cw.columns, cw.rows, cw.cells, SolveEnvironment{});
+        benchmark::DoNotOptimize(run.run(nullptr, false, false));
+    }
+}
+
+void BM_SolveInWindow(benchmark::State& state, const std::string& name) {
+    Vek2Doc* doc = openPuzzle(name);
+    if (!doc) {
+        state.SkipWithError("puzzle not found");
+        return;
+    }
+    Crossword& cw = doc->crossword();
+    Vek2Canvas* canvas = wxGetApp().frame()->canvas();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(solveCrossword(cw, canvas, false, false, SolveEnvironment{}));
+        cw.solvedShown = false;
+    }
+}
+
+void registerPuzzles() {
+    for (const char* name : kPuzzles) {
+        benchmark::RegisterBenchmark((std::string("alone/") + name).c_str(), BM_SolveAlone, name)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("window/") + name).c_str(), BM_SolveInWindow,
+                                     name)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+} // namespace
+} // namespace vek2
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    int status = 1;
+    if (wxTheApp->CallOnInit()) {
+        vek2::registerPuzzles();
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        if (wxWindow* top = wxTheApp->GetTopWindow())
+            top->Close(true);
+        wxTheApp->ProcessPendingEvents();
+        status = 0;
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return status;
+}

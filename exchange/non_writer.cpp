@@ -1,0 +1,91 @@
+#include "non_format.h"
+#include "palette_names.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace vek2 {
+
+namespace {
+
+bool isColourPuzzle(const ExchangePuzzle& puzzle) {
+    const auto colourBlock = [](const ClueLine& line) {
+        return std::any_of(line.blocks.begin(), line.blocks.end(),
+                           [](const ClueBlock& b) { return b.colour != 1; });
+    };
+    return std::any_of(puzzle.cells.begin(), puzzle.cells.end(),
+                       [](std::uint8_t v) { return v > 1; }) ||
+           std::any_of(puzzle.columns.begin(), puzzle.columns.end(), colourBlock) ||
+           std::any_of(puzzle.rows.begin(), puzzle.rows.end(), colourBlock);
+}
+
+void appendLines(std::string& out, const char* keyword, const std::vector<ClueLine>& lines,
+                 bool colour) {
+    out += keyword;
+    out += '\n';
+    for (const ClueLine& line : lines) {
+        if (line.blocks.empty())
+            out += '0';
+        for (std::size_t i = 0; i < line.blocks.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            out += std::to_string(line.blocks[i].length);
+            if (colour)
+                out += paletteChar(line.blocks[i].colour);
+        }
+        out += '\n';
+    }
+    out += '\n';
+}
+
+// A title on one line, without the quotes that would end it.
+std::string titleText(const std::string& title) {
+    std::string out;
+    for (char ch : title)
+        out += ch == '"' ? '\'' : (ch == '\n' || ch == '\r' || ch == '\t') ? ' ' : ch;
+    return out;
+}
+
+} // namespace
+
+std::string nonText(const ExchangePuzzle& puzzle) {
+    const bool colour = isColourPuzzle(puzzle);
+    std::string out;
+    out.reserve(1024 + puzzle.cells.size() * 2);
+    if (!puzzle.title.empty())
+        out += "title \"" + titleText(puzzle.title) + "\"\n";
+    out += "width " + std::to_string(puzzle.width) + "\n";
+    out += "height " + std::to_string(puzzle.height) + "\n\n";
+    if (colour) {
+        std::array<bool, kPaletteColours> used{};
+        for (std::uint8_t v : puzzle.cells)
+            if (v < kPaletteColours)
+                used[v] = true;
+        for (const auto* lines : {&puzzle.columns, &puzzle.rows})
+            for (const ClueLine& line : *lines)
+                for (const ClueBlock& b : line.blocks)
+                    if (b.colour < kPaletteColours)
+                        used[b.colour] = true;
+        for (int i = 1; i < kPaletteColours; ++i)
+            if (used[static_cast<std::size_t>(i)]) {
+                const Rgb c = paletteColour(i);
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "#%02x%02x%02x", c.r, c.g, c.b);
+                out += std::string("color ") + paletteChar(i) + " " + hex + " " + paletteName(i) +
+                       "\n";
+            }
+        out += '\n';
+    }
+    appendLines(out, "rows", puzzle.rows, colour);
+    appendLines(out, "columns", puzzle.columns, colour);
+    if (puzzle.hasPicture()) {
+        out += "goal \"";
+        for (std::uint8_t v : puzzle.cells)
+            out += v == 0 ? '0' : colour ? paletteChar(v) : '1';
+        out += "\"\n";
+    }
+    return out;
+}
+
+} // namespace vek2

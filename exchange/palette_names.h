@@ -1,0 +1,42 @@
+#pragma once
+// How the interchange writers name the palette colours and which character
+// stands for each in a picture, and how a reader turns a file's colour into
+// a palette index, telling when several file colours become one.
+#include "palette.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vek2 {
+
+// Name of palette colour 0..8 in files ("white", "black", ...).
+const char* paletteName(int index);
+// Character of palette colour 0..8 in pictures: "." for the background,
+// "X" for black, "a" to "g" for colours 2 to 8.
+char paletteChar(int index);
+
+// Palette index of a colour that is not the background: the nearest palette
+// colour, but never the background itself, which would hide the blocks.
+std::uint8_t paletteIndexForBlocks(Rgb colour);
+
+// Collects the file's colours as they are used and remembers which ones
+// share a palette index.
+class ColourMapper {
+public:
+    // Palette index of the named colour (not the background).
+    std::uint8_t map(const std::string& name, Rgb colour);
+    // One note per palette colour that took several file colours (Russian).
+    std::vector<std::string> mergeNotes() const;
+
+private:
+    std::map<std::string, std::uint8_t> byName_;
+    std::map<std::uint8_t, std::vector<std::string>> namesOf_;
+};
+
+// Parses "rgb" or "rrggbb" hexadecimal digits, with or without a leading
+// "#"; false for anything else.
+bool parseHexColour(const std::string& text, Rgb& colour);
+
+} // namespace vek2

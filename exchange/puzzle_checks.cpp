@@ -1,0 +1,68 @@
+#include "puzzle_checks.h"
+
+#include "crossword.h"
+#include "exchange_error.h"
+#include "field_limits.h"
+
+#include <algorithm>
+
+namespace vek2 {
+
+namespace {
+
+// Cells the blocks need at least, and the leftmost start of each: a gap
+// only between neighbours of the same file colour.
+long packLine(ClueLine& line, const std::vector<int>& ids) {
+    long start = 0;
+    for (std::size_t i = 0; i < line.blocks.size(); ++i) {
+        if (i > 0 && ids[i] == ids[i - 1])
+            ++start;
+        line.blocks[i].start = static_cast<int>(std::min<long>(start, line.length));
+        start += line.blocks[i].length;
+    }
+    return start;
+}
+
+void checkAndPack(std::vector<ClueLine>& lines, const LineOrigins& origins, const char* what,
+                  const std::string& fileName) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (packLine(lines[i], origins.colourIds[i]) > lines[i].length)
+            throw parseError(fileName, origins.fileLines[i],
+                             std::string("числа ") + what + " " + std::to_string(i + 1) +
+                                 " не помещаются в " + std::to_string(lines[i].length) + " клеток");
+}
+
+} // namespace
+
+void checkFieldSize(long width, long height, const std::string& fileName, long line) {
+    if (width < 1 || height < 1)
+        throw parseError(fileName, line, "у поля нет клеток");
+    if (!fieldSizeAllowed(width, height))
+        throw parseError(fileName, line, fieldTooLargeMessage(width, height));
+}
+
+void finishPuzzle(ExchangePuzzle& puzzle, const std::string& fileName, const LineOrigins& columns,
+                  const LineOrigins& rows) {
+    for (ClueLine& line : puzzle.columns)
+        line.length = puzzle.height;
+    for (ClueLine& line : puzzle.rows)
+        line.length = puzzle.width;
+    checkAndPack(puzzle.columns, columns, "столбца", fileName);
+    checkAndPack(puzzle.rows, rows, "строки", fileName);
+    if (!puzzle.hasPicture())
+        return;
+    // The picture decides; clues that say otherwise are reported.
+    Crossword crossword = crosswordOf(puzzle);
+    bool same = true;
+    for (std::size_t i = 0; i < puzzle.columns.size() && same; ++i)
+        same = sameClues(puzzle.columns[i], crossword.columns[i]);
+    for (std::size_t i = 0; i < puzzle.rows.size() && same; ++i)
+        same = sameClues(puzzle.rows[i], crossword.rows[i]);
+    if (!same)
+        puzzle.notes.push_back("Числа в файле «" + fileName +
+                               "» не совпадают с его рисунком-ответом; взят рисунок.");
+    puzzle.columns = std::move(crossword.columns);
+    puzzle.rows = std::move(crossword.rows);
+}
+
+} // namespace vek2

@@ -1,0 +1,403 @@
+#include "exchange_error.h"
+#include "field_limits.h"
+#include "palette_names.h"
+#include "puzzle_checks.h"
+#include "webpbn_format.h"
+
+#include <expat.h>
+
+#include <cstring>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace vek2 {
+
+namespace {
+
+struct FileColour {
+    Rgb rgb;
+    char ch = 0; // 0: none declared
+};
+
+// Kept small: a hostile file may hold millions of them.
+struct Count {
+    std::int32_t value;
+    std::int32_t colour; // index into the names of count colours; -1: the default colour
+    long line;
+};
+
+struct RawLine {
+    std::vector<Count> counts;
+    long line;
+};
+
+struct Solution {
+    std::string image;
+    long line = 0;
+};
+
+bool isSpace(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
+}
+
+std::string trimmed(const std::string& text) {
+    std::size_t from = 0, to = text.size();
+    while (from < to && isSpace(text[from]))
+        ++from;
+    while (to > from && isSpace(text[to - 1]))
+        --to;
+    return text.substr(from, to - from);
+}
+
+// The parser's callbacks cannot throw through expat: they stop it and keep
+// the first error for the caller.
+class WebpbnParser {
+public:
+    WebpbnParser(std::string fileName) : fileName_(std::move(fileName)) {
+        colours_["black"] = FileColour{Rgb{0, 0, 0}, 'X'};
+        colours_["white"] = FileColour{Rgb{255, 255, 255}, '.'};
+    }
+
+    ExchangePuzzle parse(const std::string& text) {
+        std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
+            XML_ParserCreate("UTF-8"), XML_ParserFree);
+        if (!parser)
+            throw ExchangeError("Недостаточно памяти для чтения файла «" + fileName_ + "».");
+        parser_ = parser.get();
+        XML_SetUserData(parser_, this);
+        XML_SetElementHandler(parser_, onStart, onEnd);
+        XML_SetCharacterDataHandler(parser_, onText);
+        XML_SetEntityDeclHandler(parser_, onEntityDecl);
+        XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
+        const bool ok = XML_Parse(parser_, text.data(), static_cast<int>(text.size()), XML_TRUE) ==
+                        XML_STATUS_OK;
+        if (error_)
+            throw *error_;
+        if (!ok)
+            throw parseError(fileName_, static_cast<long>(XML_GetCurrentLineNumber(parser_)),
+                             std::string("ошибка XML (") +
+                                 XML_ErrorString(XML_GetErrorCode(parser_)) + ")");
+        parser_ = nullptr;
+        return finish();
+    }
+
+private:
+    static void onStart(void* self, const XML_Char* name, const XML_Char** attributes) {
+        static_cast<WebpbnParser*>(self)->start(name, attributes);
+    }
+    static void onEnd(void* self, const XML_Char* name) {
+        static_cast<WebpbnParser*>(self)->end(name);
+    }
+    static void onText(void* self, const XML_Char* text, int length) {
+        auto* parser = static_cast<WebpbnParser*>(self);
+        if (parser->collecting_)
+            parser->text_.append(text, static_cast<std::size_t>(length));
+    }
+    static void onEntityDecl(void* self, const XML_Char*, int, const XML_Char*, int,
+                             const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) {
+        static_cast<WebpbnParser*>(self)->fail("объявления сущностей (ENTITY) не допускаются");
+    }
+
+    long line() const { return static_cast<long>(XML_GetCurrentLineNumber(parser_)); }
+
+    void fail(const std::string& what) {
+        if (!error_)
+            error_ = parseError(fileName_, line(), what);
+        XML_StopParser(parser_, XML_FALSE);
+    }
+
+    static const char* attribute(const XML_Char** attributes, const char* name) {
+        for (const XML_Char** a = attributes; *a; a += 2)
+            if (std::strcmp(a[0], name) == 0)
+                return a[1];
+        return nullptr;
+    }
+
+    const std::string& parent() const {
+        static const std::string none;
+        return path_.size() >= 2 ? path_[path_.size() - 2] : none;
+    }
+
+    void start(const char* nameText, const XML_Char** attributes) {
+        const std::string name = nameText;
+        path_.push_back(name);
+        if (name == "puzzle") {
+            if (++puzzles_ == 1) {
+                inPuzzle_ = true;
+                puzzleLine_ = line();
+                if (const char* type = attribute(attributes, "type");
+                    type && std::strcmp(type, "grid"))
+                    return fail(std::string("кроссворды вида «") + type +
+                                "» не поддерживаются, только прямоугольные (grid)");
+                if (const char* d = attribute(attributes, "defaultcolor"))
+                    defaultColour_ = d;
+                if (const char* b = attribute(attributes, "backgroundcolor"))
+                    background_ = b;
+            }
+            return;
+        }
+        if (!inPuzzle_)
+            return;
+        if (name == "color" && parent() == "puzzle") {
+            const char* colourName = attribute(attributes, "name");
+            if (!colourName)
+                return fail("у цвета нет имени (name)");
+            colourName_ = colourName;
+            colourChar_ = 0;
+            if (const char* ch = attribute(attributes, "char")) {
+                if (std::strlen(ch) != 1 || isSpace(*ch) || std::strchr("|[]", *ch) ||
+                    static_cast<unsigned char>(*ch) > 126)
+                    return fail(std::string("недопустимый знак цвета «") + ch + "»");
+                colourChar_ = *ch;
+            }
+            collect();
+        } else if (name == "clues" && parent() == "puzzle") {
+            const char* type = attribute(attributes, "type");
+            if (!type || (std::strcmp(type, "columns") && std::strcmp(type, "rows")))
+                return fail("у чисел (clues) должен быть тип columns или rows");
+            clues_ = std::strcmp(type, "rows") == 0 ? &rows_ : &columns_;
+            if (clues_ == &rows_ ? rowsSeen_ : columnsSeen_)
+                return fail(std::string("числа ") + type + " заданы дважды");
+            (clues_ == &rows_ ? rowsSeen_ : columnsSeen_) = true;
+        } else if (name == "line" && parent() == "clues" && clues_) {
+            // No field has more lines, nor a line more blocks, than its
+            // longest side: stop before a hostile file fills the memory.
+            if (static_cast<long long>(clues_->size()) >= kMaxFieldSide)
+                return fail("слишком много линий чисел");
+            clues_->push_back(RawLine{{}, line()});
+        } else if (name == "count" && parent() == "line" && clues_ && !clues_->empty()) {
+            if (static_cast<long long>(clues_->back().counts.size()) >= kMaxFieldSide)
+                return fail("слишком много чисел в линии");
+            const char* colour = attribute(attributes, "color");
+            countColour_ = -1;
+            if (colour) {
+                const auto known = countColourIds_.emplace(colour, countColourNames_.size());
+                if (known.second)
+                    countColourNames_.push_back(colour);
+                countColour_ = static_cast<std::int32_t>(known.first->second);
+            }
+            countLine_ = line();
+            collect();
+        } else if (name == "solution" && parent() == "puzzle") {
+            const char* type = attribute(attributes, "type");
+            solutionType_ = type ? type : "goal";
+        } else if (name == "image" && parent() == "solution") {
+            imageLine_ = line();
+            collect();
+        } else if (name == "title" && parent() == "puzzle") {
+            collect();
+        }
+    }
+
+    void collect() {
+        collecting_ = true;
+        text_.clear();
+    }
+
+    void end(const char* nameText) {
+        const std::string name = nameText;
+        const std::string text = std::move(text_);
+        text_.clear();
+        collecting_ = false;
+        if (name == "puzzle" && inPuzzle_) {
+            inPuzzle_ = false;
+        } else if (inPuzzle_) {
+            if (name == "color" && parent() == "puzzle")
+                endColour(text);
+            else if (name == "count" && parent() == "line")
+                endCount(text);
+            else if (name == "clues")
+                clues_ = nullptr;
+            else if (name == "image" && parent() == "solution")
+                endImage(text);
+            else if (name == "title" && parent() == "puzzle")
+                title_ = trimmed(text);
+        }
+        path_.pop_back();
+    }
+
+    void endColour(const std::string& text) {
+        Rgb rgb;
+        if (!parseHexColour(trimmed(text), rgb))
+            return fail("цвет «" + colourName_ + "» задан не шестнадцатеричными RGB: «" +
+                        trimmed(text) + "»");
+        colours_[colourName_] = FileColour{rgb, colourChar_};
+    }
+
+    void endCount(const std::string& text) {
+        const std::string digits = trimmed(text);
+        if (digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            return fail("ожидалось число, а не «" + digits + "»");
+        const long value = std::stol(digits);
+        if (value > 65535)
+            return fail("число " + digits + " слишком велико");
+        if (value > 0)
+            clues_->back().counts.push_back(
+                Count{static_cast<std::int32_t>(value), countColour_, countLine_});
+    }
+
+    void endImage(const std::string& text) {
+        // The goal is the picture; a solution of another kind is taken only
+        // when no goal is given. Saved partial work is not a picture.
+        if (solutionType_ == "saved")
+            return;
+        if (solutionType_ == "goal" ? !goal_ : !goal_ && !other_)
+            (solutionType_ == "goal" ? goal_ : other_) = Solution{text, imageLine_};
+    }
+
+    std::uint8_t paletteIndex(const std::string& name, ColourMapper& mapper, long at) {
+        const auto found = colours_.find(name);
+        if (found == colours_.end())
+            throw parseError(fileName_, at, "неизвестный цвет «" + name + "»");
+        return mapper.map(name, found->second.rgb);
+    }
+
+    ExchangePuzzle finish() {
+        if (puzzles_ == 0)
+            throw parseError(fileName_, 1,
+                             "это не кроссворд в формате webpbn (нет элемента puzzle)");
+        if (!columnsSeen_ || !rowsSeen_)
+            throw parseError(fileName_, puzzleLine_,
+                             "у кроссворда нет чисел столбцов или строк (clues)");
+        checkFieldSize(static_cast<long>(columns_.size()), static_cast<long>(rows_.size()),
+                       fileName_, puzzleLine_);
+        ExchangePuzzle puzzle;
+        puzzle.title = title_;
+        puzzle.width = static_cast<int>(columns_.size());
+        puzzle.height = static_cast<int>(rows_.size());
+        if (colours_.find(background_) == colours_.end())
+            throw parseError(fileName_, puzzleLine_, "неизвестный цвет фона «" + background_ + "»");
+
+        ColourMapper mapper;
+        std::map<std::string, int> ids;
+        LineOrigins columnOrigins, rowOrigins;
+        const auto convert = [&](const std::vector<RawLine>& raw, std::vector<ClueLine>& lines,
+                                 LineOrigins& origins) {
+            for (const RawLine& r : raw) {
+                ClueLine line;
+                origins.colourIds.emplace_back();
+                for (const Count& c : r.counts) {
+                    const std::string& name =
+                        c.colour < 0 ? defaultColour_
+                                     : countColourNames_[static_cast<std::size_t>(c.colour)];
+                    if (name == background_)
+                        throw parseError(fileName_, c.line, "число цвета фона «" + name + "»");
+                    line.blocks.push_back(ClueBlock{static_cast<int>(c.value), 0,
+                                                    paletteIndex(name, mapper, c.line)});
+                    origins.colourIds.back().push_back(
+                        ids.emplace(name, static_cast<int>(ids.size())).first->second);
+                }
+                lines.push_back(std::move(line));
+                origins.fileLines.push_back(r.line);
+            }
+        };
+        convert(columns_, puzzle.columns, columnOrigins);
+        convert(rows_, puzzle.rows, rowOrigins);
+
+        if (const std::optional<Solution>& s = goal_ ? goal_ : other_)
+            readImage(*s, puzzle, mapper);
+        if (puzzles_ > 1)
+            puzzle.notes.push_back("В файле «" + fileName_ +
+                                   "» несколько кроссвордов; прочитан первый.");
+        for (std::string& note : mapper.mergeNotes())
+            puzzle.notes.push_back(std::move(note));
+        finishPuzzle(puzzle, fileName_, columnOrigins, rowOrigins);
+        return puzzle;
+    }
+
+    // Rows of colour characters, each between two "|"; white space between
+    // rows is free.
+    void readImage(const Solution& s, ExchangePuzzle& puzzle, ColourMapper& mapper) {
+        std::map<char, std::string> byChar;
+        for (const auto& [name, colour] : colours_)
+            if (colour.ch && !byChar.emplace(colour.ch, name).second)
+                throw parseError(fileName_, s.line,
+                                 std::string("знак «") + colour.ch + "» означает два цвета");
+        const std::size_t width = static_cast<std::size_t>(puzzle.width);
+        puzzle.cells.assign(width * static_cast<std::size_t>(puzzle.height), 0);
+        long at = s.line;
+        std::size_t row = 0, column = 0;
+        bool inRow = false;
+        for (char ch : s.image) {
+            if (ch == '\n')
+                ++at;
+            if (!inRow) {
+                if (ch == '|') {
+                    if (row >= static_cast<std::size_t>(puzzle.height))
+                        throw parseError(fileName_, at,
+                                         "в рисунке-ответе больше строк, чем " +
+                                             std::to_string(puzzle.height));
+                    inRow = true;
+                    column = 0;
+                } else if (!isSpace(ch)) {
+                    throw parseError(fileName_, at,
+                                     "строка рисунка-ответа должна начинаться с «|»");
+                }
+                continue;
+            }
+            if (ch == '|') {
+                if (column != width)
+                    throw parseError(fileName_, at,
+                                     "в строке рисунка-ответа " + std::to_string(column) +
+                                         " клеток вместо " + std::to_string(width));
+                inRow = false;
+                ++row;
+                continue;
+            }
+            const auto found = byChar.find(ch);
+            if (found == byChar.end())
+                throw parseError(fileName_, at,
+                                 std::string("неизвестный знак «") + ch + "» в рисунке-ответе");
+            if (column >= width)
+                throw parseError(fileName_, at,
+                                 "в строке рисунка-ответа больше " + std::to_string(width) +
+                                     " клеток");
+            puzzle.cells[row * width + column] =
+                found->second == background_ ? 0 : paletteIndex(found->second, mapper, at);
+            ++column;
+        }
+        if (inRow || row != static_cast<std::size_t>(puzzle.height))
+            throw parseError(fileName_, at,
+                             "в рисунке-ответе " + std::to_string(row) + " строк вместо " +
+                                 std::to_string(puzzle.height));
+    }
+
+    std::string fileName_;
+    XML_Parser parser_ = nullptr;
+    std::optional<ExchangeError> error_;
+    std::vector<std::string> path_;
+    int puzzles_ = 0;
+    bool inPuzzle_ = false;
+    long puzzleLine_ = 1;
+    std::map<std::string, FileColour> colours_;
+    std::string defaultColour_ = "black";
+    std::string background_ = "white";
+    std::string colourName_;
+    char colourChar_ = 0;
+    std::vector<RawLine> columns_, rows_;
+    std::vector<RawLine>* clues_ = nullptr;
+    bool columnsSeen_ = false, rowsSeen_ = false;
+    std::int32_t countColour_ = -1;
+    std::map<std::string, std::size_t> countColourIds_;
+    std::vector<std::string> countColourNames_;
+    long countLine_ = 0;
+    std::string solutionType_;
+    long imageLine_ = 0;
+    std::optional<Solution> goal_, other_;
+    std::string title_;
+    bool collecting_ = false;
+    std::string text_;
+};
+
+} // namespace
+
+ExchangePuzzle readWebpbn(const std::string& text, const std::string& fileName) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw ExchangeError("Файл «" + fileName + "» слишком велик для кроссворда.");
+    return WebpbnParser(fileName).parse(text);
+}
+
+} // namespace vek2

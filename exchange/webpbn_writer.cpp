@@ -1,0 +1,108 @@
+#include "palette_names.h"
+#include "webpbn_format.h"
+
+#include <array>
+#include <cstdio>
+
+namespace vek2 {
+
+namespace {
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        if (ch == '&')
+            out += "&amp;";
+        else if (ch == '<')
+            out += "&lt;";
+        else if (ch == '>')
+            out += "&gt;";
+        else if (static_cast<unsigned char>(ch) >= 0x20 || ch == '\t')
+            out += ch;
+    }
+    return out;
+}
+
+std::string hexOf(int index) {
+    const Rgb c = paletteColour(index);
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02x%02x%02x", c.r, c.g, c.b);
+    return buffer;
+}
+
+void appendClues(std::string& out, const char* type, const std::vector<ClueLine>& lines,
+                 int defaultColour) {
+    out += "<clues type=\"";
+    out += type;
+    out += "\">\n";
+    for (const ClueLine& line : lines) {
+        out += "<line>";
+        for (const ClueBlock& b : line.blocks) {
+            out += "<count";
+            if (b.colour != defaultColour) {
+                out += " color=\"";
+                out += paletteName(b.colour);
+                out += "\"";
+            }
+            out += ">" + std::to_string(b.length) + "</count>";
+        }
+        out += "</line>\n";
+    }
+    out += "</clues>\n";
+}
+
+} // namespace
+
+std::string webpbnXml(const ExchangePuzzle& puzzle) {
+    // The colours in use: those of the picture and of every clue.
+    std::array<bool, kPaletteColours> used{};
+    used[0] = true;
+    for (std::uint8_t v : puzzle.cells)
+        if (v < kPaletteColours)
+            used[v] = true;
+    for (const auto* lines : {&puzzle.columns, &puzzle.rows})
+        for (const ClueLine& line : *lines)
+            for (const ClueBlock& b : line.blocks)
+                if (b.colour < kPaletteColours)
+                    used[b.colour] = true;
+    // Black when it is used, as most puzzles are; otherwise the first colour.
+    int defaultColour = 1;
+    if (!used[1])
+        for (int i = kPaletteColours - 1; i >= 2; --i)
+            if (used[static_cast<std::size_t>(i)])
+                defaultColour = i;
+    used[static_cast<std::size_t>(defaultColour)] = true;
+
+    std::string out;
+    out.reserve(1024 + puzzle.cells.size() * 2);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out += "<puzzleset>\n";
+    out += "<puzzle type=\"grid\" defaultcolor=\"";
+    out += paletteName(defaultColour);
+    out += "\" backgroundcolor=\"";
+    out += paletteName(0);
+    out += "\">\n";
+    if (!puzzle.title.empty())
+        out += "<title>" + escaped(puzzle.title) + "</title>\n";
+    for (int i = 0; i < kPaletteColours; ++i)
+        if (used[static_cast<std::size_t>(i)])
+            out += std::string("<color name=\"") + paletteName(i) + "\" char=\"" + paletteChar(i) +
+                   "\">" + hexOf(i) + "</color>\n";
+    appendClues(out, "columns", puzzle.columns, defaultColour);
+    appendClues(out, "rows", puzzle.rows, defaultColour);
+    if (puzzle.hasPicture()) {
+        out += "<solution type=\"goal\">\n<image>\n";
+        const std::size_t width = static_cast<std::size_t>(puzzle.width);
+        for (std::size_t y = 0; y < static_cast<std::size_t>(puzzle.height); ++y) {
+            out += '|';
+            for (std::size_t x = 0; x < width; ++x)
+                out += paletteChar(puzzle.cells[y * width + x]);
+            out += "|\n";
+        }
+        out += "</image>\n</solution>\n";
+    }
+    out += "</puzzle>\n</puzzleset>\n";
+    return out;
+}
+
+} // namespace vek2

@@ -1,0 +1,95 @@
+#pragma once
+// A crossword as a printed page: the geometry of the field, the clue areas,
+// the grid and the numbers in physical units (millimetres for paper and
+// vector files, pixels for raster images), independent of any drawing
+// library. Every output (PDF, SVG, PNG, the toolkit's printing) draws this
+// one description, so they all look the same.
+#include "clue_line.h"
+#include "palette.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vek2 {
+
+class Crossword;
+
+// What a page is made from: the clue lines and, when known, the picture.
+// Views into the caller's data, which must outlive the layout call.
+struct PuzzleSheet {
+    int width = 0;
+    int height = 0;
+    const std::vector<ClueLine>* columns = nullptr; // width lines, left to right
+    const std::vector<ClueLine>* rows = nullptr;    // height lines, top to bottom
+    // The answer, row by row; nullptr when only the clues are known.
+    const std::vector<std::uint8_t>* cells = nullptr;
+};
+
+// The crossword's current clue lines (brought up to date first) and cells.
+PuzzleSheet sheetOf(Crossword& crossword);
+
+enum class PagePart {
+    Puzzle, // the blank field with its clues
+    Answer, // the same page with the picture in the field
+};
+
+// A part of the field, for printing a large crossword over several pages.
+struct FieldWindow {
+    int x = 0, y = 0;
+    int width = -1, height = -1; // -1: up to the field's edge
+};
+
+struct LayoutOptions {
+    PagePart part = PagePart::Puzzle;
+    double cellSize = 5.0; // side of one cell, in the output's unit
+    double margin = 10.0;  // white space round the content
+    std::string title;     // UTF-8 line above the grid; empty: none
+    FieldWindow window;
+};
+
+enum class LineWeight { Thin, Medium, Bold };
+
+// A grid line, square-capped: it reaches half its width past both ends,
+// so that bold lines meet in full corners.
+struct GridLine {
+    double x1, y1, x2, y2;
+    double width;
+    LineWeight weight;
+    bool vertical() const { return x1 == x2; }
+};
+
+struct FilledCell {
+    double x, y, size;
+    Rgb colour;
+};
+
+enum class TextRole { Clue, Title };
+
+struct PageText {
+    std::string text; // UTF-8
+    double centreX, centreY;
+    double size;     // font size (em)
+    double maxWidth; // the text is squeezed when wider than this
+    Rgb colour;
+    TextRole role;
+};
+
+struct PageLayout {
+    double width = 0, height = 0; // the whole page, margins included
+    double cellSize = 0;
+    Rgb background{255, 255, 255};
+    Rgb lineColour{0, 0, 0};
+    std::vector<FilledCell> cells; // coloured cells, drawn first
+    std::vector<GridLine> lines;   // then the grid
+    std::vector<PageText> texts;   // then the numbers and the title
+};
+
+// Raises std::invalid_argument when the sheet has no lines for its size, the
+// answer is asked for without cells, or the cell size is not positive.
+PageLayout layoutPage(const PuzzleSheet& sheet, const LayoutOptions& options);
+
+// Text of a clue entry as the canvas shows it: "*" for a hidden number.
+std::string clueText(int number);
+
+} // namespace vek2

@@ -1,0 +1,416 @@
+// The slow rules of an ordered line, one function per rule: cells no block
+// can reach are empty, a filled cell extends towards where its block must
+// start and end, and a line whose blocks all have a stretch of their own
+// empties the other stretches.
+#include "sol_line.h"
+
+#include <algorithm>
+
+namespace vek2 {
+
+namespace {
+constexpr int kNowhere = 1 << 30;
+
+// Sets the bits of the cells from .. to - 1.
+void markRange(std::vector<std::uint64_t>& bits, int from, int to) {
+    for (int i = std::max(from, 0); i < to;) {
+        const std::size_t w = static_cast<std::size_t>(i) / 64;
+        const int bit = i % 64;
+        const int span = std::min(to - i, 64 - bit);
+        bits[w] |= span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
+        i += span;
+    }
+}
+
+// Whether any of the bits of the cells from .. to - 1 is set.
+bool anyBitIn(const std::vector<std::uint64_t>& bits, int from, int to) {
+    from = std::max(from, 0);
+    if (from >= to)
+        return false;
+    const std::size_t first = static_cast<std::size_t>(from) / 64,
+                      last = static_cast<std::size_t>(to - 1) / 64;
+    for (std::size_t w = first; w <= last; ++w) {
+        std::uint64_t b = bits[w];
+        if (w == first)
+            b &= ~std::uint64_t{0} << (from % 64);
+        if (w == last && to % 64 != 0)
+            b &= (std::uint64_t{1} << (to % 64)) - 1;
+        if (b)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool SolLine::slowRules(const std::vector<unsigned>* only) {
+    emptyUncoveredCells(only);
+    extendFillsLeft();
+    // With a hidden length the right extension cannot be trusted.
+    if (hasVarLength)
+        enoughBlocks();
+    else
+        extendFillsRight();
+    return !changed.empty();
+}
+
+// When only some blocks lost starts, only the cells those starts reached can
+// have lost their cover; a new empty cell ends the reach of fixed-length
+// blocks that ran over it, so the cells after it, up to the longest block and
+// up to a cell that was empty already (where those runs ended anyway), may
+// lose it too. Marks them in the region and returns their span.
+SolLine::Span SolLine::coverRegion(const std::vector<unsigned>& only, const CellBits& emptied) {
+    const CellIndex& ix = cellIndex();
+    Scratch& work = scratch();
+    work.region.assign(ix.words(), 0);
+    Span span{length, 0};
+    const auto add = [&](int from, int to) {
+        from = std::max(from, 0);
+        to = std::min(to, length);
+        if (from >= to)
+            return;
+        markRange(work.region, from, to);
+        span.from = std::min(span.from, from);
+        span.to = std::max(span.to, to);
+    };
+    for (unsigned b : only) {
+        const BlockShape& was = slowAt_.shapes[b];
+        add(was.first, was.last + std::max(was.maxLength, 1));
+    }
+    if (emptied.any()) {
+        int longest = 1;
+        for (const SolBlock& block : blocks)
+            if (block.fixedLength())
+                longest = std::max(longest, block.maxLength);
+        forEachCell(
+            0, length, [&](std::size_t w) { return emptied.wordAt(w); },
+            [&](int e) {
+                int end = std::min(e + longest, length);
+                for (int next = ix.nextEmpty(e + 1); next < end; next = ix.nextEmpty(next + 1))
+                    if (!emptied.test(next)) {
+                        end = next;
+                        break;
+                    }
+                add(e, end);
+            });
+    }
+    return span;
+}
+
+// Marks in `covered` every non-empty cell that some start of some block
+// reaches (a fixed-length block not beyond the first empty cell), looking
+// only at the blocks that reach into the region when there is one.
+void SolLine::markCoveredCells(const Span& region, bool inRegionOnly) {
+    const CellIndex& ix = cellIndex();
+    Scratch& work = scratch();
+    work.covered.assign(ix.words(), 0);
+    for (const SolBlock& block : blocks) {
+        if (block.maxLength <= 0 || block.positions.empty())
+            continue;
+        if (block.positions.first() >= region.to ||
+            block.positions.last() + block.maxLength <= region.from)
+            continue; // reaches nothing of the region
+        if (inRegionOnly && !anyBitIn(work.region, block.positions.first(),
+                                      std::min(block.positions.last() + block.maxLength, length)))
+            continue;
+        const int first = std::max(block.positions.first(), 0);
+        const int last = std::min(block.positions.last(), length - 1);
+        if (block.positions.size() == block.positions.last() - block.positions.first() + 1) {
+            // One run of starts: every cell from the first on, up to where
+            // the block at the last start ends.
+            if (first > last)
+                continue;
+            int end = std::min(last + block.maxLength, length);
+            if (block.fixedLength())
+                end = std::min(end, ix.nextEmpty(last));
+            markRange(work.covered, first, std::max(end, last + 1));
+        } else {
+            spreadStarts(block, work.covered);
+        }
+    }
+}
+
+// The cells the starts of one block reach, all at once: a start reaches the
+// cells up to its length after it, and for a fixed length only through
+// non-empty cells; reach is doubled step by step, each step through the
+// cells whose stretch of that many cells is open.
+void SolLine::spreadStarts(const SolBlock& block, std::vector<std::uint64_t>& covered) const {
+    const CellIndex& ix = cellIndex();
+    Scratch& work = scratch();
+    const int from = std::max(block.positions.first(), 0);
+    const int to = std::min(block.positions.last() + block.maxLength, length);
+    if (from >= to)
+        return;
+    const std::size_t w0 = static_cast<std::size_t>(from) / 64;
+    const std::size_t n = static_cast<std::size_t>(to - 1) / 64 - w0 + 1;
+    const bool fixed = block.fixedLength();
+    std::vector<std::uint64_t>& reach = work.reach;
+    std::vector<std::uint64_t>& shifted = work.shifted;
+    std::vector<std::uint64_t>& open = work.open; // open stretches, one row per power of two
+    reach.resize(n);
+    shifted.resize(n);
+    std::size_t rows = 1;
+    while ((1 << (rows - 1)) < block.maxLength)
+        ++rows;
+    open.resize(n * (rows + 1));
+    for (std::size_t k = 0; k < n; ++k) {
+        const int cell = static_cast<int>((w0 + k) * 64);
+        const std::uint64_t inLine = ix.inLine(w0 + k);
+        const std::uint64_t notEmpty = fixed ? inLine & ~ix.empty(w0 + k) : inLine;
+        reach[k] = block.positions.bitsAt(cell) & notEmpty;
+        open[k] = notEmpty;
+    }
+    // shifted = src moved s cells up (towards higher cells).
+    const auto shiftUp = [&](const std::uint64_t* src, int s, std::uint64_t* dst) {
+        const std::size_t words = static_cast<std::size_t>(s) / 64;
+        const int bits = s % 64;
+        for (std::size_t k = n; k-- > 0;) {
+            std::uint64_t v = 0;
+            if (k >= words) {
+                v = src[k - words] << bits;
+                if (bits != 0 && k >= words + 1)
+                    v |= src[k - words - 1] >> (64 - bits);
+            }
+            dst[k] = v;
+        }
+    };
+    int have = 1;        // reach so far, in cells
+    std::size_t row = 0; // open[row] holds the stretches of `have` open cells
+    while (have < block.maxLength) {
+        const int step = std::min(have, block.maxLength - have);
+        const std::uint64_t* stepOpen = &open[row * n];
+        if (step != have) {
+            // Stretches of `step` cells, put together from the powers of two.
+            std::uint64_t* acc = &open[rows * n];
+            int accLength = 0;
+            for (std::size_t j = 0; j < row; ++j) {
+                if (!((step >> j) & 1))
+                    continue;
+                const std::uint64_t* part = &open[j * n];
+                if (accLength == 0) {
+                    std::copy(part, part + n, acc);
+                } else {
+                    shiftUp(part, accLength, shifted.data());
+                    for (std::size_t k = 0; k < n; ++k)
+                        acc[k] &= shifted[k];
+                }
+                accLength += 1 << j;
+            }
+            stepOpen = acc;
+        }
+        shiftUp(reach.data(), step, shifted.data());
+        for (std::size_t k = 0; k < n; ++k)
+            reach[k] |= shifted[k] & stepOpen[k];
+        if (step == have && have + step < block.maxLength) {
+            // Stretches of twice as many open cells.
+            const std::uint64_t* cur = &open[row * n];
+            std::uint64_t* next = &open[(row + 1) * n];
+            shiftUp(cur, have, shifted.data());
+            for (std::size_t k = 0; k < n; ++k)
+                next[k] = cur[k] & shifted[k];
+            ++row;
+        }
+        have += step;
+    }
+    for (std::size_t k = 0; k < n; ++k)
+        covered[w0 + k] |= reach[k];
+}
+
+// A cell that no position of any block can reach is empty.
+void SolLine::emptyUncoveredCells(const std::vector<unsigned>* only) {
+    const CellIndex& ix = cellIndex();
+    Scratch& work = scratch();
+    // Cells that become empty from here on may cut the cover at the next call.
+    CellBits& emptied = work.emptied;
+    takeEmptied(emptied);
+    const Span region = only ? coverRegion(*only, emptied) : Span{0, length};
+    markCoveredCells(region, only != nullptr);
+    forEachCell(
+        region.from, region.to,
+        [&](std::size_t w) {
+            const std::uint64_t inRegion = only ? work.region[w] : ~std::uint64_t{0};
+            return inRegion & ix.inLine(w) & ~work.covered[w] & ~ix.empty(w);
+        },
+        [&](int i) { put(i, kEmpty, "updateLineSlow 1"); });
+}
+
+// The block that covers a filled cell starts at the latest possible start of
+// its colour at or before it, or earlier: every cell from there to the filled
+// cell has its colour. Cells below a fill are untouched by it, so the places
+// to look at are found once.
+void SolLine::extendFillsLeft() {
+    const CellIndex& ix = cellIndex();
+    Scratch& work = scratch();
+    work.triggers.clear();
+    forEachCell(
+        1, length,
+        [&](std::size_t w) {
+            const std::uint64_t unknownBefore =
+                (ix.unknown(w) << 1) | (w > 0 ? ix.unknown(w - 1) >> 63 : 0);
+            return ix.filled(w) & unknownBefore;
+        },
+        [&](int j) { work.triggers.push_back(j); });
+    int below = length; // the scan goes on below this cell
+    for (std::size_t t = work.triggers.size(); t-- > 0;) {
+        int j = work.triggers[t];
+        if (j >= below)
+            continue;
+        const SolCell v = cells[static_cast<std::size_t>(j)];
+        prepareColour(static_cast<std::uint8_t>(v));
+        int s = latestStartAtOrBefore(j);
+        if (s < 0)
+            s = 0;
+        while (j > s) {
+            --j;
+            put(j, v, "updateLineSlow 2");
+        }
+        below = j;
+    }
+}
+
+// Likewise to the right, up to the earliest possible end of a block of the
+// colour that covers the filled cell.
+void SolLine::extendFillsRight() {
+    const CellIndex& ix = cellIndex();
+    Scratch& work = scratch();
+    work.triggers.clear();
+    forEachCell(
+        0, length - 1,
+        [&](std::size_t w) {
+            const std::uint64_t unknownAfter =
+                (ix.unknown(w) >> 1) | (w + 1 < ix.words() ? ix.unknown(w + 1) << 63 : 0);
+            return ix.filled(w) & unknownAfter;
+        },
+        [&](int k) { work.triggers.push_back(k); });
+    int above = -1; // the scan goes on above this cell
+    for (int k : work.triggers) {
+        if (k <= above)
+            continue;
+        const SolCell v = cells[static_cast<std::size_t>(k)];
+        prepareColour(static_cast<std::uint8_t>(v));
+        const int e = earliestEndAtOrAfter(k);
+        while (k < e) {
+            ++k;
+            put(k, v, "updateLineSlow 3");
+        }
+        above = k;
+    }
+}
+
+void SolLine::prepareColour(std::uint8_t colour) const {
+    Scratch& work = scratch();
+    if (work.prepared && work.preparedFor == this && work.preparedColour == colour &&
+        work.preparedAt == positionsVersion())
+        return; // the positions are as they were
+    work.prepared = true;
+    work.preparedFor = this;
+    work.preparedColour = colour;
+    work.preparedAt = positionsVersion();
+    work.ofColour.clear();
+    for (unsigned b = 0; b < blockCount; ++b)
+        if (blocks[b].colour == colour)
+            work.ofColour.push_back(b);
+    const std::size_t n = work.ofColour.size();
+    work.runningMaxFirst.resize(n);
+    work.runningMaxLast.resize(n);
+    work.tailMinLastEnd.resize(n);
+    work.tailMinFirstEnd.resize(n);
+    int maxFirst = -kNowhere, maxLast = -kNowhere;
+    for (std::size_t t = 0; t < n; ++t) {
+        const SolBlock& block = blocks[work.ofColour[t]];
+        const bool none = block.positions.empty();
+        maxFirst = std::max(maxFirst, none ? kNowhere : block.positions.first());
+        maxLast = std::max(maxLast, none ? -kNowhere : block.positions.last());
+        work.runningMaxFirst[t] = maxFirst;
+        work.runningMaxLast[t] = maxLast;
+    }
+    int minLastEnd = kNowhere, minFirstEnd = kNowhere;
+    for (std::size_t t = n; t-- > 0;) {
+        const SolBlock& block = blocks[work.ofColour[t]];
+        const bool none = block.positions.empty();
+        minLastEnd =
+            std::min(minLastEnd, none ? -kNowhere : block.positions.last() + block.minLength - 1);
+        minFirstEnd =
+            std::min(minFirstEnd, none ? kNowhere : block.positions.first() + block.minLength - 1);
+        work.tailMinLastEnd[t] = minLastEnd;
+        work.tailMinFirstEnd[t] = minFirstEnd;
+    }
+}
+
+// The latest start at or before j of the blocks of the colour, taken in
+// order up to the first block that has none.
+int SolLine::latestStartAtOrBefore(int j) const {
+    const Scratch& work = scratch();
+    const auto& firsts = work.runningMaxFirst;
+    const std::size_t stop = static_cast<std::size_t>(
+        std::upper_bound(firsts.begin(), firsts.end(), j) - firsts.begin());
+    int s = -1;
+    for (std::size_t t = stop; t-- > 0;) {
+        // No block up to t ends its starts beyond s: none can raise it.
+        if (work.runningMaxLast[t] <= s || s == j)
+            break;
+        s = std::max(s, blocks[work.ofColour[t]].positions.atOrBefore(j));
+    }
+    return s;
+}
+
+// The earliest end at or after k of a block of the colour covering k, taken
+// from the last block back to the first that cannot reach k.
+int SolLine::earliestEndAtOrAfter(int k) const {
+    const Scratch& work = scratch();
+    const auto& lastEnds = work.tailMinLastEnd;
+    const std::size_t from = static_cast<std::size_t>(
+        std::lower_bound(lastEnds.begin(), lastEnds.end(), k) - lastEnds.begin());
+    int e = length - 1;
+    for (std::size_t t = from; t < work.ofColour.size(); ++t) {
+        if (work.tailMinFirstEnd[t] >= e || e <= k)
+            break;
+        const SolBlock& block = blocks[work.ofColour[t]];
+        const int p = block.positions.atOrAfter(k - block.minLength + 1);
+        e = std::min(e, p + block.minLength - 1);
+    }
+    return e;
+}
+
+// When every block already has a stretch of its own (cells between empty
+// cells holding a filled cell), stretches without a filled cell hold nothing.
+void SolLine::enoughBlocks() {
+    int groups = 0;
+    bool inRun = false, hasOne = false;
+    for (int i = 0; i <= length; ++i) {
+        const bool open = i < length && cells[static_cast<std::size_t>(i)] != kEmpty;
+        if (open) {
+            inRun = true;
+            hasOne = hasOne || cells[static_cast<std::size_t>(i)] == 1;
+            continue;
+        }
+        if (inRun && hasOne)
+            ++groups;
+        inRun = hasOne = false;
+    }
+    if (groups != static_cast<int>(blockCount))
+        return;
+    // The unknown cells of a stretch with a filled cell would all fill from
+    // their neighbours; those of a stretch without one stay unknown and are
+    // the cells to empty.
+    int start = 0;
+    while (start < length) {
+        if (cells[static_cast<std::size_t>(start)] == kEmpty) {
+            ++start;
+            continue;
+        }
+        int end = start;
+        bool filled = false;
+        while (end < length && cells[static_cast<std::size_t>(end)] != kEmpty) {
+            filled = filled || isFilled(cells[static_cast<std::size_t>(end)]);
+            ++end;
+        }
+        if (!filled)
+            for (int i = start; i < end; ++i)
+                if (isUnknown(cells[static_cast<std::size_t>(i)]))
+                    put(i, kEmpty, "enough blocks");
+        start = end;
+    }
+}
+
+} // namespace vek2

@@ -1,0 +1,292 @@
+// The files drawn from a page: SVG read back by an XML parser, PDF read back
+// by poppler's tools, PNG decoded again, for published puzzles.
+#include "crossword_file.h"
+#include "output_error.h"
+#include "page_export.h"
+#include "picture.h"
+#include "png_image.h"
+#include "temp_dir.h"
+
+#include <cairo.h>
+#include <expat.h>
+#include <gtest/gtest.h>
+#include <wx/string.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+using namespace vek2;
+
+namespace {
+
+Crossword loadPuzzle(const std::string& name) {
+    Crossword cw;
+    Load(cw, wxString::FromUTF8(std::string(VEK2_PUZZLE_DIR) + "/" + name + ".vek"));
+    return cw;
+}
+
+bool havePuzzles() {
+    return std::ifstream(std::string(VEK2_PUZZLE_DIR) + "/webpbn-00001-dancer.vek").good();
+}
+
+// Every clue number of the crossword as the page shows it.
+std::multiset<std::string> clueNumbers(Crossword& cw) {
+    cw.updateLines();
+    std::multiset<std::string> numbers;
+    for (const auto* lines : {&cw.columns, &cw.rows})
+        for (const ClueLine& line : *lines)
+            for (int a = 0; a < static_cast<int>(line.blocks.size()); ++a)
+                numbers.insert(clueText(line.digitAt(a).length));
+    return numbers;
+}
+
+// Element counts and the texts of an XML document, through expat; throws
+// when the document is not well-formed.
+struct XmlSummary {
+    std::map<std::string, int> elements;
+    std::multiset<std::string> texts; // content of <text> elements
+    std::string svgWidth;
+};
+
+XmlSummary readXml(const std::string& document) {
+    struct State {
+        XmlSummary summary;
+        bool inText = false;
+        std::string text;
+    } state;
+    std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"),
+                                                                        XML_ParserFree);
+    XML_SetUserData(parser.get(), &state);
+    XML_SetElementHandler(
+        parser.get(),
+        [](void* data, const XML_Char* name, const XML_Char** attributes) {
+            auto& s = *static_cast<State*>(data);
+            ++s.summary.elements[name];
+            if (std::strcmp(name, "svg") == 0)
+                for (const XML_Char** a = attributes; *a; a += 2)
+                    if (std::strcmp(a[0], "width") == 0)
+                        s.summary.svgWidth = a[1];
+            s.inText = std::strcmp(name, "text") == 0;
+            s.text.clear();
+        },
+        [](void* data, const XML_Char* name) {
+            auto& s = *static_cast<State*>(data);
+            if (std::strcmp(name, "text") == 0)
+                s.summary.texts.insert(s.text);
+            s.inText = false;
+        });
+    XML_SetCharacterDataHandler(parser.get(), [](void* data, const XML_Char* text, int length) {
+        auto& s = *static_cast<State*>(data);
+        if (s.inText)
+            s.text.append(text, static_cast<std::size_t>(length));
+    });
+    if (XML_Parse(parser.get(), document.data(), static_cast<int>(document.size()), XML_TRUE) !=
+        XML_STATUS_OK)
+        throw std::runtime_error(XML_ErrorString(XML_GetErrorCode(parser.get())));
+    return state.summary;
+}
+
+// Output of a command, or nothing when it cannot run.
+std::optional<std::string> run(const std::string& command) {
+    std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+        return std::nullopt;
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
+        out.append(buffer, n);
+    if (pclose(pipe.release()) != 0)
+        return std::nullopt;
+    return out;
+}
+
+bool haveCommand(const std::string& name) {
+    return run("command -v " + name + " >/dev/null 2>&1 && echo yes").value_or("") == "yes\n";
+}
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels; // 0xRRGGBB
+
+    std::uint32_t at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+};
+
+Image decodePng(const std::string& bytes) {
+    struct Reader {
+        const std::string* bytes;
+        std::size_t at = 0;
+    } reader{&bytes};
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create_from_png_stream(
+            [](void* closure, unsigned char* data, unsigned int length) {
+                auto* r = static_cast<Reader*>(closure);
+                if (r->at + length > r->bytes->size())
+                    return CAIRO_STATUS_READ_ERROR;
+                std::memcpy(data, r->bytes->data() + r->at, length);
+                r->at += length;
+                return CAIRO_STATUS_SUCCESS;
+            },
+            &reader),
+        cairo_surface_destroy);
+    Image image;
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return image;
+    cairo_surface_flush(surface.get());
+    image.width = cairo_image_surface_get_width(surface.get());
+    image.height = cairo_image_surface_get_height(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            std::uint32_t p;
+            std::memcpy(&p, data + y * stride + x * 4, 4);
+            image.pixels.push_back(p & 0xffffff);
+        }
+    return image;
+}
+
+} // namespace
+
+TEST(PageFiles, SvgIsWellFormedWithOneLinePerGridLineAndOneTextPerNumber) {
+    if (!havePuzzles())
+        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
+    for (const char* name : {"webpbn-00001-dancer", "pynogram-apples", "webpbn-color-00047"}) {
+        Crossword cw = loadPuzzle(name);
+        ExportOptions options;
+        options.title = std::string("Кроссворд <") + name + "> & Co";
+        const std::string svg =
+            exportPages(sheetOf(cw), PageFormat::Svg, {PagePart::Puzzle}, options);
+        const XmlSummary xml = readXml(svg);
+        EXPECT_EQ(xml.elements.at("line"),
+                  (cw.sizex + 1) + (cw.sizey + 1) + cw.rowDigits + cw.columnDigits)
+            << name;
+        // One text per number, plus the title.
+        std::multiset<std::string> expected = clueNumbers(cw);
+        expected.insert(options.title);
+        EXPECT_EQ(xml.texts, expected) << name;
+        EXPECT_EQ(xml.svgWidth.substr(xml.svgWidth.size() - 2), "mm");
+    }
+}
+
+TEST(PageFiles, SvgAnswerAddsOneRectanglePerColouredCell) {
+    Crossword cw = picture({"110", "011"});
+    const std::string puzzle = exportPages(sheetOf(cw), PageFormat::Svg, {PagePart::Puzzle}, {});
+    const std::string answer = exportPages(sheetOf(cw), PageFormat::Svg, {PagePart::Answer}, {});
+    EXPECT_EQ(readXml(answer).elements.at("rect"), readXml(puzzle).elements.at("rect") + 4);
+}
+
+TEST(PageFiles, PdfHasTheCluesAsTextAndOnePagePerPart) {
+    if (!havePuzzles())
+        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
+    if (!haveCommand("pdftotext") || !haveCommand("pdfinfo"))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    TempDir dir;
+    for (const char* name : {"webpbn-00006-cat", "pynogram-apples"}) {
+        Crossword cw = loadPuzzle(name);
+        const std::string path = dir.file(std::string(name) + ".pdf");
+        ExportOptions options;
+        options.title = "Ответ";
+        std::ofstream(path, std::ios::binary) << exportPages(
+            sheetOf(cw), PageFormat::Pdf, {PagePart::Puzzle, PagePart::Answer}, options);
+        const std::string info = run("pdfinfo '" + path + "'").value_or("");
+        EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("Title:           Ответ\n"), std::string::npos) << info;
+        for (int page = 1; page <= 2; ++page) {
+            const std::string text = run("pdftotext -f " + std::to_string(page) + " -l " +
+                                         std::to_string(page) + " '" + path + "' -")
+                                         .value_or("");
+            std::multiset<std::string> numbers;
+            std::string token;
+            for (char ch : text + " ") {
+                if (ch >= '0' && ch <= '9') {
+                    token += ch;
+                } else if (!token.empty()) {
+                    numbers.insert(token);
+                    token.clear();
+                }
+            }
+            // pdftotext may join neighbouring numbers of a line; their digits
+            // are all there in any case.
+            std::multiset<char> digits, expectedDigits;
+            for (const std::string& n : numbers)
+                digits.insert(n.begin(), n.end());
+            for (const std::string& n : clueNumbers(cw))
+                expectedDigits.insert(n.begin(), n.end());
+            EXPECT_EQ(digits, expectedDigits) << name << " page " << page;
+            EXPECT_NE(text.find("Ответ"), std::string::npos);
+        }
+    }
+}
+
+TEST(PageFiles, PngSizeFollowsTheCellSizeAndTheGridIsCrisp) {
+    Crossword cw = picture({"1100110", "0110011", "1011101"});
+    cw.updateLines();
+    const int across = cw.rowDigits + cw.sizex;
+    const int down = cw.columnDigits + cw.sizey;
+    for (int cell : {8, 24, 40}) {
+        ExportOptions options;
+        options.cellSize = cell;
+        const Image image =
+            decodePng(exportPages(sheetOf(cw), PageFormat::Png, {PagePart::Puzzle}, options));
+        // One cell of white round the grid.
+        EXPECT_EQ(image.width, (across + 2) * cell);
+        EXPECT_EQ(image.height, (down + 2) * cell);
+        ASSERT_FALSE(image.pixels.empty());
+        EXPECT_EQ(image.at(0, 0), 0xffffffu);
+        // Across the middle of the blank field: only pure black and white,
+        // thin lines one pixel wide and the medium line at column 5 two.
+        const int y = (cw.columnDigits + 1 + 1) * cell + cell / 2;
+        int black = 0;
+        for (int x = (cw.rowDigits + 1) * cell + 3; x < (across + 1) * cell - 3; ++x) {
+            const std::uint32_t p = image.at(x, y);
+            EXPECT_TRUE(p == 0 || p == 0xffffff) << std::hex << p;
+            black += p == 0;
+        }
+        EXPECT_EQ(black, (cw.sizex - 1) + 1) << cell;
+    }
+    // The answer: the middle of a black cell is black.
+    ExportOptions options;
+    options.cellSize = 10;
+    const Image answer =
+        decodePng(exportPages(sheetOf(cw), PageFormat::Png, {PagePart::Answer}, options));
+    EXPECT_EQ(answer.at((cw.rowDigits + 1) * 10 + 5, (cw.columnDigits + 1) * 10 + 5), 0u);
+    EXPECT_EQ(answer.at((cw.rowDigits + 1 + 2) * 10 + 5, (cw.columnDigits + 1) * 10 + 5),
+              0xffffffu);
+}
+
+TEST(PageFiles, RefusedRequests) {
+    Crossword cw = picture({"10", "01"});
+    EXPECT_THROW(
+        exportPages(sheetOf(cw), PageFormat::Svg, {PagePart::Puzzle, PagePart::Answer}, {}),
+        std::invalid_argument);
+    EXPECT_THROW(exportPages(sheetOf(cw), PageFormat::Png, {}, {}), std::invalid_argument);
+    ExportOptions tiny;
+    tiny.cellSize = 0.5;
+    EXPECT_THROW(exportPages(sheetOf(cw), PageFormat::Pdf, {PagePart::Puzzle}, tiny),
+                 std::invalid_argument);
+    // An image of gigabytes is refused with a message, not attempted.
+    Crossword big;
+    big.newField(4000, 4000);
+    ExportOptions large;
+    large.cellSize = 100;
+    try {
+        exportPages(sheetOf(big), PageFormat::Png, {PagePart::Puzzle}, large);
+        ADD_FAILURE() << "no error";
+    } catch (const OutputError& e) {
+        EXPECT_NE(std::string(e.what()).find("уменьшите размер клетки"), std::string::npos);
+    }
+    EXPECT_EQ(pageFormatOf("a/b.PDF"), PageFormat::Pdf);
+    EXPECT_EQ(pageFormatOf("b.svg"), PageFormat::Svg);
+    EXPECT_EQ(pageFormatOf("b.png"), PageFormat::Png);
+    EXPECT_EQ(pageFormatOf("b.vek"), std::nullopt);
+}

@@ -1,0 +1,205 @@
+// Results of whole solving runs on random pictures, frozen from a known good
+// solver: logic only, with edge probing, with trials and edge probing, and
+// runs stopped after a few passes. Speed work must not change one of them.
+//
+// To write the table anew from the solver as it is (only after a change of
+// behaviour that is meant):
+//   VEK2_WRITE_FROZEN=$PWD/tests/solver/frozen_random_results.inc
+//   build/tests/solver/solver_tests --gtest_filter='FrozenRandom*'
+// (the variable set for that command).
+#include "clock.h"
+#include "crossword.h"
+#include "solve_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace vek2 {
+
+namespace {
+
+// One run: the difficulty (-1 when stopped), the cells it did not find, a
+// hash of the grid it ended with, and the text of a consistency error.
+struct Frozen {
+    int count;
+    long unsolved;
+    std::uint32_t cells;
+    const char* message;
+};
+
+// Per picture: logic only, edges only, trials and edges, and trials and
+// edges stopped at the start of pass 2 + (picture number % 4).
+struct FrozenCase {
+    Frozen logic, edges, deep, stopped;
+};
+
+const FrozenCase kFrozen[] = {
+#include "frozen_random_results.inc"
+};
+
+constexpr int kCases = 400;
+
+Crossword randomPicture(std::mt19937& random) {
+    std::uniform_int_distribution<int> side(2, 22), percent(0, 99);
+    Crossword cw;
+    const int w = side(random), h = side(random);
+    const int roll = percent(random);
+    const int colours = roll < 60 ? 1 : roll < 85 ? 2 : 4;
+    const int density = 35 + percent(random) % 40;
+    const int runs = percent(random) % 60; // higher: longer runs along a row
+    cw.newField(w, h);
+    if (percent(random) < 40) {
+        // Overlapping discs and their holes, like a drawing: pictures with
+        // fewer solutions than noise.
+        std::uniform_real_distribution<double> unit(0, 1);
+        const int discs = 2 + percent(random) % 6;
+        for (int d = 0; d < discs; ++d) {
+            const double cx = unit(random) * w, cy = unit(random) * h;
+            const double r = 1 + unit(random) * (w + h) / 5.0;
+            const std::uint8_t value =
+                percent(random) < 25 ? 0 : static_cast<std::uint8_t>(1 + percent(random) % colours);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r)
+                        cw.cells[static_cast<std::size_t>(cw.realPos(x, y))] = value;
+        }
+    } else {
+        for (int y = 0; y < h; ++y) {
+            std::uint8_t value = 0;
+            for (int x = 0; x < w; ++x) {
+                if (x == 0 || percent(random) >= runs)
+                    value = percent(random) < density
+                                ? static_cast<std::uint8_t>(1 + percent(random) % colours)
+                                : 0;
+                cw.cells[static_cast<std::size_t>(cw.realPos(x, y))] = value;
+            }
+        }
+    }
+    cw.updateLines();
+    // A few hidden numbers and mixed lines, as the editor lets an author mark.
+    const auto decorate = [&](std::vector<ClueLine>& lines) {
+        for (ClueLine& line : lines) {
+            if (percent(random) < 3)
+                line.mixed = true;
+            for (std::size_t b = 0; b < line.blocks.size(); ++b)
+                if (percent(random) < 3)
+                    line.asterisk.push_back(static_cast<int>(b));
+        }
+    };
+    if (percent(random) < 25) {
+        decorate(cw.columns);
+        decorate(cw.rows);
+    }
+    return cw;
+}
+
+// Stops the run at a given refresh; the clock stands still, so that only the
+// refresh at the start of each pass comes.
+class StopAt : public Refreshable {
+public:
+    StopAt(SolveGrid& grid, int at) : grid_(grid), at_(at) {}
+    void refresh() override {
+        if (++count_ >= at_)
+            grid_.stop = true;
+    }
+
+private:
+    SolveGrid& grid_;
+    int at_;
+    int count_ = 0;
+};
+
+class StillClock : public Clock {
+public:
+    double now() const override { return 0; }
+};
+
+struct RunResult {
+    int count = 0;
+    long unsolved = 0;
+    std::uint32_t cells = 0;
+    std::string message;
+};
+
+RunResult solve(const Crossword& cw, bool trials, bool edges, int stopAt) {
+    SolveGrid grid(cw.columns, cw.rows, cw.cells);
+    StillClock clock;
+    SolveEnvironment environment;
+    environment.clock = &clock;
+    grid.setEnvironment(environment);
+    StopAt stopper(grid, stopAt);
+    RunResult run;
+    run.count = grid.solve(stopAt > 0 ? &stopper : nullptr, trials, edges);
+    run.cells = 2166136261u; // FNV-1a
+    for (std::size_t i = 0; i < cw.cells.size(); ++i) {
+        run.unsolved += grid.cells[i] != static_cast<SolCell>(cw.cells[i]);
+        run.cells = (run.cells ^ static_cast<std::uint8_t>(grid.cells[i])) * 16777619u;
+    }
+    run.message = grid.lastMessage().value_or("");
+    return run;
+}
+
+std::string entry(const RunResult& r) {
+    char text[160];
+    std::snprintf(text, sizeof text, "{%d, %ld, 0x%08x, \"%s\"}", r.count, r.unsolved, r.cells,
+                  r.message.c_str());
+    return text;
+}
+
+} // namespace
+
+TEST(FrozenRandom, SolvingRunsKeepTheirResults) {
+    const char* writeTo = std::getenv("VEK2_WRITE_FROZEN");
+    std::string table;
+    std::mt19937 random(15150815);
+    int stuck = 0, deepHelped = 0, edgesHelped = 0;
+    const int expected = static_cast<int>(sizeof kFrozen / sizeof kFrozen[0]);
+    if (!writeTo) {
+        ASSERT_EQ(expected, kCases) << "write the table anew";
+    }
+    for (int i = 0; i < kCases; ++i) {
+        const Crossword cw = randomPicture(random);
+        const RunResult runs[] = {solve(cw, false, false, 0), solve(cw, false, true, 0),
+                                  solve(cw, true, true, 0), solve(cw, true, true, 2 + i % 4)};
+        if (writeTo) {
+            table += "{" + entry(runs[0]) + ",\n " + entry(runs[1]) + ",\n " + entry(runs[2]) +
+                     ",\n " + entry(runs[3]) + "}, // " + std::to_string(i) + ": " +
+                     std::to_string(cw.sizex) + " x " + std::to_string(cw.sizey) + "\n";
+            continue;
+        }
+        stuck += runs[0].unsolved > 0;
+        edgesHelped += runs[1].unsolved < runs[0].unsolved;
+        deepHelped += runs[2].unsolved < runs[0].unsolved;
+        const Frozen* const want[] = {&kFrozen[i].logic, &kFrozen[i].edges, &kFrozen[i].deep,
+                                      &kFrozen[i].stopped};
+        const char* const names[] = {"logic", "edges", "trials and edges", "stopped"};
+        for (int m = 0; m < 4; ++m) {
+            const std::string where = "picture " + std::to_string(i) + ", " + names[m];
+            EXPECT_EQ(runs[m].count, want[m]->count) << where;
+            EXPECT_EQ(runs[m].unsolved, want[m]->unsolved) << where;
+            EXPECT_EQ(runs[m].cells, want[m]->cells) << where;
+            EXPECT_EQ(runs[m].message, want[m]->message) << where;
+        }
+    }
+    if (writeTo) {
+        std::FILE* out = std::fopen(writeTo, "w");
+        ASSERT_NE(out, nullptr) << writeTo;
+        std::fputs("// Generated by FrozenRandom.SolvingRunsKeepTheirResults; see there.\n"
+                   "// {difficulty, unsolved cells, hash of the grid, message} per run.\n",
+                   out);
+        std::fputs(table.c_str(), out);
+        std::fclose(out);
+        GTEST_SKIP() << "table written to " << writeTo;
+    }
+    // The pictures must leave work to the deeper steps for the table to say
+    // much about them.
+    EXPECT_GT(stuck, kCases / 5);
+    EXPECT_GT(deepHelped, kCases / 12);
+    EXPECT_GT(edgesHelped, kCases / 50);
+}
+
+} // namespace vek2

@@ -1,0 +1,54 @@
+#pragma once
+// Collects what the process writes to its standard error while it lives, for
+// tests of messages that libraries below the program print there.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace vek2 {
+
+class StderrCapture {
+public:
+    StderrCapture() {
+        std::fflush(stderr);
+        char name[] = "/tmp/vek2-stderr-XXXXXX";
+        const int fd = mkstemp(name);
+        path_ = name;
+        saved_ = dup(2);
+        dup2(fd, 2);
+        close(fd);
+    }
+    ~StderrCapture() { restore(); }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    // Everything written since the capture began; the capture ends here.
+    std::string text() {
+        restore();
+        std::ifstream in(path_);
+        std::stringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        saved_ = -1;
+        std::remove(path_.c_str());
+    }
+
+    std::string path_;
+    int saved_ = -1;
+};
+
+} // namespace vek2

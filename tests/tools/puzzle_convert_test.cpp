@@ -1,0 +1,195 @@
+// vek2-convert: arguments, exit status and messages, and every conversion
+// path between the formats, through the same entry the program uses.
+#include "crossword_file.h"
+#include "picture.h"
+#include "puzzle_convert.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <wx/string.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace vek2;
+
+namespace {
+
+struct Outcome {
+    ConvertStatus status;
+    std::string out, err;
+};
+
+Outcome convert(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const ConvertStatus status = runConvert(args, out, err);
+    return Outcome{status, out.str(), err.str()};
+}
+
+std::string savePicture(const TempDir& dir, const std::string& name,
+                        const std::vector<std::string>& rows) {
+    Crossword cw = picture(rows);
+    Save(cw, wxString::FromUTF8(dir.file(name)));
+    return dir.file(name);
+}
+
+Crossword loadVek(const std::string& path) {
+    Crossword cw;
+    Load(cw, wxString::FromUTF8(path));
+    return cw;
+}
+
+const std::vector<std::string> kPicture = {"01100", "11011", "00100", "44040"};
+
+} // namespace
+
+TEST(PuzzleConvert, HelpUsageAndWrongArguments) {
+    const Outcome help = convert({"--help"});
+    EXPECT_EQ(help.status, kConvertDone);
+    EXPECT_EQ(help.out.rfind("Использование: vek2-convert [--answer] [--cell-size N]", 0), 0u);
+    EXPECT_TRUE(help.err.empty());
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--bogus", "a.vek", "b.xml"}, "неизвестный параметр --bogus"},
+        {{"a.vek"}, "нужны два файла"},
+        {{"a.vek", "b.xml", "c.non"}, "нужны два файла"},
+        {{"--cell-size", "a.vek", "b.png"}, "положительным числом, а не «a.vek»"},
+        {{"--cell-size"}, "после --cell-size нужен размер клетки"},
+        {{"--cell-size=-3", "a.vek", "b.png"}, "положительным числом"},
+        {{"a.vek", "b.doc"}, "неизвестное расширение выходного файла «b.doc»"},
+        {{"a.png", "b.xml"}, "неизвестное расширение входного файла «a.png»"},
+        {{"--answer", "a.vek", "b.xml"}, "относятся только к .svg, .pdf и .png"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = convert(c.args);
+        EXPECT_EQ(run.status, kConvertFailed) << c.message;
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Использование:"), std::string::npos) << run.err;
+    }
+}
+
+TEST(PuzzleConvert, UnreadableInputAndUnwritableOutput) {
+    TempDir dir;
+    const Outcome missing = convert({dir.file("нет.vek"), dir.file("b.xml")});
+    EXPECT_EQ(missing.status, kConvertFailed);
+    EXPECT_EQ(missing.err, "vek2-convert: Файл «" + dir.file("нет.vek") + "» не найден.\n");
+
+    const std::string broken = dir.write("broken.non", "width 2\nheight 1\nrows\nx\n");
+    const Outcome bad = convert({broken, dir.file("b.vek")});
+    EXPECT_EQ(bad.status, kConvertFailed);
+    EXPECT_NE(bad.err.find("«" + broken + "», строка 4:"), std::string::npos) << bad.err;
+
+    const std::string vek = savePicture(dir, "a.vek", kPicture);
+    for (const char* out : {"no/such/b.xml", "no/such/b.non", "no/such/b.vek", "no/such/b.pdf",
+                            "no/such/b.svg", "no/such/b.png"}) {
+        const Outcome run = convert({vek, dir.file(out)});
+        EXPECT_EQ(run.status, kConvertFailed) << out;
+        EXPECT_NE(run.err.find("Не удалось записать файл"), std::string::npos) << run.err;
+    }
+    // A field without cells has nothing to convert.
+    Crossword empty;
+    Save(empty, wxString::FromUTF8(dir.file("empty.vek")));
+    const Outcome nothing = convert({dir.file("empty.vek"), dir.file("empty.non")});
+    EXPECT_EQ(nothing.status, kConvertFailed);
+    EXPECT_NE(nothing.err.find("поле без клеток"), std::string::npos) << nothing.err;
+    // Out-of-range cell sizes per format.
+    EXPECT_EQ(convert({"--cell-size", "2.5", vek, dir.file("a.png")}).status, kConvertFailed);
+    EXPECT_EQ(convert({"--cell-size", "500", vek, dir.file("a.pdf")}).status, kConvertFailed);
+    EXPECT_EQ(convert({"--cell-size", "2.5", vek, dir.file("a.pdf")}).status, kConvertDone);
+}
+
+TEST(PuzzleConvert, EveryFormatToEveryOther) {
+    TempDir dir;
+    const std::string vek = savePicture(dir, "start.vek", kPicture);
+    const Crossword original = loadVek(vek);
+    // .vek -> .xml -> .non -> .vek and .vek -> .non -> .xml -> .vek.
+    const std::vector<std::vector<std::string>> chains = {{"start.vek", "a.xml", "a.non", "a.vek"},
+                                                          {"start.vek", "b.non", "b.xml", "b.vek"}};
+    for (const auto& chain : chains) {
+        for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+            const Outcome run = convert({dir.file(chain[i]), dir.file(chain[i + 1])});
+            EXPECT_EQ(run.status, kConvertDone) << chain[i] << " -> " << chain[i + 1] << run.err;
+            EXPECT_TRUE(run.err.empty()) << run.err;
+        }
+        EXPECT_EQ(loadVek(dir.file(chain.back())).cells, original.cells);
+    }
+    // The title of an interchange file is the input's name, made UTF-8.
+    EXPECT_NE(TempDir::read(dir.file("a.xml")).find("<title>start</title>"), std::string::npos);
+    EXPECT_EQ(TempDir::read(dir.file("b.non")).rfind("title \"start\"\n", 0), 0u);
+    const std::string odd = dir.file("odd\xff\xc3name.non");
+    std::ofstream(odd) << "width 1\nheight 1\nrows\n1\ncolumns\n1\n";
+    EXPECT_EQ(convert({odd, dir.file("odd.xml")}).status, kConvertDone);
+    EXPECT_NE(TempDir::read(dir.file("odd.xml")).find("<title>odd??name</title>"),
+              std::string::npos);
+}
+
+TEST(PuzzleConvert, PagesFromEveryInput) {
+    TempDir dir;
+    const std::string vek = savePicture(dir, "p.vek", kPicture);
+    ASSERT_EQ(convert({vek, dir.file("p.non")}).status, kConvertDone);
+    for (const std::string& input : {vek, dir.file("p.non")}) {
+        ASSERT_EQ(convert({"--answer", "--title", input, dir.file("p.pdf")}).status, kConvertDone);
+        EXPECT_EQ(TempDir::read(dir.file("p.pdf")).rfind("%PDF-", 0), 0u);
+        ASSERT_EQ(convert({input, dir.file("p.svg")}).status, kConvertDone);
+        EXPECT_NE(TempDir::read(dir.file("p.svg")).find("<svg"), std::string::npos);
+        // PNG: 5 x 4 cells, clue areas of 2 x 2, a cell of margin each side.
+        ASSERT_EQ(convert({"--cell-size", "10", input, dir.file("p.png")}).status, kConvertDone);
+        const std::string png = TempDir::read(dir.file("p.png"));
+        ASSERT_GT(png.size(), 24u);
+        const auto big = [&](std::size_t at) {
+            return (static_cast<unsigned char>(png[at]) << 24) |
+                   (static_cast<unsigned char>(png[at + 1]) << 16) |
+                   (static_cast<unsigned char>(png[at + 2]) << 8) |
+                   static_cast<unsigned char>(png[at + 3]);
+        };
+        EXPECT_EQ(big(16), (2 + 5 + 2) * 10u); // IHDR width
+        EXPECT_EQ(big(20), (2 + 4 + 2) * 10u); // IHDR height
+    }
+}
+
+TEST(PuzzleConvert, CluesOnlyAndLosses) {
+    TempDir dir;
+    const std::string clues = dir.write("c.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n");
+    // Blank pages and other interchange files need no picture ...
+    EXPECT_EQ(convert({clues, dir.file("c.pdf")}).status, kConvertDone);
+    EXPECT_EQ(convert({clues, dir.file("c.xml")}).status, kConvertDone);
+    EXPECT_EQ(TempDir::read(dir.file("c.xml")).find("<solution"), std::string::npos);
+    // ... a .vek file and an answer do.
+    const Outcome vek = convert({clues, dir.file("c.vek")});
+    EXPECT_EQ(vek.status, kConvertNoPicture);
+    EXPECT_NE(vek.err.find("кроссворд нужно сначала решить"), std::string::npos) << vek.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("c.vek")));
+    EXPECT_EQ(convert({"--answer", clues, dir.file("c.png")}).status, kConvertNoPicture);
+
+    // Mixed lines and hidden numbers are said to be lost.
+    Crossword cw = picture(kPicture);
+    cw.rows[1].mixed = true;
+    cw.columns[0].asterisk = {0};
+    Save(cw, wxString::FromUTF8(dir.file("m.vek")));
+    const Outcome lossy = convert({dir.file("m.vek"), dir.file("m.non")});
+    EXPECT_EQ(lossy.status, kConvertDone);
+    EXPECT_NE(lossy.err.find("вразброс"), std::string::npos) << lossy.err;
+    EXPECT_NE(lossy.err.find("скрытые числа"), std::string::npos) << lossy.err;
+    // .vek to .vek keeps them.
+    EXPECT_EQ(convert({dir.file("m.vek"), dir.file("m2.vek")}).status, kConvertDone);
+    EXPECT_TRUE(loadVek(dir.file("m2.vek")).rows[1].mixed);
+
+    // Merged colours are told but do not fail.
+    const std::string reds =
+        dir.write("r.xml", "<puzzleset><puzzle><color name=\"a\" char=\"a\">f00</color>"
+                           "<color name=\"b\" char=\"b\">e00</color>"
+                           "<clues type=\"columns\"><line><count color=\"a\">1</count></line>"
+                           "<line><count color=\"b\">1</count></line></clues>"
+                           "<clues type=\"rows\"><line><count color=\"a\">1</count>"
+                           "<count color=\"b\">1</count></line></clues>"
+                           "<solution><image>|ab|</image></solution></puzzle></puzzleset>");
+    const Outcome merged = convert({reds, dir.file("r.vek")});
+    EXPECT_EQ(merged.status, kConvertDone);
+    EXPECT_NE(merged.err.find("стали одним цветом палитры"), std::string::npos) << merged.err;
+    EXPECT_EQ(loadVek(dir.file("r.vek")).cells, (std::vector<std::uint8_t>{4, 4}));
+}

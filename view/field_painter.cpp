@@ -1,0 +1,319 @@
+#include "field_painter.h"
+
+#include "cell_area.h"
+#include "crossword.h"
+#include "palette.h"
+
+#include <wx/dc.h>
+#include <wx/graphics.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace vek2 {
+
+namespace {
+
+const wxColour kGridColour(64, 64, 64);
+
+wxColour toColour(Rgb rgb) {
+    return wxColour(rgb.r, rgb.g, rgb.b);
+}
+
+wxColour cellColour(int value) {
+    return toColour(paletteColour(value));
+}
+
+// Index of a value's brush: the palette entries, then the fallback.
+std::size_t brushIndex(int value) {
+    return static_cast<std::size_t>(value >= 0 && value < kPaletteColours ? value
+                                                                          : kPaletteColours);
+}
+
+// Filled rectangles of one colour, painted with one call when the context
+// draws through a graphics context: a repaint of a large field would
+// otherwise spend its time in per-call overhead.
+class RectangleBatch {
+public:
+    void add(int x, int y, int w, int h) { rects_.emplace_back(x, y, w, h); }
+    bool empty() const { return rects_.empty(); }
+
+    void fill(wxDC& dc, const wxBrush& brush) {
+        if (rects_.empty())
+            return;
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(brush);
+        if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
+            wxGraphicsPath path = gc->CreatePath();
+            for (const wxRect& r : rects_)
+                path.AddRectangle(r.x, r.y, r.width, r.height);
+            gc->FillPath(path, wxWINDING_RULE);
+        } else {
+            for (const wxRect& r : rects_)
+                dc.DrawRectangle(r);
+        }
+        rects_.clear();
+    }
+
+private:
+    std::vector<wxRect> rects_;
+};
+
+// Below this many pixels per cell the thin lines would cover the picture.
+constexpr int kSmallestCellWithThinLines = 3;
+
+// Width of grid line number i counted from the field's left or top edge, of
+// a field fieldCells across: 3 every tenth line, 2 every fifth, 1 otherwise
+// and inside the clue areas. On small cells only every fifth line and the
+// far border are drawn, one pixel wide; 0 means no line.
+int gridLineWidth(int i, int fieldCells, int cell) {
+    const bool ruled = i >= 0 && i % 5 == 0;
+    if (cell < kSmallestCellWithThinLines)
+        return ruled || i == fieldCells ? 1 : 0;
+    if (!ruled)
+        return 1;
+    return i % 10 == 0 ? 3 : 2;
+}
+
+// Drawing cells [first, end) of one direction that the device may show.
+struct Span {
+    int first;
+    int end;
+};
+
+Span visibleSpan(const wxDC& dc, int cell, int count, bool horizontal) {
+    wxRect clip;
+    dc.GetClippingBox(clip); // the whole device when nothing is clipped
+    if (cell <= 0 || clip.IsEmpty())
+        return Span{0, count};
+    const int from = horizontal ? clip.x : clip.y;
+    const int to = from + (horizontal ? clip.width : clip.height);
+    return Span{std::clamp(from / cell - 1, 0, count), std::clamp(to / cell + 2, 0, count)};
+}
+
+bool isMono(const Crossword& cw) {
+    return std::all_of(cw.cells.begin(), cw.cells.end(),
+                       [](std::uint8_t v) { return static_cast<std::int8_t>(v) <= 1; });
+}
+
+// Where things go on the device: the cell size, the clue areas left of and
+// above the field, and the part of the drawing the device shows.
+struct Layout {
+    int cell = 0;             // pixels per cell
+    int lineScale = 1;        // grid lines are this many times as wide (printer pages)
+    int width = 0;            // field cells across
+    int height = 0;           // field cells down
+    int clueColumns = 0;      // cells left of the field taken by the row clues
+    int clueRows = 0;         // cells above the field taken by the column clues
+    Span columns{0, 0};       // drawing columns the device shows, clue area included
+    Span rows{0, 0};          // drawing rows the device shows
+    int firstX = 0, endX = 0; // field columns shown
+    int firstY = 0, endY = 0; // field rows shown
+
+    // Device rectangle of field cells (x, y) to (x + w, y + h).
+    wxRect cells(int x, int y, int w, int h) const {
+        return wxRect((clueColumns + x) * cell, (clueRows + y) * cell, w * cell, h * cell);
+    }
+};
+
+Layout makeLayout(wxDC& dc, const Crossword& cw, int cellSize) {
+    Layout l;
+    l.width = cw.sizex;
+    l.height = cw.sizey;
+    l.clueColumns = cw.showDigits ? cw.rowDigits : 0;
+    l.clueRows = cw.showDigits ? cw.columnDigits : 0;
+    l.cell = cellSize;
+    const wxSize ppi = dc.GetPPI();
+    if (ppi.x >= 300) {
+        // A printer page: fill it, leaving one cell of margin top and left.
+        const wxSize page = dc.GetSize();
+        l.cell =
+            std::min(page.y / (l.height + l.clueRows + 2), page.x / (l.width + l.clueColumns + 2));
+        dc.SetUserScale(1, 1);
+        dc.SetDeviceOrigin(l.cell, l.cell);
+        l.lineScale = ppi.x / 144;
+    }
+    // Only what the device shows is worth drawing: a repaint on screen covers
+    // the visible part of the canvas. One cell of margin takes the numbers
+    // that reach into their neighbours.
+    l.columns = visibleSpan(dc, l.cell, l.width + l.clueColumns, true);
+    l.rows = visibleSpan(dc, l.cell, l.height + l.clueRows, false);
+    l.firstX = std::max(0, l.columns.first - l.clueColumns);
+    l.endX = std::min(l.width, l.columns.end - l.clueColumns);
+    l.firstY = std::max(0, l.rows.first - l.clueRows);
+    l.endY = std::min(l.height, l.rows.end - l.clueRows);
+    return l;
+}
+
+// One brush per palette colour, and the unsolved colour last.
+using Brushes = std::array<wxBrush, kPaletteColours + 1>;
+
+Brushes makeBrushes() {
+    Brushes brushes;
+    for (int i = 0; i < kPaletteColours; ++i)
+        brushes[static_cast<std::size_t>(i)] = wxBrush(cellColour(i));
+    brushes[kPaletteColours] = wxBrush(cellColour(kUnsolvedColour));
+    return brushes;
+}
+
+void clearDevice(wxDC& dc) {
+    // Cells and lines sit on whole pixels; smoothing would only blur them.
+    if (wxGraphicsContext* gc = dc.GetGraphicsContext())
+        gc->SetAntialiasMode(wxANTIALIAS_NONE);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+}
+
+// One rectangle per horizontal run of one colour; white runs are the
+// background already.
+void drawCells(wxDC& dc, const Layout& l, const Crossword& cw, const Brushes& brushes) {
+    std::array<RectangleBatch, kPaletteColours + 1> runs;
+    for (int y = l.firstY; y < l.endY; ++y) {
+        int x = l.firstX;
+        while (x < l.endX) {
+            const int value = cw.visibleValue(x, y);
+            int end = x + 1;
+            while (end < l.endX && cw.visibleValue(end, y) == value)
+                ++end;
+            if (value != 0)
+                runs[brushIndex(value)].add((l.clueColumns + x) * l.cell, (l.clueRows + y) * l.cell,
+                                            (end - x) * l.cell, l.cell);
+            x = end;
+        }
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        runs[i].fill(dc, brushes[i]);
+}
+
+// A clue number in drawing cell (x, y): a cell of the block's colour with
+// the number centred on it.
+void drawClueNumber(wxDC& dc, DigitTiles& tiles, int cell, int x, int y, const ClueBlock& block,
+                    bool mono) {
+    if (block.length == 0)
+        return;
+    const wxColour colour = cellColour(block.colour);
+    // A black-and-white crossword shows black numbers on white cells.
+    const wxColour background = mono && colour == *wxBLACK ? *wxWHITE : colour;
+    dc.SetBrush(wxBrush(background));
+    dc.DrawRectangle(x * cell, y * cell, cell, cell);
+    if (2 * cell / 3 <= 0)
+        return;
+    const bool whiteText = background.Red() + background.Green() + background.Blue() < 384;
+    const int w = tiles.width(dc, block.length);
+    tiles.draw(dc, block.length, whiteText, x * cell + (cell - w) / 2, y * cell);
+}
+
+// The column clues above the field and the row clues left of it, each
+// line's last number next to the field.
+void drawClues(wxDC& dc, const Layout& l, const Crossword& cw, DigitTiles& tiles) {
+    const bool mono = isMono(cw);
+    const int points = 2 * l.cell / 3;
+    if (points > 0)
+        tiles.setFont(
+            wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).Bold().FaceName("Arial")));
+    for (int x = l.firstX; x < l.endX; ++x)
+        for (int k = l.rows.first; k < std::min(l.clueRows, l.rows.end); ++k)
+            drawClueNumber(dc, tiles, l.cell, l.clueColumns + x, k,
+                           cw.columns[static_cast<std::size_t>(x)].digitAt(l.clueRows - 1 - k),
+                           mono);
+    for (int y = l.firstY; y < l.endY; ++y)
+        for (int k = l.columns.first; k < std::min(l.clueColumns, l.columns.end); ++k)
+            drawClueNumber(dc, tiles, l.cell, k, l.clueRows + y,
+                           cw.rows[static_cast<std::size_t>(y)].digitAt(l.clueColumns - 1 - k),
+                           mono);
+}
+
+// The pending edit as the release would leave it: a rectangle in the
+// drawing colour, or the selected area lifted and following the mouse.
+// Returns the area the marquee goes round, if any.
+std::optional<wxRect> drawEditingPreview(wxDC& dc, const Layout& l, const Crossword& cw,
+                                         const EditingState& editing, const Brushes& brushes) {
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    if (editing.selectMode && editing.areaSelected()) {
+        const wxRect& selection = editing.selection;
+        const wxPoint offset =
+            editing.dragging() ? editing.dragCell - editing.dragStart : wxPoint(0, 0);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.DrawRectangle(l.cells(selection.x, selection.y, selection.width, selection.height));
+        for (int i = 0; i < selection.width; ++i)
+            for (int j = 0; j < selection.height; ++j) {
+                const int x = selection.x + i;
+                const int y = selection.y + j;
+                // A selection made before the field shrank may reach past it.
+                if (x < 0 || y < 0 || x >= l.width || y >= l.height)
+                    continue;
+                dc.SetBrush(brushes[brushIndex(cw.visibleValue(x, y))]);
+                dc.DrawRectangle(l.cells(x + offset.x, y + offset.y, 1, 1));
+            }
+        wxRect moved = selection;
+        moved.Offset(offset);
+        return moved;
+    }
+    if (!editing.dragging())
+        return std::nullopt;
+    const wxRect area = spannedRect(editing.dragStart, editing.dragCell);
+    if (editing.selectMode)
+        return area;
+    dc.SetBrush(brushes[brushIndex(editing.drawColour)]);
+    dc.DrawRectangle(l.cells(area.x, area.y, area.width, area.height));
+    return std::nullopt;
+}
+
+// Grid lines as filled bars: a line of width w at pixel p covers the pixels
+// from p - w / 2 on, and reaches past its ends by as much, so that thick
+// borders meet in full corners.
+void drawGrid(wxDC& dc, const Layout& l) {
+    RectangleBatch bars;
+    const int bottom = (l.height + l.clueRows) * l.cell;
+    const int right = (l.width + l.clueColumns) * l.cell;
+    for (int x = l.columns.first - l.clueColumns; x <= l.columns.end - l.clueColumns; ++x) {
+        const int w = gridLineWidth(x, l.width, l.cell) * l.lineScale;
+        if (w > 0)
+            bars.add((l.clueColumns + x) * l.cell - w / 2, -(w / 2), w, bottom + w);
+    }
+    for (int y = l.rows.first - l.clueRows; y <= l.rows.end - l.clueRows; ++y) {
+        const int w = gridLineWidth(y, l.height, l.cell) * l.lineScale;
+        if (w > 0)
+            bars.add(-(w / 2), (l.clueRows + y) * l.cell - w / 2, right + w, w);
+    }
+    bars.fill(dc, wxBrush(kGridColour));
+}
+
+void drawMarquee(wxDC& dc, const Layout& l, const wxRect& area) {
+    dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_DOT));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    wxRect r = l.cells(area.x, area.y, area.width, area.height);
+    r.width += 1;
+    r.height += 1;
+    dc.DrawRectangle(r);
+}
+
+// Blank corner where the clue areas meet; it hides the grid lines drawn
+// across it and leaves the field's thick border.
+void blankCorner(wxDC& dc, const Layout& l) {
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(-1, -1, l.clueColumns * l.cell, l.clueRows * l.cell);
+}
+
+} // namespace
+
+void FieldPainter::paint(wxDC& dc, const Crossword& cw, const EditingState& editing, int cellSize) {
+    if (cw.sizex == 0 || cw.sizey == 0)
+        return;
+    const Layout layout = makeLayout(dc, cw, cellSize);
+    const Brushes brushes = makeBrushes();
+    clearDevice(dc);
+    drawCells(dc, layout, cw, brushes);
+    drawClues(dc, layout, cw, digitTiles_);
+    const std::optional<wxRect> marquee = drawEditingPreview(dc, layout, cw, editing, brushes);
+    drawGrid(dc, layout);
+    if (editing.selectMode && marquee)
+        drawMarquee(dc, layout, *marquee);
+    blankCorner(dc, layout);
+}
+
+} // namespace vek2

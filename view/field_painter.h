@@ -1,0 +1,25 @@
+#pragma once
+// Draws a crossword as the canvas shows it: the cells, the clue numbers
+// beside the field, the editing previews, the grid and the selection's
+// marquee, on any device context (the canvas, a memory bitmap, a printer
+// page).
+#include "digit_tiles.h"
+#include "editing_state.h"
+
+class wxDC;
+
+namespace vek2 {
+
+class Crossword;
+
+class FieldPainter {
+public:
+    // Draws at cellSize pixels per cell; the clue lines must be up to date.
+    // A printer page (300 dpi or more) gets the cell size that fills it.
+    void paint(wxDC& dc, const Crossword& crossword, const EditingState& editing, int cellSize);
+
+private:
+    DigitTiles digitTiles_; // clue numbers rendered once per font
+};
+
+} // namespace vek2

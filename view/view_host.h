@@ -1,0 +1,29 @@
+#pragma once
+// What a view needs from the window that shows it. The window hands itself
+// to the view when the view is created, so the view never looks for it.
+#include "key_state.h"
+
+class wxWindow;
+
+namespace vek2 {
+
+class Vek2View;
+
+class ViewHost {
+public:
+    virtual ~ViewHost() = default;
+
+    // The top-level window the view belongs to (the framework's view frame,
+    // parent of its questions).
+    virtual wxWindow* viewFrame() = 0;
+    // The view's own state changed (zoom, tools, a pending edit): repaint.
+    virtual void viewChanged(Vek2View& view) = 0;
+    // The document changed: repaint and bring the status text up to date.
+    virtual void documentChanged(Vek2View& view) = 0;
+    // The view is going away with its document.
+    virtual void viewClosed(Vek2View& view) = 0;
+    // The keyboard state in use, asked at the moment of an edit.
+    virtual const KeyState& keyState() const = 0;
+};
+
+} // namespace vek2
