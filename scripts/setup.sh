@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that
 # are missing, then configures and builds into the given folder. With --fuzz
-# also clang and its sanitizer runtime, which only the fuzz targets need.
-#   scripts/setup.sh [--fuzz] BUILD_DIR [extra cmake arguments...]
+# also clang and its sanitizer runtime, which only the fuzz targets need; with
+# --monkey xdotool and ImageMagick, which drive and photograph the window
+# monkey test (scripts/monkey.sh).
+#   scripts/setup.sh [--fuzz|--monkey] BUILD_DIR [extra cmake arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +23,9 @@ packages=(build-essential cmake pkg-config libwxgtk3.2-dev libgtest-dev libbench
           libglib2.0-bin groff-base dpkg-dev file)
 if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang-14 libclang-rt-14-dev)
+    shift
+elif [ "${1:-}" = "--monkey" ]; then
+    packages+=(xdotool imagemagick)
     shift
 fi
 missing=()
