@@ -3,7 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-monkey/, starts it
 # on an X server of its own with a copy of a sample crossword and sends random
 # clicks, drags, keys and accelerators for SECONDS. Any dialog is answered with
-# Escape. The editor may close itself (Escape and Ctrl-W close the window); it
+# Escape, or with its close box when it has no cancel button. The editor may close itself (Escape and Ctrl-W close the window); it
 # is then started again. Fails when the editor ever ends other than by its own
 # close, stops answering, or a sanitizer reports anything.
 #   scripts/monkey.sh SECONDS [SEED]
@@ -43,6 +43,17 @@ pid="" main="" starts=0 actions=0 failures=0
 fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
+}
+
+# xdotool, which waits for the X server: a server held by the editor is a hang.
+xdo() {
+    local status=0
+    timeout 30 xdotool "$@" || status=$?
+    if [ $status -eq 124 ]; then
+        fail "xdotool $1 waited 30 s after $actions actions"
+        import -window root "$logs/hung.png" || true
+    fi
+    return 0
 }
 
 start() {
@@ -96,9 +107,9 @@ act() {
     0 | 1 | 2) # a click, mostly with the left button
         local x y
         read -r x y <<<"$(point)"
-        [ -n "$held" ] && xdotool keydown "$held"
-        xdotool mousemove "$x" "$y" click "$(pick 1 1 1 3 2)"
-        [ -n "$held" ] && xdotool keyup "$held"
+        [ -n "$held" ] && xdo keydown "$held"
+        xdo mousemove "$x" "$y" click "$(pick 1 1 1 3 2)"
+        [ -n "$held" ] && xdo keyup "$held"
         ;;
     3 | 4 | 5) # a drag
         local x y x2 y2
@@ -106,25 +117,34 @@ act() {
         read -r x2 y2 <<<"$(point)"
         local button
         button=$(pick 1 1 3)
-        [ -n "$held" ] && xdotool keydown "$held"
-        xdotool mousemove "$x" "$y" mousedown "$button" mousemove "$(((x + x2) / 2))" \
+        [ -n "$held" ] && xdo keydown "$held"
+        xdo mousemove "$x" "$y" mousedown "$button" mousemove "$(((x + x2) / 2))" \
             "$(((y + y2) / 2))" mousemove "$x2" "$y2" mouseup "$button"
-        [ -n "$held" ] && xdotool keyup "$held"
+        [ -n "$held" ] && xdo keyup "$held"
         ;;
     6) # the menu bar and the tool bar, where the commands are
-        xdotool mousemove "$((left + RANDOM % 600))" "$((top + RANDOM % 60))" click 1
+        xdo mousemove "$((left + RANDOM % 600))" "$((top + RANDOM % 60))" click 1
         ;;
     *) # a key or an accelerator
-        xdotool key --clearmodifiers "$(pick "${keys[@]}")"
+        xdo key --clearmodifiers "$(pick "${keys[@]}")"
         ;;
     esac
     actions=$((actions + 1))
 }
 
 answer_dialogs() {
-    local tries=0
+    local tries=0 window
     while [ "$(dialogs)" -gt 0 ]; do
-        xdotool key Escape
+        if [ $tries -lt 10 ]; then
+            xdo key Escape
+        else
+            # A dialog without a cancel button ignores Escape, as the toolkit
+            # has it; its close box (which the absent window manager would
+            # draw) ends it.
+            for window in $(timeout 30 xdotool search --onlyvisible --pid "$pid" --name "." | grep -vx "$main"); do
+                close_box "$window"
+            done
+        fi
         sleep 0.05
         tries=$((tries + 1))
         if [ $tries -gt 200 ]; then
@@ -136,16 +156,44 @@ answer_dialogs() {
     done
 }
 
+# Asks a window to close, as a window manager's close box does.
+close_box() {
+    python3 - "$1" <<'PYTHON'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                         ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("l", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+display = x.XOpenDisplay(None)
+event = ClientMessage(type=33, window=int(sys.argv[1]), format=32)
+event.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.l[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, event.window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+x.XCloseDisplay(display)
+PYTHON
+}
+
 # Visible windows of the editor with a title other than the main window:
 # dialogs and message boxes.
 dialogs() {
-    xdotool search --onlyvisible --pid "$pid" --name "." 2>/dev/null | grep -cvx "$main" || true
+    timeout 30 xdotool search --onlyvisible --pid "$pid" --name "." 2>/dev/null | grep -cvx "$main" || true
 }
 
 # The editor answers when F1 brings up its about box within half a minute
 # (which Escape then closes).
 responsive() {
-    xdotool key --clearmodifiers F1
+    xdo key --clearmodifiers F1
     for _ in $(seq 300); do
         [ "$(dialogs)" -gt 0 ] && return 0
         kill -0 "$pid" 2>/dev/null || return 0
@@ -173,6 +221,7 @@ done
 if kill -0 "$pid" 2>/dev/null; then
     import -window root "$logs/last.png" || true
     kill "$pid"
+    timeout 30 tail --pid="$pid" -f /dev/null || kill -KILL "$pid"
     wait "$pid" 2>/dev/null || true
 else
     ended
