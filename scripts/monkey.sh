@@ -149,6 +149,10 @@ answer_dialogs() {
         tries=$((tries + 1))
         if [ $tries -gt 200 ]; then
             fail "a window of the editor did not go with Escape after $actions actions"
+            for window in $(timeout 30 xdotool search --onlyvisible --pid "$pid" --name "." | grep -vx "$main"); do
+                echo "  window $window: $(xdotool getwindowname "$window")," \
+                    "$(xdotool getwindowgeometry "$window" | tr -s '\n ' ' ')" >&2
+            done
             import -window root "$logs/stuck.png" || true
             return 1
         fi
