@@ -141,7 +141,7 @@ answer_dialogs() {
             # A dialog without a cancel button ignores Escape, as the toolkit
             # has it; its close box (which the absent window manager would
             # draw) ends it.
-            for window in $(timeout 30 xdotool search --onlyvisible --pid "$pid" --name "." | grep -vx "$main"); do
+            for window in $(timeout 30 xdotool search --onlyvisible --pid "$pid" --class "." | grep -vx "$main"); do
                 close_box "$window"
             done
         fi
@@ -149,7 +149,7 @@ answer_dialogs() {
         tries=$((tries + 1))
         if [ $tries -gt 200 ]; then
             fail "a window of the editor did not go with Escape after $actions actions"
-            for window in $(timeout 30 xdotool search --onlyvisible --pid "$pid" --name "." | grep -vx "$main"); do
+            for window in $(timeout 30 xdotool search --onlyvisible --pid "$pid" --class "." | grep -vx "$main"); do
                 echo "  window $window: $(xdotool getwindowname "$window")," \
                     "$(xdotool getwindowgeometry "$window" | tr -s '\n ' ' ')" >&2
             done
@@ -188,10 +188,10 @@ x.XCloseDisplay(display)
 PYTHON
 }
 
-# Visible windows of the editor with a title other than the main window:
-# dialogs and message boxes.
+# Visible windows of the editor with a class other than the main window:
+# dialogs and message boxes (GTK's own helper windows have no class).
 dialogs() {
-    timeout 30 xdotool search --onlyvisible --pid "$pid" --name "." 2>/dev/null | grep -cvx "$main" || true
+    timeout 30 xdotool search --onlyvisible --pid "$pid" --class "." 2>/dev/null | grep -cvx "$main" || true
 }
 
 # The editor answers when F1 brings up its about box within half a minute
