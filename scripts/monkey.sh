@@ -141,7 +141,7 @@ answer_dialogs() {
             # A dialog without a cancel button ignores Escape, as the toolkit
             # has it; its close box (which the absent window manager would
             # draw) ends it.
-            for window in $(timeout 30 xdotool search --onlyvisible --pid "$pid" --class "." | grep -vx "$main"); do
+            for window in $(dialog_windows); do
                 close_box "$window"
             done
         fi
@@ -149,7 +149,7 @@ answer_dialogs() {
         tries=$((tries + 1))
         if [ $tries -gt 200 ]; then
             fail "a window of the editor did not go with Escape after $actions actions"
-            for window in $(timeout 30 xdotool search --onlyvisible --pid "$pid" --class "." | grep -vx "$main"); do
+            for window in $(dialog_windows); do
                 echo "  window $window: $(xdotool getwindowname "$window")," \
                     "$(xdotool getwindowgeometry "$window" | tr -s '\n ' ' ')" >&2
             done
@@ -188,11 +188,18 @@ x.XCloseDisplay(display)
 PYTHON
 }
 
-# Visible windows of the editor with a class other than the main window:
-# dialogs and message boxes (GTK's own helper windows have no class).
-dialogs() {
-    timeout 30 xdotool search --onlyvisible --pid "$pid" --class "." 2>/dev/null | grep -cvx "$main" || true
+# Visible windows of the editor other than the main window that lie on the
+# screen: dialogs and message boxes (GTK's helper windows sit off the screen).
+dialog_windows() {
+    local window
+    for window in $(timeout 30 xdotool search --onlyvisible --pid "$pid" --name "" 2>/dev/null); do
+        [ "$window" = "$main" ] && continue
+        eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)" || continue
+        [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && echo "$window"
+    done
+    return 0
 }
+dialogs() { dialog_windows | wc -l; }
 
 # The editor answers when F1 brings up its about box within half a minute
 # (which Escape then closes).
