@@ -192,7 +192,7 @@ PYTHON
 # screen: dialogs and message boxes (GTK's helper windows sit off the screen).
 dialog_windows() {
     local window
-    for window in $(timeout 30 xdotool search --onlyvisible --pid "$pid" --name "" 2>/dev/null); do
+    for window in $(timeout 30 xdotool search --onlyvisible --pid "$pid" --name "." 2>/dev/null); do
         [ "$window" = "$main" ] && continue
         eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)" || continue
         [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && echo "$window"
