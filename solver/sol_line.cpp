@@ -7,11 +7,13 @@ namespace vek2 {
 
 SolLine::SolLine(const ClueLine& clue, const std::vector<SolCell>& author, bool row, int lineNumber)
     : SolLineBase(author, row, lineNumber) {
+    const std::vector<bool> hiddenBlocks = clue.hiddenBlocks();
+    const std::vector<int> longest = clue.maxBlockLengths();
     for (std::size_t i = 0; i < clue.blocks.size(); ++i) {
         const ClueBlock& c = clue.blocks[i];
-        const bool hidden = clue.isAsterisk(static_cast<int>(i));
+        const bool hidden = hiddenBlocks[i];
         const int minLength = hidden ? 1 : c.length;
-        const int maxLength = hidden ? clue.maxBlockLength(static_cast<int>(i)) : c.length;
+        const int maxLength = longest[i];
         blocks.emplace_back(c.colour, minLength, maxLength, c.start);
         hasVarLength = hasVarLength || minLength != maxLength;
     }

@@ -14,11 +14,11 @@ const char kMixedColour[] = "Solution of color mixed not realized!";
 SolLineMixed::SolLineMixed(const ClueLine& clue, const std::vector<SolCell>& author, bool row,
                            int lineNumber)
     : SolLineBase(author, row, lineNumber) {
+    const std::vector<bool> hiddenBlocks = clue.hiddenBlocks();
+    const std::vector<int> longest = clue.maxBlockLengths();
     for (std::size_t i = 0; i < clue.blocks.size(); ++i) {
         const ClueBlock& c = clue.blocks[i];
-        const bool hidden = clue.isAsterisk(static_cast<int>(i));
-        SolBlock block(c.colour, hidden ? 1 : c.length,
-                       hidden ? clue.maxBlockLength(static_cast<int>(i)) : c.length);
+        SolBlock block(c.colour, hiddenBlocks[i] ? 1 : c.length, longest[i]);
         block.addPositions(0, length - block.minLength);
         block.cursorToFirst();
         blocks.push_back(block);

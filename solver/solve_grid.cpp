@@ -261,9 +261,9 @@ bool SolveGrid::testLines() {
         line->changed.clear();
         // Cells outside the news are as the line last saw them.
         const std::size_t step = line->isRow ? 1 : width;
-        const SolCell* grid = &cells[cellIndex(*line, 0)];
+        const std::size_t first = cellIndex(*line, 0); // beyond the cells in a line of length 0
         for (int i = newsFrom_[id]; i <= newsTo_[id]; ++i) {
-            const SolCell value = grid[static_cast<std::size_t>(i) * step];
+            const SolCell value = cells[first + static_cast<std::size_t>(i) * step];
             if (line->cells[static_cast<std::size_t>(i)] != value)
                 line->setSol(i, value, "testLines");
         }

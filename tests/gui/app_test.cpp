@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace vek2 {
 
 namespace {
@@ -145,7 +147,11 @@ TEST_F(AppTest, UnreadableFilesGiveAMessageAndOpenNothing) {
         dir.write("pixels.vek", "<vek sizex=\"1\" sizey=\"1\">x</vek>"),
         dir.write("huge.vek", "<vek sizex=\"60000\" sizey=\"60000\"/>"),
         dir.file("missing.vek"),
+        dir.file("folder.vek"),
+        dir.file("pipe.vek"), // a pipe without a writer must not block the editor
     };
+    std::filesystem::create_directory(dir.file("folder.vek"));
+    ::mkfifo(dir.file("pipe.vek").c_str(), 0600);
     for (const std::string& path : broken) {
         dialogs.shown.clear();
         EXPECT_EQ(open(path), nullptr) << path;
@@ -155,6 +161,17 @@ TEST_F(AppTest, UnreadableFilesGiveAMessageAndOpenNothing) {
             << dialogs.lastMessage();
         EXPECT_EQ(title(), "Vek2 23.04");
     }
+}
+
+TEST_F(AppTest, AFieldWithoutColumnsOpensWithItsLinesAndIsDrawn) {
+    TempDir dir;
+    Vek2Doc* doc =
+        open(dir.write("empty.vek", "<vek sizex=\"0\" sizey=\"3\"><lines><line "
+                                    "number=\"1\" isrow=\"1\" mixed=\"1\"/></lines></vek>"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->crossword().rows[1].mixed);
+    repaint();
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(AppTest, AFailedOpenKeepsTheOpenDocument) {
