@@ -24,8 +24,7 @@ wxString noPictureText(const wxString& path, const ClueSolution& solution) {
                                 path);
     if (!solution.check.message.empty() && !solution.check.stopped)
         return wxString::FromUTF8(solution.check.message) + L" Файл не открыт.";
-    return wxString::Format(L"Поиск рисунка по числам в файле «%s» прерван. Файл не открыт.",
-                            path);
+    return wxString::Format(L"Поиск рисунка по числам в файле «%s» прерван. Файл не открыт.", path);
 }
 
 } // namespace
@@ -35,8 +34,8 @@ Vek2Doc* openCluesOnlyPuzzle(wxDocManager& manager, const wxString& path,
     ClueSolution solution;
     {
         Vek2App& app = wxGetApp();
-        AnalysisProgressDialog progress(app.GetTopWindow(), L"Поиск рисунка по числам",
-                                        app.clock(), app.keyState());
+        AnalysisProgressDialog progress(app.GetTopWindow(), L"Поиск рисунка по числам", app.clock(),
+                                        app.keyState());
         solution = solveClues(puzzle.width, puzzle.height, puzzle.columns, puzzle.rows,
                               progress.control());
     }

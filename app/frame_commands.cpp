@@ -271,8 +271,8 @@ void Vek2Frm::solve() {
                                                     settings_.solveWithEdgeTests(), environment);
         escapeHeldSinceRun_ = app_.keyState().isDown(Key::Escape);
         if (!outcome.stopped() && !outcome.message)
-            cw.findings.lastSolve = outcome.success ? PictureFindings::Solve::solved
-                                                    : PictureFindings::Solve::unsolved;
+            cw.findings.lastSolve =
+                outcome.success ? PictureFindings::Solve::solved : PictureFindings::Solve::unsolved;
         // The progress dialog had the keyboard.
         focusCanvas();
         // The difficulty and the cells found are shown before the report.

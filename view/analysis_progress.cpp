@@ -8,10 +8,9 @@
 
 namespace vek2 {
 
-AnalysisProgressDialog::AnalysisProgressDialog(wxWindow* window, wxString title,
-                                               const Clock& clock, const KeyState& keys)
-    : window_(window), title_(std::move(title)), clock_(clock), keys_(keys),
-      started_(clock.now()) {
+AnalysisProgressDialog::AnalysisProgressDialog(wxWindow* window, wxString title, const Clock& clock,
+                                               const KeyState& keys)
+    : window_(window), title_(std::move(title)), clock_(clock), keys_(keys), started_(clock.now()) {
     control_.progressInterval = kProgressInterval;
     control_.progress = [this](const AnalysisProgress& progress) { return update(progress); };
 }
@@ -22,10 +21,14 @@ void AnalysisProgressDialog::open() {
     dialog_ = std::make_unique<wxProgressDialog>(title_, wxString(), 100, window_,
                                                  wxPD_CAN_SKIP | wxPD_ELAPSED_TIME |
                                                      wxPD_AUTO_HIDE | wxPD_APP_MODAL);
-    if (window_) {
-        const wxPoint corner = window_->GetScreenPosition() + window_->GetSize();
-        dialog_->Move(corner - dialog_->GetSize() - wxSize(1, 1));
-    }
+    placeAtCorner();
+}
+
+void AnalysisProgressDialog::placeAtCorner() {
+    if (!window_ || !dialog_)
+        return;
+    const wxPoint corner = window_->GetScreenPosition() + window_->GetSize();
+    dialog_->Move(corner - dialog_->GetSize() - wxSize(1, 1));
 }
 
 void AnalysisProgressDialog::close() {
@@ -42,11 +45,14 @@ bool AnalysisProgressDialog::update(const AnalysisProgress& progress) {
     ++updates_;
     // The gauge shows the share of cells decided while the map is made,
     // and only that something happens before.
-    const int value = progress.total > 0
-                          ? static_cast<int>(99 * progress.done / progress.total)
-                          : updates_ % 100;
+    const int value =
+        progress.total > 0 ? static_cast<int>(99 * progress.done / progress.total) : updates_ % 100;
     bool skipped = false;
+    const wxSize before = dialog_->GetSize();
     dialog_->Update(value, progressText(progress), &skipped);
+    // A longer text widens the dialog: it keeps to the corner.
+    if (dialog_ && dialog_->GetSize() != before)
+        placeAtCorner();
     return skipped;
 }
 

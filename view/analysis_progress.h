@@ -45,6 +45,8 @@ public:
     void close();
 
 private:
+    void placeAtCorner();
+
     wxWindow* window_;
     wxString title_;
     const Clock& clock_;

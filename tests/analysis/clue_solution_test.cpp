@@ -13,7 +13,8 @@ namespace vek2 {
 
 namespace {
 
-ClueSolution solveCluesOf(const std::vector<std::string>& rows, const AnalysisControl& control = {}) {
+ClueSolution solveCluesOf(const std::vector<std::string>& rows,
+                          const AnalysisControl& control = {}) {
     Crossword cw = picture(rows);
     const Puzzle p = puzzleOf(cw);
     return solveClues(p.width, p.height, p.columns, p.rows, control);
@@ -36,11 +37,9 @@ TEST(ClueSolution, FindsTheOnlyPictureOrOneOfSeveralWithTheirDifferences) {
         long long ambiguous;
     };
     const Case cases[] = {
-        {{"110", "011", "101"}, Verdict::unique, 0},
-        {{"10", "01"}, Verdict::multiple, 4},
+        {{"110", "011", "101"}, Verdict::unique, 0}, {{"10", "01"}, Verdict::multiple, 4},
         {{"12", "21"}, Verdict::unique, 0}, // the colours decide
-        {{"000", "000"}, Verdict::unique, 0},
-        {{"1010", "0101"}, Verdict::multiple, 8},
+        {{"000", "000"}, Verdict::unique, 0},        {{"1010", "0101"}, Verdict::multiple, 8},
     };
     for (const Case& c : cases) {
         const ClueSolution s = solveCluesOf(c.rows);
@@ -102,8 +101,7 @@ TEST(UniquenessMessage, SaysTheVerdictAndWhetherLogicReachesIt) {
               "штриховкой; команда «Показать другое решение» (F7) показывает одно из других "
               "решений.");
     multiple.mapComplete = false;
-    EXPECT_NE(uniquenessMessage(multiple, Solve::unknown, "F7").find("прерван"),
-              std::string::npos);
+    EXPECT_NE(uniquenessMessage(multiple, Solve::unknown, "F7").find("прерван"), std::string::npos);
     EXPECT_EQ(uniquenessMessageKind(multiple), MessageKind::warning);
 
     UniquenessResult stopped;
@@ -113,9 +111,10 @@ TEST(UniquenessMessage, SaysTheVerdictAndWhetherLogicReachesIt) {
               "Проверка единственности прервана (этап: поиск другого решения).\n"
               "Единственность не установлена.");
     stopped.timedOut = true;
-    EXPECT_EQ(uniquenessMessage(stopped, Solve::solved, "F7").rfind("Проверка единственности "
-                                                                    "остановлена по времени",
-                                                                    0),
+    EXPECT_EQ(uniquenessMessage(stopped, Solve::solved, "F7")
+                  .rfind("Проверка единственности "
+                         "остановлена по времени",
+                         0),
               0u);
 
     UniquenessResult none;
