@@ -92,10 +92,15 @@ void Vek2Doc::edit(const std::function<void(Crossword&)>& change) {
 }
 
 void Vek2Doc::undo() {
+    // Nothing to undo changes nothing, so nothing found out is forgotten.
+    if (crossword_.undoList.empty())
+        return;
     apply(EditKind::History, [](Crossword& cw) { cw.undo(); });
 }
 
 void Vek2Doc::redo() {
+    if (crossword_.redoList.empty())
+        return;
     apply(EditKind::History, [](Crossword& cw) { cw.redo(); });
 }
 
