@@ -62,6 +62,7 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
     bindCommands();
     bindToolStates();
     bindPublishing();
+    bindAnalysis();
     updateStatus();
     // Where no window manager maximises the frame, it still gets the screen.
     SetSize(wxGetClientDisplayRect().GetSize());
@@ -105,6 +106,7 @@ void Vek2Frm::buildMenus() {
     toolsMenu_->AppendCheckItem(idOf(CommandId::SolveWithEdgeTests), L"Пробовать края");
     toolsMenu_->Check(idOf(CommandId::SolveWithTrials), settings_.solveWithTrials());
     toolsMenu_->Check(idOf(CommandId::SolveWithEdgeTests), settings_.solveWithEdgeTests());
+    appendAnalysisItems(*toolsMenu_);
 
     auto* bar = new wxMenuBar;
     bar->Append(fileMenu_, L"Файл");
@@ -129,6 +131,7 @@ void Vek2Frm::buildToolBar() {
     add(idOf(CommandId::Redo), L"Вернуть", IconRole::Redo);
     toolBar_->AddSeparator();
     add(idOf(CommandId::Solve), L"Решить", IconRole::Solve);
+    add(idOf(CommandId::CheckUniqueness), L"Проверить единственность", IconRole::Uniqueness);
     add(idOf(CommandId::ShowDigits), L"Отображать цифры", IconRole::Digits, wxITEM_CHECK);
     toolBar_->AddSeparator();
     add(idOf(CommandId::AreaTool), L"Выбрать область", IconRole::AreaSelection, wxITEM_CHECK);

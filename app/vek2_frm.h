@@ -104,6 +104,13 @@ private:
     // The document when it has a field to print or export.
     Vek2Doc* publishableDocument() const;
 
+    // The uniqueness check and its views of the field (frame_analysis.cpp)
+    void appendAnalysisItems(wxMenu& menu);
+    void bindAnalysis();
+    void onCheckUniqueness(wxCommandEvent& event);
+    void onShowOtherSolution(wxCommandEvent& event);
+    void checkUniqueness();
+
     void zoom(ZoomStep step);
     void undo();
     void redo();

@@ -63,6 +63,14 @@ public:
     // without cells has nothing to replace. True when the mapping was applied.
     bool replaceColours(const ColourChoice& choose);
 
+    // What the last solve and uniqueness check found out about the picture
+    // as it stands; every change above forgets it. Neither is an edit: the
+    // picture stays as it is and the views are told.
+    void showFindings(PictureFindings findings);
+    // Switches the field between the picture and the other solution of the
+    // ambiguity map shown; nothing without one.
+    void toggleOtherSolution();
+
     Crossword& crossword() { return crossword_; }
     const Crossword& crossword() const { return crossword_; }
 

@@ -61,6 +61,14 @@ ClueLine clueLineOf(const std::uint8_t* first, std::ptrdiff_t step, int length) 
     return clueLineFrom(length, [&](int i) { return first[i * step]; });
 }
 
+void toggleHidden(ClueLine& line, int blockIndex) {
+    const auto at = std::lower_bound(line.asterisk.begin(), line.asterisk.end(), blockIndex);
+    if (at != line.asterisk.end() && *at == blockIndex)
+        line.asterisk.erase(at);
+    else
+        line.asterisk.insert(at, blockIndex);
+}
+
 bool sameNumbers(const ClueLine& a, const ClueLine& b) {
     return std::equal(a.blocks.begin(), a.blocks.end(), b.blocks.begin(), b.blocks.end(),
                       [](const ClueBlock& p, const ClueBlock& q) {

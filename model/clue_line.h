@@ -66,6 +66,10 @@ template <typename CellAt> ClueLine clueLineFrom(int length, CellAt at) {
 // The same for the cells first[0], first[step], ...
 ClueLine clueLineOf(const std::uint8_t* first, std::ptrdiff_t step, int length);
 
+// Hides the number blockIndex (counted from the line's start) as "*", or
+// shows it again; the list stays sorted.
+void toggleHidden(ClueLine& line, int blockIndex);
+
 // The numbers of both lines, lengths and colours in line order, are equal.
 bool sameNumbers(const ClueLine& a, const ClueLine& b);
 

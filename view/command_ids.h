@@ -28,6 +28,8 @@ enum class CommandId : int {
     PageSetup = 2031,
     PrintPreview = 2032,
     Print = 2033,
+    CheckUniqueness = 2040,
+    ShowOtherSolution = 2041,
     ColourBase = 2100, // colour n (1..8) has the id ColourBase + n
     FirstColour = 2101,
     LastColour = 2108,

@@ -77,6 +77,10 @@ private:
     // Sets dragCell to the field cell under the pixel, clamped into the
     // field; false when the pixel is not over the field.
     bool cellUnderMouse(wxPoint position, int scrollX, int scrollY);
+    // A right click on the clues (clue_marks.cpp): hides or shows the number
+    // under the pixel, or with lineWide toggles its line's mixed flag. False
+    // when the pixel is over no number (over no clue area with lineWide).
+    bool toggleClueMark(wxPoint position, int scrollX, int scrollY, bool lineWide);
     void press(bool inside, bool rightButton);
     void release(bool shiftDown);
     void drawRectangle();
