@@ -28,7 +28,8 @@ enum class CommandId : int {
     PageSetup = 2031,
     PrintPreview = 2032,
     Print = 2033,
-    ColourBase = 2100, // colour n (1..8) has the id ColourBase + n
+    SuggestRepair = 2050, // 2050-2059: repair suggestions
+    ColourBase = 2100,    // colour n (1..8) has the id ColourBase + n
     FirstColour = 2101,
     LastColour = 2108,
     LastColourRange = 2115,
