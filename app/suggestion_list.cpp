@@ -5,7 +5,16 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 namespace vek2 {
+
+namespace {
+
+// Room a list line takes beyond the height of its text.
+constexpr int kLinePadding = 10;
+
+} // namespace
 
 std::wstring suggestionListHeading(const RepairResult& result) {
     std::wstring text = L"После любой из этих правок у кроссворда одно решение,\n"
@@ -41,6 +50,14 @@ SuggestionList::SuggestionList(wxWindow* parent, const RepairResult& result, Act
         items.Add(wxString::FromUTF8(suggestionText(s)));
     auto* heading = new wxStaticText(this, wxID_ANY, suggestionListHeading(result));
     list_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, items, wxLB_SINGLE);
+    // Every suggestion in sight without scrolling: the toolkit's own size
+    // shows only a few lines.
+    int widest = 0;
+    for (const wxString& item : items)
+        widest = std::max(widest, list_->GetTextExtent(item).x);
+    const int line = list_->GetCharHeight() + kLinePadding;
+    list_->SetMinSize(wxSize(widest + 2 * kLinePadding,
+                             line * std::max(3, static_cast<int>(items.size())) + kLinePadding));
     apply_ = new wxButton(this, wxID_APPLY, L"Применить");
     auto* close = new wxButton(this, wxID_CLOSE, L"Закрыть");
     apply_->SetDefault();
