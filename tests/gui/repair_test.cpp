@@ -19,6 +19,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
+#include <wx/filefn.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/progdlg.h>
@@ -295,6 +296,8 @@ TEST_F(RepairTest, EscapeHeldStopsTheSearchAndDoesNotCloseTheWindow) {
 }
 
 TEST_F(RepairTest, SkipStopsTheSearchAndKeepsWhatWasVerified) {
+    if (!wxDirExists(VEK2_PUZZLE_DIR))
+        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
     ASSERT_NE(open(puzzlePath("jwilk-038-bike")), nullptr);
     SkipOnceFound keys;
     RepairRunSettings settings;
@@ -313,6 +316,8 @@ TEST_F(RepairTest, SkipStopsTheSearchAndKeepsWhatWasVerified) {
 }
 
 TEST_F(RepairTest, EscapeTypedInTheProgressDialogStopsOnlyTheSearch) {
+    if (!wxDirExists(VEK2_PUZZLE_DIR))
+        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
     ASSERT_NE(open(puzzlePath("jwilk-038-bike")), nullptr);
     command(idOf(CommandId::Mirror)); // modified: closing would ask first
     command(idOf(CommandId::Mirror));
