@@ -270,6 +270,31 @@ TEST_F(RepairTest, AFineCrosswordNeedsNoRepair) {
     EXPECT_TRUE(dialogs.shown[0].style & wxICON_INFORMATION);
 }
 
+TEST_F(RepairTest, TheSolvingOptionsOfTheMenuDecideWhatCountsAsSolved) {
+    if (!wxDirExists(VEK2_PUZZLE_DIR))
+        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
+    // Unique, but line logic alone gets stuck; with trials it is solved.
+    ASSERT_NE(open(puzzlePath("webpbn-00023-edge")), nullptr);
+    wxMenuBar* bar = frame().GetMenuBar();
+    const auto setTrials = [bar](bool on) {
+        bar->Check(idOf(CommandId::SolveWithTrials), on);
+        command(idOf(CommandId::SolveWithTrials));
+    };
+    setTrials(true);
+    command(idOf(CommandId::SuggestRepair));
+    setTrials(false);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message,
+              "Правка не нужна: решение единственное и находится логикой.");
+
+    command(idOf(CommandId::SuggestRepair));
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].message, "Правка в 1–3 клетки, после которой решение "
+                                        "единственное и находится логикой, не найдена.");
+    EXPECT_TRUE(dialogs.shown[1].style & wxICON_WARNING);
+    EXPECT_EQ(list(), nullptr);
+}
+
 TEST_F(RepairTest, NoSuggestionWithinTheLimitIsSaid) {
     openPicture(kAmbiguous);
     frame().setRepairTimeLimit(1e-9);
