@@ -63,6 +63,7 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
     bindToolStates();
     bindPublishing();
     bindAnalysis();
+    bindRepair();
     updateStatus();
     // Where no window manager maximises the frame, it still gets the screen.
     SetSize(wxGetClientDisplayRect().GetSize());
@@ -101,6 +102,8 @@ void Vek2Frm::buildMenus() {
     toolsMenu_ = new wxMenu;
     toolsMenu_->Append(idOf(CommandId::Mirror), L"Зеркало");
     toolsMenu_->Append(idOf(CommandId::Negative), L"Негатив");
+    toolsMenu_->AppendSeparator();
+    appendRepairItems(*toolsMenu_);
     toolsMenu_->AppendSeparator();
     toolsMenu_->AppendCheckItem(idOf(CommandId::SolveWithTrials), L"Решать перебором");
     toolsMenu_->AppendCheckItem(idOf(CommandId::SolveWithEdgeTests), L"Пробовать края");
@@ -243,6 +246,7 @@ void Vek2Frm::viewChanged(Vek2View&) {
 }
 
 void Vek2Frm::documentChanged(Vek2View&) {
+    checkSuggestions();
     canvas_->Refresh(false);
     // Rewritten once the changes of this moment are done: a drag changes the
     // field at every step, and the clue lines are rebuilt only when needed.
@@ -260,6 +264,7 @@ void Vek2Frm::onIdle(wxIdleEvent& event) {
 }
 
 void Vek2Frm::viewClosed(Vek2View&) {
+    closeSuggestions(true);
     // The view is still the current one while it goes; nothing may read it.
     if (!IsBeingDeleted()) {
         clearStatus();

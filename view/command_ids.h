@@ -30,7 +30,8 @@ enum class CommandId : int {
     Print = 2033,
     CheckUniqueness = 2040,
     ShowOtherSolution = 2041,
-    ColourBase = 2100, // colour n (1..8) has the id ColourBase + n
+    SuggestRepair = 2050, // 2050-2059: repair suggestions
+    ColourBase = 2100,    // colour n (1..8) has the id ColourBase + n
     FirstColour = 2101,
     LastColour = 2108,
     LastColourRange = 2115,

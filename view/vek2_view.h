@@ -5,12 +5,14 @@
 // was created with.
 #include "editing_state.h"
 #include "field_painter.h"
+#include "repair_search.h"
 
 #include <wx/bitmap.h>
 #include <wx/docview.h>
 #include <wx/gdicmn.h>
 
 #include <cstdint>
+#include <vector>
 
 class wxDC;
 class wxMouseEvent;
@@ -68,6 +70,12 @@ public:
     // lies inside the field is left alone.
     void moveSelection(int dx, int dy);
 
+    // --- suggested changes ---
+    // Cells drawn over the field in their new colour, framed; the picture
+    // itself stays as it is. Empty: none.
+    const std::vector<CellChange>& changePreview() const { return changePreview_; }
+    void setChangePreview(std::vector<CellChange> changes);
+
     // The picture in small, with orange marker strips right of and below it
     // that show a white gap beside every empty or solid line, enlarged to fit
     // a pane of the given size. Kept unchanged while a solving run is shown.
@@ -95,6 +103,7 @@ private:
     EditingState editing_;
     FieldPainter painter_;
     wxBitmap previewBitmap_; // last result of previewImage
+    std::vector<CellChange> changePreview_;
 
     wxDECLARE_CLASS(Vek2View);
 };
