@@ -11,6 +11,7 @@
 #include "render.h"
 #include "repair_run.h"
 #include "suggestion_list.h"
+#include "test_seams.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
@@ -66,11 +67,6 @@ public:
         return false;
     }
     mutable bool pressed = false;
-};
-
-class EscapeHeld : public KeyState {
-public:
-    bool isDown(Key key) const override { return key == Key::Escape; }
 };
 
 // Types Escape for real once the progress dialog is up.

@@ -5,6 +5,7 @@
 #include "command_ids.h"
 #include "gui_test.h"
 #include "render.h"
+#include "test_seams.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
@@ -22,22 +23,6 @@
 namespace vek2 {
 
 namespace {
-
-class FixedClock : public Clock {
-public:
-    double now() const override { return 3723.75; }
-};
-
-class ManualClock : public Clock {
-public:
-    double now() const override { return seconds; }
-    double seconds = 100;
-};
-
-class EscapeHeld : public KeyState {
-public:
-    bool isDown(Key key) const override { return key == Key::Escape; }
-};
 
 const int kCheck = idOf(CommandId::CheckUniqueness);
 const int kOther = idOf(CommandId::ShowOtherSolution);
