@@ -1,7 +1,6 @@
 #pragma once
-// A puzzle file of another program that holds the clues but no picture.
-// The picture must be found from the clues by the complete solver; this is
-// the one place where that solver is to be connected.
+// A puzzle file of another program that holds the clues but no picture:
+// the complete solver finds the picture from the clues.
 #include <wx/docview.h>
 
 namespace vek2 {
@@ -9,10 +8,13 @@ namespace vek2 {
 class Vek2Doc;
 struct ExchangePuzzle;
 
-// Meant to open the puzzle as its picture: the unique solution, or one
-// solution with a message that it is ambiguous. Until the complete solver
-// is here it opens nothing, says so, and leaves the open document as it
-// was. Returns the new document, or null.
+// Finds a picture for the clues (with a progress dialog once the search
+// lasts; Skip and Escape stop it) and opens it as a new document, not yet
+// saved. When the clues allow more than one picture, the one taken is
+// opened with the cells where the pictures differ marked, and a message says
+// so. When no picture fits, or the search was stopped, it opens nothing,
+// says why, and leaves the open document as it was. Returns the new
+// document, or null.
 Vek2Doc* openCluesOnlyPuzzle(wxDocManager& manager, const wxString& path,
                              const ExchangePuzzle& puzzle);
 

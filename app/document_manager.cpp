@@ -1,6 +1,7 @@
 #include "document_manager.h"
 
 #include "crossword_file.h"
+#include "document_template.h"
 #include "exchange_file.h"
 #include "file_names.h"
 #include "interchange_open.h"
@@ -40,7 +41,7 @@ wxDocument* Vek2DocManager::CreateDocument(const wxString& path, long flags) {
     if (file.empty())
         return nullptr;
     if (hasVekExtension(file))
-        return wxDocManager::CreateDocument(file, flags | wxDOC_SILENT);
+        return openCrossword(file, flags);
     if (exchangeFormatOf(nativePath(file)))
         return openInterchangeFile(*this, file);
     showMessage(wxString::Format(_(L"Файл «%s» не открыт: Vek2 открывает кроссворды .vek, "
@@ -48,6 +49,28 @@ wxDocument* Vek2DocManager::CreateDocument(const wxString& path, long flags) {
                                  file),
                 _(L"Открытие файла"), wxOK | wxICON_ERROR);
     return nullptr;
+}
+
+wxDocument* Vek2DocManager::openCrossword(const wxString& path, long flags) {
+    Vek2DocTemplate* crosswords = nullptr;
+    for (wxObject* each : GetTemplates())
+        if (auto* found = dynamic_cast<Vek2DocTemplate*>(each))
+            crosswords = found;
+    if (!crosswords)
+        return wxDocManager::CreateDocument(path, flags | wxDOC_SILENT);
+    // Read before the framework closes the open document, so that a broken
+    // file leaves it as it was.
+    Crossword crossword;
+    try {
+        Load(crossword, path);
+    } catch (const CrosswordFileError& e) {
+        showMessage(wxString::FromUTF8(e.what()), _(L"Открытие файла"), wxOK | wxICON_ERROR);
+        return nullptr;
+    }
+    crosswords->preload(std::move(crossword));
+    wxDocument* document = wxDocManager::CreateDocument(path, flags | wxDOC_SILENT);
+    crosswords->forget(); // the save question was cancelled, or the file is open already
+    return document;
 }
 
 wxString Vek2DocManager::askForFile() {

@@ -17,6 +17,8 @@ public:
     wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
 
 private:
+    // A .vek file: read first, so that a broken one keeps the open document.
+    wxDocument* openCrossword(const wxString& path, long flags);
     // The open dialog with the crossword formats; empty when cancelled.
     wxString askForFile();
 };

@@ -9,6 +9,15 @@ Vek2DocTemplate::Vek2DocTemplate(wxDocManager* manager)
     : wxDocTemplate(manager, "Japan crossword file", "*.vek", "", "vek", "Vek Doc", "Vek View",
                     wxCLASSINFO(Vek2Doc), wxCLASSINFO(Vek2View), wxTEMPLATE_VISIBLE) {}
 
+wxDocument* Vek2DocTemplate::DoCreateDocument() {
+    wxDocument* document = wxDocTemplate::DoCreateDocument();
+    if (auto* crossword = dynamic_cast<Vek2Doc*>(document); crossword && preloaded_) {
+        crossword->preload(std::move(*preloaded_));
+        preloaded_.reset();
+    }
+    return document;
+}
+
 wxView* Vek2DocTemplate::DoCreateView() {
     // The framework owns the view from here on and deletes it with its
     // document.

@@ -1,7 +1,11 @@
 #pragma once
 // The one document type of the editor: ".vek" crosswords, each shown by a
 // view that the main frame hosts.
+#include "crossword.h"
+
 #include <wx/docview.h>
+
+#include <optional>
 
 namespace vek2 {
 
@@ -14,11 +18,18 @@ public:
     // The window new views are shown in; without one no view is made.
     void setHost(ViewHost* host) { host_ = host; }
 
+    // The next document made gets this crossword instead of reading its file
+    // again; forget() drops it when no document was made after all.
+    void preload(Crossword crossword) { preloaded_ = std::move(crossword); }
+    void forget() { preloaded_.reset(); }
+
 protected:
+    wxDocument* DoCreateDocument() override;
     wxView* DoCreateView() override;
 
 private:
     ViewHost* host_ = nullptr;
+    std::optional<Crossword> preloaded_;
 };
 
 } // namespace vek2

@@ -266,6 +266,8 @@ void Vek2Frm::solve() {
         showMessage(wxString::FromUTF8(problem), _(L"Решение кроссворда"), wxOK | wxICON_ERROR,
                     this);
     } else {
+        // The solving run shows the picture's cells, not the other solution.
+        cw.findings.otherShown = false;
         SolveEnvironment environment;
         environment.keys = &app_.keyState();
         environment.clock = &app_.clock();
@@ -275,6 +277,9 @@ void Vek2Frm::solve() {
         const SolveOutcome outcome = solveCrossword(cw, canvas_, settings_.solveWithTrials(),
                                                     settings_.solveWithEdgeTests(), environment);
         escapeHeldSinceRun_ = app_.keyState().isDown(Key::Escape);
+        if (!outcome.stopped() && !outcome.message)
+            cw.findings.lastSolve =
+                outcome.success ? PictureFindings::Solve::solved : PictureFindings::Solve::unsolved;
         // The progress dialog had the keyboard.
         focusCanvas();
         // The difficulty and the cells found are shown before the report.

@@ -1,5 +1,7 @@
 #include "publish_options_dlg.h"
 
+#include "dialog_buttons.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/radiobox.h>
@@ -92,7 +94,7 @@ PublishOptionsDlg::PublishOptionsDlg(wxWindow* parent, const wxString& caption,
         row->Add(cellSize_, 1);
         column->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     }
-    column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 8);
+    column->Add(confirmButtons(*this), 0, wxEXPAND | wxALL, 8);
     SetSizerAndFit(column);
     Centre(wxBOTH);
     Bind(wxEVT_CHAR_HOOK, &PublishOptionsDlg::onCharHook, this);

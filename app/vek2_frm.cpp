@@ -63,6 +63,8 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
     bindCommands();
     bindToolStates();
     bindPublishing();
+    bindAnalysis();
+    bindRepair();
     // The window owns its drop target.
     SetDropTarget(new FileDrop(*this, [this](const wxArrayString& files) { openFiles(files); }));
     updateStatus();
@@ -103,10 +105,13 @@ void Vek2Frm::buildMenus() {
     toolsMenu_->Append(idOf(CommandId::Mirror), _(L"Зеркало"));
     toolsMenu_->Append(idOf(CommandId::Negative), _(L"Негатив"));
     toolsMenu_->AppendSeparator();
+    appendRepairItems(*toolsMenu_);
+    toolsMenu_->AppendSeparator();
     toolsMenu_->AppendCheckItem(idOf(CommandId::SolveWithTrials), _(L"Решать перебором"));
     toolsMenu_->AppendCheckItem(idOf(CommandId::SolveWithEdgeTests), _(L"Пробовать края"));
     toolsMenu_->Check(idOf(CommandId::SolveWithTrials), settings_.solveWithTrials());
     toolsMenu_->Check(idOf(CommandId::SolveWithEdgeTests), settings_.solveWithEdgeTests());
+    appendAnalysisItems(*toolsMenu_);
     toolsMenu_->AppendSeparator();
     // Each language is named in itself, so that it can be found whatever the
     // interface speaks.
@@ -146,6 +151,7 @@ void Vek2Frm::buildToolBar() {
     add(idOf(CommandId::Redo), _(L"Вернуть"), IconRole::Redo);
     toolBar_->AddSeparator();
     add(idOf(CommandId::Solve), _(L"Решить"), IconRole::Solve);
+    add(idOf(CommandId::CheckUniqueness), _(L"Проверить единственность"), IconRole::Uniqueness);
     add(idOf(CommandId::ShowDigits), _(L"Отображать цифры"), IconRole::Digits, wxITEM_CHECK);
     toolBar_->AddSeparator();
     add(idOf(CommandId::AreaTool), _(L"Выбрать область"), IconRole::AreaSelection, wxITEM_CHECK);
@@ -265,6 +271,7 @@ void Vek2Frm::viewChanged(Vek2View&) {
 }
 
 void Vek2Frm::documentChanged(Vek2View&) {
+    checkSuggestions();
     canvas_->Refresh(false);
     // Rewritten once the changes of this moment are done: a drag changes the
     // field at every step, and the clue lines are rebuilt only when needed.
@@ -282,6 +289,7 @@ void Vek2Frm::onIdle(wxIdleEvent& event) {
 }
 
 void Vek2Frm::viewClosed(Vek2View&) {
+    closeSuggestions(true);
     // The view is still the current one while it goes; nothing may read it.
     if (!IsBeingDeleted()) {
         clearStatus();

@@ -5,16 +5,21 @@
 // current document, the current view or a dialog, and hosts the views.
 #include "focus_after_dialogs.h"
 #include "publish_options_dlg.h"
+#include "repair_search.h"
 #include "settings.h"
 #include "view_host.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
 
+#include <cstdint>
+#include <vector>
+
 class wxAuiToolBar;
 
 namespace vek2 {
 
+class SuggestionList;
 class Vek2App;
 class Vek2Canvas;
 class Vek2Doc;
@@ -46,6 +51,11 @@ public:
     void documentChanged(Vek2View& view) override;
     void viewClosed(Vek2View& view) override;
     const KeyState& keyState() const override;
+
+    // The open list of repair suggestions, if any.
+    SuggestionList* suggestionList() const { return suggestions_; }
+    // Seconds a repair search may take.
+    void setRepairTimeLimit(double seconds) { repairTimeLimit_ = seconds; }
 
     // Gives the canvas the keyboard again, unless another window (a dialog)
     // holds it.
@@ -107,6 +117,24 @@ private:
     // The document when it has a field to print or export.
     Vek2Doc* publishableDocument() const;
 
+    // The uniqueness check and its views of the field (frame_analysis.cpp)
+    void appendAnalysisItems(wxMenu& menu);
+    void bindAnalysis();
+    void onCheckUniqueness(wxCommandEvent& event);
+    void onShowOtherSolution(wxCommandEvent& event);
+    void checkUniqueness();
+    // Repair suggestions (frame_repair.cpp)
+    void appendRepairItems(wxMenu& menu);
+    void bindRepair();
+    void suggestRepair();
+    void applySuggestion(std::vector<CellChange> changes);
+    // Closes the list and takes its preview off the field (unless the view
+    // is going away).
+    void closeSuggestions(bool viewGoing = false);
+    // Closes the list once the picture it was made for has changed.
+    void checkSuggestions();
+    bool suggestionsFitPicture() const;
+
     void zoom(ZoomStep step);
     void undo();
     void redo();
@@ -127,6 +155,10 @@ private:
     // Escape was down when a solving run ended and has not been released yet.
     bool escapeHeldSinceRun_ = false;
     FocusAfterDialogs focusAfterDialogs_{*this};
+    SuggestionList* suggestions_ = nullptr;
+    std::vector<std::uint8_t> suggestedPicture_; // the picture the list was made for
+    int suggestedWidth_ = 0;
+    double repairTimeLimit_ = 30;
 };
 
 } // namespace vek2

@@ -11,3 +11,13 @@ if(VEK2_SANITIZE)
                            -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(vek2_warnings INTERFACE -fsanitize=address,undefined)
 endif()
+# Fuzzing: every project target is instrumented for libFuzzer's coverage and
+# checked by the sanitizers; only the fuzz targets link the fuzzer's main.
+if(VEK2_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "VEK2_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++-14")
+    endif()
+    target_compile_options(vek2_warnings INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                           -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(vek2_warnings INTERFACE -fsanitize=address,undefined)
+endif()

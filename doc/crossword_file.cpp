@@ -2,18 +2,18 @@
 #include "formatted.h"
 #include "translate.h"
 
+#include "atomic_save.h"
 #include "consistency_error.h"
-#include "field_limits.h"
+#include "crossword_reader.h"
+#include "file_limits.h"
+#include "input_file.h"
 
-#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace vek2 {
 
@@ -21,28 +21,27 @@ namespace {
 
 const char kAlphabet[] = "0123456789abcdefg";
 const char kUsedColours[] = "0-11711154-142-204-65535-39168-16750848-12536832";
-// Far beyond any field the size limit lets through, with its line attributes.
-constexpr wxFileOffset kMaxFileBytes = 256LL * 1024 * 1024;
 
 std::string utf8(const wxString& s) {
     return std::string(s.utf8_str());
 }
 
-std::string quoted(const wxString& path) {
-    // TRANSLATORS: a file's name in a message, in the language's quotation marks.
-    return formatted(tr("«%s»"), utf8(path).c_str());
+// A file name may hold control characters that XML cannot carry; the name
+// is only written for other readers, so they are left out.
+wxString xmlSafe(const wxString& text) {
+    wxString safe;
+    for (const wxUniChar c : text)
+        if (c.GetValue() >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+            if (c.GetValue() != 0xfffe && c.GetValue() != 0xffff)
+                safe += c;
+    return safe;
 }
 
-// A whole base-10 number, or 0 when the text is anything else.
-long wholeNumber(const wxString& text) {
-    long value = 0;
-    if (!text.ToLong(&value, 10))
-        return 0;
-    return value;
-}
-
-int low16(long value) {
-    return static_cast<int>(static_cast<unsigned long>(value) & 0xffffu);
+// The path as the system takes it; empty when the name cannot be converted
+// (the file is then reported as missing).
+std::string systemPath(const wxString& path) {
+    const wxCharBuffer buffer = path.fn_str();
+    return buffer.data() ? std::string(buffer.data()) : std::string();
 }
 
 bool hasLineAttributes(const ClueLine& line) {
@@ -62,37 +61,6 @@ wxXmlNode* lineElement(const ClueLine& line, std::size_t number, bool isRow) {
     }
     node->AddAttribute("asterisk", asterisk);
     return node;
-}
-
-// The children that carry data; comments and processing instructions are
-// skipped so that an annotated file still reads.
-std::vector<wxXmlNode*> dataChildren(const wxXmlNode* node) {
-    std::vector<wxXmlNode*> children;
-    for (wxXmlNode* c = node->GetChildren(); c; c = c->GetNext())
-        if (c->GetType() != wxXML_COMMENT_NODE && c->GetType() != wxXML_PI_NODE)
-            children.push_back(c);
-    return children;
-}
-
-void applyLineAttributes(Crossword& cw, const wxXmlNode* linesNode) {
-    for (const wxXmlNode* node : dataChildren(linesNode)) {
-        const int number = low16(wholeNumber(node->GetAttribute("number", "0")));
-        const bool isRow = node->GetAttribute("isrow", "0") == "1";
-        const bool mixed = node->GetAttribute("mixed", "0") == "1";
-        const wxString asterisk = node->GetAttribute("asterisk", "");
-        std::vector<ClueLine>& lines = isRow ? cw.rows : cw.columns;
-        if (number >= static_cast<int>(lines.size()))
-            continue;
-        ClueLine& line = lines[static_cast<std::size_t>(number)];
-        line.mixed = mixed;
-        if (asterisk.empty())
-            continue;
-        for (const wxString& piece : wxSplit(asterisk, '-', '\0')) {
-            long value = 0;
-            if (!piece.empty() && piece.ToLong(&value, 10))
-                line.asterisk.push_back(low16(value));
-        }
-    }
 }
 
 } // namespace
@@ -122,7 +90,7 @@ std::string crosswordXml(Crossword& cw, const wxString& baseName) {
     auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "vek");
     doc.SetRoot(root);
     root->AddAttribute("version", "2");
-    root->AddAttribute("name", baseName);
+    root->AddAttribute("name", xmlSafe(baseName));
     root->AddAttribute("sizex", wxString::Format("%d", cw.sizex));
     root->AddAttribute("sizey", wxString::Format("%d", cw.sizey));
     root->AddAttribute("usedcolcount", wxString::Format("%d", usedCount));
@@ -136,12 +104,22 @@ std::string crosswordXml(Crossword& cw, const wxString& baseName) {
     if (anyAttributes) {
         auto* lines = new wxXmlNode(wxXML_ELEMENT_NODE, "lines");
         root->AddChild(lines);
+        // Appended after the last one: AddChild walks the whole list each time.
+        wxXmlNode* last = nullptr;
+        const auto append = [&](const ClueLine& line, std::size_t number, bool isRow) {
+            wxXmlNode* node = lineElement(line, number, isRow);
+            if (last)
+                lines->InsertChildAfter(node, last);
+            else
+                lines->AddChild(node);
+            last = node;
+        };
         for (std::size_t i = 0; i < cw.columns.size(); ++i)
             if (hasLineAttributes(cw.columns[i]))
-                lines->AddChild(lineElement(cw.columns[i], i, false));
+                append(cw.columns[i], i, false);
         for (std::size_t i = 0; i < cw.rows.size(); ++i)
             if (hasLineAttributes(cw.rows[i]))
-                lines->AddChild(lineElement(cw.rows[i], i, true));
+                append(cw.rows[i], i, true);
     }
 
     wxMemoryOutputStream out;
@@ -154,70 +132,24 @@ std::string crosswordXml(Crossword& cw, const wxString& baseName) {
 
 void Save(Crossword& cw, const wxString& path) {
     const std::string text = crosswordXml(cw, wxFileName(path).GetName());
-    wxLogNull quiet; // failures are reported by the exception below
-    wxTempFile file;
-    if (!file.Open(path) || !file.Write(text.data(), text.size()) || !file.Commit()) {
-        file.Discard();
+    // Hidden numbers beyond all reason (read from a file made by hand) could
+    // make a file the reader refuses; better no file than an unreadable one.
+    if (static_cast<std::int64_t>(text.size()) > maxCrosswordFileBytes(cw.sizex, cw.sizey))
+        throw CrosswordFileError(formatted(tr("Кроссворд не записан в файл %s: получился бы файл "
+                                              "больше, чем программа может прочитать."),
+                                           quoted(utf8(path)).c_str()));
+    const std::string target = systemPath(path);
+    if (target.empty())
         throw CrosswordFileError(
-            formatted(tr("Не удалось записать файл %s."), quoted(path).c_str()));
-    }
+            formatted(tr("Не удалось записать файл %s."), quoted(utf8(path)).c_str()));
+    saveAtomically(target, utf8(path), text);
 }
 
 void Load(Crossword& cw, const wxString& path) {
     wxLogNull quiet; // the toolkit's own messages are replaced by ours
-    if (!wxFileName::FileExists(path))
-        throw CrosswordFileError(formatted(tr("Файл %s не найден."), quoted(path).c_str()));
-    wxFile file;
-    if (!file.Open(path, wxFile::read))
-        throw CrosswordFileError(
-            formatted(tr("Не удалось открыть файл %s."), quoted(path).c_str()));
-    if (file.Length() > kMaxFileBytes)
-        throw CrosswordFileError(
-            formatted(tr("Файл %s слишком велик для кроссворда."), quoted(path).c_str()));
-    file.Close();
-
-    wxXmlDocument doc;
-    if (!doc.Load(path) || !doc.GetRoot())
-        throw CrosswordFileError(
-            formatted(tr("Файл %s не является файлом кроссворда: это не правильный XML."),
-                      quoted(path).c_str()));
-    const wxXmlNode* root = doc.GetRoot();
-
-    long sizex = 0, sizey = 0;
-    for (const wxXmlAttribute* a = root->GetAttributes(); a; a = a->GetNext()) {
-        if (a->GetName() == "sizex")
-            sizex = low16(wholeNumber(a->GetValue()));
-        else if (a->GetName() == "sizey")
-            sizey = low16(wholeNumber(a->GetValue()));
-    }
-    if (!fieldSizeAllowed(sizex, sizey))
-        throw CrosswordFileError(formatted(tr("Файл %s: %s"), quoted(path).c_str(),
-                                           fieldTooLargeMessage(sizex, sizey).c_str()));
-
-    Crossword loaded;
-    loaded.newField(static_cast<int>(sizex), static_cast<int>(sizey));
-    const std::vector<wxXmlNode*> children = dataChildren(root);
-    if (!children.empty()) {
-        const wxString pixels = children[0]->GetContent();
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < loaded.cells.size() && next < pixels.length(); ++i, ++next) {
-            const wxUniChar ch = pixels[next];
-            const char* found = ch.IsAscii() && ch != '\0'
-                                    ? std::strchr(kAlphabet, static_cast<char>(ch))
-                                    : nullptr;
-            const long value = found ? found - kAlphabet : -1;
-            if (value < 0 || value > 8)
-                throw CrosswordFileError(
-                    formatted(tr("Файл %s повреждён: недопустимый знак «%s» в рисунке (допустимы "
-                                 "только цифры от 0 до 8)."),
-                              quoted(path).c_str(), utf8(wxString(ch)).c_str()));
-            loaded.cells[i] = static_cast<std::uint8_t>(value);
-        }
-    }
-    loaded.updateLines();
-    if (children.size() > 1)
-        applyLineAttributes(loaded, children[1]);
-    cw = std::move(loaded);
+    const std::string shown = utf8(path);
+    InputFile file(systemPath(path), shown);
+    cw = readCrossword(file, shown);
 }
 
 } // namespace vek2

@@ -3,29 +3,22 @@
 // pixel characters and, when any clue line carries them, the "mixed" and
 // "asterisk" attributes of the lines.
 #include "crossword.h"
+#include "file_error.h"
 
-#include <stdexcept>
 #include <string>
 
 class wxString;
 
 namespace vek2 {
 
-// A file that cannot be read or written; what() is the message for the user
-// in UTF-8.
-class CrosswordFileError : public std::runtime_error {
-public:
-    explicit CrosswordFileError(const std::string& message) : std::runtime_error(message) {}
-};
-
-// Writes the crossword to path through a temporary file in the same folder
-// that is renamed over the target, so an existing file is never left
-// half-written. Clears solvedShown. Throws CrosswordFileError when the file
-// cannot be written and ConsistencyError for a cell value above 8 (then
-// nothing is written).
+// Writes the crossword to path atomically (see saveAtomically: a symbolic
+// link stays a link, permissions stay, a read-only file is refused). Clears
+// solvedShown. Throws CrosswordFileError when the file cannot be written,
+// and ConsistencyError for a cell value above 8; then nothing is written.
 void Save(Crossword& crossword, const wxString& path);
 
-// Reads path into crossword. On any failure it throws CrosswordFileError and
+// Reads path into crossword. Only a regular file is read, and only up to the
+// size its field could need. On any failure it throws CrosswordFileError and
 // leaves crossword untouched.
 void Load(Crossword& crossword, const wxString& path);
 

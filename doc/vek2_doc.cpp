@@ -64,7 +64,12 @@ bool Vek2Doc::OnOpenDocument(const wxString& path) {
         return true;
     }
     try {
-        vek2::Load(crossword_, path);
+        if (preloaded_) {
+            crossword_ = std::move(*preloaded_);
+            preloaded_.reset();
+        } else {
+            vek2::Load(crossword_, path);
+        }
     } catch (const CrosswordFileError& e) {
         showMessage(wxString::FromUTF8(e.what()), _(L"Открытие файла"), wxOK | wxICON_ERROR);
         return false;
@@ -76,6 +81,9 @@ bool Vek2Doc::OnOpenDocument(const wxString& path) {
 }
 
 void Vek2Doc::apply(EditKind kind, const std::function<void(Crossword&)>& change) {
+    // Whatever was found out belongs to the picture before the change; the
+    // author sees the picture again.
+    crossword_.findings = PictureFindings();
     if (kind == EditKind::Author) {
         crossword_.snapshot(true);
         Modify(true);
@@ -89,11 +97,29 @@ void Vek2Doc::edit(const std::function<void(Crossword&)>& change) {
 }
 
 void Vek2Doc::undo() {
+    // Nothing to undo changes nothing, so nothing found out is forgotten.
+    if (crossword_.undoList.empty())
+        return;
     apply(EditKind::History, [](Crossword& cw) { cw.undo(); });
 }
 
 void Vek2Doc::redo() {
+    if (crossword_.redoList.empty())
+        return;
     apply(EditKind::History, [](Crossword& cw) { cw.redo(); });
+}
+
+void Vek2Doc::showFindings(PictureFindings findings) {
+    crossword_.findings = std::move(findings);
+    UpdateAllViews();
+}
+
+void Vek2Doc::toggleOtherSolution() {
+    PictureFindings& f = crossword_.findings;
+    if (!f.hasOtherSolution())
+        return;
+    f.otherShown = !f.otherShown;
+    UpdateAllViews();
 }
 
 bool Vek2Doc::fromImage(const wxString& path, const wxImage& image) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class wxImage;
@@ -20,7 +21,13 @@ public:
     ~Vek2Doc() override = default;
 
     bool OnSaveDocument(const wxString& path) override;
+    // Takes the crossword handed over by preload() when there is one, else
+    // reads the file.
     bool OnOpenDocument(const wxString& path) override;
+    // A crossword already read from the file about to be opened: reading it
+    // before the open document is closed keeps that document when the file
+    // turns out broken.
+    void preload(Crossword crossword) { preloaded_ = std::move(crossword); }
     // The framework's question before a modified document is closed, asked
     // in the program's own box.
     bool OnSaveModified() override;
@@ -56,6 +63,14 @@ public:
     // without cells has nothing to replace. True when the mapping was applied.
     bool replaceColours(const ColourChoice& choose);
 
+    // What the last solve and uniqueness check found out about the picture
+    // as it stands; every change above forgets it. Neither is an edit: the
+    // picture stays as it is and the views are told.
+    void showFindings(PictureFindings findings);
+    // Switches the field between the picture and the other solution of the
+    // ambiguity map shown; nothing without one.
+    void toggleOtherSolution();
+
     Crossword& crossword() { return crossword_; }
     const Crossword& crossword() const { return crossword_; }
 
@@ -68,6 +83,7 @@ private:
     void apply(EditKind kind, const std::function<void(Crossword&)>& change);
 
     Crossword crossword_;
+    std::optional<Crossword> preloaded_;
 
     wxDECLARE_DYNAMIC_CLASS(Vek2Doc);
 };

@@ -32,19 +32,41 @@ ClueBlock ClueLine::digitAt(int a) const {
 }
 
 int ClueLine::maxBlockLength(int blockIndex) const {
-    if (!isAsterisk(blockIndex))
-        return blocks[static_cast<std::size_t>(blockIndex)].length;
+    return maxBlockLengths()[static_cast<std::size_t>(blockIndex)];
+}
+
+std::vector<bool> ClueLine::hiddenBlocks() const {
+    std::vector<bool> hidden(blocks.size(), false);
+    for (int a : asterisk)
+        if (a >= 0 && static_cast<std::size_t>(a) < blocks.size())
+            hidden[static_cast<std::size_t>(a)] = true;
+    return hidden;
+}
+
+std::vector<int> ClueLine::maxBlockLengths() const {
+    const std::vector<bool> hidden = hiddenBlocks();
     int sum = 0;
     for (std::size_t j = 0; j < blocks.size(); ++j) {
-        sum += isAsterisk(static_cast<int>(j)) ? 1 : blocks[j].length;
+        sum += hidden[j] ? 1 : blocks[j].length;
         if (j > 0 && blocks[j].colour == blocks[j - 1].colour)
             sum += 1;
     }
-    return length - sum + 1;
+    std::vector<int> longest(blocks.size());
+    for (std::size_t j = 0; j < blocks.size(); ++j)
+        longest[j] = hidden[j] ? length - sum + 1 : blocks[j].length;
+    return longest;
 }
 
 ClueLine clueLineOf(const std::uint8_t* first, std::ptrdiff_t step, int length) {
     return clueLineFrom(length, [&](int i) { return first[i * step]; });
+}
+
+void toggleHidden(ClueLine& line, int blockIndex) {
+    const auto at = std::lower_bound(line.asterisk.begin(), line.asterisk.end(), blockIndex);
+    if (at != line.asterisk.end() && *at == blockIndex)
+        line.asterisk.erase(at);
+    else
+        line.asterisk.insert(at, blockIndex);
 }
 
 bool sameNumbers(const ClueLine& a, const ClueLine& b) {

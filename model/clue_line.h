@@ -31,6 +31,12 @@ struct ClueLine {
     // Longest the block may be: its own length, or for an asterisk block all
     // the slack of the line (asterisk blocks counted as 1).
     int maxBlockLength(int blockIndex) const;
+
+    // Whether each block is hidden, and the longest each may be, for all
+    // blocks at once in time linear in the line: asking block by block
+    // would scan the asterisk list for every block.
+    std::vector<bool> hiddenBlocks() const;
+    std::vector<int> maxBlockLengths() const;
 };
 
 // The clue of `length` cells whose values at(0) .. at(length - 1) gives: the
@@ -59,6 +65,10 @@ template <typename CellAt> ClueLine clueLineFrom(int length, CellAt at) {
 
 // The same for the cells first[0], first[step], ...
 ClueLine clueLineOf(const std::uint8_t* first, std::ptrdiff_t step, int length);
+
+// Hides the number blockIndex (counted from the line's start) as "*", or
+// shows it again; the list stays sorted.
+void toggleHidden(ClueLine& line, int blockIndex);
 
 // The numbers of both lines, lengths and colours in line order, are equal.
 bool sameNumbers(const ClueLine& a, const ClueLine& b);

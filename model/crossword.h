@@ -3,6 +3,7 @@
 // indices, the clue lines derived from it, the solving display state and the
 // edit history. Fields are public; the operations below keep them consistent.
 #include "clue_line.h"
+#include "picture_findings.h"
 #include "snapshot.h"
 
 #include <cstdint>
@@ -30,6 +31,7 @@ public:
     std::vector<ClueLine> rows;
     std::deque<Snapshot> undoList; // newest at the back, at most kHistoryLimit
     std::deque<Snapshot> redoList; // newest at the front
+    PictureFindings findings;      // of the last solve and uniqueness check
 
     // --- field and palette ---
     // Cell index x + sizex * y; throws ConsistencyError when it is outside
@@ -74,6 +76,7 @@ public:
     void redo();
 
 private:
+    Snapshot record();
     void restore(const Snapshot& s);
 };
 

@@ -4,6 +4,7 @@
 #include "translate.h"
 
 #include "consistency_error.h"
+#include "palette.h"
 
 #include <algorithm>
 
@@ -11,24 +12,49 @@ namespace vek2 {
 
 namespace {
 
-// The runs of one line, fed one cell at a time; the same runs as clueLineFrom.
-struct RunCollector {
-    ClueLine* line = nullptr;
+// Runs of one non-zero colour along a line of `length` values. The blocks
+// are gathered in `scratch` and copied once, so that a line holds no spare
+// room: a field of millions of blocks would otherwise carry up to as many
+// again in unused capacity.
+ClueLine deriveLine(const std::uint8_t* values, int length, std::vector<ClueBlock>& scratch) {
+    ClueLine line;
+    line.length = length;
+    // Every step writes the block that would end here and counts it only when
+    // a run of colour does end: no branch to mispredict on a noisy picture.
+    scratch.resize(static_cast<std::size_t>(length) + 1);
+    ClueBlock* out = scratch.data();
+    std::size_t count = 0;
     std::uint8_t current = 0;
     int runStart = 0;
-    int at = 0;
-
-    void feed(std::uint8_t value) {
-        if (value != current) {
-            if (current != 0)
-                line->blocks.push_back(ClueBlock{at - runStart, runStart, current});
-            current = value;
-            runStart = at;
-        }
-        ++at;
+    for (int i = 0; i <= length; ++i) {
+        const std::uint8_t value = i < length ? values[i] : 0;
+        out[count] = ClueBlock{i - runStart, runStart, current};
+        const bool ends = value != current;
+        count += static_cast<std::size_t>(ends && current != 0);
+        runStart = ends ? i : runStart;
+        current = value;
     }
-    void finish() { feed(0); }
-};
+    line.blocks.assign(out, out + count);
+    return line;
+}
+
+// The values as seen (cells the solver has not found show as 16), column by
+// column: the columns are then read from consecutive memory, which for a
+// large field is many times faster than stepping a whole row at a time.
+std::vector<std::uint8_t> columnMajor(const std::uint8_t* values, int width, int height) {
+    constexpr int kTile = 64;
+    std::vector<std::uint8_t> result(static_cast<std::size_t>(width) *
+                                     static_cast<std::size_t>(height));
+    for (int y0 = 0; y0 < height; y0 += kTile)
+        for (int x0 = 0; x0 < width; x0 += kTile)
+            for (int x = x0; x < std::min(x0 + kTile, width); ++x)
+                for (int y = y0; y < std::min(y0 + kTile, height); ++y)
+                    result[static_cast<std::size_t>(x) * static_cast<std::size_t>(height) +
+                           static_cast<std::size_t>(y)] =
+                        values[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x)];
+    return result;
+}
 
 // Cells fixed by overlapping the leftmost and rightmost placements.
 int overlap(const ClueLine& line) {
@@ -51,92 +77,67 @@ int overlap(const ClueLine& line) {
 void Crossword::updateLines() {
     if (linesValid)
         return;
+    if (cells.size() != static_cast<std::size_t>(sizex) * static_cast<std::size_t>(sizey))
+        throw ConsistencyError("wrong coordinates in realPos!");
     // The lines as they were, for the marks the author gave them.
     const std::vector<ClueLine> oldColumns = std::move(columns);
     const std::vector<ClueLine> oldRows = std::move(rows);
-    const std::size_t width = static_cast<std::size_t>(std::max(sizex, 0));
-    const std::size_t height = static_cast<std::size_t>(std::max(sizey, 0));
 
+    std::vector<std::uint8_t> shown;
+    const std::uint8_t* values = cells.data();
+    if (solvedShown) {
+        shown.resize(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            shown[i] = i < solvedMask.size() && solvedMask[i] ? cells[i] : kUnsolvedColour;
+        values = shown.data();
+    }
+    std::vector<ClueBlock> scratch;
+
+    const std::vector<std::uint8_t> byColumn = columnMajor(values, sizex, sizey);
     columns.clear();
-    rows.clear();
-    if (cells.size() < width * height) {
-        // A damaged field: the first read outside it reports it.
-        for (int x = 0; x < sizex; ++x)
-            columns.push_back(clueLineFrom(sizey, [&](int y) { return visibleValue(x, y); }));
-        throw ConsistencyError("wrong coordinates in realPos!");
-    }
-    // Every cell is read once, row by row: the rows take their runs as they
-    // come and every column keeps its run open across the rows.
-    const bool masked = solvedShown;
-    const auto valueAt = [&](std::size_t i) -> std::uint8_t {
-        return masked && (i >= solvedMask.size() || !solvedMask[i]) ? 16 : cells[i];
-    };
-    columns.resize(width);
-    std::vector<RunCollector> columnRuns(width);
-    for (std::size_t x = 0; x < width; ++x) {
-        columns[x].length = sizey;
-        columnRuns[x].line = &columns[x];
-    }
-    rows.resize(height);
-    for (std::size_t y = 0; y < height; ++y) {
-        ClueLine& row = rows[y];
-        row.length = sizex;
-        RunCollector rowRuns{&row};
-        const std::size_t base = y * width;
-        for (std::size_t x = 0; x < width; ++x) {
-            const std::uint8_t value = valueAt(base + x);
-            rowRuns.feed(value);
-            columnRuns[x].feed(value);
-        }
-        rowRuns.finish();
-    }
-    for (RunCollector& runs : columnRuns)
-        runs.finish();
-
+    columns.reserve(static_cast<std::size_t>(sizex));
     columnDigits = 0;
-    for (std::size_t x = 0; x < width; ++x) {
-        columnDigits = std::max(columnDigits, static_cast<int>(columns[x].blocks.size()));
-        if (x < oldColumns.size())
-            carryMarks(columns[x], oldColumns[x]);
+    for (int x = 0; x < sizex; ++x) {
+        ClueLine line =
+            deriveLine(byColumn.data() + static_cast<std::size_t>(x) * sizey, sizey, scratch);
+        columnDigits = std::max(columnDigits, static_cast<int>(line.blocks.size()));
+        if (static_cast<std::size_t>(x) < oldColumns.size())
+            carryMarks(line, oldColumns[static_cast<std::size_t>(x)]);
+        columns.push_back(std::move(line));
     }
+    rows.clear();
+    rows.reserve(static_cast<std::size_t>(sizey));
     rowDigits = 0;
-    for (std::size_t y = 0; y < height; ++y) {
-        rowDigits = std::max(rowDigits, static_cast<int>(rows[y].blocks.size()));
-        if (y < oldRows.size())
-            carryMarks(rows[y], oldRows[y]);
+    for (int y = 0; y < sizey; ++y) {
+        ClueLine line = deriveLine(values + static_cast<std::size_t>(y) * sizex, sizex, scratch);
+        rowDigits = std::max(rowDigits, static_cast<int>(line.blocks.size()));
+        if (static_cast<std::size_t>(y) < oldRows.size())
+            carryMarks(line, oldRows[static_cast<std::size_t>(y)]);
+        rows.push_back(std::move(line));
     }
     linesValid = true;
 }
 
 std::string Crossword::checkCrossword() {
     updateLines();
-    // What every column and row holds, from one pass over the cells (the
-    // field is whole once its lines are built).
-    const std::size_t width = static_cast<std::size_t>(sizex);
-    const std::size_t height = static_cast<std::size_t>(sizey);
-    const bool masked = solvedShown;
-    std::vector<std::uint8_t> columnHas(width, 0), rowHas(height, 0);
-    constexpr std::uint8_t kColoured = 1, kBackground = 2;
-    for (std::size_t y = 0; y < height; ++y) {
-        for (std::size_t x = 0; x < width; ++x) {
-            const std::size_t i = x + width * y;
-            const bool background =
-                !(masked && (i >= solvedMask.size() || !solvedMask[i])) && cells[i] == 0;
-            const std::uint8_t kind = background ? kBackground : kColoured;
-            columnHas[x] |= kind;
-            rowHas[y] |= kind;
-        }
-    }
-    for (std::size_t x = 0; x < width; ++x) {
-        if (!(columnHas[x] & kColoured))
+    // A line has no coloured cell when it has no block, and no background
+    // cell when its blocks cover it; the lines answer this without the cells.
+    const auto covered = [](const ClueLine& l) {
+        long long sum = 0;
+        for (const ClueBlock& b : l.blocks)
+            sum += b.length;
+        return sum == l.length;
+    };
+    for (const ClueLine& column : columns) {
+        if (column.blocks.empty())
             return tr("Пустой столбец!");
-        if (!(columnHas[x] & kBackground))
+        if (covered(column))
             return tr("Сплошной столбец!");
     }
-    for (std::size_t y = 0; y < height; ++y) {
-        if (!(rowHas[y] & kColoured))
+    for (const ClueLine& row : rows) {
+        if (row.blocks.empty())
             return tr("Пустая строка!");
-        if (!(rowHas[y] & kBackground))
+        if (covered(row))
             return tr("Сплошная строка!");
     }
     const auto hasLongBlock = [](const std::vector<ClueLine>& lines) {

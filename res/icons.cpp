@@ -11,6 +11,7 @@
 #include "select_area.xpm"
 #include "solve.xpm"
 #include "undo.xpm"
+#include "unique.xpm"
 #include "vek2.xpm"
 
 namespace vek2 {
@@ -39,6 +40,8 @@ wxBitmap toolIcon(IconRole role) {
         return wxBitmap(fill_xpm);
     case IconRole::ReplaceColour:
         return wxBitmap(replace_colour_xpm);
+    case IconRole::Uniqueness:
+        return wxBitmap(unique_xpm);
     }
     return wxBitmap();
 }

@@ -17,6 +17,7 @@ enum class IconRole {
     AreaSelection,
     Fill,
     ReplaceColour,
+    Uniqueness,
 };
 
 wxBitmap toolIcon(IconRole role);

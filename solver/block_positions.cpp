@@ -1,10 +1,12 @@
 #include "block_positions.h"
 
+#include <algorithm>
+
 namespace vek2 {
 
 void BlockPositions::add(int p) {
     if (words_.empty() && count_ == 0)
-        base_ = p;
+        base_ = p >= 0 ? p / 64 * 64 : -((-p + 63) / 64 * 64); // word-aligned
     const int offset = p - base_;
     const std::size_t word = static_cast<std::size_t>(offset) / 64;
     if (word >= words_.size())
@@ -17,6 +19,25 @@ void BlockPositions::add(int p) {
         first_ = p;
     last_ = p;
     ++count_;
+}
+
+void BlockPositions::addRun(int from, int to) {
+    if (to < from)
+        return;
+    add(from);
+    const std::size_t lastWord = static_cast<std::size_t>(to - base_) / 64;
+    if (lastWord >= words_.size())
+        words_.resize(lastWord + 1, 0);
+    for (int p = from + 1; p <= to;) {
+        const int offset = p - base_;
+        const int bit = offset % 64;
+        const int span = std::min(to - p + 1, 64 - bit);
+        words_[static_cast<std::size_t>(offset) / 64] |=
+            span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
+        p += span;
+    }
+    count_ += to - from;
+    last_ = to;
 }
 
 void BlockPositions::clear() {
@@ -80,22 +101,6 @@ int BlockPositions::atOrBefore(int p) const {
         bits = words_[--word];
     }
     return base_ + static_cast<int>(word * 64) + 63 - __builtin_clzll(bits);
-}
-
-std::uint64_t BlockPositions::bitsAt(int from) const {
-    if (count_ == 0)
-        return 0;
-    const auto word = [&](long long w) -> std::uint64_t {
-        return w >= 0 && w < static_cast<long long>(words_.size())
-                   ? words_[static_cast<std::size_t>(w)]
-                   : 0;
-    };
-    const long long offset = static_cast<long long>(from) - base_;
-    const long long w = offset >= 0 ? offset / 64 : -((-offset + 63) / 64);
-    const int r = static_cast<int>(offset - w * 64);
-    if (r == 0)
-        return word(w);
-    return (word(w) >> r) | (word(w + 1) << (64 - r));
 }
 
 int BlockPositions::nth(int k) const {

@@ -17,6 +17,9 @@ public:
 
     // Appends p, which must be above every position added before.
     void add(int p);
+    // Appends from .. to (none when to < from), all above every position
+    // added before.
+    void addRun(int from, int to);
     void erase(int p);
     void clear();
 
@@ -31,7 +34,19 @@ public:
     int atOrBefore(int p) const;
     int after(int p) const { return atOrAfter(p + 1); }
     // 64 bits, bit i set when from + i is a position.
-    std::uint64_t bitsAt(int from) const;
+    std::uint64_t bitsAt(int from) const {
+        const int offset = from - base_; // bit 0 is word-aligned
+        const auto word = [&](long w) -> std::uint64_t {
+            return w >= 0 && w < static_cast<long>(words_.size())
+                       ? words_[static_cast<std::size_t>(w)]
+                       : 0;
+        };
+        const long w = offset >= 0 ? offset / 64 : -((-static_cast<long>(offset) + 63) / 64);
+        const int r = static_cast<int>(offset - w * 64);
+        if (r == 0)
+            return word(w);
+        return (word(w) >> r) | (word(w + 1) << (64 - r));
+    }
     // The position k steps from the first one, or kNone.
     int nth(int k) const;
 
@@ -97,7 +112,7 @@ private:
     int firstMissingFrom(int p) const;
     void recount();
 
-    int base_ = 0; // position of bit 0
+    int base_ = 0; // position of bit 0, a multiple of 64
     int count_ = 0;
     int first_ = kNone;
     int last_ = kNone;

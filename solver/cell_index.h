@@ -43,6 +43,20 @@ public:
         return (std::uint64_t{1} << (length_ % 64)) - 1;
     }
 
+    // 64 bits of the bit set given by word(w), from cell `from` on; cells
+    // outside the line read as clear.
+    template <typename Word> std::uint64_t bitsFrom(int from, Word&& word) const {
+        const auto at = [&](long w) {
+            return w >= 0 && w < static_cast<long>(words_) ? word(static_cast<std::size_t>(w))
+                                                           : std::uint64_t{0};
+        };
+        const long w = from >= 0 ? from / 64 : -((-static_cast<long>(from) + 63) / 64);
+        const int r = static_cast<int>(from - w * 64);
+        if (r == 0)
+            return at(w);
+        return (at(w) >> r) | (at(w + 1) << (64 - r));
+    }
+
     int nextEmpty(int from) const; // first empty cell at or after from, or length
     int prevEmpty(int from) const; // last empty cell at or before from, or -1
     int firstFilled() const;       // -1 when none

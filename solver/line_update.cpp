@@ -24,7 +24,7 @@ bool SolLine::updateLine() {
     if (checkSolution && lastClean_ && lastCleanCells_ == cellsVersion() &&
         fastAt_.matches(*this) && slowAt_.matches(*this)) {
         bool same = true;
-        for (unsigned b = 0; b < blockCount && same; ++b)
+        for (unsigned b = 0; b < blockCount && same && !slowAt_.unmoved(*this); ++b)
             same = shapeOf(blocks[b]) == slowAt_.shapes[b];
         if (same)
             return false; // the same line as at the last call, which set nothing
@@ -64,6 +64,8 @@ bool SolLine::RulesRun::matches(const SolLine& line) const {
 
 void SolLine::RulesRun::moved(const SolLine& line, std::vector<unsigned>& out) const {
     out.clear();
+    if (unmoved(line))
+        return;
     for (unsigned b = 0; b < line.blockCount; ++b)
         if (!(shapeOf(line.blocks[b]) == shapes[b]))
             out.push_back(b);
@@ -72,6 +74,7 @@ void SolLine::RulesRun::moved(const SolLine& line, std::vector<unsigned>& out) c
 void SolLine::RulesRun::takeMoved(const SolLine& line, const std::vector<unsigned>& moved) {
     for (unsigned b : moved)
         shapes[b] = shapeOf(line.blocks[b]);
+    positionsAt = line.positionsVersion();
 }
 
 void SolLine::RulesRun::take(const SolLine& line) {
@@ -79,6 +82,7 @@ void SolLine::RulesRun::take(const SolLine& line) {
     if (!valid)
         return; // a trial copy: its shapes are never looked at
     resets = line.resets();
+    positionsAt = line.positionsVersion();
     shapes.resize(line.blockCount);
     for (unsigned b = 0; b < line.blockCount; ++b)
         shapes[b] = shapeOf(line.blocks[b]);

@@ -135,6 +135,8 @@ bool SolLine::isSolvable() const {
 bool SolLine::isSolvableWith(const std::vector<SolCell>& lineCells, WalkBuffers& buffers) const {
     if (blockCount == 0)
         return true;
+    if (!hasVarLength)
+        return sweepSolvable(lineCells, buffers);
     Walk walk(*this, lineCells, buffers);
     runWalk(walk);
     for (unsigned b = 0; b < blockCount; ++b) {
@@ -157,6 +159,8 @@ bool SolLine::checkVariants() {
     }
     if (!anyUnknown || allUnknown)
         return false;
+    if (!hasVarLength)
+        return sweepVariants();
     Walk walk(*this, cells, scratch().walk);
     runWalk(walk);
     bool removed = false;

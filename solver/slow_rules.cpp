@@ -11,6 +11,18 @@ namespace vek2 {
 namespace {
 constexpr int kNowhere = 1 << 30;
 
+// Bit i set when some bit of the 128 given (below: the 64 before here) lies
+// among the n up to and including bit i of here (n <= 64).
+std::uint64_t spreadUp(std::uint64_t below, std::uint64_t here, int n) {
+    for (int have = 1; have < n;) {
+        const int step = std::min(have, n - have);
+        here |= (here << step) | (below >> (64 - step));
+        below |= below << step;
+        have += step;
+    }
+    return here;
+}
+
 // Sets the bits of the cells from .. to - 1.
 void markRange(std::vector<std::uint64_t>& bits, int from, int to) {
     for (int i = std::max(from, 0); i < to;) {
@@ -130,90 +142,58 @@ void SolLine::markCoveredCells(const Span& region, bool inRegionOnly) {
     }
 }
 
-// The cells the starts of one block reach, all at once: a start reaches the
-// cells up to its length after it, and for a fixed length only through
-// non-empty cells; reach is doubled step by step, each step through the
-// cells whose stretch of that many cells is open.
+// The cells the starts of one block reach, a word at a time. A cell is
+// reached from the latest start at or before it, or from none: within the
+// length of that start (some start among the length's cells before it) and,
+// for a fixed length, with no empty cell from the start on (carried right
+// from the starts over cells that are not empty, as an addition carries).
 void SolLine::spreadStarts(const SolBlock& block, std::vector<std::uint64_t>& covered) const {
     const CellIndex& ix = cellIndex();
-    Scratch& work = scratch();
     const int from = std::max(block.positions.first(), 0);
     const int to = std::min(block.positions.last() + block.maxLength, length);
     if (from >= to)
         return;
-    const std::size_t w0 = static_cast<std::size_t>(from) / 64;
-    const std::size_t n = static_cast<std::size_t>(to - 1) / 64 - w0 + 1;
     const bool fixed = block.fixedLength();
-    std::vector<std::uint64_t>& reach = work.reach;
-    std::vector<std::uint64_t>& shifted = work.shifted;
-    std::vector<std::uint64_t>& open = work.open; // open stretches, one row per power of two
-    reach.resize(n);
-    shifted.resize(n);
-    std::size_t rows = 1;
-    while ((1 << (rows - 1)) < block.maxLength)
-        ++rows;
-    open.resize(n * (rows + 1));
-    for (std::size_t k = 0; k < n; ++k) {
-        const int cell = static_cast<int>((w0 + k) * 64);
-        const std::uint64_t inLine = ix.inLine(w0 + k);
-        const std::uint64_t notEmpty = fixed ? inLine & ~ix.empty(w0 + k) : inLine;
-        reach[k] = block.positions.bitsAt(cell) & notEmpty;
-        open[k] = notEmpty;
-    }
-    // shifted = src moved s cells up (towards higher cells).
-    const auto shiftUp = [&](const std::uint64_t* src, int s, std::uint64_t* dst) {
-        const std::size_t words = static_cast<std::size_t>(s) / 64;
-        const int bits = s % 64;
-        for (std::size_t k = n; k-- > 0;) {
-            std::uint64_t v = 0;
-            if (k >= words) {
-                v = src[k - words] << bits;
-                if (bits != 0 && k >= words + 1)
-                    v |= src[k - words - 1] >> (64 - bits);
-            }
-            dst[k] = v;
+    const int n = block.maxLength;
+    if (ix.words() == 1 && n <= 64) {
+        // The whole line in one word.
+        const std::uint64_t open = fixed ? ix.inLine(0) & ~ix.empty(0) : ix.inLine(0);
+        const std::uint64_t start = block.positions.bitsAt(0) & open;
+        const std::uint64_t near = spreadUp(0, start, n);
+        if (!fixed) {
+            covered[0] |= near & open;
+            return;
         }
+        const std::uint64_t reach = (((open + start) ^ open) | start) & open;
+        covered[0] |= reach & near;
+        return;
+    }
+    // With a fixed length a start on an empty cell reaches nothing.
+    const auto seeds = [&](int cell) {
+        std::uint64_t s = block.positions.bitsAt(cell);
+        if (fixed)
+            s &= ~ix.bitsFrom(cell, [&](std::size_t w) { return ix.empty(w); });
+        return s;
     };
-    int have = 1;        // reach so far, in cells
-    std::size_t row = 0; // open[row] holds the stretches of `have` open cells
-    while (have < block.maxLength) {
-        const int step = std::min(have, block.maxLength - have);
-        const std::uint64_t* stepOpen = &open[row * n];
-        if (step != have) {
-            // Stretches of `step` cells, put together from the powers of two.
-            std::uint64_t* acc = &open[rows * n];
-            int accLength = 0;
-            for (std::size_t j = 0; j < row; ++j) {
-                if (!((step >> j) & 1))
-                    continue;
-                const std::uint64_t* part = &open[j * n];
-                if (accLength == 0) {
-                    std::copy(part, part + n, acc);
-                } else {
-                    shiftUp(part, accLength, shifted.data());
-                    for (std::size_t k = 0; k < n; ++k)
-                        acc[k] &= shifted[k];
-                }
-                accLength += 1 << j;
-            }
-            stepOpen = acc;
+    std::uint64_t carry = 0; // the last cell of the word before is reached
+    for (std::size_t w = static_cast<std::size_t>(from) / 64;
+         w <= static_cast<std::size_t>(to - 1) / 64; ++w) {
+        const int cell = static_cast<int>(w * 64);
+        std::uint64_t near = 0; // a start within the length before
+        for (int offset = 0; offset < n; offset += 64)
+            near |=
+                spreadUp(seeds(cell - offset - 64), seeds(cell - offset), std::min(64, n - offset));
+        if (!fixed) {
+            covered[w] |= near & ix.inLine(w);
+            continue;
         }
-        shiftUp(reach.data(), step, shifted.data());
-        for (std::size_t k = 0; k < n; ++k)
-            reach[k] |= shifted[k] & stepOpen[k];
-        if (step == have && have + step < block.maxLength) {
-            // Stretches of twice as many open cells.
-            const std::uint64_t* cur = &open[row * n];
-            std::uint64_t* next = &open[(row + 1) * n];
-            shiftUp(cur, have, shifted.data());
-            for (std::size_t k = 0; k < n; ++k)
-                next[k] = cur[k] & shifted[k];
-            ++row;
-        }
-        have += step;
+        const std::uint64_t open = ix.inLine(w) & ~ix.empty(w);
+        const std::uint64_t start = seeds(cell) | (carry & open & 1);
+        const std::uint64_t sum = open + start;
+        const std::uint64_t reach = ((sum ^ open) | start) & open;
+        carry = reach >> 63;
+        covered[w] |= reach & near;
     }
-    for (std::size_t k = 0; k < n; ++k)
-        covered[w0 + k] |= reach[k];
 }
 
 // A cell that no position of any block can reach is empty.

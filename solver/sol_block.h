@@ -44,6 +44,7 @@ public:
     bool fixedLength() const { return minLength == maxLength; }
 
     void addPos(int p) { positions.add(p); }
+    void addPositions(int from, int to) { positions.addRun(from, to); }
     // Removes the positions that the cells rule out; for a variable-length
     // block it may also lower maxLength. True when a position was removed.
     bool filterPositions(const std::vector<SolCell>& cells);

@@ -7,11 +7,13 @@ namespace vek2 {
 
 SolLine::SolLine(const ClueLine& clue, const std::vector<SolCell>& author, bool row, int lineNumber)
     : SolLineBase(author, row, lineNumber) {
+    const std::vector<bool> hiddenBlocks = clue.hiddenBlocks();
+    const std::vector<int> longest = clue.maxBlockLengths();
     for (std::size_t i = 0; i < clue.blocks.size(); ++i) {
         const ClueBlock& c = clue.blocks[i];
-        const bool hidden = clue.isAsterisk(static_cast<int>(i));
+        const bool hidden = hiddenBlocks[i];
         const int minLength = hidden ? 1 : c.length;
-        const int maxLength = hidden ? clue.maxBlockLength(static_cast<int>(i)) : c.length;
+        const int maxLength = longest[i];
         blocks.emplace_back(c.colour, minLength, maxLength, c.start);
         hasVarLength = hasVarLength || minLength != maxLength;
     }
@@ -23,12 +25,25 @@ SolLine::SolLine(const ClueLine& clue, const std::vector<SolCell>& author, bool 
     for (unsigned j = 0; j < blockCount; ++j) {
         if (j > 0)
             first = blocks[j - 1].positions.first() + blocks[j - 1].minLength + gap(j);
-        for (int p = first; p <= first + slack; ++p)
-            blocks[j].addPos(p);
+        blocks[j].addPositions(first, first + slack);
         blocks[j].cursorToFirst();
         if (blocks[j].positions.empty())
             break; // the clue does not fit its line
     }
+}
+
+std::shared_ptr<SolLineBase> SolLine::clone() const {
+    return std::make_shared<SolLine>(*this);
+}
+
+void SolLine::copyFrom(const SolLineBase& other) {
+    const auto& line = static_cast<const SolLine&>(other);
+    assignBase(line);
+    hasVarLength = line.hasVarLength;
+    fastAt_ = line.fastAt_;
+    slowAt_ = line.slowAt_;
+    lastClean_ = line.lastClean_;
+    lastCleanCells_ = line.lastCleanCells_;
 }
 
 int SolLine::orderKey() const {

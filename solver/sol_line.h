@@ -12,6 +12,8 @@ class SolLine : public SolLineBase {
 public:
     SolLine(const ClueLine& clue, const std::vector<SolCell>& solution, bool isRow, int number);
     SolLine(const SolLine& other) = default;
+    std::shared_ptr<SolLineBase> clone() const override;
+    void copyFrom(const SolLineBase& other) override;
 
     bool updateLine() override;
     bool prunePositions() override;
@@ -48,7 +50,11 @@ private:
     struct RulesRun {
         bool valid = false;
         unsigned long resets = 0;
+        // Every change of starts or lengths counts in the positions
+        // version: while it is the one taken, no block has moved.
+        unsigned long positionsAt = 0;
         std::vector<BlockShape> shapes;
+        bool unmoved(const SolLine& line) const { return positionsAt == line.positionsVersion(); }
         bool matches(const SolLine& line) const;
         void moved(const SolLine& line, std::vector<unsigned>& out) const;
         void take(const SolLine& line);
@@ -84,6 +90,13 @@ private:
     struct Walk;
     void enumeratePlacements(Walk& walk, unsigned k) const;
     void runWalk(Walk& walk) const;
+    // The same marks for a line of fixed-length blocks, found for all starts
+    // of a block at once by a sweep from the left and one from the right.
+    struct Sweep;
+    bool sweepFromLeft(Sweep& sweep) const;
+    void sweepFromRight(Sweep& sweep) const;
+    bool sweepSolvable(const std::vector<SolCell>& lineCells, WalkBuffers& buffers) const;
+    bool sweepVariants();
 };
 
 // The product of the position counts of the line's blocks, saturating just

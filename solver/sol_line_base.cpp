@@ -21,6 +21,30 @@ SolLineBase::SolLineBase(const SolLineBase& other) = default;
 
 SolLineBase::~SolLineBase() = default;
 
+void SolLineBase::assignBase(const SolLineBase& other) {
+    isRow = other.isRow;
+    number = other.number;
+    changed = other.changed;
+    blockCount = other.blockCount;
+    cells = other.cells;
+    if (solution != other.solution)
+        solution = other.solution;
+    checkSolution = other.checkSolution;
+    length = other.length;
+    blocks = other.blocks;
+    coverage = other.coverage;
+    version_ = other.version_;
+    positionsVersion_ = other.positionsVersion_;
+    cellsVersion_ = other.cellsVersion_;
+    resets_ = other.resets_;
+    overwrites_ = other.overwrites_;
+    emptied_ = other.emptied_;
+    index_ = other.index_;
+    dirtyFrom_ = other.dirtyFrom_;
+    dirtyTo_ = other.dirtyTo_;
+    scratch_ = other.scratch_;
+}
+
 bool SolLineBase::testEdge(const Lines&, const Lines&) {
     return false;
 }
@@ -44,10 +68,9 @@ void SolLineBase::assumePosition(int k) {
 }
 
 bool SolLineBase::sameTrialState(const SolLineBase& other) const {
-    if (typeid(*this) != typeid(other) || checkSolution || other.checkSolution ||
-        cells != other.cells || changed != other.changed || blocks.size() != other.blocks.size() ||
-        dirtyFrom_ != other.dirtyFrom_ || dirtyTo_ != other.dirtyTo_ ||
-        emptied_.length() != other.emptied_.length())
+    if (typeid(*this) != typeid(other) || cells != other.cells || changed != other.changed ||
+        blocks.size() != other.blocks.size() || dirtyFrom_ != other.dirtyFrom_ ||
+        dirtyTo_ != other.dirtyTo_ || emptied_.length() != other.emptied_.length())
         return false;
     for (std::size_t w = 0; w * 64 < static_cast<std::size_t>(emptied_.length()); ++w)
         if (emptied_.word(w) != other.emptied_.word(w))

@@ -16,7 +16,9 @@ namespace vek2 {
 
 class SolLineBase {
 public:
-    using Lines = std::vector<std::unique_ptr<SolLineBase>>;
+    // Trial grids share the lines they have not changed with the grid they
+    // were copied from.
+    using Lines = std::vector<std::shared_ptr<SolLineBase>>;
 
     // solution: the author's cells of the line; all cells start unknown.
     SolLineBase(const std::vector<SolCell>& solution, bool isRow, int number);
@@ -24,6 +26,11 @@ public:
     SolLineBase& operator=(const SolLineBase&) = delete;
 
     virtual ~SolLineBase();
+    // A copy made by the copy constructor of the line's own class.
+    virtual std::shared_ptr<SolLineBase> clone() const = 0;
+    // Becomes such a copy of other, a line of the same class, keeping the
+    // storage it has where it is large enough.
+    virtual void copyFrom(const SolLineBase& other) = 0;
     // Derives cells from the blocks and their positions; true when it set one.
     virtual bool updateLine() = 0;
     // Removes positions the cells and the neighbouring blocks rule out.
@@ -74,7 +81,9 @@ public:
     // Known cells written over with another value.
     unsigned long overwrites() const { return overwrites_; }
     // Everything of a trial copy that its further solving depends on (the
-    // counters aside, which only grow) equals the other line's.
+    // counters aside, which only grow) equals the other line's. Both are
+    // lines of a trial, whose self-checks are off or will be before they
+    // next change.
     virtual bool sameTrialState(const SolLineBase& other) const;
 
     // Counts every change of cells, positions or lengths, so that the driver
@@ -113,6 +122,11 @@ public:
         std::vector<int> starts;
         std::vector<std::uint8_t> marks, explored;
         std::vector<int> filledBefore, emptyBefore, nextFilled;
+        // The sweeps over the starts of fixed-length blocks: bit sets of
+        // cells, and per block the starts allowed by the cells, reached from
+        // the left and completed to the right.
+        std::vector<std::uint64_t> empty, open, flood, allowed, reached, completed;
+        std::vector<int> fromWord, toWord;
     };
 
 protected:
@@ -128,7 +142,6 @@ protected:
         ColourCells colourCells;
         std::vector<Allowed> allowed;
         std::vector<std::uint64_t> covered;
-        std::vector<std::uint64_t> reach, shifted, open;
         std::vector<std::uint64_t> region;
         CellBits emptied;
         std::vector<unsigned> movedBlocks, gaps;
@@ -151,13 +164,19 @@ protected:
     public:
         ScratchSpace() : data_(std::make_shared<Scratch>()) {}
         ScratchSpace(const ScratchSpace& other) : data_(other.data_) { data_->prepared = false; }
-        ScratchSpace& operator=(const ScratchSpace&) = delete;
+        ScratchSpace& operator=(const ScratchSpace& other) {
+            data_ = other.data_;
+            data_->prepared = false;
+            return *this;
+        }
         Scratch& data() const { return *data_; }
 
     private:
         std::shared_ptr<Scratch> data_;
     };
     Scratch& scratch() const { return scratch_.data(); }
+    // The copy assignment behind copyFrom.
+    void assignBase(const SolLineBase& other);
     const CellIndex& cellIndex() const { return index_; }
 
     // filterPositions on every block, sharing the work between blocks of one

@@ -14,13 +14,12 @@ const char kMixedColour[] = "Solution of color mixed not realized!";
 SolLineMixed::SolLineMixed(const ClueLine& clue, const std::vector<SolCell>& author, bool row,
                            int lineNumber)
     : SolLineBase(author, row, lineNumber) {
+    const std::vector<bool> hiddenBlocks = clue.hiddenBlocks();
+    const std::vector<int> longest = clue.maxBlockLengths();
     for (std::size_t i = 0; i < clue.blocks.size(); ++i) {
         const ClueBlock& c = clue.blocks[i];
-        const bool hidden = clue.isAsterisk(static_cast<int>(i));
-        SolBlock block(c.colour, hidden ? 1 : c.length,
-                       hidden ? clue.maxBlockLength(static_cast<int>(i)) : c.length);
-        for (int p = 0; p <= length - block.minLength; ++p)
-            block.addPos(p);
+        SolBlock block(c.colour, hiddenBlocks[i] ? 1 : c.length, longest[i]);
+        block.addPositions(0, length - block.minLength);
         block.cursorToFirst();
         blocks.push_back(block);
     }
@@ -44,6 +43,23 @@ SolLineMixed::SolLineMixed(const ClueLine& clue, const std::vector<SolCell>& aut
     chosen.assign(blockCount, -1);
     seen.assign(static_cast<std::size_t>(length), 0);
     variantCover.assign(static_cast<std::size_t>(length), 0);
+}
+
+std::shared_ptr<SolLineBase> SolLineMixed::clone() const {
+    return std::make_shared<SolLineMixed>(*this);
+}
+
+void SolLineMixed::copyFrom(const SolLineBase& other) {
+    const auto& line = static_cast<const SolLineMixed&>(other);
+    assignBase(line);
+    chosen = line.chosen;
+    lengths = line.lengths;
+    seen = line.seen;
+    variantCover = line.variantCover;
+    lastCells = line.lastCells;
+    filledValue_ = line.filledValue_;
+    deduces_ = line.deduces_;
+    hasVarLength_ = line.hasVarLength_;
 }
 
 int SolLineMixed::orderKey() const {

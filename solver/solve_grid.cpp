@@ -10,17 +10,11 @@ namespace vek2 {
 
 namespace {
 
-std::unique_ptr<SolLineBase> makeLine(const ClueLine& clue, const std::vector<SolCell>& author,
+std::shared_ptr<SolLineBase> makeLine(const ClueLine& clue, const std::vector<SolCell>& author,
                                       bool isRow, int number) {
     if (clue.mixed)
-        return std::make_unique<SolLineMixed>(clue, author, isRow, number);
-    return std::make_unique<SolLine>(clue, author, isRow, number);
-}
-
-std::unique_ptr<SolLineBase> copyLine(const SolLineBase& line) {
-    if (const auto* mixed = dynamic_cast<const SolLineMixed*>(&line))
-        return std::make_unique<SolLineMixed>(*mixed);
-    return std::make_unique<SolLine>(dynamic_cast<const SolLine&>(line));
+        return std::make_shared<SolLineMixed>(clue, author, isRow, number);
+    return std::make_shared<SolLine>(clue, author, isRow, number);
 }
 
 constexpr unsigned long kUnsettled = ~0UL;
@@ -68,27 +62,67 @@ SolveGrid::SolveGrid(const std::vector<ClueLine>& columns, const std::vector<Clu
     keyDirty_.assign(n, 0);
     for (std::size_t id = 0; id < n; ++id)
         work_.push_back(id);
+    pool_ = std::make_shared<LinePool>();
+    pool_->spare.resize(n);
 }
 
-SolveGrid::SolveGrid(const SolveGrid& other)
+SolveGrid::SolveGrid(const SolveGrid& other) : SolveGrid(other, Sharing{}) {
+    const std::size_t n = static_cast<std::size_t>(width) + height;
+    for (std::size_t id = 0; id < n; ++id)
+        own(id);
+}
+
+SolveGrid::SolveGrid(const SolveGrid& other, Sharing)
     : cells(other.cells), width(other.width), height(other.height),
       colourPuzzle(other.colourPuzzle), gridNews_(other.gridNews_), newsFrom_(other.newsFrom_),
       newsTo_(other.newsTo_), settledAt_(other.settledAt_), noVariantsAt_(other.noVariantsAt_),
       keys_(other.keys_), order_(other.order_), pos_(other.pos_), inWork_(other.inWork_),
       work_(other.work_), inPass_(other.inPass_), keyDirty_(other.keyDirty_),
-      keyDirtyList_(other.keyDirtyList_), environment_(other.environment_) {
-    columnLines.reserve(other.columnLines.size());
-    for (const auto& line : other.columnLines)
-        columnLines.push_back(copyLine(*line));
-    rowLines.reserve(other.rowLines.size());
-    for (const auto& line : other.rowLines)
-        rowLines.push_back(copyLine(*line));
+      keyDirtyList_(other.keyDirtyList_), pool_(other.pool_), isCopy_(true),
+      checksOff_(other.checksOff_), environment_(other.environment_) {
+    // The lines are shared until they are changed (own()).
+    columnLines = other.columnLines;
+    rowLines = other.rowLines;
 }
 
-SolveGrid::~SolveGrid() = default;
+SolveGrid::~SolveGrid() {
+    if (!isCopy_ || !pool_)
+        return;
+    // The lines this copy changed and nobody else holds become spares.
+    const std::size_t n = static_cast<std::size_t>(width) + height;
+    for (std::size_t id = 0; id < n; ++id) {
+        std::shared_ptr<SolLineBase>& line = id < width ? columnLines[id] : rowLines[id - width];
+        if (line.use_count() == 1)
+            pool_->spare[id].push_back(std::move(line));
+    }
+}
 
-SolLineBase& SolveGrid::lineById(std::size_t id) {
-    return id < width ? *columnLines[id] : *rowLines[id - width];
+SolLineBase& SolveGrid::own(std::size_t id) {
+    if (readLog_)
+        (*readLog_)[id] = 1;
+    std::shared_ptr<SolLineBase>& line = id < width ? columnLines[id] : rowLines[id - width];
+    if (line.use_count() > 1) {
+        std::shared_ptr<SolLineBase> copy;
+        std::vector<std::shared_ptr<SolLineBase>>& spares = pool_->spare[id];
+        if (!spares.empty()) {
+            copy = std::move(spares.back());
+            spares.pop_back();
+            copy->copyFrom(*line);
+        } else {
+            copy = line->clone();
+        }
+        if (checksOff_)
+            copy->checkSolution = false;
+        line = std::move(copy);
+    }
+    return *line;
+}
+
+std::vector<const SolLineBase*> SolveGrid::queue() const {
+    std::vector<const SolLineBase*> lines;
+    for (std::size_t id : order_)
+        lines.push_back(&lineById(id));
+    return lines;
 }
 
 const SolLineBase& SolveGrid::lineById(std::size_t id) const {
@@ -125,6 +159,8 @@ std::size_t SolveGrid::idOf(const SolLineBase& line) const {
 }
 
 void SolveGrid::addWork(std::size_t id) {
+    if (readLog_)
+        (*readLog_)[id] = 1;
     if (!inWork_[id]) {
         inWork_[id] = 1;
         work_.push_back(id);
@@ -189,15 +225,12 @@ void SolveGrid::fillQueue() {
         order_.insert(order_.end(), moved.begin(), moved.end());
         std::inplace_merge(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(kept),
                            order_.end(), before);
-    } else if (queue_.size() == n) {
+    } else if (pos_.size() == n) {
         return; // the same order as before
     }
     pos_.resize(n);
-    queue_.clear();
-    for (std::size_t k = 0; k < n; ++k) {
+    for (std::size_t k = 0; k < n; ++k)
         pos_[order_[k]] = k;
-        queue_.push_back(&lineById(order_[k]));
-    }
 }
 
 bool SolveGrid::testLines() {
@@ -220,17 +253,17 @@ bool SolveGrid::testLines() {
         passPosition_ = static_cast<long>(pass_.top().first);
         pass_.pop();
         inPass_[id] = 0;
-        SolLineBase* line = &lineById(id);
         // Nothing new from the grid and nothing left to do since the line
         // was last settled: running it again would change nothing.
-        if (!gridNews_[id] && line->version() == settledAt_[id])
+        if (!gridNews_[id] && lineById(id).version() == settledAt_[id])
             continue;
+        SolLineBase* line = &own(id);
         line->changed.clear();
         // Cells outside the news are as the line last saw them.
         const std::size_t step = line->isRow ? 1 : width;
-        const SolCell* grid = &cells[cellIndex(*line, 0)];
+        const std::size_t first = cellIndex(*line, 0); // beyond the cells in a line of length 0
         for (int i = newsFrom_[id]; i <= newsTo_[id]; ++i) {
-            const SolCell value = grid[static_cast<std::size_t>(i) * step];
+            const SolCell value = cells[first + static_cast<std::size_t>(i) * step];
             if (line->cells[static_cast<std::size_t>(i)] != value)
                 line->setSol(i, value, "testLines");
         }
@@ -301,38 +334,39 @@ bool SolveGrid::testColours() {
         masks.assign(height, 0);
         for (unsigned y = 0; y < height; ++y)
             masks[y] = table[x + static_cast<std::size_t>(width) * y];
-        if (columnLines[x]->applyColourMasks(masks)) {
+        SolLineBase& line = own(x);
+        if (line.applyColourMasks(masks)) {
             removed = true;
-            touch(*columnLines[x]);
+            touch(line);
         }
     }
     for (unsigned y = 0; y < height; ++y) {
         masks.assign(table.begin() + static_cast<std::ptrdiff_t>(width) * y,
                      table.begin() + static_cast<std::ptrdiff_t>(width) * (y + 1));
-        if (rowLines[y]->applyColourMasks(masks)) {
+        SolLineBase& line = own(width + static_cast<std::size_t>(y));
+        if (line.applyColourMasks(masks)) {
             removed = true;
-            touch(*rowLines[y]);
+            touch(line);
         }
     }
     return removed;
 }
 
 bool SolveGrid::testVariants() {
-    for (SolLineBase* line : queue_) {
+    for (std::size_t id : order_) {
         if (stop)
             break;
-        const std::size_t id = line->isRow ? width + static_cast<std::size_t>(line->number)
-                                           : static_cast<std::size_t>(line->number);
         // The walk gives the same answer as long as the line is unchanged.
-        if (line->version() == noVariantsAt_[id])
+        if (lineById(id).version() == noVariantsAt_[id])
             continue;
-        if (line->checkVariants()) {
-            touch(*line);
-            writeToGrid(*line);
-            line->changed.clear();
+        SolLineBase& line = own(id);
+        if (line.checkVariants()) {
+            touch(line);
+            writeToGrid(line);
+            line.changed.clear();
             return true;
         }
-        noVariantsAt_[id] = line->version();
+        noVariantsAt_[id] = line.version();
     }
     return false;
 }

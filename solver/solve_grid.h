@@ -9,6 +9,7 @@
 #include "solve_environment.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <queue>
@@ -24,6 +25,10 @@ public:
               const std::vector<std::uint8_t>& picture);
     // A trial copy: cells and line solvers copied, stop clear, queue empty.
     SolveGrid(const SolveGrid& other);
+    // A copy that shares every line with other until it changes it, and then
+    // copies it (for trials and their snapshots: cheap when few lines change).
+    struct Sharing {};
+    SolveGrid(const SolveGrid& other, Sharing);
     SolveGrid& operator=(const SolveGrid&) = delete;
     ~SolveGrid();
 
@@ -53,7 +58,8 @@ public:
     bool testVariants();
     bool tryPositions(Refreshable* refresher = nullptr);
 
-    const std::vector<SolLineBase*>& queue() const { return queue_; }
+    // The lines in queue order.
+    std::vector<const SolLineBase*> queue() const;
 
     // For trials: the known cells written over with another value so far,
     // a cheap digest of the state, and whether everything that the further
@@ -63,20 +69,49 @@ public:
     bool sameTrialState(const SolveGrid& other) const;
 
 private:
+    // Spare line objects of trial grids, by line id: a trial changes most
+    // lines it reaches, and filling an old copy costs less than a new one.
+    struct LinePool {
+        std::vector<std::vector<std::shared_ptr<SolLineBase>>> spare;
+    };
+
     std::size_t cellIndex(const SolLineBase& line, int i) const;
+    // The line for changing: a line still shared with the grid this one was
+    // copied from is copied first (with the self-checks off in a trial).
+    SolLineBase& own(std::size_t id);
     std::size_t idOf(const SolLineBase& line) const;
     // The line may have changed: look at it in the next pass of line logic
     // and take its queue key again.
     void touch(SolLineBase& line);
     void addWork(std::size_t id);
     void writeToGrid(SolLineBase& line);
-    SolLineBase& lineById(std::size_t id);
     const SolLineBase& lineById(std::size_t id) const;
     // Runs the propagation of one trial; false when it ran into a
     // contradiction.
     bool propagateTrial();
 
-    std::vector<SolLineBase*> queue_;
+    // Trials that came out consistent, with what they read of this grid. A
+    // trial reads only the lines it changes or puts to work (the others are
+    // settled and without variants, and only their unchanging keys and cells
+    // take part in its order and its loop check); when each of those is the
+    // very object it was, at the same version and with the same driver
+    // state, the trial runs exactly as before.
+    struct LineStamp {
+        std::shared_ptr<const SolLineBase> line; // held: a change copies it
+        unsigned long version, settledAt, noVariantsAt;
+        int key;
+    };
+    using TrialKey = std::pair<std::size_t, int>; // line id, start number
+    std::map<TrialKey, std::vector<LineStamp>> consistentTrials_;
+    // In a trial: the lines it has read so far.
+    std::vector<std::uint8_t>* readLog_ = nullptr;
+    // Every line without variants, news or work, and no cell ever written
+    // over: the state in which trials are remembered.
+    bool trialsRemembered() const;
+    int queueKey(std::size_t id) const; // as the next fillQueue takes it
+    bool knownConsistent(const TrialKey& trial) const;
+    void rememberConsistent(const TrialKey& trial, const std::vector<std::uint8_t>& read);
+
     // Per line (columns, then rows): the grid holds cells the line has not
     // seen, and the versions at which the line was last found settled.
     std::vector<std::uint8_t> gridNews_;
@@ -100,6 +135,9 @@ private:
     std::vector<std::size_t> keyDirtyList_;
     std::vector<std::size_t> movedIds_;
     std::vector<std::uint8_t> isMoved_;
+    std::shared_ptr<LinePool> pool_;
+    bool isCopy_ = false;
+    bool checksOff_ = false; // a trial: lines copied for changing have no self-checks
     SolveEnvironment environment_;
     std::optional<std::string> lastMessage_;
 };

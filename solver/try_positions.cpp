@@ -5,6 +5,7 @@
 #include "solve_grid.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vek2 {
 
@@ -39,7 +40,7 @@ bool SolveGrid::propagateTrial() {
             if (kept && digest == keptDigest && sameTrialState(*kept))
                 return true;
             if (!kept || distance == power) {
-                kept = std::make_unique<SolveGrid>(*this);
+                kept = std::make_unique<SolveGrid>(*this, Sharing{});
                 keptDigest = digest;
                 power *= 2;
                 distance = 0;
@@ -64,8 +65,15 @@ unsigned long SolveGrid::overwrites() const {
 std::uint64_t SolveGrid::trialStateDigest() const {
     std::uint64_t h = 1469598103934665603ull; // FNV-1a
     const auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    for (SolCell v : cells)
-        mix(static_cast<std::uint8_t>(v));
+    // Eight cells at a time: only equal states need equal digests.
+    std::size_t i = 0;
+    for (; i + 8 <= cells.size(); i += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, &cells[i], 8);
+        mix(eight);
+    }
+    for (; i < cells.size(); ++i)
+        mix(static_cast<std::uint8_t>(cells[i]));
     for (std::size_t id = 0; id < keys_.size(); ++id)
         mix(static_cast<std::uint64_t>(lineById(id).totalPositions()) << 8 | inWork_[id]);
     return h;
@@ -93,8 +101,10 @@ bool SolveGrid::sameTrialState(const SolveGrid& other) const {
         // The version counters only grow; what counts is whether the line
         // is where it was last found settled or without variants.
         if ((settledAt_[id] == line.version()) != (other.settledAt_[id] == twin.version()) ||
-            (noVariantsAt_[id] == line.version()) != (other.noVariantsAt_[id] == twin.version()) ||
-            !line.sameTrialState(twin))
+            (noVariantsAt_[id] == line.version()) != (other.noVariantsAt_[id] == twin.version()))
+            return false;
+        // A line both still share is the same.
+        if (&line != &twin && !line.sameTrialState(twin))
             return false;
     }
     return true;
@@ -113,6 +123,11 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
             buckets[ambiguous].push_back(id);
     }
 
+    const bool remembered = trialsRemembered();
+    if (!remembered)
+        consistentTrials_.clear();
+    std::vector<std::uint8_t> read;
+
     const SteadyClock steady;
     const Clock& clock = environment_.clock ? *environment_.clock : steady;
     double lastRefresh = clock.now();
@@ -126,20 +141,28 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
                 }
                 if (stop)
                     return false;
+                const TrialKey key{id, k};
+                if (remembered && knownConsistent(key))
+                    continue;
                 bool refuted = false;
                 {
-                    SolveGrid trial(*this);
-                    for (auto& line : trial.columnLines)
-                        line->checkSolution = false;
-                    for (auto& line : trial.rowLines)
-                        line->checkSolution = false;
-                    trial.lineById(id).assumePosition(k);
-                    trial.touch(trial.lineById(id));
+                    SolveGrid trial(*this, Sharing{});
+                    trial.checksOff_ = true;
+                    if (remembered) {
+                        read.assign(keys_.size(), 0);
+                        trial.readLog_ = &read;
+                    }
+                    SolLineBase& assumed = trial.own(id);
+                    assumed.assumePosition(k);
+                    trial.touch(assumed);
                     refuted = !trial.propagateTrial();
                 }
-                if (!refuted)
+                if (!refuted) {
+                    if (remembered)
+                        rememberConsistent(key, read);
                     continue;
-                SolLineBase& line = lineById(id);
+                }
+                SolLineBase& line = own(id);
                 for (SolBlock& b : line.blocks) {
                     if (b.positions.size() > 1 && b.positions.size() > k) {
                         b.setCursor(b.positions.nth(k));

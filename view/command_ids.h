@@ -28,6 +28,9 @@ enum class CommandId : int {
     PageSetup = 2031,
     PrintPreview = 2032,
     Print = 2033,
+    CheckUniqueness = 2040,
+    ShowOtherSolution = 2041,
+    SuggestRepair = 2050, // 2050-2059: repair suggestions
     LanguageRussian = 2060,
     LanguageEnglish = 2061,
     ColourBase = 2100, // colour n (1..8) has the id ColourBase + n

@@ -21,6 +21,9 @@ void Vek2View::mouseEvent(const wxMouseEvent& event, int scrollX, int scrollY) {
     if (cw.sizex <= 0 || cw.sizey <= 0)
         return;
     const bool inside = cellUnderMouse(event.GetPosition(), scrollX, scrollY);
+    if (event.RightDown() && !inside &&
+        toggleClueMark(event.GetPosition(), scrollX, scrollY, event.ControlDown()))
+        return;
     if (event.LeftDown() || event.RightDown())
         press(inside, event.RightDown());
     else if (event.LeftUp() || event.RightUp())

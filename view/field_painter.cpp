@@ -167,6 +167,15 @@ void clearDevice(wxDC& dc) {
     dc.SetPen(*wxTRANSPARENT_PEN);
 }
 
+// The value the field shows: the picture, or, while the author looks at it,
+// the other solution the uniqueness check found (never during a solve).
+std::uint8_t shownValue(const Crossword& cw, int x, int y) {
+    const PictureFindings& f = cw.findings;
+    if (f.otherShown && !cw.solvedShown && f.otherSolution.size() == cw.cells.size())
+        return f.otherSolution[static_cast<std::size_t>(cw.realPos(x, y))];
+    return cw.visibleValue(x, y);
+}
+
 // One rectangle per horizontal run of one colour; white runs are the
 // background already.
 void drawCells(wxDC& dc, const Layout& l, const Crossword& cw, const Brushes& brushes) {
@@ -174,9 +183,9 @@ void drawCells(wxDC& dc, const Layout& l, const Crossword& cw, const Brushes& br
     for (int y = l.firstY; y < l.endY; ++y) {
         int x = l.firstX;
         while (x < l.endX) {
-            const int value = cw.visibleValue(x, y);
+            const int value = shownValue(cw, x, y);
             int end = x + 1;
-            while (end < l.endX && cw.visibleValue(end, y) == value)
+            while (end < l.endX && shownValue(cw, end, y) == value)
                 ++end;
             if (value != 0)
                 runs[brushIndex(value)].add((l.clueColumns + x) * l.cell, (l.clueRows + y) * l.cell,
@@ -186,6 +195,49 @@ void drawCells(wxDC& dc, const Layout& l, const Crossword& cw, const Brushes& br
     }
     for (std::size_t i = 0; i < runs.size(); ++i)
         runs[i].fill(dc, brushes[i]);
+}
+
+// The hatch over one cell: black and white diagonal stripes side by side,
+// so that one of the two stands out on every colour; the rest of the cell
+// shows through. Cells of two pixels become a black and white chequer.
+wxBitmap hatchTile(int cell) {
+    const wxColour mask(255, 0, 255);
+    wxImage tile(cell, cell);
+    const int period = std::max(3, cell / 3);
+    const int width = std::max(1, cell / 20);
+    for (int j = 0; j < cell; ++j)
+        for (int i = 0; i < cell; ++i) {
+            const int d = cell < 3 ? (i + j) % 2 : (i + j) % period;
+            const wxColour c = d < width ? *wxBLACK : d < 2 * width ? *wxWHITE : mask;
+            tile.SetRGB(i, j, c.Red(), c.Green(), c.Blue());
+        }
+    tile.SetMaskColour(mask.Red(), mask.Green(), mask.Blue());
+    return wxBitmap(tile);
+}
+
+// Marks the cells that some solution of the clues colours differently from
+// the picture. A cell of one pixel takes black or white, whichever differs
+// more from its colour.
+void drawAmbiguity(wxDC& dc, const Layout& l, const Crossword& cw) {
+    const std::vector<std::uint8_t>& ambiguous = cw.findings.ambiguous;
+    if (ambiguous.size() != cw.cells.size() || cw.solvedShown || l.lineScale > 1)
+        return;
+    const wxBitmap tile = l.cell >= 2 ? hatchTile(l.cell) : wxBitmap();
+    RectangleBatch dark, light;
+    for (int y = l.firstY; y < l.endY; ++y)
+        for (int x = l.firstX; x < l.endX; ++x) {
+            if (!ambiguous[static_cast<std::size_t>(cw.realPos(x, y))])
+                continue;
+            const wxRect r = l.cells(x, y, 1, 1);
+            if (tile.IsOk()) {
+                dc.DrawBitmap(tile, r.x, r.y, true);
+                continue;
+            }
+            const Rgb c = paletteColour(shownValue(cw, x, y));
+            (c.r * 3 + c.g * 6 + c.b < 5 * 255 ? light : dark).add(r.x, r.y, r.width, r.height);
+        }
+    dark.fill(dc, *wxBLACK_BRUSH);
+    light.fill(dc, *wxWHITE_BRUSH);
 }
 
 // A clue number in drawing cell (x, y): a cell of the block's colour with
@@ -308,6 +360,7 @@ void FieldPainter::paint(wxDC& dc, const Crossword& cw, const EditingState& edit
     const Brushes brushes = makeBrushes();
     clearDevice(dc);
     drawCells(dc, layout, cw, brushes);
+    drawAmbiguity(dc, layout, cw);
     drawClues(dc, layout, cw, digitTiles_);
     const std::optional<wxRect> marquee = drawEditingPreview(dc, layout, cw, editing, brushes);
     drawGrid(dc, layout);

@@ -1,5 +1,6 @@
 #include "vek2_view.h"
 
+#include "change_preview.h"
 #include "crossword.h"
 #include "preview_image.h"
 #include "vek2_doc.h"
@@ -32,6 +33,8 @@ void Vek2View::OnDraw(wxDC* dc) {
     Crossword& cw = crossword();
     cw.updateLines();
     painter_.paint(*dc, cw, editing_, cellSize_);
+    if (!changePreview_.empty())
+        drawChangePreview(*dc, cw, changePreview_, cellSize_);
 }
 
 void Vek2View::OnUpdate(wxView*, wxObject*) {
@@ -59,6 +62,11 @@ const wxBitmap& Vek2View::previewImage(int paneWidth, int paneHeight) {
     if (image.IsOk())
         previewBitmap_ = image;
     return previewBitmap_;
+}
+
+void Vek2View::setChangePreview(std::vector<CellChange> changes) {
+    changePreview_ = std::move(changes);
+    changed();
 }
 
 void Vek2View::setScale(int scale) {

@@ -5,12 +5,14 @@
 // was created with.
 #include "editing_state.h"
 #include "field_painter.h"
+#include "repair_search.h"
 
 #include <wx/bitmap.h>
 #include <wx/docview.h>
 #include <wx/gdicmn.h>
 
 #include <cstdint>
+#include <vector>
 
 class wxDC;
 class wxMouseEvent;
@@ -68,6 +70,12 @@ public:
     // lies inside the field is left alone.
     void moveSelection(int dx, int dy);
 
+    // --- suggested changes ---
+    // Cells drawn over the field in their new colour, framed; the picture
+    // itself stays as it is. Empty: none.
+    const std::vector<CellChange>& changePreview() const { return changePreview_; }
+    void setChangePreview(std::vector<CellChange> changes);
+
     // The picture in small, with orange marker strips right of and below it
     // that show a white gap beside every empty or solid line, enlarged to fit
     // a pane of the given size. Kept unchanged while a solving run is shown.
@@ -77,6 +85,10 @@ private:
     // Sets dragCell to the field cell under the pixel, clamped into the
     // field; false when the pixel is not over the field.
     bool cellUnderMouse(wxPoint position, int scrollX, int scrollY);
+    // A right click on the clues (clue_marks.cpp): hides or shows the number
+    // under the pixel, or with lineWide toggles its line's mixed flag. False
+    // when the pixel is over no number (over no clue area with lineWide).
+    bool toggleClueMark(wxPoint position, int scrollX, int scrollY, bool lineWide);
     void press(bool inside, bool rightButton);
     void release(bool shiftDown);
     void drawRectangle();
@@ -91,6 +103,7 @@ private:
     EditingState editing_;
     FieldPainter painter_;
     wxBitmap previewBitmap_; // last result of previewImage
+    std::vector<CellChange> changePreview_;
 
     wxDECLARE_CLASS(Vek2View);
 };

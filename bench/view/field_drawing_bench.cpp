@@ -92,6 +92,19 @@ void BM_FieldDrawingWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldDrawingWindow)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
+// The uniqueness check's hatch at its worst: every cell of a noise picture
+// ambiguous, in a maximised window; against the same picture unmarked.
+void BM_FieldDrawingHatched(benchmark::State& state) {
+    Scene scene(100, true);
+    if (state.range(0) != 0)
+        scene.cw.findings.ambiguous.assign(scene.cw.cells.size(), 1);
+    wxMemoryDC dc(scene.bitmap);
+    dc.SetClippingRegion(0, 0, 1600, 1000);
+    for (auto _ : state)
+        scene.paint(dc);
+}
+BENCHMARK(BM_FieldDrawingHatched)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_PreviewImage(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)), false);
     for (auto _ : state)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/string.h>
 
+#include <tuple>
 #include <unistd.h>
 
 namespace vek2 {
@@ -101,9 +102,6 @@ TEST(CrosswordFile, ReadsToleratedOddities) {
         std::vector<std::uint8_t> cells;
     };
     const Case cases[] = {
-        {root("sizex=\"abc\" sizey=\"2\"", ""), 0, 2, {}},
-        {root("sizex=\"65537\" sizey=\"1\"", "1"), 1, 1, {1}},
-        {root("", "123"), 0, 0, {}},                                 // no attributes
         {root("sizex=\"2\" sizey=\"2\"", ""), 2, 2, {0, 0, 0, 0}},   // no pixel text
         {root("sizex=\"2\" sizey=\"2\"", "12"), 2, 2, {1, 2, 0, 0}}, // short pixel text
         {root("sizex=\"2\" sizey=\"1\"", "12 trailing"), 2, 1, {1, 2}},
@@ -122,8 +120,8 @@ TEST(CrosswordFile, ReadsToleratedOddities) {
 TEST(CrosswordFile, LineAttributesSkipBadPiecesAndUnknownLines) {
     TempDir dir;
     Crossword cw = loadText(
-        dir, root("sizex=\"2\" sizey=\"2\"",
-                  "1001<lines><line number=\"1\" isrow=\"1\" mixed=\"1\" asterisk=\"1--x-0-\"/>"
+        dir, root("sizex=\"4\" sizey=\"2\"",
+                  "10010110<lines><line number=\"1\" isrow=\"1\" mixed=\"1\" asterisk=\"1--x-0-\"/>"
                   "<line number=\"7\" isrow=\"1\" mixed=\"1\"/>"
                   "<whatever number=\"0\" mixed=\"yes\" asterisk=\"3\"/>"
                   "<line number=\"1\" isrow=\"1\" mixed=\"0\" asterisk=\"4\"/></lines>"));
@@ -148,6 +146,9 @@ TEST(CrosswordFile, RefusesBrokenFilesWithAMessageAndChangesNothing) {
         {"pixel outside 0..8", root("sizex=\"2\" sizey=\"1\"", "19")},
         {"letter pixel", root("sizex=\"2\" sizey=\"1\"", "1g")},
         {"line break inside the picture", root("sizex=\"2\" sizey=\"2\"", "10\n01")},
+        {"size not a number", root("sizex=\"abc\" sizey=\"2\"", "")},
+        {"size beyond 16 bits", root("sizex=\"65537\" sizey=\"1\"", "1")},
+        {"no size at all", root("", "123")},
         {"absurd size", root("sizex=\"65535\" sizey=\"65535\"", "")},
         {"too many cells", root("sizex=\"4097\" sizey=\"4096\"", "")},
     };
@@ -193,6 +194,65 @@ TEST(CrosswordFile, ExtensionMustBeLowerCaseVek) {
     EXPECT_FALSE(hasVekExtension("/a/b/cat.png"));
     EXPECT_FALSE(hasVekExtension("/a/b.vek/cat"));
     EXPECT_FALSE(hasVekExtension("vek"));
+}
+
+// The picture text reads the same whatever markup, comment or oddity comes
+// before or after it: an empty comment in front of it changes nothing.
+TEST(CrosswordFile, APictureReadsTheSameWithACommentBeforeIt) {
+    TempDir dir;
+    const std::string lines = "<lines><line number=\"1\" isrow=\"1\" mixed=\"1\" asterisk=\"1\"/>"
+                              "<line number=\"0\" isrow=\"0\" asterisk=\"2-1\"/></lines>";
+    const std::string tag = "<vek sizex=\"2\" sizey=\"2\">";
+    struct Case {
+        const char* what;
+        std::string before, picture, after; // the file is before + picture + after
+    };
+    const Case cases[] = {
+        {"plain", kHead + tag, "1001", lines + "</vek>"},
+        {"no declaration", tag, "1001", "</vek>"},
+        {"byte order mark", "\xEF\xBB\xBF" + kHead + tag, "0110", lines + "</vek>"},
+        {"single quotes", "<?xml version='1.0' encoding='utf-8'?>" + tag, "11", "</vek>"},
+        {"other encoding", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + tag, "1001",
+         "</vek>"},
+        {"comment and instruction first", kHead + "<!-- a > b --><?pi x?>\n" + tag, "1001",
+         lines + "</vek>"},
+        {"'>' in an attribute", kHead + "<vek note=\"a>b\" sizex='2' sizey=\"2\">", "1101",
+         "</vek>"},
+        {"document type", kHead + "<!DOCTYPE vek>" + tag, "1001", "</vek>"},
+        {"section after", kHead + tag, "10", "<![CDATA[01]]></vek>"},
+        {"entity after", kHead + tag, "10", "&#48;1</vek>"},
+        {"text after a child", kHead + tag, "10", "<b/>01" + lines + "</vek>"},
+        {"short", kHead + tag, "1", "</vek>"},
+        {"digit 9", kHead + tag, "1901", "</vek>"},
+        {"letter", kHead + tag, "10z1", "</vek>"},
+        {"broken after", kHead + tag, "1001", "<lines></vek>"},
+        {"unclosed", kHead + tag, "1001", "</vek"},
+        {"no tag after", kHead + tag, "1001", ""},
+    };
+    const auto read = [&](const std::string& text) {
+        Crossword cw;
+        std::string message;
+        try {
+            Load(cw, dir.write("same.vek", text));
+        } catch (const CrosswordFileError& e) {
+            message = e.what();
+        }
+        std::string attributes;
+        for (const auto* group : {&cw.columns, &cw.rows})
+            for (const ClueLine& line : *group) {
+                attributes += line.mixed ? "m" : "-";
+                for (int a : line.asterisk)
+                    attributes += std::to_string(a) + ",";
+                attributes += ";";
+            }
+        // A refusal names the place, which the comment moves: only whether
+        // the file is refused must be the same.
+        return std::make_tuple(cw.sizex, cw.sizey, cw.cells, attributes, message.empty());
+    };
+    for (const Case& c : cases) {
+        const std::string file = c.before + c.picture + c.after;
+        EXPECT_EQ(read(file), read(c.before + "<!---->" + c.picture + c.after)) << c.what;
+    }
 }
 
 } // namespace vek2

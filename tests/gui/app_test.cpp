@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace vek2 {
 
 namespace {
@@ -117,16 +119,16 @@ TEST_F(AppTest, OpensTheNamedFilesInTurnAndKeepsTheLastThatOpens) {
     }
 }
 
-TEST_F(AppTest, AnUnreadableLastFileLeavesNoDocument) {
+TEST_F(AppTest, AnUnreadableLastFileKeepsTheOneOpenedBefore) {
     TempDir dir;
     wxArrayString files;
     files.push_back(wxString::FromUTF8(saveSample(dir, "good.vek")));
     files.push_back(wxString::FromUTF8(dir.write("bad.vek", "not xml")));
     app().openFromArguments(files);
-    EXPECT_EQ(document(), nullptr);
+    ASSERT_NE(document(), nullptr);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.lastMessage().find("bad.vek"), std::string::npos) << dialogs.lastMessage();
-    EXPECT_EQ(title(), "Vek2 23.04");
+    EXPECT_EQ(title(), "good.vek -- Vek2 23.04");
 }
 
 TEST_F(AppTest, KeepsOneDocumentOpen) {
@@ -145,7 +147,11 @@ TEST_F(AppTest, UnreadableFilesGiveAMessageAndOpenNothing) {
         dir.write("pixels.vek", "<vek sizex=\"1\" sizey=\"1\">x</vek>"),
         dir.write("huge.vek", "<vek sizex=\"60000\" sizey=\"60000\"/>"),
         dir.file("missing.vek"),
+        dir.file("folder.vek"),
+        dir.file("pipe.vek"), // a pipe without a writer must not block the editor
     };
+    std::filesystem::create_directory(dir.file("folder.vek"));
+    ::mkfifo(dir.file("pipe.vek").c_str(), 0600);
     for (const std::string& path : broken) {
         dialogs.shown.clear();
         EXPECT_EQ(open(path), nullptr) << path;
@@ -157,16 +163,33 @@ TEST_F(AppTest, UnreadableFilesGiveAMessageAndOpenNothing) {
     }
 }
 
+TEST_F(AppTest, AFieldWithoutColumnsOpensWithItsLinesAndIsDrawn) {
+    TempDir dir;
+    Vek2Doc* doc =
+        open(dir.write("empty.vek", "<vek sizex=\"0\" sizey=\"3\"><lines><line "
+                                    "number=\"1\" isrow=\"1\" mixed=\"1\"/></lines></vek>"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->crossword().rows[1].mixed);
+    repaint();
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(AppTest, AFailedOpenKeepsTheOpenDocument) {
     TempDir dir;
     open(saveSample(dir, "good.vek"));
-    document()->Modify(true);
-    dialogs.answer(wxID_NO); // do not save the changes of good.vek
-    open(dir.write("bad.vek", "not xml"));
-    // The framework closes the old document first; the broken one does not
-    // replace it with anything half-read.
-    EXPECT_EQ(document(), nullptr);
-    EXPECT_EQ(dialogs.shown.size(), 2u);
+    Vek2Doc* before = document();
+    ASSERT_NE(before, nullptr);
+    document()->edit([](Crossword& cw) { cw.setCell(0, 0, 3); });
+    const std::string bad = dir.write("bad.vek", "not xml");
+    dialogs.shown.clear();
+    open(bad);
+    // The broken file is read before anything is closed: one message, no
+    // save question, and the modified crossword is still there.
+    EXPECT_EQ(document(), before);
+    EXPECT_TRUE(document()->IsModified());
+    EXPECT_EQ(document()->crossword().cell(0, 0), 3);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Открытие файла");
 }
 
 TEST_F(AppTest, RefusesOtherExtensionsAndRenamesTheEmptyDocument) {

@@ -93,6 +93,16 @@ TEST_F(EnglishTest, MessagesOfTheEditorAndOfTheReadersSpeakEnglish) {
     EXPECT_EQ(dialogs.lastMessage().rfind("File “" + broken + "”, line ", 0), 0u)
         << dialogs.lastMessage();
     EXPECT_EQ(document(), nullptr);
+
+    const std::string badVek = dir.write("bad.vek", "<puzzle sizex=\"2\"");
+    dialogs.shown.clear();
+    app().openFromArguments(wxArrayString(1, wxString::FromUTF8(badVek)));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(
+        dialogs.lastMessage().rfind(
+            "The file “" + badVek + "” is not a crossword file: it is not well-formed XML", 0),
+        0u)
+        << dialogs.lastMessage();
 }
 
 TEST_F(EnglishTest, TheSolvingReportAndTheCheckSpeakEnglish) {
@@ -101,6 +111,22 @@ TEST_F(EnglishTest, TheSolvingReportAndTheCheckSpeakEnglish) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Solving the crossword");
     EXPECT_EQ(dialogs.lastMessage(), "Empty column!");
+}
+
+TEST_F(EnglishTest, TheUniquenessCheckSpeaksEnglish) {
+    EXPECT_EQ(
+        text(frame().GetMenuBar()->FindItem(idOf(CommandId::CheckUniqueness))->GetItemLabel()),
+        "Check uniqueness\tF6");
+    openPicture({"10", "01"});
+    command(idOf(CommandId::CheckUniqueness));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Uniqueness check");
+    EXPECT_EQ(
+        dialogs.lastMessage().rfind("There are several solutions: 4 of 4 cells are ambiguous.\n"
+                                    "They are hatched on the field",
+                                    0),
+        0u)
+        << dialogs.lastMessage();
 }
 
 TEST_F(EnglishTest, TheAboutBoxAndTheLanguageChoiceSpeakEnglish) {

@@ -227,6 +227,7 @@ TEST_F(FrameTest, ToolBarHoldsTheToolsInOrderWithTheirIcons) {
         {idOf(CommandId::Redo), "Вернуть", wxITEM_NORMAL},
         {-1, "", wxITEM_SEPARATOR},
         {idOf(CommandId::Solve), "Решить", wxITEM_NORMAL},
+        {idOf(CommandId::CheckUniqueness), "Проверить единственность", wxITEM_NORMAL},
         {idOf(CommandId::ShowDigits), "Отображать цифры", wxITEM_CHECK},
         {-1, "", wxITEM_SEPARATOR},
         {idOf(CommandId::AreaTool), "Выбрать область", wxITEM_CHECK},

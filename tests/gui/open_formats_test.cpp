@@ -188,14 +188,47 @@ TEST_F(OpenFormatsTest, AFileOfNoKnownKindGetsOurMessageAndTheOpenDocumentStays)
     }
 }
 
-TEST_F(OpenFormatsTest, AFileWithCluesOnlyIsToldAndOpensNothingYet) {
+TEST_F(OpenFormatsTest, AFileWithCluesOnlyOpensThePictureTheCluesAllow) {
+    // One picture only: opened as it is, nothing to say.
+    const std::string unique =
+        dir.write("unique.non", "width 3\nheight 3\nrows\n2\n2\n1,1\ncolumns\n1,1\n2\n2\n");
+    Vek2Doc* doc = open(unique);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.lastMessage();
+    EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"110", "011", "101"}));
+    EXPECT_EQ(title(), "unique.vek -- Vek2 23.04");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(doc->crossword().findings.mapShown());
+
+    // Two pictures: one is opened, the cells where they differ are marked
+    // and the other one is there to look at.
+    const std::string two = dir.write("two.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n");
+    doc = open(two);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.lastMessage().find("допускают несколько картинок"), std::string::npos)
+        << dialogs.lastMessage();
+    EXPECT_NE(dialogs.lastMessage().find("two.non"), std::string::npos);
+    EXPECT_TRUE(dialogs.shown[0].style & wxICON_WARNING);
+    const Crossword& cw = doc->crossword();
+    const auto rows = rowsOf(cw);
+    EXPECT_TRUE(rows == (std::vector<std::string>{"10", "01"}) ||
+                rows == (std::vector<std::string>{"01", "10"}))
+        << rows[0] << "/" << rows[1];
+    EXPECT_EQ(cw.findings.ambiguous, (std::vector<std::uint8_t>{1, 1, 1, 1}));
+    EXPECT_TRUE(cw.findings.hasOtherSolution());
+    EXPECT_NE(cw.findings.otherSolution, cw.cells);
+    EXPECT_EQ(title(), "two.vek -- Vek2 23.04");
+}
+
+TEST_F(OpenFormatsTest, CluesThatNoPictureFitsAreToldAndOpenNothing) {
     Vek2Doc* doc = openEdited();
     ASSERT_NE(doc, nullptr);
     const std::string path =
-        dir.write("clues.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n");
+        dir.write("clues.non", "width 2\nheight 2\nrows\n2\n2\ncolumns\n1\n1\n");
     open(path);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_NE(dialogs.lastMessage().find("только числа"), std::string::npos)
+    EXPECT_NE(dialogs.lastMessage().find("Ни одна картинка не подходит"), std::string::npos)
         << dialogs.lastMessage();
     EXPECT_NE(dialogs.lastMessage().find("clues.non"), std::string::npos);
     expectStillOpen(doc);

@@ -5,6 +5,7 @@
 #include "palette.h"
 #include "render.h"
 #include "solve_report.h"
+#include "test_seams.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
@@ -18,22 +19,6 @@
 namespace vek2 {
 
 namespace {
-
-class FixedClock : public Clock {
-public:
-    double now() const override { return 3723.75; }
-};
-
-class ManualClock : public Clock {
-public:
-    double now() const override { return seconds; }
-    double seconds = 100;
-};
-
-class EscapeHeld : public KeyState {
-public:
-    bool isDown(Key key) const override { return key == Key::Escape; }
-};
 
 std::string text(const wxString& s) {
     return std::string(s.utf8_str());

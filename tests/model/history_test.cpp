@@ -58,3 +58,47 @@ TEST(History, UndoRestoresSizeAndLinesAndAZeroWidthField) {
 }
 
 } // namespace vek2
+
+namespace vek2 {
+
+// The author's marks on the clues are part of each step: undoing a toggle
+// takes it back, and undoing a cell edit that dropped hidden numbers brings
+// them back.
+TEST(History, UndoAndRedoCarryTheMarksOfTheClues) {
+    Crossword cw = picture({"1101", "0110"});
+    cw.snapshot(true);
+    toggleHidden(cw.rows[0], 1);
+    toggleHidden(cw.rows[0], 0);
+    cw.columns[2].mixed = true;
+    EXPECT_EQ(cw.rows[0].asterisk, (std::vector<int>{0, 1}));
+    cw.snapshot(true);
+    cw.setCell(3, 0, 0); // row 0 gets other numbers: its hidden marks go
+    cw.updateLines();
+    EXPECT_TRUE(cw.rows[0].asterisk.empty());
+    EXPECT_TRUE(cw.columns[2].mixed);
+
+    cw.undo();
+    EXPECT_EQ(cw.rows[0].asterisk, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(cw.columns[2].mixed);
+    cw.undo();
+    EXPECT_TRUE(cw.rows[0].asterisk.empty());
+    EXPECT_FALSE(cw.columns[2].mixed);
+    cw.redo();
+    EXPECT_EQ(cw.rows[0].asterisk, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(cw.columns[2].mixed);
+    cw.redo();
+    EXPECT_TRUE(cw.rows[0].asterisk.empty());
+    EXPECT_EQ(rowsOf(cw), (std::vector<std::string>{"1100", "0110"}));
+}
+
+TEST(ClueLines, ToggleHiddenKeepsTheListSortedAndTakesAMarkBack) {
+    ClueLine line;
+    for (int block : {2, 0, 1, 0})
+        toggleHidden(line, block);
+    EXPECT_EQ(line.asterisk, (std::vector<int>{1, 2}));
+    toggleHidden(line, 2);
+    toggleHidden(line, 1);
+    EXPECT_TRUE(line.asterisk.empty());
+}
+
+} // namespace vek2

@@ -74,4 +74,36 @@ TEST(CellBits, WindowsAndShifts) {
     EXPECT_TRUE(b.inverted().test(69));
 }
 
+// A run appended at once is the same set as its positions appended one by
+// one, across word boundaries and after earlier runs.
+TEST(BlockPositions, RunEqualsItsPositionsOneByOne) {
+    const std::vector<std::vector<std::pair<int, int>>> cases = {
+        {{0, 0}},
+        {{0, 63}},
+        {{0, 64}},
+        {{5, 200}},
+        {{63, 64}},
+        {{7, 3}},
+        {{10, 20}, {21, 21}},
+        {{1, 62}, {64, 130}, {200, 300}},
+        {{127, 128}, {190, 191}},
+    };
+    for (const auto& runs : cases) {
+        BlockPositions atOnce, oneByOne;
+        for (const auto& [from, to] : runs) {
+            atOnce.addRun(from, to);
+            for (int p = from; p <= to; ++p)
+                oneByOne.add(p);
+        }
+        EXPECT_TRUE(atOnce == oneByOne);
+        EXPECT_EQ(atOnce.size(), oneByOne.size());
+        EXPECT_EQ(atOnce.first(), oneByOne.first());
+        EXPECT_EQ(atOnce.last(), oneByOne.last());
+        EXPECT_EQ(all(atOnce), all(oneByOne));
+        if (!oneByOne.empty()) {
+            EXPECT_EQ(atOnce.atOrBefore(oneByOne.last() + 70), oneByOne.last());
+        }
+    }
+}
+
 } // namespace vek2

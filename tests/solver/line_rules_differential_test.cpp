@@ -123,4 +123,33 @@ TEST(LineRulesDifferential, FastRulesMatchTheLiteralOnes) {
     }
 }
 
+TEST(LineRulesDifferential, PlacementWalkMatchesTheLiteralOne) {
+    std::mt19937 random(977);
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (int i = 0; i < 20000; ++i) {
+        const bool consistent = i % 2 == 0;
+        SolLine line = randomLine(random, consistent);
+        const std::string where = "case " + std::to_string(i);
+        SolLine a(line), b(line);
+        for (std::size_t k = 0; k < line.blocks.size(); ++k)
+            a.blocks[k].truePos = b.blocks[k].truePos = line.blocks[k].truePos;
+        const Outcome fast = observe(a, [](SolLine& l) { return l.checkVariants(); });
+        const Outcome literal = observe(b, [](SolLine& l) { return reference::checkVariants(l); });
+        expectSame(fast, literal, where + " variants");
+
+        // Probes as edge probing makes them: the line's cells with a few
+        // more written in, true or not.
+        std::vector<SolCell> probe = line.cells;
+        for (SolCell& v : probe)
+            if (percent(random) < 10)
+                v = static_cast<SolCell>(percent(random) % 3);
+        SolLine::WalkBuffers buffers;
+        EXPECT_EQ(line.isSolvableWith(probe, buffers), reference::isSolvable(line, probe))
+            << where << " solvable " << textOf(probe);
+        EXPECT_EQ(line.isSolvable(), reference::isSolvable(line, line.cells)) << where;
+        if (::testing::Test::HasFailure())
+            break;
+    }
+}
+
 } // namespace vek2

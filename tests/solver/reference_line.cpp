@@ -236,6 +236,130 @@ bool prunePositions(SolLine& l) {
     return removed;
 }
 
+namespace {
+
+// The depth-first walk over placements. Besides the marks of complete
+// placements it remembers the starts from which no placement of the blocks
+// after them was found, which depends on nothing but that start.
+struct Walk {
+    const SolLine& l;
+    const std::vector<SolCell>& cells;
+    std::vector<int> s;
+    std::vector<std::vector<bool>> marks, dead;
+
+    Walk(const SolLine& line, const std::vector<SolCell>& lineCells)
+        : l(line), cells(lineCells), s(line.blockCount, 0),
+          marks(line.blockCount, std::vector<bool>(static_cast<std::size_t>(line.length), false)),
+          dead(marks) {}
+
+    bool filled(int i) const { return isFilled(cells[static_cast<std::size_t>(i)]); }
+    bool empty(int i) const { return cells[static_cast<std::size_t>(i)] == kEmpty; }
+    int extent(unsigned b) const {
+        const SolBlock& block = l.blocks[b];
+        int len = block.minLength;
+        if (!block.fixedLength())
+            while (len < block.maxLength && s[b] + len < l.length && !empty(s[b] + len))
+                ++len;
+        return s[b] + len;
+    }
+    // True when a complete placement was found from here.
+    bool run(unsigned k) {
+        if (k == l.blockCount) {
+            for (int i = extent(k - 1); i < l.length; ++i)
+                if (filled(i))
+                    return false;
+            for (unsigned b = 0; b < l.blockCount; ++b)
+                marks[b][static_cast<std::size_t>(s[b])] = true;
+            return true;
+        }
+        int lo = 0, g = 0;
+        if (k > 0) {
+            lo = s[k - 1] + l.blocks[k - 1].minLength + l.gap(k);
+            g = extent(k - 1);
+        }
+        int limit = g + (k > 0 ? l.gap(k) : 0);
+        while (limit < l.length && !filled(limit))
+            ++limit;
+        const SolBlock& block = l.blocks[k];
+        bool found = false;
+        std::vector<int> starts;
+        block.positions.forEach([&](int p) { starts.push_back(p); });
+        for (int p : starts) {
+            if (p > limit)
+                break;
+            bool skip = p < lo || p >= l.length;
+            for (int i = g; i < p && !skip; ++i)
+                skip = filled(i);
+            for (int i = p; i < p + block.minLength && i < l.length && !skip; ++i)
+                skip = empty(i);
+            if (skip)
+                continue;
+            const std::size_t at = static_cast<std::size_t>(p);
+            if (marks[k][at]) {
+                for (unsigned b = 0; b < k; ++b)
+                    marks[b][static_cast<std::size_t>(s[b])] = true;
+                found = true;
+                continue;
+            }
+            if (dead[k][at])
+                continue;
+            s[k] = p;
+            if (run(k + 1))
+                found = true;
+            else
+                dead[k][at] = true;
+        }
+        return found;
+    }
+};
+
+} // namespace
+
+bool isSolvable(const SolLine& line, const std::vector<SolCell>& cells) {
+    if (line.blockCount == 0)
+        return true;
+    Walk walk(line, cells);
+    walk.run(0);
+    for (unsigned b = 0; b < line.blockCount; ++b) {
+        bool any = false;
+        line.blocks[b].positions.forEach([&](int p) {
+            any = any || (p < line.length && walk.marks[b][static_cast<std::size_t>(p)]);
+        });
+        if (!any)
+            return false;
+    }
+    return true;
+}
+
+bool checkVariants(SolLine& line) {
+    if (line.blockCount == 0)
+        return false;
+    bool anyUnknown = false, allUnknown = true;
+    for (SolCell v : line.cells) {
+        anyUnknown = anyUnknown || isUnknown(v);
+        allUnknown = allUnknown && isUnknown(v);
+    }
+    if (!anyUnknown || allUnknown)
+        return false;
+    Walk walk(line, line.cells);
+    walk.run(0);
+    bool removed = false;
+    for (unsigned b = 0; b < line.blockCount; ++b) {
+        SolBlock& block = line.blocks[b];
+        block.cursorToFirst();
+        while (block.cursor() != BlockPositions::kNone) {
+            const int p = block.cursor();
+            if (p < line.length && walk.marks[b][static_cast<std::size_t>(p)]) {
+                block.cursorNext();
+            } else {
+                block.removePos();
+                removed = true;
+            }
+        }
+    }
+    return removed;
+}
+
 } // namespace reference
 
 } // namespace vek2

@@ -1,0 +1,29 @@
+#pragma once
+// What the last solve and the last uniqueness check found out about the
+// picture as it stands. It describes that one picture only, so the document
+// forgets it at every change of the field or the clues.
+#include <cstdint>
+#include <vector>
+
+namespace vek2 {
+
+struct PictureFindings {
+    enum class Solve {
+        unknown,  // no finished solving run since the last change
+        solved,   // the last run found the whole picture
+        unsolved, // the last run ran to its end without finding it
+    };
+    Solve lastSolve = Solve::unknown;
+    // One entry per cell, 1 where some solution of the clues differs from
+    // the picture; empty while no ambiguity map is shown.
+    std::vector<std::uint8_t> ambiguous;
+    // A solution other than the picture, one palette index per cell.
+    std::vector<std::uint8_t> otherSolution;
+    // The field shows otherSolution instead of the picture (view only).
+    bool otherShown = false;
+
+    bool mapShown() const { return !ambiguous.empty(); }
+    bool hasOtherSolution() const { return mapShown() && !otherSolution.empty(); }
+};
+
+} // namespace vek2

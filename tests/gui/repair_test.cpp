@@ -1,0 +1,406 @@
+// Repair suggestions in the window: the command and its key, the search with
+// its progress and its stops, the list of suggestions with the preview on the
+// field, the edit that makes one, and the list going away with its picture.
+#include "change_preview.h"
+#include "command_ids.h"
+#include "crossword.h"
+#include "gui_test.h"
+#include "palette.h"
+#include "picture.h"
+#include "puzzle.h"
+#include "render.h"
+#include "repair_run.h"
+#include "suggestion_list.h"
+#include "test_seams.h"
+#include "vek2_canvas.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+#include "vek2_view.h"
+#include "wx_key_state.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/button.h>
+#include <wx/filefn.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/progdlg.h>
+#include <wx/uiaction.h>
+
+namespace vek2 {
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+std::string text(const wxString& s) {
+    return std::string(s.utf8_str());
+}
+
+wxGenericProgressDialog* progressDialog() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxGenericProgressDialog*>(window);
+            dialog && !dialog->IsBeingDeleted() && dialog->IsShown())
+            return dialog;
+    return nullptr;
+}
+
+// A picture with two solutions ("10" / "01" and "01" / "10") inside a field
+// that line logic solves elsewhere: one changed cell repairs it.
+const Rows kAmbiguous = {"11100", "10010", "01001", "00111"};
+
+// Presses Skip in the progress dialog once it reports a verified suggestion;
+// the search asks for the keys at every progress step.
+class SkipOnceFound : public KeyState {
+public:
+    bool isDown(Key) const override {
+        wxGenericProgressDialog* dialog = progressDialog();
+        if (!dialog || pressed ||
+            text(dialog->GetMessage()).find("Найдено правок: 0") != std::string::npos)
+            return false;
+        for (wxWindow* child : dialog->GetChildren())
+            if (auto* button = dynamic_cast<wxButton*>(child); button && button->IsShown()) {
+                wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                click.SetEventObject(button);
+                button->GetEventHandler()->ProcessEvent(click);
+                pressed = true;
+            }
+        return false;
+    }
+    mutable bool pressed = false;
+};
+
+// Types Escape for real once the progress dialog is up.
+class EscapeTypedInProgress : public KeyState {
+public:
+    bool isDown(Key) const override {
+        if (!typed && progressDialog()) {
+
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            typed = true;
+        }
+        return false;
+    }
+    mutable bool typed = false;
+};
+
+std::string puzzlePath(const std::string& name) {
+    return std::string(VEK2_PUZZLE_DIR) + "/" + name + ".vek";
+}
+
+} // namespace
+
+class RepairTest : public GuiTest {
+protected:
+    void TearDown() override {
+        app().setKeyState(std::make_unique<WxKeyState>());
+        frame().setRepairTimeLimit(30);
+        GuiTest::TearDown();
+    }
+    static Crossword& cw() { return document()->crossword(); }
+    static SuggestionList* list() { return frame().suggestionList(); }
+    // What the search itself suggests for the current picture.
+    static RepairResult expected() {
+        RepairOptions options;
+        options.allowTrials = frame().solveWithTrials();
+        options.allowEdgeTests = frame().solveWithEdgeTests();
+        return suggestRepairs(puzzleOf(cw()), options);
+    }
+    static void choose(int index) {
+        list()->list()->SetSelection(index);
+        wxCommandEvent event(wxEVT_LISTBOX, list()->list()->GetId());
+        event.SetEventObject(list()->list());
+        event.SetInt(index);
+        list()->list()->GetEventHandler()->ProcessEvent(event);
+        processEvents();
+    }
+    static void pressApply() {
+        wxButton* apply = list()->applyButton();
+        wxCommandEvent click(wxEVT_BUTTON, apply->GetId());
+        click.SetEventObject(apply);
+        apply->GetEventHandler()->ProcessEvent(click);
+        processEvents();
+    }
+    static bool listGone() { return list() == nullptr && view()->changePreview().empty(); }
+};
+
+TEST_F(RepairTest, TheToolsMenuOffersTheCommandOnF8) {
+    wxMenuBar* bar = frame().GetMenuBar();
+    wxMenu* tools = bar->GetMenu(bar->FindMenu(L"Инструменты"));
+    wxMenuItem* item = tools->FindItem(idOf(CommandId::SuggestRepair));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(text(item->GetItemLabel()), "Подсказать правку\tF8");
+
+    // Without a document the command does nothing.
+    command(idOf(CommandId::SuggestRepair));
+    EXPECT_EQ(list(), nullptr);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(RepairTest, TheListShowsTheSuggestionsAndPreviewsTheChosenOne) {
+    openPicture(kAmbiguous);
+    const RepairResult want = expected();
+    ASSERT_FALSE(want.suggestions.empty());
+    command(idOf(CommandId::SuggestRepair));
+    ASSERT_NE(list(), nullptr);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(list()->IsShown());
+    EXPECT_EQ(text(list()->GetTitle()), "Подсказать правку");
+    ASSERT_EQ(list()->list()->GetCount(), want.suggestions.size());
+    for (std::size_t i = 0; i < want.suggestions.size(); ++i)
+        EXPECT_EQ(text(list()->list()->GetString(static_cast<unsigned>(i))),
+                  suggestionText(want.suggestions[i]));
+    EXPECT_EQ(text(list()->list()->GetString(0)).rfind("1 клетка: (", 0), 0u);
+
+    // The first is chosen and shown; the picture itself is as it was.
+    EXPECT_EQ(list()->chosen(), 0);
+    EXPECT_EQ(view()->changePreview(), want.suggestions[0].changes);
+    EXPECT_EQ(cw().cells, picture(kAmbiguous).cells);
+    EXPECT_FALSE(document()->IsModified());
+    EXPECT_TRUE(cw().undoList.empty());
+
+    if (want.suggestions.size() > 1) {
+        choose(1);
+        EXPECT_EQ(view()->changePreview(), want.suggestions[1].changes);
+    }
+    // Closing the list takes the preview away and changes nothing.
+    list()->Close();
+    processEvents();
+    EXPECT_TRUE(listGone());
+    EXPECT_EQ(cw().cells, picture(kAmbiguous).cells);
+    EXPECT_FALSE(document()->IsModified());
+    EXPECT_TRUE(cw().undoList.empty());
+}
+
+TEST_F(RepairTest, ThePreviewFramesTheCellInItsNewColourAtEveryZoom) {
+    openPicture(kAmbiguous);
+    command(idOf(CommandId::SuggestRepair));
+    ASSERT_NE(list(), nullptr);
+    // Each suggestion of the picture, and both new colours, on both zooms.
+    for (int cell : {1, 4, 20, 40}) {
+        for (int i = 0; i < static_cast<int>(list()->suggestions().size()); ++i) {
+            choose(i);
+            const wxImage image = render(*view(), cell);
+            const int ring = changeFrameWidth(cell);
+            for (const CellChange& c : view()->changePreview()) {
+                const Rgb rgb = paletteColour(c.colour);
+                EXPECT_EQ(pixel(image, c.x * cell + cell / 2, c.y * cell + cell / 2),
+                          wxColour(rgb.r, rgb.g, rgb.b))
+                    << cell << " " << c.x << "," << c.y;
+                // Right of the cell: the white ring, then the black one.
+                const int right = (c.x + 1) * cell;
+                const int y = c.y * cell + cell / 2;
+                if (right + 2 * ring <= image.GetWidth()) {
+                    EXPECT_EQ(pixel(image, right + ring / 2, y), *wxWHITE) << cell;
+                    EXPECT_EQ(pixel(image, right + ring + ring / 2, y), *wxBLACK) << cell;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(RepairTest, ApplyIsOneUndoableEditThatMakesTheCrosswordSolvable) {
+    openPicture(kAmbiguous);
+    command(idOf(CommandId::SuggestRepair));
+    ASSERT_NE(list(), nullptr);
+    const int last = static_cast<int>(list()->suggestions().size()) - 1;
+    choose(last);
+    const std::vector<CellChange> changes =
+        list()->suggestions()[static_cast<std::size_t>(last)].changes;
+    pressApply();
+    EXPECT_TRUE(listGone());
+    Crossword expectedPicture = picture(kAmbiguous);
+    for (const CellChange& c : changes)
+        expectedPicture.setCell(c.x, c.y, c.colour);
+    EXPECT_EQ(cw().cells, expectedPicture.cells);
+    EXPECT_TRUE(document()->IsModified());
+    EXPECT_EQ(cw().undoList.size(), 1u);
+
+    // The changed crossword solves by logic alone.
+    command(idOf(CommandId::Solve));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message.rfind("Решение окончено успешно", 0), 0u);
+
+    command(idOf(CommandId::Undo));
+    EXPECT_EQ(cw().cells, picture(kAmbiguous).cells);
+    EXPECT_TRUE(cw().undoList.empty());
+}
+
+TEST_F(RepairTest, AnyOtherChangeOfThePictureClosesTheList) {
+    openPicture(kAmbiguous);
+    // An edit, an undo, and a document closed while the list is open.
+    const std::vector<std::function<void()>> changes = {
+        [] { command(idOf(CommandId::Mirror)); },
+        [] { command(idOf(CommandId::Undo)); },
+        [] { docManager().CloseDocuments(true); },
+    };
+    command(idOf(CommandId::Negative));
+    for (const auto& change : changes) {
+        if (!document())
+            openPicture(kAmbiguous);
+        command(idOf(CommandId::SuggestRepair));
+        ASSERT_NE(list(), nullptr);
+        change();
+        EXPECT_EQ(list(), nullptr);
+        if (view()) {
+            EXPECT_TRUE(view()->changePreview().empty());
+        }
+        processEvents();
+    }
+    // Showing the clue numbers changes no picture: the list stays.
+    openPicture(kAmbiguous);
+    command(idOf(CommandId::SuggestRepair));
+    ASSERT_NE(list(), nullptr);
+    frame().toolBar()->ToggleTool(idOf(CommandId::ShowDigits), true);
+    command(idOf(CommandId::ShowDigits));
+    EXPECT_NE(list(), nullptr);
+}
+
+TEST_F(RepairTest, AFineCrosswordNeedsNoRepair) {
+    openPicture({"110", "011", "101"});
+    command(idOf(CommandId::SuggestRepair));
+    EXPECT_EQ(list(), nullptr);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Подсказать правку");
+    EXPECT_EQ(dialogs.shown[0].message,
+              "Правка не нужна: решение единственное и находится логикой.");
+    EXPECT_TRUE(dialogs.shown[0].style & wxICON_INFORMATION);
+}
+
+TEST_F(RepairTest, TheSolvingOptionsOfTheMenuDecideWhatCountsAsSolved) {
+    if (!wxDirExists(VEK2_PUZZLE_DIR))
+        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
+    // Unique, but line logic alone gets stuck; with trials it is solved.
+    ASSERT_NE(open(puzzlePath("webpbn-00023-edge")), nullptr);
+    wxMenuBar* bar = frame().GetMenuBar();
+    const auto setTrials = [bar](bool on) {
+        bar->Check(idOf(CommandId::SolveWithTrials), on);
+        command(idOf(CommandId::SolveWithTrials));
+    };
+    setTrials(true);
+    command(idOf(CommandId::SuggestRepair));
+    setTrials(false);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message,
+              "Правка не нужна: решение единственное и находится логикой.");
+
+    command(idOf(CommandId::SuggestRepair));
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].message, "Правка в 1–3 клетки, после которой решение "
+                                        "единственное и находится логикой, не найдена.");
+    EXPECT_TRUE(dialogs.shown[1].style & wxICON_WARNING);
+    EXPECT_EQ(list(), nullptr);
+}
+
+TEST_F(RepairTest, NoSuggestionWithinTheLimitIsSaid) {
+    openPicture(kAmbiguous);
+    frame().setRepairTimeLimit(1e-9);
+    command(idOf(CommandId::SuggestRepair));
+    EXPECT_EQ(list(), nullptr);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Подсказать правку");
+    EXPECT_EQ(dialogs.shown[0].message, "Время поиска истекло, правка не найдена.");
+    EXPECT_FALSE(document()->IsModified());
+}
+
+TEST_F(RepairTest, EscapeHeldStopsTheSearchAndDoesNotCloseTheWindow) {
+    openPicture(kAmbiguous);
+    command(idOf(CommandId::Mirror)); // modified: closing would ask first
+    app().setKeyState(std::make_unique<EscapeHeld>());
+    command(idOf(CommandId::SuggestRepair));
+    EXPECT_EQ(list(), nullptr);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message, "Поиск прерван, правка не найдена.");
+    // The key, still held, repeats after the search: that closes nothing.
+    pressKey(WXK_ESCAPE);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(document(), nullptr);
+}
+
+TEST_F(RepairTest, SkipStopsTheSearchAndKeepsWhatWasVerified) {
+    if (!wxDirExists(VEK2_PUZZLE_DIR))
+        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
+    ASSERT_NE(open(puzzlePath("jwilk-038-bike")), nullptr);
+    SkipOnceFound keys;
+    RepairRunSettings settings;
+    settings.options.wanted = 1000; // the search would go on
+    settings.progressDelay = 0;
+    settings.keys = &keys;
+    RepairRun run(frame().canvas(), settings);
+    const RepairResult result = run.run(puzzleOf(cw()));
+    EXPECT_TRUE(keys.pressed);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_FALSE(result.suggestions.empty());
+    EXPECT_EQ(progressDialog(), nullptr);
+    // The list says the search ended early.
+    EXPECT_NE(suggestionListHeading(result).find(L"Поиск прерван"), std::wstring::npos);
+}
+
+TEST_F(RepairTest, EscapeTypedInTheProgressDialogStopsOnlyTheSearch) {
+    if (!wxDirExists(VEK2_PUZZLE_DIR))
+        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
+    ASSERT_NE(open(puzzlePath("jwilk-038-bike")), nullptr);
+    command(idOf(CommandId::Mirror)); // modified: closing would ask first
+    command(idOf(CommandId::Mirror));
+    auto keys = std::make_unique<EscapeTypedInProgress>();
+    EscapeTypedInProgress* typed = keys.get();
+    app().setKeyState(std::move(keys));
+    frame().Raise();
+    frame().canvas()->SetFocus();
+    command(idOf(CommandId::SuggestRepair));
+    EXPECT_TRUE(typed->typed);
+    // Stopped early: either nothing was found, or the list says so.
+    if (list()) {
+        EXPECT_NE(text(list()->GetChildren()[0]->GetLabel()).find("Поиск прерван"),
+                  std::string::npos);
+        EXPECT_TRUE(dialogs.shown.empty()); // the frame never saw the key
+    } else {
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].message, "Поиск прерван, правка не найдена.");
+    }
+    processEvents();
+    EXPECT_NE(document(), nullptr);
+    EXPECT_TRUE(frame().IsShown());
+}
+
+TEST_F(RepairTest, RealKeysOpenChooseAndCloseTheList) {
+    openPicture(kAmbiguous);
+    frame().Raise();
+    frame().canvas()->SetFocus();
+    ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == frame().canvas(); }));
+    wxUIActionSimulator keys;
+    keys.Char(WXK_F8);
+    ASSERT_TRUE(waitUntil([] { return list() != nullptr; }));
+    ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == list()->list(); }));
+    if (list()->suggestions().size() > 1) {
+        keys.Char(WXK_DOWN);
+        ASSERT_TRUE(waitUntil([] { return list()->chosen() == 1; }));
+        EXPECT_EQ(view()->changePreview(), list()->suggestions()[1].changes);
+    }
+    keys.Char(WXK_ESCAPE);
+    ASSERT_TRUE(waitUntil([] { return list() == nullptr; }));
+    EXPECT_TRUE(view()->changePreview().empty());
+    EXPECT_EQ(cw().cells, picture(kAmbiguous).cells);
+    EXPECT_TRUE(dialogs.shown.empty()); // Escape did not reach the frame
+    EXPECT_NE(document(), nullptr);
+    // The frame has the keyboard again.
+    const int scale = view()->scale();
+    keys.Char('+');
+    EXPECT_TRUE(waitUntil([&] { return view()->scale() != scale; }));
+}
+
+TEST_F(RepairTest, ADrawingOnTheCanvasClosesTheList) {
+    openPicture(kAmbiguous);
+    view()->setScale(30);
+    command(idOf(CommandId::SuggestRepair));
+    ASSERT_NE(list(), nullptr);
+    repaint();
+    wxUIActionSimulator mouse;
+    // Cell (2, 1): the list sits at the canvas's top right, away from it.
+    mouse.MouseMove(frame().canvas()->ClientToScreen(wxPoint(2 * 30 + 15, 30 + 15)));
+    mouse.MouseClick(wxMOUSE_BTN_LEFT);
+    ASSERT_TRUE(waitUntil([] { return !cw().undoList.empty(); }));
+    EXPECT_TRUE(listGone());
+}
+
+} // namespace vek2
