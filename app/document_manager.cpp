@@ -34,6 +34,12 @@ Vek2DocManager::Vek2DocManager() : wxDocManager(0, true) {
     pageSetup.SetPaperSize(wxPAPER_A4);
 }
 
+void Vek2DocManager::AddFileToHistory(const wxString& file) {
+    wxFileName name(file);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    wxDocManager::AddFileToHistory(name.GetFullPath());
+}
+
 wxDocument* Vek2DocManager::CreateDocument(const wxString& path, long flags) {
     if (flags & wxDOC_NEW)
         return wxDocManager::CreateDocument(path, flags);

@@ -15,6 +15,9 @@ public:
     // path empty and no wxDOC_NEW: asks for the file first. New documents
     // are the framework's.
     wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
+    // The recent files name each file once, however its path was written
+    // ("..", "." or a relative path on the command line).
+    void AddFileToHistory(const wxString& file) override;
 
 private:
     // A .vek file: read first, so that a broken one keeps the open document.

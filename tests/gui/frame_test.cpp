@@ -22,6 +22,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace vek2 {
@@ -103,6 +104,22 @@ TEST_F(FrameTest, StartsWithDisabledHistoryToolsAndAnEmptyStatusBar) {
     EXPECT_EQ(document(), nullptr);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(frame().userscale(), 0);
+}
+
+TEST_F(FrameTest, RecentFilesNameAFileOnceHoweverItsPathWasWritten) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "sub");
+    const std::string path = dir.file("a.vek");
+    Crossword a = picture({"10", "01"});
+    Save(a, path);
+    ASSERT_NE(open((dir.path() / "sub" / ".." / "." / "a.vek").string()), nullptr);
+    ASSERT_NE(open(path), nullptr);
+
+    wxFileHistory* history = docManager().GetFileHistory();
+    ASSERT_GE(history->GetCount(), 1u);
+    EXPECT_EQ(text(history->GetHistoryFile(0)), path);
+    for (std::size_t i = 1; i < history->GetCount(); ++i)
+        EXPECT_NE(text(history->GetHistoryFile(i)), path) << i;
 }
 
 TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
