@@ -374,6 +374,7 @@ bool SolveGrid::testVariants() {
 int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTests) {
     int count = 0;
     stop = false;
+    settledTrials_.clear();
     try {
         for (;;) {
             if (stop)
@@ -406,6 +407,9 @@ int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTes
                     }
                 }
                 if (edged) {
+                    // A probe's removals may lie within what a settled
+                    // trial allows.
+                    settledTrials_.clear();
                     count += kEdgeProbeWeight;
                     continue;
                 }

@@ -2,6 +2,15 @@
 // that a later round of trials skips those whose lines are all as they were.
 #include "solve_grid.h"
 
+#include "sol_line.h"
+
+#include <algorithm>
+
+namespace {
+// Settled trials kept for the implications: enough for a few rounds.
+constexpr std::size_t kSettledTrialsKept = 256;
+} // namespace
+
 namespace vek2 {
 
 bool SolveGrid::trialsRemembered() const {
@@ -45,6 +54,86 @@ void SolveGrid::rememberConsistent(const TrialKey& trial, const std::vector<std:
         stamps.push_back(
             LineStamp{line, line->version(), settledAt_[id], noVariantsAt_[id], queueKey(id)});
     }
+}
+
+std::pair<int, int> SolveGrid::assumption(std::size_t id, int k) const {
+    const std::vector<SolBlock>& blocks = lineById(id).blocks;
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        if (blocks[b].positions.size() > 1 && blocks[b].positions.size() > k)
+            return {static_cast<int>(b), blocks[b].positions.nth(k)};
+    return {-1, -1};
+}
+
+bool SolveGrid::trialsImplyOthers() const {
+    if (colourPuzzle)
+        return false;
+    const std::size_t n = static_cast<std::size_t>(width) + height;
+    for (std::size_t id = 0; id < n; ++id) {
+        const auto* ordered = dynamic_cast<const SolLine*>(&lineById(id));
+        if (!ordered || ordered->hasVarLength)
+            return false;
+    }
+    return true;
+}
+
+bool SolveGrid::everyLinePlaceable(const SolveGrid& trial) const {
+    const std::size_t n = static_cast<std::size_t>(width) + height;
+    for (std::size_t id = 0; id < n; ++id) {
+        const SolLineBase& line = trial.lineById(id);
+        if (&line == &lineById(id))
+            continue;
+        const auto* ordered = dynamic_cast<const SolLine*>(&line);
+        if (!ordered)
+            return false;
+        if (ordered->blockCount == 0) {
+            for (SolCell v : ordered->cells)
+                if (!isUnknown(v) && v != kEmpty)
+                    return false;
+            continue;
+        }
+        if (!ordered->isSolvable())
+            return false;
+    }
+    return true;
+}
+
+void SolveGrid::keepSettled(std::unique_ptr<SolveGrid> trial) {
+    // The newest are the likeliest to hold what the next trials assume.
+    if (settledTrials_.size() >= kSettledTrialsKept)
+        settledTrials_.erase(settledTrials_.begin());
+    settledTrials_.push_back(SettledTrial{std::move(trial), 0});
+}
+
+bool SolveGrid::impliedBySettled(const std::pair<int, int>& assumed, std::size_t id) {
+    for (std::size_t t = settledTrials_.size(); t-- > 0;) {
+        SettledTrial& settled = settledTrials_[t];
+        if (assumed.first >= 0) {
+            const BlockPositions& there = settled.grid->lineById(id)
+                                              .blocks[static_cast<std::size_t>(assumed.first)]
+                                              .positions;
+            if (there.size() != 1 || there.first() != assumed.second)
+                continue;
+        }
+        if (settled.placeable == 0)
+            settled.placeable = everyLinePlaceable(*settled.grid) ? 1 : 2;
+        if (settled.placeable == 1)
+            return true;
+    }
+    return false;
+}
+
+void SolveGrid::forgetSettledWith(std::size_t id, const std::pair<int, int>& assumed) {
+    if (assumed.first < 0) {
+        settledTrials_.clear();
+        return;
+    }
+    settledTrials_.erase(std::remove_if(settledTrials_.begin(), settledTrials_.end(),
+                                        [&](const SettledTrial& settled) {
+                                            return settled.grid->lineById(id)
+                                                .blocks[static_cast<std::size_t>(assumed.first)]
+                                                .positions.contains(assumed.second);
+                                        }),
+                         settledTrials_.end());
 }
 
 } // namespace vek2
