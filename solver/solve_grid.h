@@ -101,12 +101,18 @@ private:
     // the settled one holds comes out consistent, and need not run, as long
     // as this grid has changed only by line logic and by refuted starts that
     // the settled trial lacks too.
+    struct RefutedStart {
+        std::size_t id;
+        int block, start;
+    };
     struct SettledTrial {
         std::unique_ptr<SolveGrid> grid;
         // Lines the trial copied whose cells are all known were not looked
         // at by the single-line step: checked when first needed (0 not yet,
         // 1 every line placeable, 2 not).
         std::uint8_t placeable = 0;
+        // Starts refuted in this grid since, which the trial still allows.
+        std::vector<RefutedStart> refuted;
     };
     std::vector<SettledTrial> settledTrials_;
     bool everyLinePlaceable(const SolveGrid& trial) const;
@@ -120,6 +126,9 @@ private:
     bool impliedBySettled(const std::pair<int, int>& assumed, std::size_t id);
     // Start assumed.second of block assumed.first of line id was refuted.
     void forgetSettledWith(std::size_t id, const std::pair<int, int>& assumed);
+    // In a settled trial: drops the starts and settles again; false when
+    // that runs into a contradiction or does not settle.
+    bool dropStarts(const std::vector<RefutedStart>& starts);
     // The block and start that trial (line id, k) assumes, as assumePosition
     // chooses them; block -1 when it assumes nothing.
     std::pair<int, int> assumption(std::size_t id, int k) const;

@@ -2,6 +2,7 @@
 // that a later round of trials skips those whose lines are all as they were.
 #include "solve_grid.h"
 
+#include "consistency_error.h"
 #include "sol_line.h"
 
 #include <algorithm>
@@ -101,17 +102,29 @@ void SolveGrid::keepSettled(std::unique_ptr<SolveGrid> trial) {
     // The newest are the likeliest to hold what the next trials assume.
     if (settledTrials_.size() >= kSettledTrialsKept)
         settledTrials_.erase(settledTrials_.begin());
-    settledTrials_.push_back(SettledTrial{std::move(trial), 0});
+    settledTrials_.push_back(SettledTrial{std::move(trial), 0, {}});
 }
 
 bool SolveGrid::impliedBySettled(const std::pair<int, int>& assumed, std::size_t id) {
+    const auto holds = [&](const SolveGrid& grid) {
+        if (assumed.first < 0)
+            return true;
+        const BlockPositions& there =
+            grid.lineById(id).blocks[static_cast<std::size_t>(assumed.first)].positions;
+        return there.size() == 1 && there.first() == assumed.second;
+    };
     for (std::size_t t = settledTrials_.size(); t-- > 0;) {
         SettledTrial& settled = settledTrials_[t];
-        if (assumed.first >= 0) {
-            const BlockPositions& there = settled.grid->lineById(id)
-                                              .blocks[static_cast<std::size_t>(assumed.first)]
-                                              .positions;
-            if (there.size() != 1 || there.first() != assumed.second)
+        if (!holds(*settled.grid))
+            continue;
+        if (!settled.refuted.empty()) {
+            if (!settled.grid->dropStarts(settled.refuted)) {
+                settledTrials_.erase(settledTrials_.begin() + static_cast<std::ptrdiff_t>(t));
+                continue;
+            }
+            settled.refuted.clear();
+            settled.placeable = 0;
+            if (!holds(*settled.grid))
                 continue;
         }
         if (settled.placeable == 0)
@@ -127,13 +140,32 @@ void SolveGrid::forgetSettledWith(std::size_t id, const std::pair<int, int>& ass
         settledTrials_.clear();
         return;
     }
-    settledTrials_.erase(std::remove_if(settledTrials_.begin(), settledTrials_.end(),
-                                        [&](const SettledTrial& settled) {
-                                            return settled.grid->lineById(id)
-                                                .blocks[static_cast<std::size_t>(assumed.first)]
-                                                .positions.contains(assumed.second);
-                                        }),
-                         settledTrials_.end());
+    // A settled trial that still allows the refuted start is brought up to
+    // date, by dropping it and settling again, when it is next needed.
+    for (SettledTrial& settled : settledTrials_)
+        if (settled.grid->lineById(id)
+                .blocks[static_cast<std::size_t>(assumed.first)]
+                .positions.contains(assumed.second))
+            settled.refuted.push_back(RefutedStart{id, assumed.first, assumed.second});
+}
+
+bool SolveGrid::dropStarts(const std::vector<RefutedStart>& starts) {
+    try {
+        for (const RefutedStart& start : starts) {
+            SolLineBase& line = own(start.id);
+            SolBlock& block = line.blocks[static_cast<std::size_t>(start.block)];
+            if (!block.positions.contains(start.start))
+                continue;
+            block.setCursor(start.start);
+            line.noteChange();
+            touch(line);
+            block.removePos();
+        }
+    } catch (const ConsistencyError&) {
+        return false;
+    }
+    bool settled = false;
+    return propagateTrial(settled) && settled;
 }
 
 } // namespace vek2
