@@ -81,15 +81,18 @@ bool SolveGrid::everyLinePlaceable(const SolveGrid& trial) const {
     const std::size_t n = static_cast<std::size_t>(width) + height;
     for (std::size_t id = 0; id < n; ++id) {
         const SolLineBase& line = trial.lineById(id);
-        if (&line == &lineById(id))
+        // A line of this grid is right by the picture; the single-line step
+        // has placed every block of a line with some cells unknown, and one
+        // with all cells unknown has its blocks at their first starts.
+        if (line.checkSolution || std::any_of(line.cells.begin(), line.cells.end(),
+                                              [](SolCell v) { return isUnknown(v); }))
             continue;
         const auto* ordered = dynamic_cast<const SolLine*>(&line);
         if (!ordered)
             return false;
         if (ordered->blockCount == 0) {
-            for (SolCell v : ordered->cells)
-                if (!isUnknown(v) && v != kEmpty)
-                    return false;
+            if (std::any_of(line.cells.begin(), line.cells.end(), isFilled))
+                return false;
             continue;
         }
         if (!ordered->isSolvable())
