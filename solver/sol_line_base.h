@@ -37,8 +37,11 @@ public:
     virtual bool prunePositions() = 0;
     // The deepest single-line step, run only when the cheaper ones are stuck.
     virtual bool checkVariants() = 0;
-    // Edge probing with the help of the neighbouring lines.
+    // Edge probing with the help of the neighbouring lines: it reads this
+    // line, the kEdgeDepth parallel lines next to it and the clues of the
+    // crossing lines.
     virtual bool testEdge(const Lines& parallel, const Lines& crossing);
+    static constexpr int kEdgeDepth = 4;
     // Key in the driver's queue: smaller keys are handled first.
     virtual int orderKey() const = 0;
     // Per cell, bit c set when some remaining position of a block of colour c

@@ -375,6 +375,9 @@ int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTes
     int count = 0;
     stop = false;
     settledTrials_.clear();
+    for (std::vector<unsigned long>& quiet : edgeQuiet_)
+        quiet.clear();
+    std::vector<unsigned long> probed;
     try {
         for (;;) {
             if (stop)
@@ -397,13 +400,20 @@ int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTes
                 SolLineBase* const edges[] = {rowLines.back().get(), columnLines.back().get(),
                                               columnLines.front().get(), rowLines.front().get()};
                 bool edged = false;
-                for (SolLineBase* edge : edges) {
+                for (std::size_t e = 0; e < 4 && !edged; ++e) {
+                    SolLineBase* const edge = edges[e];
+                    // A probe that found nothing finds nothing again while
+                    // the lines it reads stay as they were.
+                    edgeProbeVersions(*edge, probed);
+                    if (probed == edgeQuiet_[e])
+                        continue;
                     const bool parallelRows = edge->isRow;
                     if (edge->testEdge(parallelRows ? rowLines : columnLines,
                                        parallelRows ? columnLines : rowLines)) {
                         touch(*edge);
                         edged = true;
-                        break;
+                    } else {
+                        edgeQuiet_[e] = probed;
                     }
                 }
                 if (edged) {
@@ -426,6 +436,20 @@ int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTes
             environment_.showMessage(e.what());
     }
     return stop ? -1 : count;
+}
+
+void SolveGrid::edgeProbeVersions(const SolLineBase& edge, std::vector<unsigned long>& out) const {
+    // Besides the clues of the crossing lines, which never change, a probe
+    // reads the edge line and the lines next to it.
+    out.assign(1, edge.version());
+    const std::size_t count = edge.isRow ? height : width;
+    const std::size_t base = edge.isRow ? width : 0;
+    for (int d = 1; d <= SolLineBase::kEdgeDepth; ++d) {
+        const long target = edge.number == 0 ? d : edge.number - d;
+        out.push_back(target >= 0 && static_cast<std::size_t>(target) < count
+                          ? lineById(base + static_cast<std::size_t>(target)).version()
+                          : kUnsettled);
+    }
 }
 
 void updateSolvedMask(const SolveGrid& grid, const std::vector<std::uint8_t>& picture,

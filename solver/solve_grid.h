@@ -181,6 +181,10 @@ private:
     std::shared_ptr<LinePool> pool_;
     bool isCopy_ = false;
     bool checksOff_ = false; // a trial: lines copied for changing have no self-checks
+    // Per edge probe (last row, last column, first column, first row): the
+    // versions of the lines it reads, when it last found nothing.
+    std::vector<unsigned long> edgeQuiet_[4];
+    void edgeProbeVersions(const SolLineBase& edge, std::vector<unsigned long>& out) const;
     SolveEnvironment environment_;
     std::optional<std::string> lastMessage_;
 };
