@@ -56,13 +56,38 @@ bool anyBitIn(const std::vector<std::uint64_t>& bits, int from, int to) {
 } // namespace
 
 bool SolLine::slowRules(const std::vector<unsigned>* only) {
+    Scratch& work = scratch();
+    // After a complete run every filled cell next to an unknown one lies
+    // where its extension ends: at a start (an end) of a block of its
+    // colour. It extends again only when it is newly filled or a block that
+    // reached it lost starts.
+    // Trials (without the self-checks) always run in full.
+    if (checkSolution)
+        takeFilled(work.filled);
+    const std::vector<std::uint64_t>* mask = nullptr;
+    if (only) {
+        const std::size_t words = cellIndex().words();
+        work.triggerMask.resize(words);
+        for (std::size_t w = 0; w < words; ++w)
+            work.triggerMask[w] = work.filled.wordAt(w);
+        for (unsigned b : *only) {
+            const BlockShape& was = slowAt_.shapes[b];
+            markRange(work.triggerMask, std::max(was.first, 0),
+                      std::min(was.last + std::max(was.maxLength, 1), length));
+        }
+        mask = &work.triggerMask;
+    }
     emptyUncoveredCells(only);
-    extendFillsLeft();
+    extendFillsLeft(mask);
     // With a hidden length the right extension cannot be trusted.
-    if (hasVarLength)
+    if (hasVarLength) {
         enoughBlocks();
-    else
-        extendFillsRight();
+    } else {
+        if (mask)
+            for (std::size_t w = 0; w < work.triggerMask.size(); ++w)
+                work.triggerMask[w] |= filledSinceTaken().wordAt(w);
+        extendFillsRight(mask);
+    }
     return !changed.empty();
 }
 
@@ -218,7 +243,7 @@ void SolLine::emptyUncoveredCells(const std::vector<unsigned>* only) {
 // its colour at or before it, or earlier: every cell from there to the filled
 // cell has its colour. Cells below a fill are untouched by it, so the places
 // to look at are found once.
-void SolLine::extendFillsLeft() {
+void SolLine::extendFillsLeft(const std::vector<std::uint64_t>* mask) {
     const CellIndex& ix = cellIndex();
     Scratch& work = scratch();
     work.triggers.clear();
@@ -227,7 +252,7 @@ void SolLine::extendFillsLeft() {
         [&](std::size_t w) {
             const std::uint64_t unknownBefore =
                 (ix.unknown(w) << 1) | (w > 0 ? ix.unknown(w - 1) >> 63 : 0);
-            return ix.filled(w) & unknownBefore;
+            return ix.filled(w) & unknownBefore & (mask ? (*mask)[w] : ~std::uint64_t{0});
         },
         [&](int j) { work.triggers.push_back(j); });
     int below = length; // the scan goes on below this cell
@@ -250,7 +275,7 @@ void SolLine::extendFillsLeft() {
 
 // Likewise to the right, up to the earliest possible end of a block of the
 // colour that covers the filled cell.
-void SolLine::extendFillsRight() {
+void SolLine::extendFillsRight(const std::vector<std::uint64_t>* mask) {
     const CellIndex& ix = cellIndex();
     Scratch& work = scratch();
     work.triggers.clear();
@@ -259,7 +284,7 @@ void SolLine::extendFillsRight() {
         [&](std::size_t w) {
             const std::uint64_t unknownAfter =
                 (ix.unknown(w) >> 1) | (w + 1 < ix.words() ? ix.unknown(w + 1) << 63 : 0);
-            return ix.filled(w) & unknownAfter;
+            return ix.filled(w) & unknownAfter & (mask ? (*mask)[w] : ~std::uint64_t{0});
         },
         [&](int k) { work.triggers.push_back(k); });
     int above = -1; // the scan goes on above this cell

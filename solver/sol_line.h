@@ -13,7 +13,7 @@ public:
     SolLine(const ClueLine& clue, const std::vector<SolCell>& solution, bool isRow, int number);
     SolLine(const SolLine& other) = default;
     std::shared_ptr<SolLineBase> clone() const override;
-    void copyFrom(const SolLineBase& other) override;
+    void copyFrom(const SolLineBase& other, bool keepChecks) override;
 
     bool updateLine() override;
     bool prunePositions() override;
@@ -78,8 +78,9 @@ private:
     Span coverRegion(const std::vector<unsigned>& only, const CellBits& emptied);
     void markCoveredCells(const Span& region, bool inRegionOnly);
     void spreadStarts(const SolBlock& block, std::vector<std::uint64_t>& covered) const;
-    void extendFillsLeft();
-    void extendFillsRight();
+    // With a mask, only the filled cells whose bit is set in it.
+    void extendFillsLeft(const std::vector<std::uint64_t>* mask);
+    void extendFillsRight(const std::vector<std::uint64_t>* mask);
     void enoughBlocks();
     // The extension rules look at the blocks of one colour at a time.
     void prepareColour(std::uint8_t colour) const;

@@ -29,8 +29,10 @@ public:
     // A copy made by the copy constructor of the line's own class.
     virtual std::shared_ptr<SolLineBase> clone() const = 0;
     // Becomes such a copy of other, a line of the same class, keeping the
-    // storage it has where it is large enough.
-    virtual void copyFrom(const SolLineBase& other) = 0;
+    // storage it has where it is large enough; without keepChecks, a copy
+    // for a trial, with the self-checks off and without what only lines
+    // with them on use.
+    virtual void copyFrom(const SolLineBase& other, bool keepChecks) = 0;
     // Derives cells from the blocks and their positions; true when it set one.
     virtual bool updateLine() = 0;
     // Removes positions the cells and the neighbouring blocks rule out.
@@ -116,6 +118,14 @@ public:
         out = emptied_;
         emptied_.reset(length);
     }
+    // The cells that became filled since the last call (kept for the rules'
+    // runs on part of the line, which trials never make).
+    void takeFilled(CellBits& out) {
+        out = filled_;
+        filled_.reset(length);
+    }
+    // Those that became filled since the last takeFilled.
+    const CellBits& filledSinceTaken() const { return filled_; }
     // Counts the starts set from outside the filters, after which the rules
     // must look at the whole line again.
     unsigned long resets() const { return resets_; }
@@ -147,6 +157,9 @@ protected:
         std::vector<std::uint64_t> covered;
         std::vector<std::uint64_t> region;
         CellBits emptied;
+        CellBits filled;
+        // The cells where the extension rules may find something new.
+        std::vector<std::uint64_t> triggerMask;
         std::vector<unsigned> movedBlocks, gaps;
         std::vector<int> triggers;
         // Blocks of one colour in line order, with running extremes of
@@ -179,7 +192,7 @@ protected:
     };
     Scratch& scratch() const { return scratch_.data(); }
     // The copy assignment behind copyFrom.
-    void assignBase(const SolLineBase& other);
+    void assignBase(const SolLineBase& other, bool keepChecks);
     const CellIndex& cellIndex() const { return index_; }
 
     // filterPositions on every block, sharing the work between blocks of one
@@ -201,6 +214,8 @@ private:
         ++cellsVersion_;
         if (cells[static_cast<std::size_t>(pos)] == kEmpty)
             emptied_.set(pos);
+        else if (checkSolution && isFilled(cells[static_cast<std::size_t>(pos)]))
+            filled_.set(pos);
         if (pos < dirtyFrom_)
             dirtyFrom_ = pos;
         if (pos > dirtyTo_)
@@ -213,6 +228,7 @@ private:
     unsigned long resets_ = 0;
     unsigned long overwrites_ = 0;
     CellBits emptied_;
+    CellBits filled_;
     CellIndex index_;
     // Cells written since the positions were last filtered against them.
     int dirtyFrom_ = 0;

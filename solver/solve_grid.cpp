@@ -101,18 +101,21 @@ SolLineBase& SolveGrid::own(std::size_t id) {
     if (readLog_)
         (*readLog_)[id] = 1;
     std::shared_ptr<SolLineBase>& line = id < width ? columnLines[id] : rowLines[id - width];
-    if (line.use_count() > 1) {
+    // A trial may hold the only reference to a line of the solving grid
+    // (a settled trial kept after the grid copied the line for itself); it
+    // still copies it before changing it, with the self-checks off.
+    if (line.use_count() > 1 || (checksOff_ && line->checkSolution)) {
         std::shared_ptr<SolLineBase> copy;
         std::vector<std::shared_ptr<SolLineBase>>& spares = pool_->spare[id];
         if (!spares.empty()) {
             copy = std::move(spares.back());
             spares.pop_back();
-            copy->copyFrom(*line);
+            copy->copyFrom(*line, !checksOff_);
         } else {
             copy = line->clone();
+            if (checksOff_)
+                copy->checkSolution = false;
         }
-        if (checksOff_)
-            copy->checkSolution = false;
         line = std::move(copy);
     }
     return *line;
