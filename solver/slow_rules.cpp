@@ -164,7 +164,20 @@ void SolLine::markCoveredCells(const Span& region, bool inRegionOnly) {
         } else {
             spreadStarts(block, work.covered);
         }
+        if (inRegionOnly && coversRegion(region))
+            break; // the other blocks can add nothing
     }
+}
+
+bool SolLine::coversRegion(const Span& region) const {
+    const Scratch& work = scratch();
+    if (region.from >= region.to)
+        return true;
+    for (std::size_t w = static_cast<std::size_t>(region.from) / 64;
+         w <= static_cast<std::size_t>(region.to - 1) / 64; ++w)
+        if (work.region[w] & ~work.covered[w] & ~cellIndex().empty(w))
+            return false;
+    return true;
 }
 
 // The cells the starts of one block reach, a word at a time. A cell is

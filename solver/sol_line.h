@@ -77,6 +77,8 @@ private:
     void emptyUncoveredCells(const std::vector<unsigned>* only);
     Span coverRegion(const std::vector<unsigned>& only, const CellBits& emptied);
     void markCoveredCells(const Span& region, bool inRegionOnly);
+    // Every cell of the region that is not empty is marked covered.
+    bool coversRegion(const Span& region) const;
     void spreadStarts(const SolBlock& block, std::vector<std::uint64_t>& covered) const;
     // With a mask, only the filled cells whose bit is set in it.
     void extendFillsLeft(const std::vector<std::uint64_t>* mask);
