@@ -117,6 +117,17 @@ bool SolLineBase::filterAll(bool& removed) {
             work.colourCells.fill(index_, colour);
             used = 0;
         }
+        if (block.minLength <= 64 && block.positions.first() >= 0) {
+            // A short block needs the allowed starts of its own words only.
+            if (work.blockAllowed.length() != length)
+                work.blockAllowed.reset(length);
+            allowedStartsIn(work.colourCells, block.minLength, block.fixedLength(),
+                            block.positions.first(), block.positions.last(), work.blockAllowed);
+            const int maxLength = block.maxLength;
+            removed = block.filterPositions(cells, work.blockAllowed) || removed;
+            lengthsChanged = lengthsChanged || block.maxLength != maxLength;
+            continue;
+        }
         Scratch::Allowed* found = nullptr;
         for (std::size_t i = 0; i < used && !found; ++i)
             if (work.allowed[i].minLength == block.minLength &&

@@ -154,6 +154,7 @@ protected:
         };
         ColourCells colourCells;
         std::vector<Allowed> allowed;
+        CellBits blockAllowed; // those of one short block, in its words only
         std::vector<std::uint64_t> covered;
         std::vector<std::uint64_t> region;
         CellBits emptied;
