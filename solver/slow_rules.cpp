@@ -274,7 +274,7 @@ void SolLine::extendFillsLeft(const std::vector<std::uint64_t>* mask) {
         if (j >= below)
             continue;
         const SolCell v = cells[static_cast<std::size_t>(j)];
-        prepareColour(static_cast<std::uint8_t>(v));
+        prepareColour(static_cast<std::uint8_t>(v), true);
         int s = latestStartAtOrBefore(j);
         if (s < 0)
             s = 0;
@@ -305,7 +305,7 @@ void SolLine::extendFillsRight(const std::vector<std::uint64_t>* mask) {
         if (k <= above)
             continue;
         const SolCell v = cells[static_cast<std::size_t>(k)];
-        prepareColour(static_cast<std::uint8_t>(v));
+        prepareColour(static_cast<std::uint8_t>(v), false);
         const int e = earliestEndAtOrAfter(k);
         while (k < e) {
             ++k;
@@ -315,33 +315,46 @@ void SolLine::extendFillsRight(const std::vector<std::uint64_t>* mask) {
     }
 }
 
-void SolLine::prepareColour(std::uint8_t colour) const {
+void SolLine::prepareColour(std::uint8_t colour, bool forward) const {
     Scratch& work = scratch();
-    if (work.prepared && work.preparedFor == this && work.preparedColour == colour &&
-        work.preparedAt == positionsVersion())
-        return; // the positions are as they were
-    work.prepared = true;
-    work.preparedFor = this;
-    work.preparedColour = colour;
-    work.preparedAt = positionsVersion();
-    work.ofColour.clear();
-    for (unsigned b = 0; b < blockCount; ++b)
-        if (blocks[b].colour == colour)
-            work.ofColour.push_back(b);
-    const std::size_t n = work.ofColour.size();
-    work.runningMaxFirst.resize(n);
-    work.runningMaxLast.resize(n);
-    work.tailMinLastEnd.resize(n);
-    work.tailMinFirstEnd.resize(n);
-    int maxFirst = -kNowhere, maxLast = -kNowhere;
-    for (std::size_t t = 0; t < n; ++t) {
-        const SolBlock& block = blocks[work.ofColour[t]];
-        const bool none = block.positions.empty();
-        maxFirst = std::max(maxFirst, none ? kNowhere : block.positions.first());
-        maxLast = std::max(maxLast, none ? -kNowhere : block.positions.last());
-        work.runningMaxFirst[t] = maxFirst;
-        work.runningMaxLast[t] = maxLast;
+    if (!work.prepared || work.preparedFor != this || work.preparedColour != colour) {
+        work.prepared = true;
+        work.preparedFor = this;
+        work.preparedColour = colour;
+        work.forwardReady = work.backwardReady = false;
+        work.ofColour.clear();
+        for (unsigned b = 0; b < blockCount; ++b)
+            if (blocks[b].colour == colour)
+                work.ofColour.push_back(b);
+        const std::size_t n = work.ofColour.size();
+        work.runningMaxFirst.resize(n);
+        work.runningMaxLast.resize(n);
+        work.tailMinLastEnd.resize(n);
+        work.tailMinFirstEnd.resize(n);
     }
+    const std::size_t n = work.ofColour.size();
+    // Each direction is worked out again only when the positions changed
+    // since, and only when a rule needs it.
+    if (forward) {
+        if (work.forwardReady && work.forwardAt == positionsVersion())
+            return;
+        work.forwardReady = true;
+        work.forwardAt = positionsVersion();
+        int maxFirst = -kNowhere, maxLast = -kNowhere;
+        for (std::size_t t = 0; t < n; ++t) {
+            const SolBlock& block = blocks[work.ofColour[t]];
+            const bool none = block.positions.empty();
+            maxFirst = std::max(maxFirst, none ? kNowhere : block.positions.first());
+            maxLast = std::max(maxLast, none ? -kNowhere : block.positions.last());
+            work.runningMaxFirst[t] = maxFirst;
+            work.runningMaxLast[t] = maxLast;
+        }
+        return;
+    }
+    if (work.backwardReady && work.backwardAt == positionsVersion())
+        return;
+    work.backwardReady = true;
+    work.backwardAt = positionsVersion();
     int minLastEnd = kNowhere, minFirstEnd = kNowhere;
     for (std::size_t t = n; t-- > 0;) {
         const SolBlock& block = blocks[work.ofColour[t]];

@@ -85,7 +85,9 @@ private:
     void extendFillsRight(const std::vector<std::uint64_t>* mask);
     void enoughBlocks();
     // The extension rules look at the blocks of one colour at a time.
-    void prepareColour(std::uint8_t colour) const;
+    // forward: the running extremes from the first block on (for the left
+    // extension), else from the last block back (for the right one).
+    void prepareColour(std::uint8_t colour, bool forward) const;
     int latestStartAtOrBefore(int j) const;
     int earliestEndAtOrAfter(int k) const;
     // The placement walk: marks[b][p] is set when some complete placement of

@@ -169,7 +169,8 @@ protected:
         bool prepared = false;
         const void* preparedFor = nullptr; // the line whose blocks they are
         std::uint8_t preparedColour = 0;
-        unsigned long preparedAt = 0;
+        bool forwardReady = false, backwardReady = false;
+        unsigned long forwardAt = 0, backwardAt = 0; // positions versions
         std::vector<int> runningMaxFirst, runningMaxLast, tailMinLastEnd, tailMinFirstEnd;
     };
     // A copy of a line (a trial copy) works in the same storage as the line
