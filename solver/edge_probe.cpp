@@ -10,7 +10,7 @@ namespace vek2 {
 
 namespace {
 constexpr long long kProductLimit = 1000000;
-constexpr int kDepth = 4;
+constexpr int kDepth = SolLineBase::kEdgeDepth;
 constexpr int kEdgeReach = 5;
 } // namespace
 

@@ -32,7 +32,9 @@ bool SolLine::updateLine() {
     // The fast rules do not move starts: the shapes they will have run on
     // are the shapes now.
     const std::vector<unsigned>* fastOnly = nullptr;
-    if (fastAt_.matches(*this)) {
+    const bool fastMatched = fastAt_.matches(*this);
+    const unsigned long fastWasAt = fastAt_.positionsAt;
+    if (fastMatched) {
         fastAt_.moved(*this, work.movedBlocks);
         fastAt_.takeMoved(*this, work.movedBlocks);
         fastOnly = &work.movedBlocks;
@@ -44,7 +46,10 @@ bool SolLine::updateLine() {
         // The cover rule reads the shapes of the last run: they are taken
         // after it.
         if (slowAt_.matches(*this)) {
-            slowAt_.moved(*this, work.movedBlocks);
+            // Both runs last took the shapes at one positions version: the
+            // blocks moved since are those the fast rules just ran on.
+            if (!fastMatched || slowAt_.positionsAt != fastWasAt)
+                slowAt_.moved(*this, work.movedBlocks);
             set = slowRules(&work.movedBlocks);
             slowAt_.takeMoved(*this, work.movedBlocks);
         } else {

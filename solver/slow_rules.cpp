@@ -56,13 +56,38 @@ bool anyBitIn(const std::vector<std::uint64_t>& bits, int from, int to) {
 } // namespace
 
 bool SolLine::slowRules(const std::vector<unsigned>* only) {
+    Scratch& work = scratch();
+    // After a complete run every filled cell next to an unknown one lies
+    // where its extension ends: at a start (an end) of a block of its
+    // colour. It extends again only when it is newly filled or a block that
+    // reached it lost starts.
+    // Trials (without the self-checks) always run in full.
+    if (checkSolution)
+        takeFilled(work.filled);
+    const std::vector<std::uint64_t>* mask = nullptr;
+    if (only) {
+        const std::size_t words = cellIndex().words();
+        work.triggerMask.resize(words);
+        for (std::size_t w = 0; w < words; ++w)
+            work.triggerMask[w] = work.filled.wordAt(w);
+        for (unsigned b : *only) {
+            const BlockShape& was = slowAt_.shapes[b];
+            markRange(work.triggerMask, std::max(was.first, 0),
+                      std::min(was.last + std::max(was.maxLength, 1), length));
+        }
+        mask = &work.triggerMask;
+    }
     emptyUncoveredCells(only);
-    extendFillsLeft();
+    extendFillsLeft(mask);
     // With a hidden length the right extension cannot be trusted.
-    if (hasVarLength)
+    if (hasVarLength) {
         enoughBlocks();
-    else
-        extendFillsRight();
+    } else {
+        if (mask)
+            for (std::size_t w = 0; w < work.triggerMask.size(); ++w)
+                work.triggerMask[w] |= filledSinceTaken().wordAt(w);
+        extendFillsRight(mask);
+    }
     return !changed.empty();
 }
 
@@ -139,7 +164,20 @@ void SolLine::markCoveredCells(const Span& region, bool inRegionOnly) {
         } else {
             spreadStarts(block, work.covered);
         }
+        if (inRegionOnly && coversRegion(region))
+            break; // the other blocks can add nothing
     }
+}
+
+bool SolLine::coversRegion(const Span& region) const {
+    const Scratch& work = scratch();
+    if (region.from >= region.to)
+        return true;
+    for (std::size_t w = static_cast<std::size_t>(region.from) / 64;
+         w <= static_cast<std::size_t>(region.to - 1) / 64; ++w)
+        if (work.region[w] & ~work.covered[w] & ~cellIndex().empty(w))
+            return false;
+    return true;
 }
 
 // The cells the starts of one block reach, a word at a time. A cell is
@@ -218,7 +256,7 @@ void SolLine::emptyUncoveredCells(const std::vector<unsigned>* only) {
 // its colour at or before it, or earlier: every cell from there to the filled
 // cell has its colour. Cells below a fill are untouched by it, so the places
 // to look at are found once.
-void SolLine::extendFillsLeft() {
+void SolLine::extendFillsLeft(const std::vector<std::uint64_t>* mask) {
     const CellIndex& ix = cellIndex();
     Scratch& work = scratch();
     work.triggers.clear();
@@ -227,7 +265,7 @@ void SolLine::extendFillsLeft() {
         [&](std::size_t w) {
             const std::uint64_t unknownBefore =
                 (ix.unknown(w) << 1) | (w > 0 ? ix.unknown(w - 1) >> 63 : 0);
-            return ix.filled(w) & unknownBefore;
+            return ix.filled(w) & unknownBefore & (mask ? (*mask)[w] : ~std::uint64_t{0});
         },
         [&](int j) { work.triggers.push_back(j); });
     int below = length; // the scan goes on below this cell
@@ -236,7 +274,7 @@ void SolLine::extendFillsLeft() {
         if (j >= below)
             continue;
         const SolCell v = cells[static_cast<std::size_t>(j)];
-        prepareColour(static_cast<std::uint8_t>(v));
+        prepareColour(static_cast<std::uint8_t>(v), true);
         int s = latestStartAtOrBefore(j);
         if (s < 0)
             s = 0;
@@ -250,7 +288,7 @@ void SolLine::extendFillsLeft() {
 
 // Likewise to the right, up to the earliest possible end of a block of the
 // colour that covers the filled cell.
-void SolLine::extendFillsRight() {
+void SolLine::extendFillsRight(const std::vector<std::uint64_t>* mask) {
     const CellIndex& ix = cellIndex();
     Scratch& work = scratch();
     work.triggers.clear();
@@ -259,7 +297,7 @@ void SolLine::extendFillsRight() {
         [&](std::size_t w) {
             const std::uint64_t unknownAfter =
                 (ix.unknown(w) >> 1) | (w + 1 < ix.words() ? ix.unknown(w + 1) << 63 : 0);
-            return ix.filled(w) & unknownAfter;
+            return ix.filled(w) & unknownAfter & (mask ? (*mask)[w] : ~std::uint64_t{0});
         },
         [&](int k) { work.triggers.push_back(k); });
     int above = -1; // the scan goes on above this cell
@@ -267,7 +305,7 @@ void SolLine::extendFillsRight() {
         if (k <= above)
             continue;
         const SolCell v = cells[static_cast<std::size_t>(k)];
-        prepareColour(static_cast<std::uint8_t>(v));
+        prepareColour(static_cast<std::uint8_t>(v), false);
         const int e = earliestEndAtOrAfter(k);
         while (k < e) {
             ++k;
@@ -277,33 +315,46 @@ void SolLine::extendFillsRight() {
     }
 }
 
-void SolLine::prepareColour(std::uint8_t colour) const {
+void SolLine::prepareColour(std::uint8_t colour, bool forward) const {
     Scratch& work = scratch();
-    if (work.prepared && work.preparedFor == this && work.preparedColour == colour &&
-        work.preparedAt == positionsVersion())
-        return; // the positions are as they were
-    work.prepared = true;
-    work.preparedFor = this;
-    work.preparedColour = colour;
-    work.preparedAt = positionsVersion();
-    work.ofColour.clear();
-    for (unsigned b = 0; b < blockCount; ++b)
-        if (blocks[b].colour == colour)
-            work.ofColour.push_back(b);
-    const std::size_t n = work.ofColour.size();
-    work.runningMaxFirst.resize(n);
-    work.runningMaxLast.resize(n);
-    work.tailMinLastEnd.resize(n);
-    work.tailMinFirstEnd.resize(n);
-    int maxFirst = -kNowhere, maxLast = -kNowhere;
-    for (std::size_t t = 0; t < n; ++t) {
-        const SolBlock& block = blocks[work.ofColour[t]];
-        const bool none = block.positions.empty();
-        maxFirst = std::max(maxFirst, none ? kNowhere : block.positions.first());
-        maxLast = std::max(maxLast, none ? -kNowhere : block.positions.last());
-        work.runningMaxFirst[t] = maxFirst;
-        work.runningMaxLast[t] = maxLast;
+    if (!work.prepared || work.preparedFor != this || work.preparedColour != colour) {
+        work.prepared = true;
+        work.preparedFor = this;
+        work.preparedColour = colour;
+        work.forwardReady = work.backwardReady = false;
+        work.ofColour.clear();
+        for (unsigned b = 0; b < blockCount; ++b)
+            if (blocks[b].colour == colour)
+                work.ofColour.push_back(b);
+        const std::size_t n = work.ofColour.size();
+        work.runningMaxFirst.resize(n);
+        work.runningMaxLast.resize(n);
+        work.tailMinLastEnd.resize(n);
+        work.tailMinFirstEnd.resize(n);
     }
+    const std::size_t n = work.ofColour.size();
+    // Each direction is worked out again only when the positions changed
+    // since, and only when a rule needs it.
+    if (forward) {
+        if (work.forwardReady && work.forwardAt == positionsVersion())
+            return;
+        work.forwardReady = true;
+        work.forwardAt = positionsVersion();
+        int maxFirst = -kNowhere, maxLast = -kNowhere;
+        for (std::size_t t = 0; t < n; ++t) {
+            const SolBlock& block = blocks[work.ofColour[t]];
+            const bool none = block.positions.empty();
+            maxFirst = std::max(maxFirst, none ? kNowhere : block.positions.first());
+            maxLast = std::max(maxLast, none ? -kNowhere : block.positions.last());
+            work.runningMaxFirst[t] = maxFirst;
+            work.runningMaxLast[t] = maxLast;
+        }
+        return;
+    }
+    if (work.backwardReady && work.backwardAt == positionsVersion())
+        return;
+    work.backwardReady = true;
+    work.backwardAt = positionsVersion();
     int minLastEnd = kNowhere, minFirstEnd = kNowhere;
     for (std::size_t t = n; t-- > 0;) {
         const SolBlock& block = blocks[work.ofColour[t]];

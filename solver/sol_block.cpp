@@ -91,6 +91,31 @@ void allowedStarts(const ColourCells& cells, int minLength, bool fixedLength, Ce
     allowed.invert();
 }
 
+void allowedStartsIn(const ColourCells& cells, int minLength, bool fixedLength, int from, int to,
+                     CellBits& allowed) {
+    const int length = allowed.length();
+    for (int w = from / 64; w <= to / 64 && w * 64 < length; ++w) {
+        const int cell = w * 64;
+        // A cell of another value among the minLength from each start: the
+        // two words from here on taken as one number, or-ed with itself
+        // shifted by doubling distances.
+        std::uint64_t low = cells.other.bitsFrom(cell), high = cells.other.bitsFrom(cell + 64);
+        for (int have = 1; have < minLength;) {
+            const int step = have * 2 <= minLength ? have : minLength - have;
+            low |= (low >> step) | (high << (64 - step));
+            high |= high >> step;
+            have += step;
+        }
+        std::uint64_t refused = low | cells.same.bitsFrom(cell - 1);
+        if (fixedLength)
+            refused |= cells.same.bitsFrom(cell + minLength);
+        std::uint64_t bits = ~refused;
+        if (length - cell < 64)
+            bits &= (std::uint64_t{1} << (length - cell)) - 1;
+        allowed.setWord(static_cast<std::size_t>(w), bits);
+    }
+}
+
 bool SolBlock::filterPositions(const std::vector<SolCell>& cells) {
     ColourCells colourCells;
     colourCells.fill(cells, colour);

@@ -25,6 +25,11 @@ struct ColourCells {
 // before it is not of its colour, nor (for a fixed length) the cell after it,
 // and it covers no known cell of another value.
 void allowedStarts(const ColourCells& cells, int minLength, bool fixedLength, CellBits& allowed);
+// The same for the starts from .. to only (0 <= from <= to), for a block of at
+// most 64 cells: the words of allowed that hold them are written, the others
+// left as they are (allowed has the line's length).
+void allowedStartsIn(const ColourCells& cells, int minLength, bool fixedLength, int from, int to,
+                     CellBits& allowed);
 
 class SolBlock {
 public:

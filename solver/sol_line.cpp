@@ -36,12 +36,17 @@ std::shared_ptr<SolLineBase> SolLine::clone() const {
     return std::make_shared<SolLine>(*this);
 }
 
-void SolLine::copyFrom(const SolLineBase& other) {
+void SolLine::copyFrom(const SolLineBase& other, bool keepChecks) {
     const auto& line = static_cast<const SolLine&>(other);
-    assignBase(line);
+    assignBase(line, keepChecks);
     hasVarLength = line.hasVarLength;
-    fastAt_ = line.fastAt_;
-    slowAt_ = line.slowAt_;
+    // The rules of a trial always run in full.
+    if (checkSolution) {
+        fastAt_ = line.fastAt_;
+        slowAt_ = line.slowAt_;
+    } else {
+        fastAt_.valid = slowAt_.valid = false;
+    }
     lastClean_ = line.lastClean_;
     lastCleanCells_ = line.lastCleanCells_;
 }

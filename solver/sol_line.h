@@ -13,7 +13,7 @@ public:
     SolLine(const ClueLine& clue, const std::vector<SolCell>& solution, bool isRow, int number);
     SolLine(const SolLine& other) = default;
     std::shared_ptr<SolLineBase> clone() const override;
-    void copyFrom(const SolLineBase& other) override;
+    void copyFrom(const SolLineBase& other, bool keepChecks) override;
 
     bool updateLine() override;
     bool prunePositions() override;
@@ -77,12 +77,17 @@ private:
     void emptyUncoveredCells(const std::vector<unsigned>* only);
     Span coverRegion(const std::vector<unsigned>& only, const CellBits& emptied);
     void markCoveredCells(const Span& region, bool inRegionOnly);
+    // Every cell of the region that is not empty is marked covered.
+    bool coversRegion(const Span& region) const;
     void spreadStarts(const SolBlock& block, std::vector<std::uint64_t>& covered) const;
-    void extendFillsLeft();
-    void extendFillsRight();
+    // With a mask, only the filled cells whose bit is set in it.
+    void extendFillsLeft(const std::vector<std::uint64_t>* mask);
+    void extendFillsRight(const std::vector<std::uint64_t>* mask);
     void enoughBlocks();
     // The extension rules look at the blocks of one colour at a time.
-    void prepareColour(std::uint8_t colour) const;
+    // forward: the running extremes from the first block on (for the left
+    // extension), else from the last block back (for the right one).
+    void prepareColour(std::uint8_t colour, bool forward) const;
     int latestStartAtOrBefore(int j) const;
     int earliestEndAtOrAfter(int k) const;
     // The placement walk: marks[b][p] is set when some complete placement of

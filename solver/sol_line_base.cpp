@@ -13,6 +13,7 @@ SolLineBase::SolLineBase(const std::vector<SolCell>& author, bool row, int lineN
       length(static_cast<int>(author.size())), dirtyTo_(static_cast<int>(author.size()) - 1) {
     index_.reset(length);
     emptied_.reset(length);
+    filled_.reset(length);
     changed.reserve(author.size());
     coverage.reserve(author.size() + 1);
 }
@@ -21,7 +22,7 @@ SolLineBase::SolLineBase(const SolLineBase& other) = default;
 
 SolLineBase::~SolLineBase() = default;
 
-void SolLineBase::assignBase(const SolLineBase& other) {
+void SolLineBase::assignBase(const SolLineBase& other, bool keepChecks) {
     isRow = other.isRow;
     number = other.number;
     changed = other.changed;
@@ -29,7 +30,7 @@ void SolLineBase::assignBase(const SolLineBase& other) {
     cells = other.cells;
     if (solution != other.solution)
         solution = other.solution;
-    checkSolution = other.checkSolution;
+    checkSolution = keepChecks && other.checkSolution;
     length = other.length;
     blocks = other.blocks;
     coverage = other.coverage;
@@ -39,6 +40,8 @@ void SolLineBase::assignBase(const SolLineBase& other) {
     resets_ = other.resets_;
     overwrites_ = other.overwrites_;
     emptied_ = other.emptied_;
+    if (checkSolution)
+        filled_ = other.filled_;
     index_ = other.index_;
     dirtyFrom_ = other.dirtyFrom_;
     dirtyTo_ = other.dirtyTo_;
@@ -113,6 +116,17 @@ bool SolLineBase::filterAll(bool& removed) {
             haveColour = true;
             work.colourCells.fill(index_, colour);
             used = 0;
+        }
+        if (block.minLength <= 64 && block.positions.first() >= 0) {
+            // A short block needs the allowed starts of its own words only.
+            if (work.blockAllowed.length() != length)
+                work.blockAllowed.reset(length);
+            allowedStartsIn(work.colourCells, block.minLength, block.fixedLength(),
+                            block.positions.first(), block.positions.last(), work.blockAllowed);
+            const int maxLength = block.maxLength;
+            removed = block.filterPositions(cells, work.blockAllowed) || removed;
+            lengthsChanged = lengthsChanged || block.maxLength != maxLength;
+            continue;
         }
         Scratch::Allowed* found = nullptr;
         for (std::size_t i = 0; i < used && !found; ++i)

@@ -29,16 +29,21 @@ public:
     // A copy made by the copy constructor of the line's own class.
     virtual std::shared_ptr<SolLineBase> clone() const = 0;
     // Becomes such a copy of other, a line of the same class, keeping the
-    // storage it has where it is large enough.
-    virtual void copyFrom(const SolLineBase& other) = 0;
+    // storage it has where it is large enough; without keepChecks, a copy
+    // for a trial, with the self-checks off and without what only lines
+    // with them on use.
+    virtual void copyFrom(const SolLineBase& other, bool keepChecks) = 0;
     // Derives cells from the blocks and their positions; true when it set one.
     virtual bool updateLine() = 0;
     // Removes positions the cells and the neighbouring blocks rule out.
     virtual bool prunePositions() = 0;
     // The deepest single-line step, run only when the cheaper ones are stuck.
     virtual bool checkVariants() = 0;
-    // Edge probing with the help of the neighbouring lines.
+    // Edge probing with the help of the neighbouring lines: it reads this
+    // line, the kEdgeDepth parallel lines next to it and the clues of the
+    // crossing lines.
     virtual bool testEdge(const Lines& parallel, const Lines& crossing);
+    static constexpr int kEdgeDepth = 4;
     // Key in the driver's queue: smaller keys are handled first.
     virtual int orderKey() const = 0;
     // Per cell, bit c set when some remaining position of a block of colour c
@@ -113,6 +118,14 @@ public:
         out = emptied_;
         emptied_.reset(length);
     }
+    // The cells that became filled since the last call (kept for the rules'
+    // runs on part of the line, which trials never make).
+    void takeFilled(CellBits& out) {
+        out = filled_;
+        filled_.reset(length);
+    }
+    // Those that became filled since the last takeFilled.
+    const CellBits& filledSinceTaken() const { return filled_; }
     // Counts the starts set from outside the filters, after which the rules
     // must look at the whole line again.
     unsigned long resets() const { return resets_; }
@@ -141,9 +154,13 @@ protected:
         };
         ColourCells colourCells;
         std::vector<Allowed> allowed;
+        CellBits blockAllowed; // those of one short block, in its words only
         std::vector<std::uint64_t> covered;
         std::vector<std::uint64_t> region;
         CellBits emptied;
+        CellBits filled;
+        // The cells where the extension rules may find something new.
+        std::vector<std::uint64_t> triggerMask;
         std::vector<unsigned> movedBlocks, gaps;
         std::vector<int> triggers;
         // Blocks of one colour in line order, with running extremes of
@@ -152,7 +169,8 @@ protected:
         bool prepared = false;
         const void* preparedFor = nullptr; // the line whose blocks they are
         std::uint8_t preparedColour = 0;
-        unsigned long preparedAt = 0;
+        bool forwardReady = false, backwardReady = false;
+        unsigned long forwardAt = 0, backwardAt = 0; // positions versions
         std::vector<int> runningMaxFirst, runningMaxLast, tailMinLastEnd, tailMinFirstEnd;
     };
     // A copy of a line (a trial copy) works in the same storage as the line
@@ -176,7 +194,7 @@ protected:
     };
     Scratch& scratch() const { return scratch_.data(); }
     // The copy assignment behind copyFrom.
-    void assignBase(const SolLineBase& other);
+    void assignBase(const SolLineBase& other, bool keepChecks);
     const CellIndex& cellIndex() const { return index_; }
 
     // filterPositions on every block, sharing the work between blocks of one
@@ -198,6 +216,8 @@ private:
         ++cellsVersion_;
         if (cells[static_cast<std::size_t>(pos)] == kEmpty)
             emptied_.set(pos);
+        else if (checkSolution && isFilled(cells[static_cast<std::size_t>(pos)]))
+            filled_.set(pos);
         if (pos < dirtyFrom_)
             dirtyFrom_ = pos;
         if (pos > dirtyTo_)
@@ -210,6 +230,7 @@ private:
     unsigned long resets_ = 0;
     unsigned long overwrites_ = 0;
     CellBits emptied_;
+    CellBits filled_;
     CellIndex index_;
     // Cells written since the positions were last filtered against them.
     int dirtyFrom_ = 0;

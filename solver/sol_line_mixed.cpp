@@ -49,9 +49,9 @@ std::shared_ptr<SolLineBase> SolLineMixed::clone() const {
     return std::make_shared<SolLineMixed>(*this);
 }
 
-void SolLineMixed::copyFrom(const SolLineBase& other) {
+void SolLineMixed::copyFrom(const SolLineBase& other, bool keepChecks) {
     const auto& line = static_cast<const SolLineMixed&>(other);
-    assignBase(line);
+    assignBase(line, keepChecks);
     chosen = line.chosen;
     lengths = line.lengths;
     seen = line.seen;

@@ -14,7 +14,7 @@ public:
                  int number);
     SolLineMixed(const SolLineMixed& other) = default;
     std::shared_ptr<SolLineBase> clone() const override;
-    void copyFrom(const SolLineBase& other) override;
+    void copyFrom(const SolLineBase& other, bool keepChecks) override;
 
     bool updateLine() override; // MixedUpdateLine
     bool prunePositions() override;

@@ -101,18 +101,21 @@ SolLineBase& SolveGrid::own(std::size_t id) {
     if (readLog_)
         (*readLog_)[id] = 1;
     std::shared_ptr<SolLineBase>& line = id < width ? columnLines[id] : rowLines[id - width];
-    if (line.use_count() > 1) {
+    // A trial may hold the only reference to a line of the solving grid
+    // (a settled trial kept after the grid copied the line for itself); it
+    // still copies it before changing it, with the self-checks off.
+    if (line.use_count() > 1 || (checksOff_ && line->checkSolution)) {
         std::shared_ptr<SolLineBase> copy;
         std::vector<std::shared_ptr<SolLineBase>>& spares = pool_->spare[id];
         if (!spares.empty()) {
             copy = std::move(spares.back());
             spares.pop_back();
-            copy->copyFrom(*line);
+            copy->copyFrom(*line, !checksOff_);
         } else {
             copy = line->clone();
+            if (checksOff_)
+                copy->checkSolution = false;
         }
-        if (checksOff_)
-            copy->checkSolution = false;
         line = std::move(copy);
     }
     return *line;
@@ -374,6 +377,10 @@ bool SolveGrid::testVariants() {
 int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTests) {
     int count = 0;
     stop = false;
+    settledTrials_.clear();
+    for (std::vector<unsigned long>& quiet : edgeQuiet_)
+        quiet.clear();
+    std::vector<unsigned long> probed;
     try {
         for (;;) {
             if (stop)
@@ -396,16 +403,26 @@ int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTes
                 SolLineBase* const edges[] = {rowLines.back().get(), columnLines.back().get(),
                                               columnLines.front().get(), rowLines.front().get()};
                 bool edged = false;
-                for (SolLineBase* edge : edges) {
+                for (std::size_t e = 0; e < 4 && !edged; ++e) {
+                    SolLineBase* const edge = edges[e];
+                    // A probe that found nothing finds nothing again while
+                    // the lines it reads stay as they were.
+                    edgeProbeVersions(*edge, probed);
+                    if (probed == edgeQuiet_[e])
+                        continue;
                     const bool parallelRows = edge->isRow;
                     if (edge->testEdge(parallelRows ? rowLines : columnLines,
                                        parallelRows ? columnLines : rowLines)) {
                         touch(*edge);
                         edged = true;
-                        break;
+                    } else {
+                        edgeQuiet_[e] = probed;
                     }
                 }
                 if (edged) {
+                    // A probe's removals may lie within what a settled
+                    // trial allows.
+                    settledTrials_.clear();
                     count += kEdgeProbeWeight;
                     continue;
                 }
@@ -422,6 +439,20 @@ int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTes
             environment_.showMessage(e.what());
     }
     return stop ? -1 : count;
+}
+
+void SolveGrid::edgeProbeVersions(const SolLineBase& edge, std::vector<unsigned long>& out) const {
+    // Besides the clues of the crossing lines, which never change, a probe
+    // reads the edge line and the lines next to it.
+    out.assign(1, edge.version());
+    const std::size_t count = edge.isRow ? height : width;
+    const std::size_t base = edge.isRow ? width : 0;
+    for (int d = 1; d <= SolLineBase::kEdgeDepth; ++d) {
+        const long target = edge.number == 0 ? d : edge.number - d;
+        out.push_back(target >= 0 && static_cast<std::size_t>(target) < count
+                          ? lineById(base + static_cast<std::size_t>(target)).version()
+                          : kUnsettled);
+    }
 }
 
 void updateSolvedMask(const SolveGrid& grid, const std::vector<std::uint8_t>& picture,

@@ -87,8 +87,51 @@ private:
     void writeToGrid(SolLineBase& line);
     const SolLineBase& lineById(std::size_t id) const;
     // Runs the propagation of one trial; false when it ran into a
-    // contradiction.
-    bool propagateTrial();
+    // contradiction. settled: it ended where no step changes anything, with
+    // no known cell ever written over.
+    bool propagateTrial(bool& settled);
+
+    // A consistent trial that settled holds, in every line, only values that
+    // some placement of that line agrees with (the single-line step has run
+    // on it to the end), and its unknown cells are those the placements
+    // disagree on. Every step of line logic removes only what no placement
+    // of its line allows, so from a state that allows at least the settled
+    // trial's placements it never takes one of them away, never writes over
+    // a cell and never empties a line. Hence a later trial whose assumption
+    // the settled one holds comes out consistent, and need not run, as long
+    // as this grid has changed only by line logic and by refuted starts that
+    // the settled trial lacks too.
+    struct RefutedStart {
+        std::size_t id;
+        int block, start;
+    };
+    struct SettledTrial {
+        std::unique_ptr<SolveGrid> grid;
+        // Lines the trial copied whose cells are all known were not looked
+        // at by the single-line step: checked when first needed (0 not yet,
+        // 1 every line placeable, 2 not).
+        std::uint8_t placeable = 0;
+        // Starts refuted in this grid since, which the trial still allows.
+        std::vector<RefutedStart> refuted;
+    };
+    std::vector<SettledTrial> settledTrials_;
+    bool everyLinePlaceable(const SolveGrid& trial) const;
+    // Whether the lines are of the kind whose steps are known to leave, when
+    // settled, exactly the cells that every placement agrees on: ordered
+    // lines of one colour with every length known.
+    bool trialsImplyOthers() const;
+    void keepSettled(std::unique_ptr<SolveGrid> trial);
+    // Some settled trial has block assumed.first of line id at start
+    // assumed.second (or any block anywhere, for block -1).
+    bool impliedBySettled(const std::pair<int, int>& assumed, std::size_t id);
+    // Start assumed.second of block assumed.first of line id was refuted.
+    void forgetSettledWith(std::size_t id, const std::pair<int, int>& assumed);
+    // In a settled trial: drops the starts and settles again; false when
+    // that runs into a contradiction or does not settle.
+    bool dropStarts(const std::vector<RefutedStart>& starts);
+    // The block and start that trial (line id, k) assumes, as assumePosition
+    // chooses them; block -1 when it assumes nothing.
+    std::pair<int, int> assumption(std::size_t id, int k) const;
 
     // Trials that came out consistent, with what they read of this grid. A
     // trial reads only the lines it changes or puts to work (the others are
@@ -138,6 +181,10 @@ private:
     std::shared_ptr<LinePool> pool_;
     bool isCopy_ = false;
     bool checksOff_ = false; // a trial: lines copied for changing have no self-checks
+    // Per edge probe (last row, last column, first column, first row): the
+    // versions of the lines it reads, when it last found nothing.
+    std::vector<unsigned long> edgeQuiet_[4];
+    void edgeProbeVersions(const SolLineBase& edge, std::vector<unsigned long>& out) const;
     SolveEnvironment environment_;
     std::optional<std::string> lastMessage_;
 };

@@ -14,7 +14,8 @@ namespace {
 constexpr double kRefreshInterval = 0.1;
 } // namespace
 
-bool SolveGrid::propagateTrial() {
+bool SolveGrid::propagateTrial(bool& settled) {
+    settled = false;
     // A trial that has run into a contradiction may, instead of failing,
     // go round in a loop of passes that set the same cells again and again
     // until the budget is spent. Such a loop is found by comparing the whole
@@ -29,10 +30,12 @@ bool SolveGrid::propagateTrial() {
         long long budget = passes;
         while (budget >= 0) {
             fillQueue();
-            if (testLines() || testColours() || testVariants())
+            if (testLines() || testColours() || testVariants()) {
                 --budget;
-            else
+            } else {
+                settled = overwrites() == 0;
                 break;
+            }
             // A consistent trial only learns: its state cannot come back.
             if (overwrites() == 0)
                 continue;
@@ -128,6 +131,10 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
         consistentTrials_.clear();
     std::vector<std::uint8_t> read;
 
+    const bool implications = trialsImplyOthers();
+    if (!implications)
+        settledTrials_.clear();
+
     const SteadyClock steady;
     const Clock& clock = environment_.clock ? *environment_.clock : steady;
     double lastRefresh = clock.now();
@@ -144,24 +151,31 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
                 const TrialKey key{id, k};
                 if (remembered && knownConsistent(key))
                     continue;
+                if (implications && impliedBySettled(assumption(id, k), id))
+                    continue;
                 bool refuted = false;
                 {
-                    SolveGrid trial(*this, Sharing{});
-                    trial.checksOff_ = true;
+                    auto trial = std::make_unique<SolveGrid>(*this, Sharing{});
+                    trial->checksOff_ = true;
                     if (remembered) {
                         read.assign(keys_.size(), 0);
-                        trial.readLog_ = &read;
+                        trial->readLog_ = &read;
                     }
-                    SolLineBase& assumed = trial.own(id);
+                    SolLineBase& assumed = trial->own(id);
                     assumed.assumePosition(k);
-                    trial.touch(assumed);
-                    refuted = !trial.propagateTrial();
+                    trial->touch(assumed);
+                    bool settled = false;
+                    refuted = !trial->propagateTrial(settled);
+                    trial->readLog_ = nullptr;
+                    if (settled && !refuted && implications)
+                        keepSettled(std::move(trial));
                 }
                 if (!refuted) {
                     if (remembered)
                         rememberConsistent(key, read);
                     continue;
                 }
+                const std::pair<int, int> assumed = assumption(id, k);
                 SolLineBase& line = own(id);
                 for (SolBlock& b : line.blocks) {
                     if (b.positions.size() > 1 && b.positions.size() > k) {
@@ -172,6 +186,7 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
                         break;
                     }
                 }
+                forgetSettledWith(id, assumed);
                 return true;
             }
         }
