@@ -7,7 +7,10 @@ if(VEK2_WERROR)
     target_compile_options(vek2_warnings INTERFACE -Werror)
 endif()
 if(VEK2_SANITIZE)
-    target_compile_options(vek2_warnings INTERFACE -fsanitize=address,undefined
+    # -O1 keeps the checks and makes the solver's long searches a few times
+    # faster than an unoptimised build, whose window tests would otherwise run
+    # into the searches' time limits.
+    target_compile_options(vek2_warnings INTERFACE -fsanitize=address,undefined -O1
                            -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(vek2_warnings INTERFACE -fsanitize=address,undefined)
 endif()

@@ -271,6 +271,8 @@ TEST_F(RepairTest, TheSolvingOptionsOfTheMenuDecideWhatCountsAsSolved) {
         GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
     // Unique, but line logic alone gets stuck; with trials it is solved.
     ASSERT_NE(open(puzzlePath("webpbn-00023-edge")), nullptr);
+    // The whole search must end on its own, however slow the build is.
+    frame().setRepairTimeLimit(600);
     wxMenuBar* bar = frame().GetMenuBar();
     const auto setTrials = [bar](bool on) {
         bar->Check(idOf(CommandId::SolveWithTrials), on);
@@ -324,6 +326,7 @@ TEST_F(RepairTest, SkipStopsTheSearchAndKeepsWhatWasVerified) {
     RepairRunSettings settings;
     settings.options.wanted = 1000; // the search would go on
     settings.progressDelay = 0;
+    settings.timeLimit = 600; // the first find must come before it, however slow the build is
     settings.keys = &keys;
     RepairRun run(frame().canvas(), settings);
     const RepairResult result = run.run(puzzleOf(cw()));
