@@ -72,9 +72,8 @@ std::string uniquenessMessage(const UniquenessResult& result, PictureFindings::S
     if (!result.message.empty())
         return result.message;
     const std::string where = stageName(result.stage);
-    const std::string stopped = result.timedOut
-                                    ? tr("Проверка единственности остановлена по времени")
-                                    : tr("Проверка единственности прервана");
+    // The checker's one-line verdict of a stopped check.
+    const std::string stopped = uniquenessText(result);
     const std::string headline =
         where.empty() ? stopped + "."
                       : formatted(tr("%s (этап: %s)."), stopped.c_str(), where.c_str());
