@@ -36,8 +36,8 @@ export ASAN_OPTIONS=detect_leaks=0:log_path=$logs/asan
 export UBSAN_OPTIONS=print_stacktrace=1:log_path=$logs/ubsan
 RANDOM=$seed
 
-sample=$root/../shared/puzzles/gnonograms-gnome.vek
-[ -f "$sample" ] || sample=$(ls "$root"/../shared/puzzles/*.vek | head -n 1)
+sample=$root/tests/data/puzzles/gnonograms-gnome.vek
+[ -f "$sample" ] || sample=$(ls "$root"/tests/data/puzzles/*.vek | head -n 1)
 
 pid="" main="" starts=0 actions=0 failures=0
 fail() {

@@ -98,8 +98,8 @@ void add(const std::string& name, const vek2::Puzzle& p) {
 
 void registerAll() {
     wxArrayString files;
-    if (wxDirExists(VEK2_PUZZLE_DIR))
-        wxDir::GetAllFiles(VEK2_PUZZLE_DIR, &files, "*.vek", wxDIR_FILES);
+    if (wxDirExists(VEK2_SAMPLE_PUZZLES))
+        wxDir::GetAllFiles(VEK2_SAMPLE_PUZZLES, &files, "*.vek", wxDIR_FILES);
     files.Sort();
     unsigned seed = 1;
     for (const wxString& file : files) {

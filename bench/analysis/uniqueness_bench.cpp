@@ -58,8 +58,8 @@ vek2::Puzzle noise(int side, unsigned seed) {
 
 void registerAll() {
     wxArrayString files;
-    if (wxDirExists(VEK2_PUZZLE_DIR))
-        wxDir::GetAllFiles(VEK2_PUZZLE_DIR, &files, "*.vek", wxDIR_FILES);
+    if (wxDirExists(VEK2_SAMPLE_PUZZLES))
+        wxDir::GetAllFiles(VEK2_SAMPLE_PUZZLES, &files, "*.vek", wxDIR_FILES);
     files.Sort();
     for (const wxString& file : files) {
         auto cw = std::make_shared<Crossword>();

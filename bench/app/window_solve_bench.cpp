@@ -28,7 +28,7 @@ const char* const kPuzzles[] = {"webpbn-00001-dancer", "webpbn-00006-cat", "qnon
 Vek2Doc* openPuzzle(const std::string& name) {
     wxDocManager& manager = *wxGetApp().docManager();
     manager.CloseDocuments(true);
-    const wxString path = wxString(VEK2_PUZZLE_DIR) + "/" + name + ".vek";
+    const wxString path = wxString(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek";
     auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(path, wxDOC_SILENT));
     if (doc) {
         wxGetApp().frame()->updateTitle();

@@ -87,8 +87,8 @@ Crossword generated(int w, int h, bool smooth, unsigned seed) {
 
 void registerPuzzles() {
     wxArrayString files;
-    if (wxDirExists(VEK2_PUZZLE_DIR))
-        wxDir::GetAllFiles(VEK2_PUZZLE_DIR, &files, "*.vek", wxDIR_FILES);
+    if (wxDirExists(VEK2_SAMPLE_PUZZLES))
+        wxDir::GetAllFiles(VEK2_SAMPLE_PUZZLES, &files, "*.vek", wxDIR_FILES);
     files.Sort();
     for (const wxString& file : files) {
         auto cw = std::make_shared<Crossword>();
@@ -101,7 +101,7 @@ void registerPuzzles() {
             solveOnce(s, *cw, true);
         })->Unit(benchmark::kMillisecond);
     }
-    const std::string largest = std::string(VEK2_PUZZLE_DIR) + "/cauldron-512.vek";
+    const std::string largest = std::string(VEK2_SAMPLE_PUZZLES) + "/cauldron-512.vek";
     if (wxFileExists(largest)) {
         benchmark::RegisterBenchmark("load/cauldron-512", [largest](benchmark::State& s) {
             for (auto _ : s) {

@@ -16,10 +16,10 @@ namespace vek2 {
 
 inline std::vector<std::string> publishedPuzzles() {
     std::vector<std::string> names;
-    if (!wxDirExists(VEK2_PUZZLE_DIR))
+    if (!wxDirExists(VEK2_SAMPLE_PUZZLES))
         return names;
     wxArrayString files;
-    wxDir::GetAllFiles(VEK2_PUZZLE_DIR, &files, "*.vek", wxDIR_FILES);
+    wxDir::GetAllFiles(VEK2_SAMPLE_PUZZLES, &files, "*.vek", wxDIR_FILES);
     for (const wxString& f : files)
         names.push_back(std::string(f.utf8_str()));
     std::sort(names.begin(), names.end());

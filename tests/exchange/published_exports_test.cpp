@@ -15,7 +15,7 @@ using namespace vek2;
 namespace {
 
 std::string puzzlePath(const std::string& name) {
-    return std::string(VEK2_PUZZLE_DIR) + "/" + name + ".vek";
+    return std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek";
 }
 
 bool havePuzzle(const std::string& name) {
@@ -25,8 +25,7 @@ bool havePuzzle(const std::string& name) {
 } // namespace
 
 TEST(PublishedExports, DancerAsNon) {
-    if (!havePuzzle("webpbn-00001-dancer"))
-        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
+    ASSERT_TRUE(havePuzzle("webpbn-00001-dancer")) << "no puzzle folder at " << VEK2_SAMPLE_PUZZLES;
     Crossword cw = loadVek(puzzlePath("webpbn-00001-dancer"));
     // webpbn puzzle #1 as published: the clues of its rows and columns.
     EXPECT_EQ(nonText(exchangePuzzleOf(cw, "Dancer")),
@@ -42,8 +41,7 @@ TEST(PublishedExports, DancerAsNon) {
 }
 
 TEST(PublishedExports, ApplesAsXmlKeepsItsThreeColours) {
-    if (!havePuzzle("pynogram-apples"))
-        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
+    ASSERT_TRUE(havePuzzle("pynogram-apples")) << "no puzzle folder at " << VEK2_SAMPLE_PUZZLES;
     Crossword cw = loadVek(puzzlePath("pynogram-apples"));
     const std::string xml = webpbnXml(exchangePuzzleOf(cw, "apples"));
     EXPECT_NE(xml.find("<puzzle type=\"grid\" defaultcolor=\"black\" backgroundcolor=\"white\">\n"
@@ -102,10 +100,9 @@ TEST(PublishedExports, SmallColourPuzzleWrittenExactly) {
 
 TEST(PublishedExports, EveryXmlExportHasTheElementStructure) {
     const std::vector<std::string> files = publishedPuzzles();
-    if (files.empty())
-        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
-    if (std::system("command -v xmllint >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xmllint (libxml2-utils) is not installed";
+    ASSERT_FALSE(files.empty()) << "no puzzle folder at " << VEK2_SAMPLE_PUZZLES;
+    ASSERT_EQ(std::system("command -v xmllint >/dev/null 2>&1"), 0)
+        << "xmllint (libxml2-utils) is not installed";
     TempDir dir;
     for (const std::string& file : files) {
         Crossword cw = loadVek(file);

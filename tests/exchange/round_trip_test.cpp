@@ -82,8 +82,7 @@ std::string cluesOf(const std::string& cells, bool colour) {
 
 TEST(RoundTrip, PublishedPuzzlesThroughXmlAndNonKeepPictureAndColours) {
     const std::vector<std::string> files = publishedPuzzles();
-    if (files.empty())
-        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
+    ASSERT_FALSE(files.empty()) << "no puzzle folder at " << VEK2_SAMPLE_PUZZLES;
     for (const std::string& file : files) {
         Crossword original = loadVek(file);
         const ExchangePuzzle out = exchangePuzzleOf(original, "t");
@@ -104,8 +103,7 @@ TEST(RoundTrip, PublishedPuzzlesThroughXmlAndNonKeepPictureAndColours) {
 
 TEST(RoundTrip, IndependentReaderAgreesWithEveryNonExport) {
     const std::vector<std::string> files = publishedPuzzles();
-    if (files.empty())
-        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
+    ASSERT_FALSE(files.empty()) << "no puzzle folder at " << VEK2_SAMPLE_PUZZLES;
     for (const std::string& file : files) {
         Crossword cw = loadVek(file);
         const IndependentNon non = parseIndependently(nonText(exchangePuzzleOf(cw, "t")));

@@ -84,7 +84,7 @@ public:
 };
 
 std::string puzzlePath(const std::string& name) {
-    return std::string(VEK2_PUZZLE_DIR) + "/" + name + ".vek";
+    return std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek";
 }
 
 } // namespace
@@ -267,8 +267,7 @@ TEST_F(RepairTest, AFineCrosswordNeedsNoRepair) {
 }
 
 TEST_F(RepairTest, TheSolvingOptionsOfTheMenuDecideWhatCountsAsSolved) {
-    if (!wxDirExists(VEK2_PUZZLE_DIR))
-        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
+    ASSERT_TRUE(wxDirExists(VEK2_SAMPLE_PUZZLES)) << "no puzzle folder at " << VEK2_SAMPLE_PUZZLES;
     // Unique, but line logic alone gets stuck; with trials it is solved.
     ASSERT_NE(open(puzzlePath("webpbn-00023-edge")), nullptr);
     // The whole search must end on its own, however slow the build is.
@@ -319,8 +318,7 @@ TEST_F(RepairTest, EscapeHeldStopsTheSearchAndDoesNotCloseTheWindow) {
 }
 
 TEST_F(RepairTest, SkipStopsTheSearchAndKeepsWhatWasVerified) {
-    if (!wxDirExists(VEK2_PUZZLE_DIR))
-        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
+    ASSERT_TRUE(wxDirExists(VEK2_SAMPLE_PUZZLES)) << "no puzzle folder at " << VEK2_SAMPLE_PUZZLES;
     ASSERT_NE(open(puzzlePath("jwilk-038-bike")), nullptr);
     SkipOnceFound keys;
     RepairRunSettings settings;
@@ -340,8 +338,7 @@ TEST_F(RepairTest, SkipStopsTheSearchAndKeepsWhatWasVerified) {
 }
 
 TEST_F(RepairTest, EscapeTypedInTheProgressDialogStopsOnlyTheSearch) {
-    if (!wxDirExists(VEK2_PUZZLE_DIR))
-        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
+    ASSERT_TRUE(wxDirExists(VEK2_SAMPLE_PUZZLES)) << "no puzzle folder at " << VEK2_SAMPLE_PUZZLES;
     ASSERT_NE(open(puzzlePath("jwilk-038-bike")), nullptr);
     command(idOf(CommandId::Mirror)); // modified: closing would ask first
     command(idOf(CommandId::Mirror));

@@ -28,12 +28,12 @@ namespace {
 
 Crossword loadPuzzle(const std::string& name) {
     Crossword cw;
-    Load(cw, wxString::FromUTF8(std::string(VEK2_PUZZLE_DIR) + "/" + name + ".vek"));
+    Load(cw, wxString::FromUTF8(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek"));
     return cw;
 }
 
 bool havePuzzles() {
-    return std::ifstream(std::string(VEK2_PUZZLE_DIR) + "/webpbn-00001-dancer.vek").good();
+    return std::ifstream(std::string(VEK2_SAMPLE_PUZZLES) + "/webpbn-00001-dancer.vek").good();
 }
 
 // Every clue number of the crossword as the page shows it.
@@ -158,8 +158,7 @@ Image decodePng(const std::string& bytes) {
 } // namespace
 
 TEST(PageFiles, SvgIsWellFormedWithOneLinePerGridLineAndOneTextPerNumber) {
-    if (!havePuzzles())
-        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
+    ASSERT_TRUE(havePuzzles()) << "no puzzle folder at " << VEK2_SAMPLE_PUZZLES;
     for (const char* name : {"webpbn-00001-dancer", "pynogram-apples", "webpbn-color-00047"}) {
         Crossword cw = loadPuzzle(name);
         ExportOptions options;
@@ -186,10 +185,9 @@ TEST(PageFiles, SvgAnswerAddsOneRectanglePerColouredCell) {
 }
 
 TEST(PageFiles, PdfHasTheCluesAsTextAndOnePagePerPart) {
-    if (!havePuzzles())
-        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
-    if (!haveCommand("pdftotext") || !haveCommand("pdfinfo"))
-        GTEST_SKIP() << "poppler-utils are not installed";
+    ASSERT_TRUE(havePuzzles()) << "no puzzle folder at " << VEK2_SAMPLE_PUZZLES;
+    ASSERT_TRUE(haveCommand("pdftotext") && haveCommand("pdfinfo"))
+        << "poppler-utils are not installed";
     TempDir dir;
     for (const char* name : {"webpbn-00006-cat", "pynogram-apples"}) {
         Crossword cw = loadPuzzle(name);

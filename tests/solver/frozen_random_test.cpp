@@ -15,7 +15,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 
 namespace vek2 {
@@ -43,25 +42,48 @@ const FrozenCase kFrozen[] = {
 
 constexpr int kCases = 400;
 
-Crossword randomPicture(std::mt19937& random) {
-    std::uniform_int_distribution<int> side(2, 22), percent(0, 99);
+// The pictures come from this generator, not from the standard library's
+// distributions, whose results differ between library versions: the table
+// must describe the same pictures wherever the test is built.
+class SplitMix {
+public:
+    explicit SplitMix(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15u);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+        return z ^ (z >> 31);
+    }
+    // From lo to hi, both included; the bias of the modulo is irrelevant here.
+    int between(int lo, int hi) {
+        return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+    }
+    double unit() { return static_cast<double>(next() >> 11) / 9007199254740992.0; }
+
+private:
+    std::uint64_t state_;
+};
+
+Crossword randomPicture(SplitMix& random) {
+    const auto side = [&random] { return random.between(2, 22); };
+    const auto percent = [&random] { return random.between(0, 99); };
     Crossword cw;
-    const int w = side(random), h = side(random);
-    const int roll = percent(random);
+    const int w = side();
+    const int h = side();
+    const int roll = percent();
     const int colours = roll < 60 ? 1 : roll < 85 ? 2 : 4;
-    const int density = 35 + percent(random) % 40;
-    const int runs = percent(random) % 60; // higher: longer runs along a row
+    const int density = 35 + percent() % 40;
+    const int runs = percent() % 60; // higher: longer runs along a row
     cw.newField(w, h);
-    if (percent(random) < 40) {
+    if (percent() < 40) {
         // Overlapping discs and their holes, like a drawing: pictures with
         // fewer solutions than noise.
-        std::uniform_real_distribution<double> unit(0, 1);
-        const int discs = 2 + percent(random) % 6;
+        const int discs = 2 + percent() % 6;
         for (int d = 0; d < discs; ++d) {
-            const double cx = unit(random) * w, cy = unit(random) * h;
-            const double r = 1 + unit(random) * (w + h) / 5.0;
+            const double cx = random.unit() * w, cy = random.unit() * h;
+            const double r = 1 + random.unit() * (w + h) / 5.0;
             const std::uint8_t value =
-                percent(random) < 25 ? 0 : static_cast<std::uint8_t>(1 + percent(random) % colours);
+                percent() < 25 ? 0 : static_cast<std::uint8_t>(1 + percent() % colours);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
                     if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r)
@@ -71,10 +93,9 @@ Crossword randomPicture(std::mt19937& random) {
         for (int y = 0; y < h; ++y) {
             std::uint8_t value = 0;
             for (int x = 0; x < w; ++x) {
-                if (x == 0 || percent(random) >= runs)
-                    value = percent(random) < density
-                                ? static_cast<std::uint8_t>(1 + percent(random) % colours)
-                                : 0;
+                if (x == 0 || percent() >= runs)
+                    value = percent() < density ? static_cast<std::uint8_t>(1 + percent() % colours)
+                                                : 0;
                 cw.cells[static_cast<std::size_t>(cw.realPos(x, y))] = value;
             }
         }
@@ -83,14 +104,14 @@ Crossword randomPicture(std::mt19937& random) {
     // A few hidden numbers and mixed lines, as the editor lets an author mark.
     const auto decorate = [&](std::vector<ClueLine>& lines) {
         for (ClueLine& line : lines) {
-            if (percent(random) < 3)
+            if (percent() < 3)
                 line.mixed = true;
             for (std::size_t b = 0; b < line.blocks.size(); ++b)
-                if (percent(random) < 3)
+                if (percent() < 3)
                     line.asterisk.push_back(static_cast<int>(b));
         }
     };
-    if (percent(random) < 25) {
+    if (percent() < 25) {
         decorate(cw.columns);
         decorate(cw.rows);
     }
@@ -155,7 +176,7 @@ std::string entry(const RunResult& r) {
 TEST(FrozenRandom, SolvingRunsKeepTheirResults) {
     const char* writeTo = std::getenv("VEK2_WRITE_FROZEN");
     std::string table;
-    std::mt19937 random(15150815);
+    SplitMix random(15150815);
     int stuck = 0, deepHelped = 0, edgesHelped = 0;
     const int expected = static_cast<int>(sizeof kFrozen / sizeof kFrozen[0]);
     if (!writeTo) {
@@ -193,7 +214,8 @@ TEST(FrozenRandom, SolvingRunsKeepTheirResults) {
                    out);
         std::fputs(table.c_str(), out);
         std::fclose(out);
-        GTEST_SKIP() << "table written to " << writeTo;
+        std::printf("table written to %s\n", writeTo);
+        return;
     }
     // The pictures must leave work to the deeper steps for the table to say
     // much about them.

@@ -18,7 +18,7 @@ struct Result {
 
 Result solvePuzzle(const std::string& name, bool trials, bool edges) {
     Crossword cw;
-    Load(cw, wxString::FromUTF8(std::string(VEK2_PUZZLE_DIR) + "/" + name + ".vek"));
+    Load(cw, wxString::FromUTF8(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek"));
     SolveGrid grid(cw.columns, cw.rows, cw.cells);
     const int difficulty = grid.solve(nullptr, trials, edges);
     EXPECT_FALSE(grid.lastMessage()) << name << ": " << grid.lastMessage().value_or("");
@@ -79,8 +79,7 @@ const Expected kPuzzles[] = {
 } // namespace
 
 TEST(PublishedPuzzles, LineLogicAndDeeperStepsReachKnownResults) {
-    if (!wxDirExists(VEK2_PUZZLE_DIR))
-        GTEST_SKIP() << "no puzzle folder at " << VEK2_PUZZLE_DIR;
+    ASSERT_TRUE(wxDirExists(VEK2_SAMPLE_PUZZLES)) << "no puzzle folder at " << VEK2_SAMPLE_PUZZLES;
     for (const Expected& e : kPuzzles) {
         const Result logic = solvePuzzle(e.name, false, false);
         EXPECT_EQ(logic.difficulty, e.logic.difficulty) << e.name;
