@@ -82,11 +82,12 @@ void Vek2Frm::checkUniqueness() {
     const Puzzle puzzle = puzzleOf(cw);
     UniquenessResult result;
     {
-        AnalysisProgressDialog progress(canvas_, _(L"Идет проверка единственности"), app_.clock(),
-                                        app_.keyState());
-        result = vek2::checkUniqueness(puzzle, UniquenessOptions{}, progress.control());
+        LongRun run(runWindow(), LongRunSettings{_(L"Идет проверка единственности")});
+        result =
+            vek2::checkUniqueness(puzzle, UniquenessOptions{}, run.analysisControl(progressText));
+        run.close();
+        escapeHeldSinceRun_ = run.escapeHeld();
     }
-    escapeHeldSinceRun_ = app_.keyState().isDown(Key::Escape);
     // The progress dialog had the keyboard.
     focusCanvas();
     if (result.verdict == Verdict::multiple && result.ambiguous.size() == cw.cells.size()) {

@@ -133,7 +133,6 @@ void Vek2Frm::onSaveAs(wxCommandEvent&) {
     if (!doc)
         return;
     doc->SaveAs();
-    SetTitle(wxFileName(doc->GetFilename()).GetFullName());
 }
 
 void Vek2Frm::onResize(wxCommandEvent&) {
@@ -268,15 +267,14 @@ void Vek2Frm::solve() {
     } else {
         // The solving run shows the picture's cells, not the other solution.
         cw.findings.otherShown = false;
-        SolveEnvironment environment;
-        environment.keys = &app_.keyState();
-        environment.clock = &app_.clock();
-        environment.showMessage = [this](const std::string& text) {
-            showMessage(wxString::FromUTF8(text), "Message", wxOK | wxCENTRE, this);
-        };
-        const SolveOutcome outcome = solveCrossword(cw, canvas_, settings_.solveWithTrials(),
-                                                    settings_.solveWithEdgeTests(), environment);
-        escapeHeldSinceRun_ = app_.keyState().isDown(Key::Escape);
+        const RunWindow window = runWindow();
+        LongRun run(window, LongRunSettings{_(L"Идет решение")});
+        const SolveOutcome outcome = solveCrossword(cw, run, window, settings_.solveWithTrials(),
+                                                    settings_.solveWithEdgeTests());
+        escapeHeldSinceRun_ = run.escapeHeld();
+        // The one place the difficulty is written from outside the document
+        // (until the document has an operation for it).
+        cw.difficulty = outcome.count;
         if (!outcome.stopped() && !outcome.message)
             cw.findings.lastSolve =
                 outcome.success ? PictureFindings::Solve::solved : PictureFindings::Solve::unsolved;
@@ -286,6 +284,9 @@ void Vek2Frm::solve() {
         doc->UpdateAllViews();
         updateStatus();
         canvas_->Update();
+        // The error that ended the run comes first, in its own box.
+        if (outcome.message)
+            showMessage(wxString::FromUTF8(*outcome.message), "Message", wxOK | wxCENTRE, this);
         showMessage(wxString::FromUTF8(outcome.report), _(L"Решение кроссворда"),
                     wxOK | (outcome.success ? wxICON_INFORMATION : wxICON_ERROR), this);
     }

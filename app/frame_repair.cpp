@@ -2,11 +2,12 @@
 // list of suggestions, their preview on the field and the edit that makes
 // one of them. The list belongs to the picture it was made for: any change
 // of that picture closes it.
+#include "analysis_progress.h"
 #include "command_ids.h"
 #include "crossword.h"
+#include "long_run.h"
 #include "message_box.h"
 #include "puzzle.h"
-#include "repair_run.h"
 #include "suggestion_list.h"
 #include "vek2_app.h"
 #include "vek2_canvas.h"
@@ -42,14 +43,17 @@ void Vek2Frm::suggestRepair() {
     // A document without a field (a refused file) has nothing to repair.
     if (cw.sizex == 0 || cw.sizey == 0)
         return;
-    RepairRunSettings run;
-    run.options.allowTrials = settings_.solveWithTrials();
-    run.options.allowEdgeTests = settings_.solveWithEdgeTests();
-    run.timeLimit = repairTimeLimit_;
-    run.keys = &app_.keyState();
+    RepairOptions options;
+    options.allowTrials = settings_.solveWithTrials();
+    options.allowEdgeTests = settings_.solveWithEdgeTests();
     const Puzzle puzzle = puzzleOf(cw);
-    const RepairResult result = RepairRun(canvas_, run).run(puzzle);
-    escapeHeldSinceRun_ = app_.keyState().isDown(Key::Escape);
+    LongRun run(runWindow(), LongRunSettings{_(L"Идет поиск правки"), repairTimeLimit_});
+    const RepairResult result =
+        suggestRepairs(puzzle, options, run.analysisControl([](const AnalysisProgress& progress) {
+            return wxString(repairProgressText(progress.done, progress.found));
+        }));
+    run.close();
+    escapeHeldSinceRun_ = run.escapeHeld();
     // The progress dialog had the keyboard.
     focusCanvas();
     if (currentDocument() != doc)

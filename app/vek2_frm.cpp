@@ -3,6 +3,7 @@
 #include "app_info.h"
 #include "command_ids.h"
 #include "crossword.h"
+#include "document_manager.h"
 #include "document_template.h"
 #include "file_drop.h"
 #include "icons.h"
@@ -81,6 +82,8 @@ Vek2Frm::~Vek2Frm() {
          node = node->GetNext())
         if (auto* documents = dynamic_cast<Vek2DocTemplate*>(node->GetData()))
             documents->setHost(nullptr);
+    if (auto* manager = dynamic_cast<Vek2DocManager*>(docManager_))
+        manager->setRunWindow(nullptr);
     layout_.UnInit();
 }
 
@@ -200,8 +203,9 @@ Vek2View* Vek2Frm::currentView() const {
     return dynamic_cast<Vek2View*>(docManager_->GetCurrentView());
 }
 
-void Vek2Frm::showDocumentTitle(const Vek2Doc& doc) {
-    SetTitle(wxFileName(doc.GetFilename()).GetFullName() + " -- " + kAppTitle);
+void Vek2Frm::showTitle(const Vek2Doc* doc) {
+    SetTitle(doc ? wxFileName(doc->GetFilename()).GetFullName() + " -- " + kAppTitle
+                 : wxString(kAppTitle));
 }
 
 void Vek2Frm::updateTitle() {
@@ -211,13 +215,10 @@ void Vek2Frm::updateTitle() {
     toolBar_->ToggleTool(idOf(CommandId::ShowDigits), doc && doc->crossword().showDigits);
     toolBar_->Refresh(false);
     if (!doc) {
-        // No document is open (any more): do not name one that was closed.
-        SetTitle(kAppTitle);
         clearStatus();
         canvas_->Refresh();
         return;
     }
-    showDocumentTitle(*doc);
     // A document that was open already keeps its history and zoom: a
     // cancelled or failed open must not take them away.
     if (Vek2View* view = currentView(); view && !view->adopted())
@@ -288,13 +289,23 @@ void Vek2Frm::onIdle(wxIdleEvent& event) {
     event.Skip();
 }
 
+void Vek2Frm::documentNamed(Vek2View& view) {
+    showTitle(view.document());
+}
+
 void Vek2Frm::viewClosed(Vek2View&) {
     closeSuggestions(true);
     // The view is still the current one while it goes; nothing may read it.
     if (!IsBeingDeleted()) {
+        // No document is open (any more): do not name one that was closed.
+        showTitle(nullptr);
         clearStatus();
         canvas_->Refresh();
     }
+}
+
+RunWindow Vek2Frm::runWindow() const {
+    return RunWindow{canvas_, &app_.clock(), &app_.keyState()};
 }
 
 const KeyState& Vek2Frm::keyState() const {
@@ -311,21 +322,12 @@ void Vek2Frm::focusCanvas() {
 
 bool Vek2Frm::TryBefore(wxEvent& event) {
     // The document manager sees menu commands before the frame does; the
-    // recent files and Save need the frame's title work afterwards.
+    // recent files need the frame's work on the opened document afterwards.
     if (event.GetEventType() == wxEVT_MENU) {
         const int id = event.GetId();
         if (id >= wxID_FILE1 && id <= wxID_FILE9) {
             onRecentFile(static_cast<wxCommandEvent&>(event));
             return true;
-        }
-        if (id == wxID_SAVE) {
-            Vek2Doc* doc = currentDocument();
-            const wxString before = doc ? doc->GetFilename() : wxString();
-            const bool handled = wxDocParentFrame::TryBefore(event);
-            // A first save names the document: the title follows.
-            if (Vek2Doc* saved = currentDocument(); saved && saved->GetFilename() != before)
-                showDocumentTitle(*saved);
-            return handled;
         }
     }
     return wxDocParentFrame::TryBefore(event);

@@ -4,6 +4,7 @@
 // and the status bar. Routes every command to the document manager, the
 // current document, the current view or a dialog, and hosts the views.
 #include "focus_after_dialogs.h"
+#include "long_run.h"
 #include "publish_options_dlg.h"
 #include "repair_search.h"
 #include "settings.h"
@@ -49,8 +50,12 @@ public:
     wxWindow* viewFrame() override { return this; }
     void viewChanged(Vek2View& view) override;
     void documentChanged(Vek2View& view) override;
+    void documentNamed(Vek2View& view) override;
     void viewClosed(Vek2View& view) override;
     const KeyState& keyState() const override;
+
+    // Where long work runs: the canvas, the application's clock and keys.
+    RunWindow runWindow() const;
 
     // The open list of repair suggestions, if any.
     SuggestionList* suggestionList() const { return suggestions_; }
@@ -73,7 +78,9 @@ private:
 
     Vek2Doc* currentDocument() const;
     Vek2View* currentView() const;
-    void showDocumentTitle(const Vek2Doc& doc);
+    // The one place the title is worded: the document's file name and the
+    // program's, or the program's alone without a document.
+    void showTitle(const Vek2Doc* doc);
     void clearStatus();
 
     // Commands
