@@ -58,7 +58,7 @@ void Vek2App::openFromArguments(const wxArrayString& files) {
     for (const wxString& file : files)
         docManager_->CreateDocument(file, wxDOC_SILENT);
     if (Vek2Frm* mainFrame = frame())
-        mainFrame->updateTitle();
+        mainFrame->documentOpened();
 }
 
 int Vek2App::OnExit() {

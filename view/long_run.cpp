@@ -73,8 +73,8 @@ void LongRun::partial(const std::function<void()>& show) {
     }
 }
 
-AnalysisControl LongRun::analysisControl(
-    std::function<wxString(const AnalysisProgress&)> stageText) {
+AnalysisControl
+LongRun::analysisControl(std::function<wxString(const AnalysisProgress&)> stageText) {
     limitHandedOver_ = true;
     AnalysisControl control;
     control.stop = &stop_;

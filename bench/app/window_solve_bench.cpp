@@ -32,7 +32,7 @@ Vek2Doc* openPuzzle(const std::string& name) {
     const wxString path = wxString(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek";
     auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(path, wxDOC_SILENT));
     if (doc) {
-        wxGetApp().frame()->updateTitle();
+        wxGetApp().frame()->documentOpened();
         doc->crossword().updateLines();
         wxYield();
     }

@@ -36,7 +36,7 @@ TEST_F(AppTest, StartsWithoutADocument) {
     EXPECT_EQ(document(), nullptr);
     EXPECT_EQ(title(), "Vek2 23.04");
     EXPECT_TRUE(frame().IsShown());
-    frame().updateTitle(); // nothing to do without a document
+    frame().documentOpened(); // nothing to do without a document
     EXPECT_EQ(title(), "Vek2 23.04");
 }
 

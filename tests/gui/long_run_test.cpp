@@ -76,9 +76,8 @@ TEST_F(LongRunTest, TheTimeLimitAndEscapeHeldSetTheStopFlag) {
 
     // An analysis words its own time limit: the run hands it over.
     LongRun analysis(RunWindow{nullptr, &clock, nullptr}, settings);
-    const AnalysisControl control = analysis.analysisControl([](const AnalysisProgress&) {
-        return wxString();
-    });
+    const AnalysisControl control =
+        analysis.analysisControl([](const AnalysisProgress&) { return wxString(); });
     EXPECT_EQ(control.stop, &analysis.stopFlag());
     EXPECT_EQ(control.timeLimit, 2);
     clock.seconds += 3;

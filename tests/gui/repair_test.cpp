@@ -11,6 +11,7 @@
 #include "picture.h"
 #include "puzzle.h"
 #include "render.h"
+#include "repair_commands.h"
 #include "suggestion_list.h"
 #include "test_seams.h"
 #include "vek2_canvas.h"
@@ -94,11 +95,11 @@ class RepairTest : public GuiTest {
 protected:
     void TearDown() override {
         app().setKeyState(std::make_unique<WxKeyState>());
-        frame().setRepairTimeLimit(30);
+        frame().repair().setRepairTimeLimit(30);
         GuiTest::TearDown();
     }
     static Crossword& cw() { return document()->crossword(); }
-    static SuggestionList* list() { return frame().suggestionList(); }
+    static SuggestionList* list() { return frame().repair().suggestionList(); }
     // What the search itself suggests for the current picture.
     static RepairResult expected() {
         RepairOptions options;
@@ -272,7 +273,7 @@ TEST_F(RepairTest, TheSolvingOptionsOfTheMenuDecideWhatCountsAsSolved) {
     // Unique, but line logic alone gets stuck; with trials it is solved.
     ASSERT_NE(open(puzzlePath("webpbn-00023-edge")), nullptr);
     // The whole search must end on its own, however slow the build is.
-    frame().setRepairTimeLimit(600);
+    frame().repair().setRepairTimeLimit(600);
     wxMenuBar* bar = frame().GetMenuBar();
     const auto setTrials = [bar](bool on) {
         bar->Check(idOf(CommandId::SolveWithTrials), on);
@@ -295,7 +296,7 @@ TEST_F(RepairTest, TheSolvingOptionsOfTheMenuDecideWhatCountsAsSolved) {
 
 TEST_F(RepairTest, NoSuggestionWithinTheLimitIsSaid) {
     openPicture(kAmbiguous);
-    frame().setRepairTimeLimit(1e-9);
+    frame().repair().setRepairTimeLimit(1e-9);
     command(idOf(CommandId::SuggestRepair));
     EXPECT_EQ(list(), nullptr);
     ASSERT_EQ(dialogs.shown.size(), 1u);
