@@ -39,8 +39,7 @@ void FileCommands::newField() {
                     _(L"Новый рисунок"), wxOK | wxICON_ERROR, &frame_);
         return;
     }
-    auto* doc =
-        dynamic_cast<Vek2Doc*>(frame_.docManager().CreateDocument(wxString(), wxDOC_NEW));
+    auto* doc = dynamic_cast<Vek2Doc*>(frame_.docManager().CreateDocument(wxString(), wxDOC_NEW));
     if (!doc)
         return;
     doc->edit([&](Crossword& cw) { cw.newField(size.width, size.height); });

@@ -34,13 +34,10 @@ void RepairCommands::appendItems(wxMenu& menu) {
 
 void RepairCommands::suggestRepair() {
     closeSuggestions();
-    Vek2Doc* doc = frame_.currentDocument();
+    Vek2Doc* doc = frame_.documentWithField();
     if (!doc)
         return;
     Crossword& cw = doc->crossword();
-    // A document without a field (a refused file) has nothing to repair.
-    if (cw.sizex == 0 || cw.sizey == 0)
-        return;
     RepairOptions options;
     options.allowTrials = frame_.solveWithTrials();
     options.allowEdgeTests = frame_.solveWithEdgeTests();

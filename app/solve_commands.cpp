@@ -72,13 +72,10 @@ void SolveCommands::appendAnalysisItems(wxMenu& menu) {
 }
 
 void SolveCommands::solve() {
-    Vek2Doc* doc = frame_.currentDocument();
+    Vek2Doc* doc = frame_.documentWithField();
     if (!doc)
         return;
     Crossword& cw = doc->crossword();
-    // A document without a field (a refused file) has nothing to solve.
-    if (cw.sizex == 0 || cw.sizey == 0)
-        return;
     cw.updateLines();
     const std::string problem = cw.checkCrossword();
     if (!problem.empty()) {
@@ -90,8 +87,8 @@ void SolveCommands::solve() {
         cw.findings.otherShown = false;
         const RunWindow window = frame_.runWindow();
         LongRun run(window, LongRunSettings{_(L"Идет решение")});
-        const SolveOutcome outcome = solveCrossword(cw, run, window, frame_.solveWithTrials(),
-                                                    frame_.solveWithEdgeTests());
+        const SolveOutcome outcome =
+            solveCrossword(cw, run, window, frame_.solveWithTrials(), frame_.solveWithEdgeTests());
         frame_.runEnded(run);
         // The one place the difficulty is written from outside the document
         // (until the document has an operation for it).
@@ -122,13 +119,10 @@ void SolveCommands::solveOption(int id) {
 }
 
 void SolveCommands::checkUniqueness() {
-    Vek2Doc* doc = frame_.currentDocument();
-    if (!doc)
+    Vek2Doc* doc = frame_.documentWithField();
+    if (!doc || doc->crossword().cells.empty())
         return;
     Crossword& cw = doc->crossword();
-    // A document without a field (a refused file) has nothing to check.
-    if (cw.sizex <= 0 || cw.sizey <= 0 || cw.cells.empty())
-        return;
     // A new check starts from the picture; what the last solve said stays.
     PictureFindings findings;
     findings.lastSolve = cw.findings.lastSolve;
@@ -152,8 +146,8 @@ void SolveCommands::checkUniqueness() {
     doc->showFindings(findings);
     frame_.canvas()->Update();
     showMessage(wxString::FromUTF8(uniquenessMessage(result, findings.lastSolve, "F7")),
-                wxGetTranslation(kUniquenessCaption),
-                wxOK | iconOf(uniquenessMessageKind(result)), &frame_);
+                wxGetTranslation(kUniquenessCaption), wxOK | iconOf(uniquenessMessageKind(result)),
+                &frame_);
 }
 
 void SolveCommands::showOtherSolution() {

@@ -212,6 +212,11 @@ Vek2Doc* Vek2Frm::currentDocument() const {
     return dynamic_cast<Vek2Doc*>(docManager_->GetCurrentDocument());
 }
 
+Vek2Doc* Vek2Frm::documentWithField() const {
+    Vek2Doc* doc = currentDocument();
+    return doc && doc->crossword().sizex > 0 && doc->crossword().sizey > 0 ? doc : nullptr;
+}
+
 Vek2View* Vek2Frm::currentView() const {
     return dynamic_cast<Vek2View*>(docManager_->GetCurrentView());
 }

@@ -44,6 +44,8 @@ public:
     wxDocManager& docManager() const { return *docManager_; }
     Vek2Doc* currentDocument() const;
     Vek2View* currentView() const;
+    // The current document when it has a field (a refused file leaves none).
+    Vek2Doc* documentWithField() const;
     Vek2App& app() const { return app_; }
     Settings& settings() { return settings_; }
     Vek2Canvas* canvas() const { return canvas_; }

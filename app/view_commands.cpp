@@ -52,8 +52,7 @@ void ViewCommands::zoom(ZoomStep step) {
 
 void ViewCommands::showDigits() {
     if (Vek2Doc* doc = frame_.currentDocument()) {
-        doc->crossword().showDigits =
-            frame_.toolBar()->GetToolToggled(idOf(CommandId::ShowDigits));
+        doc->crossword().showDigits = frame_.toolBar()->GetToolToggled(idOf(CommandId::ShowDigits));
         doc->UpdateAllViews();
     }
 }
