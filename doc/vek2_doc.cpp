@@ -5,8 +5,8 @@
 #include "field_limits.h"
 #include "message_box.h"
 #include "palette.h"
+#include "vek2_version.h"
 
-#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
@@ -44,8 +44,8 @@ bool Vek2Doc::OnSaveModified() {
         return true;
     const wxString question =
         wxString::Format(_("Do you want to save changes to %s?"), GetUserReadableName());
-    switch (showMessage(question, wxTheApp->GetAppDisplayName(),
-                        wxYES_NO | wxCANCEL | wxICON_QUESTION, GetDocumentWindow())) {
+    switch (showMessage(question, VEK2_NAME, wxYES_NO | wxCANCEL | wxICON_QUESTION,
+                        GetDocumentWindow())) {
     case wxNO:
         Modify(false);
         return true;
@@ -57,23 +57,12 @@ bool Vek2Doc::OnSaveModified() {
 }
 
 bool Vek2Doc::OnOpenDocument(const wxString& path) {
-    if (!hasVekExtension(path)) {
-        showMessage(_(L"Неизвестное расширение файла!"), "Message", wxOK);
-        SetFilename(correctedVekName(path), true);
-        UpdateAllViews();
-        return true;
-    }
-    try {
-        if (preloaded_) {
-            crossword_ = std::move(*preloaded_);
-            preloaded_.reset();
-        } else {
-            vek2::Load(crossword_, path);
-        }
-    } catch (const CrosswordFileError& e) {
-        showMessage(wxString::FromUTF8(e.what()), _(L"Открытие файла"), wxOK | wxICON_ERROR);
+    // Reached any other way (the framework's revert), there is nothing to
+    // take, and the file is not read a second time.
+    if (!preloaded_)
         return false;
-    }
+    crossword_ = std::move(*preloaded_);
+    preloaded_.reset();
     SetFilename(path, true);
     SetDocumentSaved(true);
     UpdateAllViews();
@@ -132,8 +121,8 @@ bool Vek2Doc::fromImage(const wxString& path, const wxImage& image) {
         colour = static_cast<std::uint32_t>(colourRef(Rgb{rgb[0], rgb[1], rgb[2]}));
         rgb += 3;
     }
-    SetFilename(path, false);
     SetTitle(wxFileName(path).GetFullName());
+    SetFilename(path, true);
     Modify(false);
     SetDocumentSaved(false);
     apply(EditKind::Content,
@@ -142,8 +131,8 @@ bool Vek2Doc::fromImage(const wxString& path, const wxImage& image) {
 }
 
 void Vek2Doc::fromConverted(const wxString& path, Crossword crossword) {
-    SetFilename(path, false);
     SetTitle(wxFileName(path).GetFullName());
+    SetFilename(path, true);
     Modify(false);
     SetDocumentSaved(false);
     apply(EditKind::Content, [&](Crossword& cw) { cw = std::move(crossword); });

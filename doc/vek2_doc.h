@@ -21,12 +21,12 @@ public:
     ~Vek2Doc() override = default;
 
     bool OnSaveDocument(const wxString& path) override;
-    // Takes the crossword handed over by preload() when there is one, else
-    // reads the file.
+    // Takes the crossword handed over by preload(); without one it fails.
     bool OnOpenDocument(const wxString& path) override;
-    // A crossword already read from the file about to be opened: reading it
-    // before the open document is closed keeps that document when the file
-    // turns out broken.
+    // The crossword the document manager read from the file about to be
+    // opened (the one road of opening: the kind checked once, the file read
+    // once, one error box): reading it before the open document is closed
+    // keeps that document when the file turns out broken.
     void preload(Crossword crossword) { preloaded_ = std::move(crossword); }
     // The framework's question before a modified document is closed, asked
     // in the program's own box.

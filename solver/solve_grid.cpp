@@ -251,7 +251,7 @@ bool SolveGrid::testLines() {
         inWork_[id] = 0;
     }
     work_.clear();
-    while (!pass_.empty() && !stop) {
+    while (!pass_.empty() && !stopRequested()) {
         const std::size_t id = pass_.top().second;
         passPosition_ = static_cast<long>(pass_.top().first);
         pass_.pop();
@@ -357,7 +357,7 @@ bool SolveGrid::testColours() {
 
 bool SolveGrid::testVariants() {
     for (std::size_t id : order_) {
-        if (stop)
+        if (stopRequested())
             break;
         // The walk gives the same answer as long as the line is unchanged.
         if (lineById(id).version() == noVariantsAt_[id])
@@ -383,7 +383,7 @@ int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTes
     std::vector<unsigned long> probed;
     try {
         for (;;) {
-            if (stop)
+            if (stopRequested())
                 break;
             if (refresher)
                 refresher->refresh();
@@ -391,13 +391,9 @@ int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTes
             if (testLines())
                 continue;
             count += kStuckPassWeight; // line logic is stuck
-            if (environment_.keys && environment_.keys->isDown(Key::Escape)) {
-                stop = true;
-                break;
-            }
             if (testColours() || testVariants())
                 continue;
-            if (stop)
+            if (stopRequested())
                 break;
             if (allowEdgeTests && height > 0 && width > 0) {
                 SolLineBase* const edges[] = {rowLines.back().get(), columnLines.back().get(),
@@ -435,10 +431,8 @@ int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTes
         }
     } catch (const ConsistencyError& e) {
         lastMessage_ = e.what();
-        if (environment_.showMessage)
-            environment_.showMessage(e.what());
     }
-    return stop ? -1 : count;
+    return stopRequested() ? -1 : count;
 }
 
 void SolveGrid::edgeProbeVersions(const SolLineBase& edge, std::vector<unsigned long>& out) const {

@@ -8,6 +8,7 @@
 #include "sol_line_base.h"
 #include "solve_environment.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -34,17 +35,23 @@ public:
 
     void setEnvironment(SolveEnvironment environment) { environment_ = std::move(environment); }
 
-    // The solving loop. Returns -1 when stopped by the user, else the
-    // difficulty count. A consistency error ends the loop; its text goes to
-    // the environment's showMessage and stays in lastMessage().
+    // The solving loop. Returns -1 when stopped, else the difficulty count.
+    // A consistency error ends the loop; its text stays in lastMessage() for
+    // the caller to show.
     int solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTests);
+    // The grid's own flag or the environment's is set: every loop ends at
+    // the next point it looks.
+    bool stopRequested() const {
+        return stop.load(std::memory_order_relaxed) ||
+               (environment_.stop && environment_.stop->load(std::memory_order_relaxed));
+    }
 
     const std::optional<std::string>& lastMessage() const { return lastMessage_; }
 
     std::vector<SolCell> cells; // width x height, cell (x, y) at x + width * y
     unsigned width = 0;
     unsigned height = 0;
-    bool stop = false; // the user asked to stop
+    std::atomic<bool> stop{false}; // a refresher asks to stop; a copy starts clear
     SolLineBase::Lines columnLines;
     SolLineBase::Lines rowLines;
     bool colourPuzzle = false;

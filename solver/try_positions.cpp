@@ -146,7 +146,7 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
                     refresher->refresh();
                     lastRefresh = clock.now();
                 }
-                if (stop)
+                if (stopRequested())
                     return false;
                 const TrialKey key{id, k};
                 if (remembered && knownConsistent(key))

@@ -41,6 +41,10 @@ void Vek2View::OnUpdate(wxView*, wxObject*) {
     host_.documentChanged(*this);
 }
 
+void Vek2View::OnChangeFilename() {
+    host_.documentNamed(*this);
+}
+
 void Vek2View::changed() {
     host_.viewChanged(*this);
 }

@@ -33,8 +33,9 @@ public:
     // Every change of the document arrives here; the view only asks its
     // window to show it.
     void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
-    // The frame keeps its own title; file name changes must not overwrite it.
-    void OnChangeFilename() override {}
+    // The framework's news of a new file name goes to the host, which words
+    // the title.
+    void OnChangeFilename() override;
 
     Vek2Doc* document() const;
     Crossword& crossword() const;

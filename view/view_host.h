@@ -20,6 +20,9 @@ public:
     virtual void viewChanged(Vek2View& view) = 0;
     // The document changed: repaint and bring the status text up to date.
     virtual void documentChanged(Vek2View& view) = 0;
+    // The document's file name changed (opened, saved under a name, named
+    // when new): the window's title follows.
+    virtual void documentNamed(Vek2View& view) = 0;
     // The view is going away with its document.
     virtual void viewClosed(Vek2View& view) = 0;
     // The keyboard state in use, asked at the moment of an edit.

@@ -4,6 +4,7 @@
 // open at fit; the window run shows progress and repaints the canvas.
 //   xvfb-run -a build/bench/app/window_solve_bench
 #include "crossword.h"
+#include "long_run.h"
 #include "solve_run.h"
 #include "vek2_app.h"
 #include "vek2_canvas.h"
@@ -31,7 +32,7 @@ Vek2Doc* openPuzzle(const std::string& name) {
     const wxString path = wxString(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek";
     auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(path, wxDOC_SILENT));
     if (doc) {
-        wxGetApp().frame()->updateTitle();
+        wxGetApp().frame()->documentOpened();
         doc->crossword().updateLines();
         wxYield();
     }
@@ -58,9 +59,10 @@ void BM_SolveInWindow(benchmark::State& state, const std::string& name) {
         return;
     }
     Crossword& cw = doc->crossword();
-    Vek2Canvas* canvas = wxGetApp().frame()->canvas();
+    const RunWindow window{wxGetApp().frame()->canvas(), nullptr, nullptr};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(solveCrossword(cw, canvas, false, false, SolveEnvironment{}));
+        LongRun run(window, LongRunSettings{});
+        benchmark::DoNotOptimize(solveCrossword(cw, run, window, false, false));
         cw.solvedShown = false;
     }
 }

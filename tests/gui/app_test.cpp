@@ -36,7 +36,7 @@ TEST_F(AppTest, StartsWithoutADocument) {
     EXPECT_EQ(document(), nullptr);
     EXPECT_EQ(title(), "Vek2 23.04");
     EXPECT_TRUE(frame().IsShown());
-    frame().updateTitle(); // nothing to do without a document
+    frame().documentOpened(); // nothing to do without a document
     EXPECT_EQ(title(), "Vek2 23.04");
 }
 
@@ -192,26 +192,29 @@ TEST_F(AppTest, AFailedOpenKeepsTheOpenDocument) {
     EXPECT_EQ(dialogs.shown[0].caption, "Открытие файла");
 }
 
-TEST_F(AppTest, RefusesOtherExtensionsAndRenamesTheEmptyDocument) {
+TEST_F(AppTest, OnlyTheDocumentManagerReadsAFileAndChecksItsKind) {
     TempDir dir;
-    for (const char* name : {"cat.png", "cat.VEK"}) {
-        const std::string path = dir.write(name, "whatever");
+    const std::string good = saveSample(dir, "good.vek");
+    for (const std::string& path : {dir.write("cat.png", "whatever"), good}) {
         dialogs.shown.clear();
-        // As the file dialog does: the crossword template is chosen there,
-        // whatever the file's extension.
+        // Past the manager (as the toolkit's own revert would be): the
+        // document reads nothing itself, says nothing and stays empty.
         auto* crosswords = static_cast<wxDocTemplate*>(docManager().GetTemplates()[0]);
         auto* doc = dynamic_cast<Vek2Doc*>(crosswords->CreateDocument(wxString::FromUTF8(path)));
         ASSERT_NE(doc, nullptr);
-        EXPECT_TRUE(doc->OnOpenDocument(wxString::FromUTF8(path)));
-        ASSERT_NE(doc, nullptr) << name;
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].message, "Неизвестное расширение файла!");
-        EXPECT_EQ(dialogs.shown[0].caption, "Message");
-        EXPECT_EQ(std::string(doc->GetFilename().utf8_str()), dir.file("cat.vek"));
-        EXPECT_FALSE(doc->GetDocumentSaved());
-        EXPECT_FALSE(doc->IsModified());
+        EXPECT_FALSE(doc->OnOpenDocument(wxString::FromUTF8(path))) << path;
+        EXPECT_TRUE(dialogs.shown.empty()) << path;
         EXPECT_EQ(doc->crossword().sizex, 0);
+        docManager().CloseDocuments(true);
     }
+    // Through the manager a file of another kind gets one box in the
+    // interface language, and a crossword opens.
+    dialogs.shown.clear();
+    EXPECT_EQ(open(dir.file("cat.png")), nullptr);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Открытие файла");
+    ASSERT_NE(open(good), nullptr);
+    EXPECT_EQ(document()->crossword().sizex, 4);
     EXPECT_EQ(correctedVekName("noextension"), "vek");
 }
 

@@ -465,7 +465,7 @@ TEST_F(FrameTest, SaveAsNamesTheTitleAfterTheFileAndSaveWritesIt) {
     answerFile(path);
     command(idOf(CommandId::SaveFileAs));
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(title(), "cat.vek");
+    EXPECT_EQ(title(), "cat.vek -- Vek2 23.04");
     EXPECT_FALSE(document()->IsModified());
     Crossword back;
     Load(back, path);

@@ -2,6 +2,7 @@
 // dialog and the unsolved cells shown in orange, the report.
 #include "command_ids.h"
 #include "gui_test.h"
+#include "long_run.h"
 #include "palette.h"
 #include "render.h"
 #include "solve_report.h"
@@ -170,11 +171,11 @@ TEST_F(SolveTest, ProgressSitsAtTheCanvasCornerAndSkipStopsTheRun) {
     c.solvedMask.assign(9, false);
     Vek2Canvas* canvas = frame().canvas();
     ManualClock clock;
-    SolveEnvironment environment;
-    environment.clock = &clock;
-    Vek2Solve solve(c, canvas, environment);
-    solve.openProgress();
-    wxProgressDialog* progress = solve.progress();
+    const RunWindow window{canvas, &clock, nullptr};
+    LongRun run(window, LongRunSettings{L"Идет решение"});
+    Vek2Solve solve(c, run, window);
+    run.open();
+    wxProgressDialog* progress = run.dialog();
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(text(progress->GetTitle()), "Идет решение");
     EXPECT_EQ(progress->GetPosition() + progress->GetSize(),
@@ -188,7 +189,7 @@ TEST_F(SolveTest, ProgressSitsAtTheCanvasCornerAndSkipStopsTheRun) {
     EXPECT_EQ(solve.refreshCount(), 1);
     EXPECT_EQ(c.solvedMask,
               (std::vector<bool>{true, false, true, false, false, false, false, false, false}));
-    EXPECT_FALSE(solve.grid().stop);
+    EXPECT_FALSE(solve.grid().stopRequested());
 
     // Skip is seen at the next refresh.
     wxButton* skip = nullptr;
@@ -203,11 +204,11 @@ TEST_F(SolveTest, ProgressSitsAtTheCanvasCornerAndSkipStopsTheRun) {
     // interval does.
     solve.refresh();
     EXPECT_EQ(solve.refreshCount(), 1);
-    EXPECT_FALSE(solve.grid().stop);
+    EXPECT_FALSE(solve.grid().stopRequested());
     clock.seconds += 2 * Vek2Solve::kRefreshInterval;
     solve.refresh();
     EXPECT_EQ(solve.refreshCount(), 2);
-    EXPECT_TRUE(solve.grid().stop);
+    EXPECT_TRUE(solve.grid().stopRequested());
     c.solvedShown = false;
 }
 

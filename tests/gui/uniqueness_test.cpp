@@ -4,6 +4,7 @@
 #include "analysis_progress.h"
 #include "command_ids.h"
 #include "gui_test.h"
+#include "long_run.h"
 #include "render.h"
 #include "test_seams.h"
 #include "vek2_canvas.h"
@@ -247,17 +248,19 @@ TEST_F(UniquenessTest, ProgressOpensOnlyForAChecksThatLastsAndSkipStopsIt) {
     ManualClock clock;
     NoKeysDown keys;
     Vek2Canvas* canvas = frame().canvas();
-    AnalysisProgressDialog progress(canvas, L"Идет проверка единственности", clock, keys);
+    LongRun progress(RunWindow{canvas, &clock, &keys},
+                     LongRunSettings{L"Идет проверка единственности"});
+    const AnalysisControl control = progress.analysisControl(progressText);
     AnalysisProgress p;
     p.stage = AnalysisStage::otherSolution;
-    EXPECT_FALSE(progress.update(p));
+    EXPECT_FALSE(control.progress(p));
     EXPECT_EQ(progress.dialog(), nullptr);
 
-    clock.seconds += 2 * AnalysisProgressDialog::kProgressDelay;
+    clock.seconds += 2 * LongRun::kProgressDelay;
     p.stage = AnalysisStage::ambiguityMap;
     p.done = 3;
     p.total = 10;
-    EXPECT_FALSE(progress.update(p));
+    EXPECT_FALSE(control.progress(p));
     wxProgressDialog* dialog = progress.dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(std::string(dialog->GetTitle().utf8_str()), "Идет проверка единственности");
@@ -275,7 +278,7 @@ TEST_F(UniquenessTest, ProgressOpensOnlyForAChecksThatLastsAndSkipStopsIt) {
     wxCommandEvent click(wxEVT_BUTTON, skip->GetId());
     click.SetEventObject(skip);
     skip->GetEventHandler()->ProcessEvent(click);
-    EXPECT_TRUE(progress.update(p));
+    EXPECT_TRUE(control.progress(p));
     progress.close();
     EXPECT_EQ(progress.dialog(), nullptr);
 }

@@ -22,7 +22,7 @@ class PictureDocumentTest : public GuiTest {
 protected:
     Vek2Doc* newDocument(const std::vector<std::string>& rows) {
         docManager().CreateDocument(wxEmptyString, wxDOC_NEW);
-        frame().updateTitle();
+        frame().documentOpened();
         processEvents();
         Vek2Doc* doc = document();
         if (doc)
@@ -47,7 +47,7 @@ TEST_F(PictureDocumentTest, ImportedPictureBecomesAnUnsavedUnmodifiedDocument) {
     Vek2Doc* doc = createPictureDocument(docManager(), path, image);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc, document());
-    frame().updateTitle();
+    frame().documentOpened();
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"420", "681"}));
     EXPECT_FALSE(doc->crossword().linesValid);
     EXPECT_EQ(doc->GetFilename(), path);
