@@ -47,14 +47,14 @@ void Vek2Frm::bindAnalysis() {
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             const Vek2Doc* doc = currentDocument();
-            event.Enable(doc && !doc->crossword().cells.empty());
+            event.Enable(doc && !doc->crossword().cells().empty());
         },
         idOf(CommandId::CheckUniqueness));
     Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             const Vek2Doc* doc = currentDocument();
-            const PictureFindings* f = doc ? &doc->crossword().findings : nullptr;
+            const PictureFindings* f = doc ? &doc->crossword().findings() : nullptr;
             event.Enable(f && f->hasOtherSolution());
             event.Check(f && f->hasOtherSolution() && f->otherShown);
         },
@@ -69,13 +69,14 @@ void Vek2Frm::checkUniqueness() {
     Vek2Doc* doc = currentDocument();
     if (!doc)
         return;
-    Crossword& cw = doc->crossword();
+    const Crossword& cw = doc->crossword();
     // A document without a field (a refused file) has nothing to check.
-    if (cw.sizex <= 0 || cw.sizey <= 0 || cw.cells.empty())
+    if (cw.sizex() <= 0 || cw.sizey() <= 0 || cw.cells().empty())
         return;
     // A new check starts from the picture; what the last solve said stays.
     PictureFindings findings;
-    findings.lastSolve = cw.findings.lastSolve;
+    findings.revision = cw.revision();
+    findings.lastSolve = cw.findings().lastSolve;
     doc->showFindings(findings);
     canvas_->Update();
 
@@ -89,7 +90,7 @@ void Vek2Frm::checkUniqueness() {
     escapeHeldSinceRun_ = app_.keyState().isDown(Key::Escape);
     // The progress dialog had the keyboard.
     focusCanvas();
-    if (result.verdict == Verdict::multiple && result.ambiguous.size() == cw.cells.size()) {
+    if (result.verdict == Verdict::multiple && result.ambiguous.size() == cw.cellCount()) {
         findings.ambiguous = result.ambiguous;
         findings.otherSolution = result.otherSolution;
     }

@@ -73,14 +73,14 @@ void Vek2Frm::bindToolStates() {
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             const Vek2Doc* doc = currentDocument();
-            event.Enable(doc && !doc->crossword().undoList.empty());
+            event.Enable(doc && doc->crossword().history().canUndo());
         },
         idOf(CommandId::Undo));
     Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             const Vek2Doc* doc = currentDocument();
-            event.Enable(doc && !doc->crossword().redoList.empty());
+            event.Enable(doc && doc->crossword().history().canRedo());
         },
         idOf(CommandId::Redo));
     Bind(
@@ -144,9 +144,9 @@ void Vek2Frm::onResize(wxCommandEvent&) {
     if (dialog.ShowModal() != wxID_OK)
         return;
     const ResizeFieldDlg::Margins m = dialog.margins();
-    Crossword& cw = doc->crossword();
-    const std::int64_t width = std::int64_t{cw.sizex} + m.left + m.right;
-    const std::int64_t height = std::int64_t{cw.sizey} + m.top + m.bottom;
+    const Crossword& cw = doc->crossword();
+    const std::int64_t width = std::int64_t{cw.sizex()} + m.left + m.right;
+    const std::int64_t height = std::int64_t{cw.sizey()} + m.top + m.bottom;
     if (width <= 0 || height <= 0) {
         showMessage(_(L"Такие поля не оставляют от рисунка ни одной строки или ни одного столбца. "
                       "Размер поля не изменён."),
@@ -211,10 +211,8 @@ void Vek2Frm::zoom(ZoomStep step) {
     settings_.setUserscale(userscale);
     if (scale == 0) {
         // Fitted once, for the window as it is now.
-        Crossword& cw = view->crossword();
-        cw.updateLines();
         const wxSize area = canvas_->fitArea();
-        scale = fitCellSize(area.x, area.y, cw);
+        scale = fitCellSize(area.x, area.y, view->crossword());
     }
     view->setScale(scale);
 }
@@ -255,42 +253,38 @@ void Vek2Frm::solve() {
     Vek2Doc* doc = currentDocument();
     if (!doc)
         return;
-    Crossword& cw = doc->crossword();
+    const Crossword& cw = doc->crossword();
     // A document without a field (a refused file) has nothing to solve.
-    if (cw.sizex == 0 || cw.sizey == 0)
+    if (cw.sizex() == 0 || cw.sizey() == 0)
         return;
-    cw.updateLines();
     const std::string problem = cw.checkCrossword();
     if (!problem.empty()) {
-        doc->UpdateAllViews();
         showMessage(wxString::FromUTF8(problem), _(L"Решение кроссворда"), wxOK | wxICON_ERROR,
                     this);
     } else {
         // The solving run shows the picture's cells, not the other solution.
-        cw.findings.otherShown = false;
+        doc->setOtherShown(false);
         SolveEnvironment environment;
         environment.keys = &app_.keyState();
         environment.clock = &app_.clock();
         environment.showMessage = [this](const std::string& text) {
             showMessage(wxString::FromUTF8(text), "Message", wxOK | wxCENTRE, this);
         };
-        const SolveOutcome outcome = solveCrossword(cw, canvas_, settings_.solveWithTrials(),
+        const SolveOutcome outcome = solveCrossword(*doc, canvas_, settings_.solveWithTrials(),
                                                     settings_.solveWithEdgeTests(), environment);
         escapeHeldSinceRun_ = app_.keyState().isDown(Key::Escape);
         if (!outcome.stopped() && !outcome.message)
-            cw.findings.lastSolve =
-                outcome.success ? PictureFindings::Solve::solved : PictureFindings::Solve::unsolved;
+            doc->setLastSolve(outcome.success ? PictureFindings::Solve::solved
+                                              : PictureFindings::Solve::unsolved);
         // The progress dialog had the keyboard.
         focusCanvas();
         // The difficulty and the cells found are shown before the report.
-        doc->UpdateAllViews();
         updateStatus();
         canvas_->Update();
         showMessage(wxString::FromUTF8(outcome.report), _(L"Решение кроссворда"),
                     wxOK | (outcome.success ? wxICON_INFORMATION : wxICON_ERROR), this);
     }
-    cw.solvedShown = false;
-    doc->UpdateAllViews();
+    doc->endSolving();
 }
 
 void Vek2Frm::onSolveOption(wxCommandEvent& event) {
@@ -315,8 +309,7 @@ void Vek2Frm::onLanguage(wxCommandEvent& event) {
 
 void Vek2Frm::onShowDigits(wxCommandEvent&) {
     if (Vek2Doc* doc = currentDocument()) {
-        doc->crossword().showDigits = toolBar_->GetToolToggled(idOf(CommandId::ShowDigits));
-        doc->UpdateAllViews();
+        doc->setShowDigits(toolBar_->GetToolToggled(idOf(CommandId::ShowDigits)));
     }
 }
 

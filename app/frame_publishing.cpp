@@ -80,7 +80,7 @@ void Vek2Frm::bindPublishing() {
 
 Vek2Doc* Vek2Frm::publishableDocument() const {
     Vek2Doc* doc = currentDocument();
-    return doc && doc->crossword().sizex > 0 && doc->crossword().sizey > 0 ? doc : nullptr;
+    return doc && doc->crossword().sizex() > 0 && doc->crossword().sizey() > 0 ? doc : nullptr;
 }
 
 void Vek2Frm::onExport(wxCommandEvent&) {

@@ -38,9 +38,9 @@ void Vek2Frm::suggestRepair() {
     Vek2Doc* doc = currentDocument();
     if (!doc)
         return;
-    Crossword& cw = doc->crossword();
+    const Crossword& cw = doc->crossword();
     // A document without a field (a refused file) has nothing to repair.
-    if (cw.sizex == 0 || cw.sizey == 0)
+    if (cw.sizex() == 0 || cw.sizey() == 0)
         return;
     RepairRunSettings run;
     run.options.allowTrials = settings_.solveWithTrials();
@@ -85,8 +85,8 @@ void Vek2Frm::suggestRepair() {
 
 bool Vek2Frm::suggestionsFitPicture() const {
     const Vek2Doc* doc = currentDocument();
-    return doc && doc->crossword().sizex == suggestedWidth_ &&
-           doc->crossword().cells == suggestedPicture_;
+    return doc && doc->crossword().sizex() == suggestedWidth_ &&
+           doc->crossword().cells() == suggestedPicture_;
 }
 
 void Vek2Frm::applySuggestion(std::vector<CellChange> changes) {

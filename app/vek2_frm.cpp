@@ -208,13 +208,13 @@ void Vek2Frm::updateTitle() {
     Vek2Doc* doc = currentDocument();
     // The digits tool shows the document's state: off for a new one, and
     // right for one that stayed open because the new one never came.
-    toolBar_->ToggleTool(idOf(CommandId::ShowDigits), doc && doc->crossword().showDigits);
+    toolBar_->ToggleTool(idOf(CommandId::ShowDigits), doc && doc->crossword().showDigits());
     toolBar_->Refresh(false);
     if (!doc) {
         // No document is open (any more): do not name one that was closed.
         SetTitle(kAppTitle);
         clearStatus();
-        canvas_->Refresh();
+        canvas_->showNoView();
         return;
     }
     showDocumentTitle(*doc);
@@ -246,11 +246,11 @@ void Vek2Frm::updateStatus() {
         clearStatus();
         return;
     }
-    Crossword& cw = view->crossword();
-    cw.updateLines();
+    const Crossword& cw = view->crossword();
     const wxString text = wxString::Format(
         _(L"Размер: %d x %d\tЦифры: %d x %d\tСложность решения: %d\tНачальная сложность: %d"),
-        cw.sizex, cw.sizey, cw.rowDigits, cw.columnDigits, cw.difficulty, cw.initialDifficulty());
+        cw.sizex(), cw.sizey(), cw.rowDigits(), cw.columnDigits(), cw.difficulty(),
+        cw.initialDifficulty());
     const wxArrayString pieces = wxSplit(text, '\t', '\0');
     wxStatusBar* bar = GetStatusBar();
     int widths[kStatusFields];
@@ -267,12 +267,12 @@ void Vek2Frm::updateStatus() {
 }
 
 void Vek2Frm::viewChanged(Vek2View&) {
-    canvas_->Refresh(false);
+    canvas_->showView();
 }
 
-void Vek2Frm::documentChanged(Vek2View&) {
+void Vek2Frm::documentChanged(Vek2View&, DocumentChange) {
     checkSuggestions();
-    canvas_->Refresh(false);
+    canvas_->showView();
     // Rewritten once the changes of this moment are done: a drag changes the
     // field at every step, and the clue lines are rebuilt only when needed.
     statusStale_ = true;
@@ -293,7 +293,7 @@ void Vek2Frm::viewClosed(Vek2View&) {
     // The view is still the current one while it goes; nothing may read it.
     if (!IsBeingDeleted()) {
         clearStatus();
-        canvas_->Refresh();
+        canvas_->showNoView();
     }
 }
 

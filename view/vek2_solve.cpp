@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "crossword.h"
+#include "vek2_doc.h"
 
 #include <wx/app.h>
 #include <wx/progdlg.h>
@@ -11,9 +12,10 @@
 
 namespace vek2 {
 
-Vek2Solve::Vek2Solve(Crossword& crossword, wxWindow* window, SolveEnvironment environment)
-    : crossword_(crossword), window_(window), clock_(environment.clock),
-      run_(crossword.columns, crossword.rows, crossword.cells, std::move(environment)) {}
+Vek2Solve::Vek2Solve(Vek2Doc& document, wxWindow* window, SolveEnvironment environment)
+    : document_(document), window_(window), clock_(environment.clock),
+      run_(document.crossword().columns(), document.crossword().rows(),
+           document.crossword().cells(), std::move(environment)) {}
 
 Vek2Solve::~Vek2Solve() = default;
 
@@ -52,7 +54,9 @@ void Vek2Solve::showProgress(double time, bool repaintNow) {
         progress_->Update(refreshCount_ % 100, wxString(), &skipped);
         run_.grid().stop = skipped;
     }
-    run_.solvedMask(crossword_.solvedMask);
+    std::vector<bool> solved;
+    run_.solvedMask(solved);
+    document_.showSolving(std::move(solved));
     if (window_ && repaintNow) {
         window_->Refresh(false);
         window_->Update();
@@ -64,19 +68,18 @@ void Vek2Solve::showProgress(double time, bool repaintNow) {
 SolveOutcome Vek2Solve::run(bool allowTrials, bool allowEdgeTests) {
     started_ = now();
     const SolveOutcome outcome = run_.run(this, allowTrials, allowEdgeTests);
-    crossword_.difficulty = outcome.count;
+    document_.setDifficulty(outcome.count);
     showProgress(now(), true);
     wxYieldIfNeeded();
     progress_.reset();
     return outcome;
 }
 
-SolveOutcome solveCrossword(Crossword& crossword, wxWindow* window, bool allowTrials,
+SolveOutcome solveCrossword(Vek2Doc& document, wxWindow* window, bool allowTrials,
                             bool allowEdgeTests, const SolveEnvironment& environment) {
-    crossword.solvedShown = true;
-    Vek2Solve solve(crossword, window, environment);
-    crossword.solvedMask.assign(static_cast<std::size_t>(solve.grid().width) * solve.grid().height,
-                                false);
+    Vek2Solve solve(document, window, environment);
+    document.showSolving(std::vector<bool>(
+        static_cast<std::size_t>(solve.grid().width) * solve.grid().height, false));
     return solve.run(allowTrials, allowEdgeTests);
 }
 

@@ -16,13 +16,13 @@ class wxWindow;
 
 namespace vek2 {
 
-class Crossword;
+class Vek2Doc;
 
 class Vek2Solve : public Refreshable {
 public:
     // window: the canvas, parent of the progress dialog and repainted as
     // the run goes on.
-    Vek2Solve(Crossword& crossword, wxWindow* window, SolveEnvironment environment);
+    Vek2Solve(Vek2Doc& document, wxWindow* window, SolveEnvironment environment);
     ~Vek2Solve() override;
 
     // Called at every pass of the solving loop. A run that lasts longer than
@@ -36,7 +36,7 @@ public:
     static constexpr double kProgressDelay = 0.3;
     static constexpr double kRefreshInterval = 0.05;
 
-    // Solves and stores the difficulty in the crossword.
+    // Solves and gives the document the difficulty.
     SolveOutcome run(bool allowTrials, bool allowEdgeTests);
 
     SolveGrid& grid() { return run_.grid(); }
@@ -53,7 +53,7 @@ private:
     // Updates the dialog, the solved mask and, when due, the canvas.
     void showProgress(double now, bool repaintNow);
 
-    Crossword& crossword_;
+    Vek2Doc& document_;
     wxWindow* window_;
     std::unique_ptr<wxProgressDialog> progress_;
     int refreshCount_ = 0;
@@ -64,10 +64,10 @@ private:
     SolveRun run_;
 };
 
-// The solve entry of a document: shows the solving state on the crossword,
-// runs a Vek2Solve and returns its report. solvedShown stays set, so the
-// caller can show the result before clearing it.
-SolveOutcome solveCrossword(Crossword& crossword, wxWindow* window, bool allowTrials,
+// The solve entry of a document: shows the solving state on the document,
+// runs a Vek2Solve and returns its report. The solving run stays shown, so
+// the caller can show the result before ending it (Vek2Doc::endSolving).
+SolveOutcome solveCrossword(Vek2Doc& document, wxWindow* window, bool allowTrials,
                             bool allowEdgeTests, const SolveEnvironment& environment);
 
 } // namespace vek2

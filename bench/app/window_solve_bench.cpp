@@ -32,7 +32,6 @@ Vek2Doc* openPuzzle(const std::string& name) {
     auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(path, wxDOC_SILENT));
     if (doc) {
         wxGetApp().frame()->updateTitle();
-        doc->crossword().updateLines();
         wxYield();
     }
     return doc;
@@ -46,7 +45,7 @@ void BM_SolveAlone(benchmark::State& state, const std::string& name) {
     }
     const Crossword& cw = doc->crossword();
     for (auto _ : state) {
-        SolveRun run(cw.columns, cw.rows, cw.cells, SolveEnvironment{});
+        SolveRun run(cw.columns(), cw.rows(), cw.cells(), SolveEnvironment{});
         benchmark::DoNotOptimize(run.run(nullptr, false, false));
     }
 }
@@ -57,11 +56,10 @@ void BM_SolveInWindow(benchmark::State& state, const std::string& name) {
         state.SkipWithError("puzzle not found");
         return;
     }
-    Crossword& cw = doc->crossword();
     Vek2Canvas* canvas = wxGetApp().frame()->canvas();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(solveCrossword(cw, canvas, false, false, SolveEnvironment{}));
-        cw.solvedShown = false;
+        benchmark::DoNotOptimize(solveCrossword(*doc, canvas, false, false, SolveEnvironment{}));
+        doc->endSolving();
     }
 }
 

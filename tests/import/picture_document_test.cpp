@@ -26,7 +26,7 @@ protected:
         processEvents();
         Vek2Doc* doc = document();
         if (doc)
-            doc->crossword() = picture(rows);
+            doc->setContent(picture(rows));
         return doc;
     }
     TempDir dir;
@@ -49,13 +49,13 @@ TEST_F(PictureDocumentTest, ImportedPictureBecomesAnUnsavedUnmodifiedDocument) {
     EXPECT_EQ(doc, document());
     frame().updateTitle();
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"420", "681"}));
-    EXPECT_FALSE(doc->crossword().linesValid);
+    EXPECT_TRUE(doc->crossword().linesValid()); // the document keeps them current
     EXPECT_EQ(doc->GetFilename(), path);
     EXPECT_EQ(doc->GetTitle(), L"кот.vek");
     EXPECT_FALSE(doc->IsModified());
     EXPECT_FALSE(doc->GetDocumentSaved()); // the first Save asks for a name
     EXPECT_EQ(title(), "кот.vek -- Vek2 23.04");
-    EXPECT_TRUE(doc->crossword().undoList.empty());
+    EXPECT_TRUE(doc->crossword().history().undoCount() == 0u);
 }
 
 TEST_F(PictureDocumentTest, PictureThatCannotBeAFieldMakesNoDocument) {
@@ -72,8 +72,7 @@ TEST_F(PictureDocumentTest, ImportNeverOverwritesTheOpenDocumentOfTheSameName) {
     const wxString path = wxString::FromUTF8(dir.file("photo.vek"));
     Vek2Doc* first = createPictureDocument(docManager(), path, bands(4, 2, {{0, 0, 0}}));
     ASSERT_NE(first, nullptr);
-    first->crossword().setCell(0, 0, 5);
-    first->Modify(true);
+    first->edit([](Crossword& field) { field.setCell(0, 0, 5); });
 
     // The author refuses to close the edited crossword: nothing is imported.
     dialogs.answer(wxID_CANCEL);
@@ -94,7 +93,9 @@ TEST_F(PictureDocumentTest, ImportNeverOverwritesTheOpenDocumentOfTheSameName) {
 TEST_F(PictureDocumentTest, ReplaceColoursOffersTheUsedColoursAndAppliesTheChoice) {
     Vek2Doc* doc = newDocument({"0155", "1005"});
     ASSERT_NE(doc, nullptr);
-    doc->crossword().redoList.push_back(Snapshot{});
+    doc->edit([](Crossword&) {});
+    doc->undo();
+    doc->Modify(false);
     std::vector<std::int32_t> offered;
     std::vector<std::uint8_t> values;
     int width = 0;
@@ -111,9 +112,9 @@ TEST_F(PictureDocumentTest, ReplaceColoursOffersTheUsedColoursAndAppliesTheChoic
     EXPECT_EQ(width, 4);
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"0611", "6001"}));
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->crossword().undoList.size(), 1u);
-    EXPECT_TRUE(doc->crossword().redoList.empty());
-    doc->crossword().undo();
+    EXPECT_EQ(doc->crossword().history().undoCount(), 1u);
+    EXPECT_TRUE(doc->crossword().history().redoCount() == 0u);
+    doc->undo();
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"0155", "1005"}));
 }
 
@@ -131,8 +132,11 @@ TEST_F(PictureDocumentTest, ReplaceColoursThroughTheDialog) {
     }
     // The cancelled choice changed no cell but still counts as an edit.
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"0133", "1003"}));
-    EXPECT_EQ(doc->crossword().undoList.size(), 2u);
-    EXPECT_EQ(doc->crossword().undoList.back().cells, doc->crossword().undoList.front().cells);
+    EXPECT_EQ(doc->crossword().history().undoCount(), 2u);
+    doc->undo();
+    const std::vector<std::string> afterCancel = rowsOf(doc->crossword());
+    doc->undo();
+    EXPECT_EQ(rowsOf(doc->crossword()), afterCancel);
     EXPECT_TRUE(doc->IsModified());
 }
 
@@ -142,7 +146,7 @@ TEST_F(PictureDocumentTest, ReplaceColoursOnAnEmptyFieldDoesNothing) {
     EXPECT_FALSE(doc->replaceColours(chooseColours));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_TRUE(doc->crossword().undoList.empty());
+    EXPECT_TRUE(doc->crossword().history().undoCount() == 0u);
 }
 
 TEST_F(PictureDocumentTest, MoveAreaIsOneUndoableEdit) {
@@ -151,19 +155,19 @@ TEST_F(PictureDocumentTest, MoveAreaIsOneUndoableEdit) {
     doc->moveArea(0, 0, 2, 1, 1, 0);
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"012"}));
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->crossword().undoList.size(), 1u);
+    EXPECT_EQ(doc->crossword().history().undoCount(), 1u);
 
     doc->Modify(false);
     doc->moveArea(1, 0, 2, 1, 0, 0); // nothing moves, still an edit
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"012"}));
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->crossword().undoList.size(), 2u);
+    EXPECT_EQ(doc->crossword().history().undoCount(), 2u);
 
     doc->moveArea(1, 0, 2, 1, 5, 0); // out of the field: lost
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"000"}));
 
     EXPECT_THROW(doc->moveArea(2, 0, 2, 1, 0, 0), ConsistencyError);
-    EXPECT_EQ(doc->crossword().undoList.size(), 3u);
+    EXPECT_EQ(doc->crossword().history().undoCount(), 3u);
 }
 
 } // namespace vek2
