@@ -54,7 +54,7 @@ public:
 
 private:
     struct Step {
-        int width = 0;          // of the field on the other side of the step
+        int width = 0; // of the field on the other side of the step
         int height = 0;
         bool wholeField = false; // packed: the other field, else the cells' exclusive or
         std::size_t rawSize = 0; // bytes of the unpacked cells

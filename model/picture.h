@@ -16,7 +16,9 @@ public:
     // Cell index x + width * y; throws ConsistencyError when it is outside
     // the array (x alone may exceed the row, as long as the index fits).
     int realPos(int x, int y) const;
-    std::uint8_t cell(int x, int y) const { return cells_[static_cast<std::size_t>(realPos(x, y))]; }
+    std::uint8_t cell(int x, int y) const {
+        return cells_[static_cast<std::size_t>(realPos(x, y))];
+    }
 
     void setCell(int x, int y, std::uint8_t value);
     // A width x height field of background cells.

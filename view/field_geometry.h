@@ -22,7 +22,9 @@ struct FieldGeometry {
 
     // Cells the drawing spans: the field and the clue areas.
     wxSize drawingCells() const { return wxSize(width + clueColumns, height + clueRows); }
-    wxSize virtualSize() const { return wxSize(cell * (width + clueColumns), cell * (height + clueRows)); }
+    wxSize virtualSize() const {
+        return wxSize(cell * (width + clueColumns), cell * (height + clueRows));
+    }
     // The pixel of the field's top-left corner.
     wxPoint fieldOrigin() const { return wxPoint(clueColumns * cell, clueRows * cell); }
     // Device rectangle of field cells (x, y) to (x + w, y + h).
