@@ -12,9 +12,11 @@ class wxString;
 namespace vek2 {
 
 // Writes the crossword to path atomically (see saveAtomically: a symbolic
-// link stays a link, permissions stay, a read-only file is refused). Clears
-// solvedShown. Throws CrosswordFileError when the file cannot be written,
-// and ConsistencyError for a cell value above 8; then nothing is written.
+// link stays a link, permissions stay, a read-only file is refused). The
+// picture is written, never a solving run on show, and the crossword's
+// display is left as it is. Throws CrosswordFileError when the file cannot
+// be written, and ConsistencyError for a cell value above 8; then nothing is
+// written.
 void Save(const Crossword& crossword, const wxString& path);
 
 // Reads path into crossword. Only a regular file is read, and only up to the

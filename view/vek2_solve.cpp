@@ -54,10 +54,13 @@ void Vek2Solve::showProgress(double time, bool repaintNow) {
         progress_->Update(refreshCount_ % 100, wxString(), &skipped);
         run_.grid().stop = skipped;
     }
+    if (!repaintNow)
+        return;
+    // The document tells its views, which repaint: only when a repaint is due.
     std::vector<bool> solved;
     run_.solvedMask(solved);
     document_.showSolving(std::move(solved));
-    if (window_ && repaintNow) {
+    if (window_) {
         window_->Refresh(false);
         window_->Update();
         const double finished = now();

@@ -50,7 +50,7 @@ public:
 
 private:
     double now() const;
-    // Updates the dialog, the solved mask and, when due, the canvas.
+    // Updates the dialog and, when due, the solved cells shown and the canvas.
     void showProgress(double now, bool repaintNow);
 
     Vek2Doc& document_;

@@ -8,6 +8,8 @@
 #include "vek2_frm.h"
 #include "vek2_import_colors_dlg.h"
 
+#include <functional>
+
 namespace vek2 {
 
 namespace {
@@ -168,6 +170,82 @@ TEST_F(PictureDocumentTest, MoveAreaIsOneUndoableEdit) {
 
     EXPECT_THROW(doc->moveArea(2, 0, 2, 1, 0, 0), ConsistencyError);
     EXPECT_EQ(doc->crossword().history().undoCount(), 3u);
+}
+
+} // namespace vek2
+
+namespace vek2 {
+
+namespace {
+
+// A second view of the document that only records what it was told.
+class ChangeRecorder : public wxView {
+public:
+    void OnDraw(wxDC*) override {}
+    void OnUpdate(wxView*, wxObject* hint) override { seen.push_back(changeOf(hint)); }
+    std::vector<DocumentChange> seen;
+};
+
+} // namespace
+
+// Every operation of the document tells its views whether the picture (or
+// the marks) changed, with a new revision, or only how it is shown.
+TEST_F(PictureDocumentTest, EveryOperationTellsTheViewsWhatChanged) {
+    Vek2Doc* doc = newDocument({"10", "01"});
+    ASSERT_NE(doc, nullptr);
+    ChangeRecorder recorder;
+    recorder.SetDocument(doc);
+    struct Case {
+        const char* name;
+        std::function<void()> operation;
+        DocumentChange expected;
+    };
+    const Case cases[] = {
+        {"edit", [&] { doc->edit([](Crossword& c) { c.setCell(0, 0, 2); }); },
+         DocumentChange::Picture},
+        {"mark", [&] { doc->edit([](Crossword& c) { c.toggleMixed(true, 0); }); },
+         DocumentChange::Picture},
+        {"undo", [&] { doc->undo(); }, DocumentChange::Picture},
+        {"redo", [&] { doc->redo(); }, DocumentChange::Picture},
+        {"content",
+         [&] {
+             doc->setContent(picture({"11", "01"}));
+         },
+         DocumentChange::Picture},
+        {"digits", [&] { doc->setShowDigits(true); }, DocumentChange::Display},
+        {"difficulty", [&] { doc->setDifficulty(4); }, DocumentChange::Display},
+        {"solving",
+         [&] {
+             doc->showSolving({true, false, false, true});
+         },
+         DocumentChange::Display},
+        {"solved", [&] { doc->endSolving(); }, DocumentChange::Display},
+        {"last solve", [&] { doc->setLastSolve(PictureFindings::Solve::solved); },
+         DocumentChange::Display},
+        {"history", [&] { doc->forgetHistory(); }, DocumentChange::Display},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = doc->crossword().revision();
+        recorder.seen.clear();
+        c.operation();
+        ASSERT_EQ(recorder.seen.size(), 1u) << c.name;
+        EXPECT_EQ(recorder.seen[0], c.expected) << c.name;
+        EXPECT_EQ(doc->crossword().revision() != before, c.expected == DocumentChange::Picture)
+            << c.name;
+    }
+    EXPECT_EQ(doc->crossword().findings().lastSolve, PictureFindings::Solve::solved);
+    EXPECT_EQ(doc->crossword().difficulty(), 4);
+
+    // Findings made before the last change are refused, and nobody is told.
+    PictureFindings stale;
+    stale.revision = doc->crossword().revision() - 1;
+    stale.ambiguous.assign(4, 1);
+    recorder.seen.clear();
+    EXPECT_FALSE(doc->showFindings(stale));
+    EXPECT_TRUE(recorder.seen.empty());
+    EXPECT_FALSE(doc->crossword().findings().mapShown());
+    doc->RemoveView(&recorder);
+    recorder.SetDocument(nullptr);
 }
 
 } // namespace vek2
