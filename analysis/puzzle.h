@@ -22,8 +22,8 @@ struct Puzzle {
     std::size_t cellCount() const { return picture.size(); }
 };
 
-// The crossword's picture and its clue lines, brought up to date first.
-Puzzle puzzleOf(Crossword& crossword);
+// The crossword's picture and its clue lines, which must be current.
+Puzzle puzzleOf(const Crossword& crossword);
 
 // Empty when the lines fit the field (one line per column and row, each as
 // long as the field, blocks of a positive length and colour), else why not

@@ -50,6 +50,7 @@ Vek2Doc* openCluesOnlyPuzzle(wxDocManager& manager, const wxString& path,
     const UniquenessResult& check = solution.check;
     if (solution.verdict == Verdict::multiple) {
         PictureFindings findings;
+        findings.revision = document->crossword().revision();
         findings.ambiguous = check.ambiguous;
         findings.otherSolution = check.otherSolution;
         document->showFindings(findings);

@@ -34,7 +34,7 @@ std::vector<PagePart> partsOf(PrintChoice parts) {
     return {PagePart::Puzzle};
 }
 
-void writePage(Crossword& crossword, const std::string& path, PageFormat format,
+void writePage(const Crossword& crossword, const std::string& path, PageFormat format,
                const PageRequest& page) {
     ExportOptions options;
     options.cellSize = page.cellSize;
@@ -71,7 +71,7 @@ bool isExportPath(const std::string& path) {
     return pageFormatOf(path) || exchangeFormatOf(path);
 }
 
-std::vector<std::string> exportCrossword(Crossword& crossword, const std::string& path,
+std::vector<std::string> exportCrossword(const Crossword& crossword, const std::string& path,
                                          const std::string& name, const PageRequest& page) {
     const auto failed = [&](const std::string& why) {
         return ExportError(

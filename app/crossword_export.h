@@ -32,7 +32,7 @@ bool isExportPath(const std::string& path);
 // name as it was. name: the crossword's name for an interchange file. Returns
 // what the author should know about the file written (what its format could
 // not hold); throws ExportError.
-std::vector<std::string> exportCrossword(Crossword& crossword, const std::string& path,
+std::vector<std::string> exportCrossword(const Crossword& crossword, const std::string& path,
                                          const std::string& name, const PageRequest& page);
 
 } // namespace vek2

@@ -43,14 +43,14 @@ void EditCommands::bindToolStates() {
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             const Vek2Doc* doc = frame_.currentDocument();
-            event.Enable(doc && !doc->crossword().undoList.empty());
+            event.Enable(doc && doc->crossword().history().canUndo());
         },
         idOf(CommandId::Undo));
     frame_.Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             const Vek2Doc* doc = frame_.currentDocument();
-            event.Enable(doc && !doc->crossword().redoList.empty());
+            event.Enable(doc && doc->crossword().history().canRedo());
         },
         idOf(CommandId::Redo));
     frame_.Bind(
@@ -97,9 +97,9 @@ void EditCommands::resize() {
     if (dialog.ShowModal() != wxID_OK)
         return;
     const ResizeFieldDlg::Margins m = dialog.margins();
-    Crossword& cw = doc->crossword();
-    const std::int64_t width = std::int64_t{cw.sizex} + m.left + m.right;
-    const std::int64_t height = std::int64_t{cw.sizey} + m.top + m.bottom;
+    const Crossword& cw = doc->crossword();
+    const std::int64_t width = std::int64_t{cw.sizex()} + m.left + m.right;
+    const std::int64_t height = std::int64_t{cw.sizey()} + m.top + m.bottom;
     if (width <= 0 || height <= 0) {
         showMessage(_(L"Такие поля не оставляют от рисунка ни одной строки или ни одного столбца. "
                       "Размер поля не изменён."),

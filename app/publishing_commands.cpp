@@ -81,7 +81,7 @@ void PublishingCommands::appendItems(wxMenu& menu) {
 
 Vek2Doc* PublishingCommands::publishableDocument() const {
     Vek2Doc* doc = frame_.currentDocument();
-    return doc && doc->crossword().sizex > 0 && doc->crossword().sizey > 0 ? doc : nullptr;
+    return doc && doc->crossword().sizex() > 0 && doc->crossword().sizey() > 0 ? doc : nullptr;
 }
 
 void PublishingCommands::onExport(wxCommandEvent&) {

@@ -37,7 +37,7 @@ void RepairCommands::suggestRepair() {
     Vek2Doc* doc = frame_.documentWithField();
     if (!doc)
         return;
-    Crossword& cw = doc->crossword();
+    const Crossword& cw = doc->crossword();
     RepairOptions options;
     options.allowTrials = frame_.solveWithTrials();
     options.allowEdgeTests = frame_.solveWithEdgeTests();
@@ -83,8 +83,8 @@ void RepairCommands::suggestRepair() {
 
 bool RepairCommands::suggestionsFitPicture() const {
     const Vek2Doc* doc = frame_.currentDocument();
-    return doc && doc->crossword().sizex == suggestedWidth_ &&
-           doc->crossword().cells == suggestedPicture_;
+    return doc && doc->crossword().sizex() == suggestedWidth_ &&
+           doc->crossword().cells() == suggestedPicture_;
 }
 
 void RepairCommands::applySuggestion(std::vector<CellChange> changes) {

@@ -51,14 +51,14 @@ SolveCommands::SolveCommands(Vek2Frm& frame) : frame_(frame) {
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             const Vek2Doc* doc = frame_.currentDocument();
-            event.Enable(doc && !doc->crossword().cells.empty());
+            event.Enable(doc && !doc->crossword().cells().empty());
         },
         idOf(CommandId::CheckUniqueness));
     frame_.Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             const Vek2Doc* doc = frame_.currentDocument();
-            const PictureFindings* f = doc ? &doc->crossword().findings : nullptr;
+            const PictureFindings* f = doc ? &doc->crossword().findings() : nullptr;
             event.Enable(f && f->hasOtherSolution());
             event.Check(f && f->hasOtherSolution() && f->otherShown);
         },
@@ -75,29 +75,22 @@ void SolveCommands::solve() {
     Vek2Doc* doc = frame_.documentWithField();
     if (!doc)
         return;
-    Crossword& cw = doc->crossword();
-    cw.updateLines();
-    const std::string problem = cw.checkCrossword();
+    const std::string problem = doc->crossword().checkCrossword();
     if (!problem.empty()) {
-        doc->UpdateAllViews();
         showMessage(wxString::FromUTF8(problem), _(L"Решение кроссворда"), wxOK | wxICON_ERROR,
                     &frame_);
     } else {
         // The solving run shows the picture's cells, not the other solution.
-        cw.findings.otherShown = false;
+        doc->setOtherShown(false);
         const RunWindow window = frame_.runWindow();
         LongRun run(window, LongRunSettings{_(L"Идет решение")});
-        const SolveOutcome outcome =
-            solveCrossword(cw, run, window, frame_.solveWithTrials(), frame_.solveWithEdgeTests());
+        const SolveOutcome outcome = solveCrossword(*doc, run, window, frame_.solveWithTrials(),
+                                                    frame_.solveWithEdgeTests());
         frame_.runEnded(run);
-        // The one place the difficulty is written from outside the document
-        // (until the document has an operation for it).
-        cw.difficulty = outcome.count;
         if (!outcome.stopped() && !outcome.message)
-            cw.findings.lastSolve =
-                outcome.success ? PictureFindings::Solve::solved : PictureFindings::Solve::unsolved;
+            doc->setLastSolve(outcome.success ? PictureFindings::Solve::solved
+                                              : PictureFindings::Solve::unsolved);
         // The difficulty and the cells found are shown before the report.
-        doc->UpdateAllViews();
         frame_.updateStatus();
         frame_.canvas()->Update();
         // The error that ended the run comes first, in its own box.
@@ -106,8 +99,7 @@ void SolveCommands::solve() {
         showMessage(wxString::FromUTF8(outcome.report), _(L"Решение кроссворда"),
                     wxOK | (outcome.success ? wxICON_INFORMATION : wxICON_ERROR), &frame_);
     }
-    cw.solvedShown = false;
-    doc->UpdateAllViews();
+    doc->endSolving();
 }
 
 void SolveCommands::solveOption(int id) {
@@ -120,12 +112,13 @@ void SolveCommands::solveOption(int id) {
 
 void SolveCommands::checkUniqueness() {
     Vek2Doc* doc = frame_.documentWithField();
-    if (!doc || doc->crossword().cells.empty())
+    if (!doc || doc->crossword().cells().empty())
         return;
-    Crossword& cw = doc->crossword();
+    const Crossword& cw = doc->crossword();
     // A new check starts from the picture; what the last solve said stays.
     PictureFindings findings;
-    findings.lastSolve = cw.findings.lastSolve;
+    findings.revision = cw.revision();
+    findings.lastSolve = cw.findings().lastSolve;
     doc->showFindings(findings);
     frame_.canvas()->Update();
 
@@ -138,7 +131,7 @@ void SolveCommands::checkUniqueness() {
         run.close();
         frame_.runEnded(run);
     }
-    if (result.verdict == Verdict::multiple && result.ambiguous.size() == cw.cells.size()) {
+    if (result.verdict == Verdict::multiple && result.ambiguous.size() == cw.cellCount()) {
         findings.ambiguous = result.ambiguous;
         findings.otherSolution = result.otherSolution;
     }

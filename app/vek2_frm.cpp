@@ -214,7 +214,7 @@ Vek2Doc* Vek2Frm::currentDocument() const {
 
 Vek2Doc* Vek2Frm::documentWithField() const {
     Vek2Doc* doc = currentDocument();
-    return doc && doc->crossword().sizex > 0 && doc->crossword().sizey > 0 ? doc : nullptr;
+    return doc && doc->crossword().sizex() > 0 && doc->crossword().sizey() > 0 ? doc : nullptr;
 }
 
 Vek2View* Vek2Frm::currentView() const {
@@ -242,11 +242,11 @@ void Vek2Frm::documentOpened() {
     Vek2Doc* doc = currentDocument();
     // The digits tool shows the document's state: off for a new one, and
     // right for one that stayed open because the new one never came.
-    toolBar_->ToggleTool(idOf(CommandId::ShowDigits), doc && doc->crossword().showDigits);
+    toolBar_->ToggleTool(idOf(CommandId::ShowDigits), doc && doc->crossword().showDigits());
     toolBar_->Refresh(false);
     if (!doc) {
         clearStatus();
-        canvas_->Refresh();
+        canvas_->showNoView();
         return;
     }
     // A document that was open already keeps its history and zoom: a
@@ -269,11 +269,11 @@ void Vek2Frm::updateStatus() {
         clearStatus();
         return;
     }
-    Crossword& cw = view->crossword();
-    cw.updateLines();
+    const Crossword& cw = view->crossword();
     const wxString text = wxString::Format(
         _(L"Размер: %d x %d\tЦифры: %d x %d\tСложность решения: %d\tНачальная сложность: %d"),
-        cw.sizex, cw.sizey, cw.rowDigits, cw.columnDigits, cw.difficulty, cw.initialDifficulty());
+        cw.sizex(), cw.sizey(), cw.rowDigits(), cw.columnDigits(), cw.difficulty(),
+        cw.initialDifficulty());
     const wxArrayString pieces = wxSplit(text, '\t', '\0');
     wxStatusBar* bar = GetStatusBar();
     int widths[kStatusFields];
@@ -290,12 +290,12 @@ void Vek2Frm::updateStatus() {
 }
 
 void Vek2Frm::viewChanged(Vek2View&) {
-    canvas_->Refresh(false);
+    canvas_->showView();
 }
 
-void Vek2Frm::documentChanged(Vek2View&) {
+void Vek2Frm::documentChanged(Vek2View&, DocumentChange) {
     repair_->checkSuggestions();
-    canvas_->Refresh(false);
+    canvas_->showView();
     // Rewritten once the changes of this moment are done: a drag changes the
     // field at every step, and the clue lines are rebuilt only when needed.
     statusStale_ = true;
@@ -322,7 +322,7 @@ void Vek2Frm::viewClosed(Vek2View&) {
         // No document is open (any more): do not name one that was closed.
         showTitle(nullptr);
         clearStatus();
-        canvas_->Refresh();
+        canvas_->showNoView();
     }
 }
 

@@ -69,7 +69,7 @@ public:
     // ViewHost
     wxWindow* viewFrame() override { return this; }
     void viewChanged(Vek2View& view) override;
-    void documentChanged(Vek2View& view) override;
+    void documentChanged(Vek2View& view, DocumentChange change) override;
     void documentNamed(Vek2View& view) override;
     void viewClosed(Vek2View& view) override;
     const KeyState& keyState() const override;

@@ -42,18 +42,15 @@ void ViewCommands::zoom(ZoomStep step) {
     frame_.settings().setUserscale(userscale);
     if (scale == 0) {
         // Fitted once, for the window as it is now.
-        Crossword& cw = view->crossword();
-        cw.updateLines();
         const wxSize area = frame_.canvas()->fitArea();
-        scale = fitCellSize(area.x, area.y, cw);
+        scale = fitCellSize(area.x, area.y, view->crossword());
     }
     view->setScale(scale);
 }
 
 void ViewCommands::showDigits() {
     if (Vek2Doc* doc = frame_.currentDocument()) {
-        doc->crossword().showDigits = frame_.toolBar()->GetToolToggled(idOf(CommandId::ShowDigits));
-        doc->UpdateAllViews();
+        doc->setShowDigits(frame_.toolBar()->GetToolToggled(idOf(CommandId::ShowDigits)));
     }
 }
 

@@ -71,12 +71,11 @@ bool hasVekExtension(const wxString& path) {
     return dot != wxNOT_FOUND && name.Mid(static_cast<size_t>(dot) + 1) == "vek";
 }
 
-std::string crosswordXml(Crossword& cw, const wxString& baseName) {
-    cw.solvedShown = false;
+std::string crosswordXml(const Crossword& cw, const wxString& baseName) {
     std::string pixels;
-    pixels.reserve(cw.cells.size());
+    pixels.reserve(cw.cells().size());
     bool used[9] = {};
-    for (std::uint8_t v : cw.cells) {
+    for (std::uint8_t v : cw.cells()) {
         if (v > 8)
             throw ConsistencyError("wrong pixel value in Save!");
         pixels.push_back(kAlphabet[v]);
@@ -91,16 +90,16 @@ std::string crosswordXml(Crossword& cw, const wxString& baseName) {
     doc.SetRoot(root);
     root->AddAttribute("version", "2");
     root->AddAttribute("name", xmlSafe(baseName));
-    root->AddAttribute("sizex", wxString::Format("%d", cw.sizex));
-    root->AddAttribute("sizey", wxString::Format("%d", cw.sizey));
+    root->AddAttribute("sizex", wxString::Format("%d", cw.sizex()));
+    root->AddAttribute("sizey", wxString::Format("%d", cw.sizey()));
     root->AddAttribute("usedcolcount", wxString::Format("%d", usedCount));
     root->AddAttribute("usedcolors", kUsedColours);
     if (!pixels.empty())
         root->AddChild(new wxXmlNode(wxXML_TEXT_NODE, "", wxString::FromUTF8(pixels)));
 
     const bool anyAttributes =
-        std::any_of(cw.columns.begin(), cw.columns.end(), hasLineAttributes) ||
-        std::any_of(cw.rows.begin(), cw.rows.end(), hasLineAttributes);
+        std::any_of(cw.columns().begin(), cw.columns().end(), hasLineAttributes) ||
+        std::any_of(cw.rows().begin(), cw.rows().end(), hasLineAttributes);
     if (anyAttributes) {
         auto* lines = new wxXmlNode(wxXML_ELEMENT_NODE, "lines");
         root->AddChild(lines);
@@ -114,12 +113,12 @@ std::string crosswordXml(Crossword& cw, const wxString& baseName) {
                 lines->AddChild(node);
             last = node;
         };
-        for (std::size_t i = 0; i < cw.columns.size(); ++i)
-            if (hasLineAttributes(cw.columns[i]))
-                append(cw.columns[i], i, false);
-        for (std::size_t i = 0; i < cw.rows.size(); ++i)
-            if (hasLineAttributes(cw.rows[i]))
-                append(cw.rows[i], i, true);
+        for (std::size_t i = 0; i < cw.columns().size(); ++i)
+            if (hasLineAttributes(cw.columns()[i]))
+                append(cw.columns()[i], i, false);
+        for (std::size_t i = 0; i < cw.rows().size(); ++i)
+            if (hasLineAttributes(cw.rows()[i]))
+                append(cw.rows()[i], i, true);
     }
 
     wxMemoryOutputStream out;
@@ -130,11 +129,11 @@ std::string crosswordXml(Crossword& cw, const wxString& baseName) {
     return text;
 }
 
-void Save(Crossword& cw, const wxString& path) {
+void Save(const Crossword& cw, const wxString& path) {
     const std::string text = crosswordXml(cw, wxFileName(path).GetName());
     // Hidden numbers beyond all reason (read from a file made by hand) could
     // make a file the reader refuses; better no file than an unreadable one.
-    if (static_cast<std::int64_t>(text.size()) > maxCrosswordFileBytes(cw.sizex, cw.sizey))
+    if (static_cast<std::int64_t>(text.size()) > maxCrosswordFileBytes(cw.sizex(), cw.sizey()))
         throw CrosswordFileError(formatted(tr("Кроссворд не записан в файл %s: получился бы файл "
                                               "больше, чем программа может прочитать."),
                                            quoted(utf8(path)).c_str()));

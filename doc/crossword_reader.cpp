@@ -128,9 +128,18 @@ public:
             std::to_string(XML_GetCurrentColumnNumber(parser_) + 1).c_str()));
     }
 
+    // The marks are given once the lines are built from the whole picture.
     Crossword take() {
-        buildLines();
-        return std::move(crossword_);
+        Crossword crossword;
+        crossword.setPicture(width_, height_, std::move(cells_));
+        crossword.updateLines();
+        for (bool isRow : {false, true}) {
+            std::vector<LineMarks>& marks = isRow ? rowMarks_ : columnMarks_;
+            for (std::size_t i = 0; i < marks.size(); ++i)
+                if (!marks[i].empty())
+                    crossword.setLineMarks(isRow, i, std::move(marks[i]));
+        }
+        return crossword;
     }
 
 private:
@@ -264,16 +273,11 @@ private:
                           std::to_string(fileBytes_).c_str(), std::to_string(limit).c_str()));
             return;
         }
-        crossword_.newField(sides[0], sides[1]);
-    }
-
-    // The lines are built from the pixels when the first line attribute
-    // arrives (the pixel text is then complete) or at the end.
-    void buildLines() {
-        if (linesBuilt_)
-            return;
-        crossword_.updateLines();
-        linesBuilt_ = true;
+        width_ = sides[0];
+        height_ = sides[1];
+        cells_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+        columnMarks_.assign(static_cast<std::size_t>(width_), LineMarks{});
+        rowMarks_.assign(static_cast<std::size_t>(height_), LineMarks{});
     }
 
     static const char* attribute(const char** attributes, const char* name, const char* absent) {
@@ -290,14 +294,13 @@ private:
         const int number = low16(wholeNumber(attribute(attributes, "number", "0")).value_or(0));
         const bool isRow = std::strcmp(attribute(attributes, "isrow", "0"), "1") == 0;
         const bool mixed = std::strcmp(attribute(attributes, "mixed", "0"), "1") == 0;
-        buildLines();
-        std::vector<ClueLine>& lines = isRow ? crossword_.rows : crossword_.columns;
+        std::vector<LineMarks>& lines = isRow ? rowMarks_ : columnMarks_;
         if (number >= static_cast<int>(lines.size()))
             return;
-        ClueLine& line = lines[static_cast<std::size_t>(number)];
+        LineMarks& line = lines[static_cast<std::size_t>(number)];
         line.mixed = mixed;
         const std::string_view hidden = attribute(attributes, "asterisk", "");
-        const std::size_t room = static_cast<std::size_t>(std::max(line.length, 0));
+        const std::size_t room = static_cast<std::size_t>(std::max(isRow ? width_ : height_, 0));
         std::size_t pieceStart = 0;
         while (pieceStart <= hidden.size() && line.asterisk.size() < room) {
             std::size_t pieceEnd = hidden.find('-', pieceStart);
@@ -360,7 +363,7 @@ private:
     void nodeText(const char* s, std::size_t length) {
         if (textRole_ != TextRole::Pixels)
             return;
-        std::vector<std::uint8_t>& cells = crossword_.cells;
+        std::vector<std::uint8_t>& cells = cells_;
         // Characters beyond the field are not read.
         const std::size_t count = std::min(length, cells.size() - nextPixel_);
         for (std::size_t i = 0; i < count; ++i) {
@@ -400,13 +403,16 @@ private:
     int depth_ = 0;
     int rootChildren_ = 0; // nodes of the root met so far
     int linesDepth_ = 0;   // depth of the open lines section, 0 outside it
-    bool linesBuilt_ = false;
     bool textOpen_ = false;
     bool textIsNode_ = false;
     char heldSpace_ = 0;
     TextRole textRole_ = TextRole::Ignored;
     std::size_t nextPixel_ = 0;
-    Crossword crossword_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> cells_;
+    std::vector<LineMarks> columnMarks_; // as the lines section gives them
+    std::vector<LineMarks> rowMarks_;
 };
 
 } // namespace

@@ -6,14 +6,14 @@
 
 namespace vek2 {
 
-ExchangePuzzle exchangePuzzleOf(Crossword& crossword, const std::string& title) {
-    crossword.updateLines();
+ExchangePuzzle exchangePuzzleOf(const Crossword& crossword, const std::string& title) {
+    crossword.requireCurrentLines();
     ExchangePuzzle puzzle;
-    puzzle.width = crossword.sizex;
-    puzzle.height = crossword.sizey;
-    puzzle.columns = crossword.columns;
-    puzzle.rows = crossword.rows;
-    puzzle.cells = crossword.cells;
+    puzzle.width = crossword.sizex();
+    puzzle.height = crossword.sizey();
+    puzzle.columns = crossword.columns();
+    puzzle.rows = crossword.rows();
+    puzzle.cells = crossword.cells();
     puzzle.title = title;
     return puzzle;
 }
@@ -23,8 +23,7 @@ Crossword crosswordOf(const ExchangePuzzle& puzzle) {
                                                            static_cast<std::size_t>(puzzle.height))
         throw std::invalid_argument("crosswordOf: the puzzle has no picture");
     Crossword crossword;
-    crossword.newField(puzzle.width, puzzle.height);
-    crossword.cells = puzzle.cells;
+    crossword.setPicture(puzzle.width, puzzle.height, puzzle.cells);
     crossword.updateLines();
     return crossword;
 }

@@ -32,7 +32,7 @@ struct ExchangePuzzle {
 
 // The crossword's picture and current clue lines (with their mixed and
 // hidden attributes, which the interchange formats cannot hold).
-ExchangePuzzle exchangePuzzleOf(Crossword& crossword, const std::string& title);
+ExchangePuzzle exchangePuzzleOf(const Crossword& crossword, const std::string& title);
 
 // A crossword holding the puzzle's picture, its lines derived from it.
 // Raises std::invalid_argument for a puzzle without a picture.

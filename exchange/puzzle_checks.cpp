@@ -59,15 +59,15 @@ void finishPuzzle(ExchangePuzzle& puzzle, const std::string& fileName, const Lin
     Crossword crossword = crosswordOf(puzzle);
     bool same = true;
     for (std::size_t i = 0; i < puzzle.columns.size() && same; ++i)
-        same = sameClues(puzzle.columns[i], crossword.columns[i]);
+        same = sameClues(puzzle.columns[i], crossword.columns()[i]);
     for (std::size_t i = 0; i < puzzle.rows.size() && same; ++i)
-        same = sameClues(puzzle.rows[i], crossword.rows[i]);
+        same = sameClues(puzzle.rows[i], crossword.rows()[i]);
     if (!same)
         puzzle.notes.push_back(
             formatted(tr("Числа в файле «%s» не совпадают с его рисунком-ответом; взят рисунок."),
                       fileName.c_str()));
-    puzzle.columns = std::move(crossword.columns);
-    puzzle.rows = std::move(crossword.rows);
+    puzzle.columns = std::move(crossword.columns());
+    puzzle.rows = std::move(crossword.rows());
 }
 
 } // namespace vek2

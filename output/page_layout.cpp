@@ -85,14 +85,14 @@ Window clampWindow(const FieldWindow& w, int width, int height) {
 
 } // namespace
 
-PuzzleSheet sheetOf(Crossword& crossword) {
-    crossword.updateLines();
+PuzzleSheet sheetOf(const Crossword& crossword) {
+    crossword.requireCurrentLines();
     PuzzleSheet sheet;
-    sheet.width = crossword.sizex;
-    sheet.height = crossword.sizey;
-    sheet.columns = &crossword.columns;
-    sheet.rows = &crossword.rows;
-    sheet.cells = &crossword.cells;
+    sheet.width = crossword.sizex();
+    sheet.height = crossword.sizey();
+    sheet.columns = &crossword.columns();
+    sheet.rows = &crossword.rows();
+    sheet.cells = &crossword.cells();
     return sheet;
 }
 

@@ -26,8 +26,8 @@ struct PuzzleSheet {
     const std::vector<std::uint8_t>* cells = nullptr;
 };
 
-// The crossword's current clue lines (brought up to date first) and cells.
-PuzzleSheet sheetOf(Crossword& crossword);
+// The crossword's clue lines, which must be current, and cells.
+PuzzleSheet sheetOf(const Crossword& crossword);
 
 enum class PagePart {
     Puzzle, // the blank field with its clues

@@ -14,7 +14,7 @@ constexpr int kMinMarginMm = 10;
 
 } // namespace
 
-CrosswordPrintout::CrosswordPrintout(Crossword& crossword, const std::string& title,
+CrosswordPrintout::CrosswordPrintout(const Crossword& crossword, const std::string& title,
                                      PrintChoice choice, const wxPageSetupDialogData& pageSetup)
     : wxPrintout(wxString::FromUTF8(title)), title_(title), pageSetup_(pageSetup) {
     const PuzzleSheet source = sheetOf(crossword);

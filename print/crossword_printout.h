@@ -29,7 +29,7 @@ public:
     // open. title: UTF-8 headline of every page (the file name), may be
     // empty. The page setup gives the paper's margins; at least 10 mm are
     // kept on every side.
-    CrosswordPrintout(Crossword& crossword, const std::string& title, PrintChoice choice,
+    CrosswordPrintout(const Crossword& crossword, const std::string& title, PrintChoice choice,
                       const wxPageSetupDialogData& pageSetup);
 
     void OnPreparePrinting() override;

@@ -58,7 +58,7 @@ SolveOutcome solveCrossword(const Crossword& cw, const CheckOptions& options) {
     const Clock& clock = options.clock ? *options.clock : steady;
     SolveEnvironment environment;
     environment.clock = &clock;
-    SolveRun run(cw.columns, cw.rows, cw.cells, environment);
+    SolveRun run(cw.columns(), cw.rows(), cw.cells(), environment);
     TimeLimit limit(run.grid(), clock, options.timeLimit);
     return run.run(&limit, options.trials, options.edges);
 }
@@ -101,10 +101,10 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
     if (options.json) {
         JsonObject json;
         json.add("file", path)
-            .add("width", cw.sizex)
-            .add("height", cw.sizey)
-            .add("rowDigits", cw.rowDigits)
-            .add("columnDigits", cw.columnDigits)
+            .add("width", cw.sizex())
+            .add("height", cw.sizey())
+            .add("rowDigits", cw.rowDigits())
+            .add("columnDigits", cw.columnDigits())
             .add("initialDifficulty", cw.initialDifficulty())
             .add("check", check);
         if (solving) {
@@ -123,12 +123,12 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
         if (suggestions)
             addSuggestionsJson(json, *suggestions);
         if (options.clues)
-            json.addRaw("columns", cluesJson(cw.columns)).addRaw("rows", cluesJson(cw.rows));
+            json.addRaw("columns", cluesJson(cw.columns())).addRaw("rows", cluesJson(cw.rows()));
         out << json.str() << '\n';
     } else {
         out << path << '\n'
-            << formatted(tr("Размер: %d x %d"), cw.sizex, cw.sizey) << '\n'
-            << formatted(tr("Цифры: %d x %d"), cw.rowDigits, cw.columnDigits) << '\n'
+            << formatted(tr("Размер: %d x %d"), cw.sizex(), cw.sizey()) << '\n'
+            << formatted(tr("Цифры: %d x %d"), cw.rowDigits(), cw.columnDigits()) << '\n'
             << formatted(tr("Начальная сложность: %d"), cw.initialDifficulty()) << '\n'
             << (check.empty() ? std::string(tr("Проверка пройдена")) : check) << '\n';
         if (solving) {

@@ -14,7 +14,7 @@ UniquenessReport reportUniqueness(Crossword& crossword, double timeLimit) {
     vek2::AnalysisControl control;
     control.timeLimit = timeLimit;
     UniquenessReport report;
-    report.width = crossword.sizex;
+    report.width = crossword.sizex();
     report.result = vek2::checkUniqueness(vek2::puzzleOf(crossword), {}, control);
     return report;
 }

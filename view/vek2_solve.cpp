@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "crossword.h"
 #include "long_run.h"
+#include "vek2_doc.h"
 
 #include <wx/window.h>
 
@@ -21,9 +22,10 @@ SolveEnvironment environmentOf(const LongRun& run, const RunWindow& window) {
 
 } // namespace
 
-Vek2Solve::Vek2Solve(Crossword& crossword, LongRun& run, const RunWindow& window)
-    : crossword_(crossword), longRun_(run), canvas_(window.canvas), clock_(window.clock),
-      run_(crossword.columns, crossword.rows, crossword.cells, environmentOf(run, window)) {}
+Vek2Solve::Vek2Solve(Vek2Doc& document, LongRun& run, const RunWindow& window)
+    : document_(document), longRun_(run), canvas_(window.canvas), clock_(window.clock),
+      run_(document.crossword().columns(), document.crossword().rows(),
+           document.crossword().cells(), environmentOf(run, window)) {}
 
 Vek2Solve::~Vek2Solve() = default;
 
@@ -48,8 +50,13 @@ void Vek2Solve::showProgress(double time, bool report, bool repaintNow) {
     lastShown_ = time;
     if (report)
         longRun_.report(RunStatus{});
-    run_.solvedMask(crossword_.solvedMask);
-    if (canvas_ && repaintNow) {
+    if (!repaintNow)
+        return;
+    // The document tells its views, which repaint: only when a repaint is due.
+    std::vector<bool> solved;
+    run_.solvedMask(solved);
+    document_.showSolving(std::move(solved));
+    if (canvas_) {
         canvas_->Refresh(false);
         canvas_->Update();
         const double finished = now();
@@ -59,17 +66,17 @@ void Vek2Solve::showProgress(double time, bool report, bool repaintNow) {
 
 SolveOutcome Vek2Solve::run(bool allowTrials, bool allowEdgeTests) {
     const SolveOutcome outcome = run_.run(this, allowTrials, allowEdgeTests);
+    document_.setDifficulty(outcome.count);
     showProgress(now(), false, true);
     longRun_.close();
     return outcome;
 }
 
-SolveOutcome solveCrossword(Crossword& crossword, LongRun& run, const RunWindow& window,
+SolveOutcome solveCrossword(Vek2Doc& document, LongRun& run, const RunWindow& window,
                             bool allowTrials, bool allowEdgeTests) {
-    crossword.solvedShown = true;
-    Vek2Solve solve(crossword, run, window);
-    crossword.solvedMask.assign(static_cast<std::size_t>(solve.grid().width) * solve.grid().height,
-                                false);
+    Vek2Solve solve(document, run, window);
+    document.showSolving(std::vector<bool>(
+        static_cast<std::size_t>(solve.grid().width) * solve.grid().height, false));
     return solve.run(allowTrials, allowEdgeTests);
 }
 

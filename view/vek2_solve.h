@@ -10,8 +10,8 @@ class wxWindow;
 
 namespace vek2 {
 
-class Crossword;
 class LongRun;
+class Vek2Doc;
 struct RunWindow;
 
 class Vek2Solve : public Refreshable {
@@ -19,7 +19,7 @@ public:
     // run: shows the progress and holds the stop flag the grid polls;
     // window: the canvas repainted as the run goes on and the clock that
     // paces it.
-    Vek2Solve(Crossword& crossword, LongRun& run, const RunWindow& window);
+    Vek2Solve(Vek2Doc& document, LongRun& run, const RunWindow& window);
     ~Vek2Solve() override;
 
     // Called at every pass of the solving loop: looks at the keyboard, and
@@ -32,7 +32,7 @@ public:
     void refresh() override;
     static constexpr double kRefreshInterval = 0.05;
 
-    // Solves; the difficulty is the outcome's count.
+    // Solves and gives the document the difficulty.
     SolveOutcome run(bool allowTrials, bool allowEdgeTests);
 
     SolveGrid& grid() { return run_.grid(); }
@@ -41,11 +41,11 @@ public:
 
 private:
     double now() const;
-    // Reports to the run (when asked), updates the solved mask and, when
-    // due, the canvas.
+    // Reports to the run (when asked) and, when due, hands the document the
+    // cells found so far and repaints the canvas.
     void showProgress(double now, bool report, bool repaintNow);
 
-    Crossword& crossword_;
+    Vek2Doc& document_;
     LongRun& longRun_;
     wxWindow* canvas_;
     const Clock* clock_; // none: a steady clock
@@ -55,10 +55,10 @@ private:
     SolveRun run_;
 };
 
-// The solve entry of a document: shows the solving state on the crossword
-// and runs a Vek2Solve under run. solvedShown stays set, so the caller can
-// show the result before clearing it.
-SolveOutcome solveCrossword(Crossword& crossword, LongRun& run, const RunWindow& window,
+// The solve entry of a document: shows the solving state on the document
+// and runs a Vek2Solve under run. The solving run stays shown, so the caller
+// can show the result before ending it (Vek2Doc::endSolving).
+SolveOutcome solveCrossword(Vek2Doc& document, LongRun& run, const RunWindow& window,
                             bool allowTrials, bool allowEdgeTests);
 
 } // namespace vek2

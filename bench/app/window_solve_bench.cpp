@@ -33,7 +33,6 @@ Vek2Doc* openPuzzle(const std::string& name) {
     auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(path, wxDOC_SILENT));
     if (doc) {
         wxGetApp().frame()->documentOpened();
-        doc->crossword().updateLines();
         wxYield();
     }
     return doc;
@@ -47,7 +46,7 @@ void BM_SolveAlone(benchmark::State& state, const std::string& name) {
     }
     const Crossword& cw = doc->crossword();
     for (auto _ : state) {
-        SolveRun run(cw.columns, cw.rows, cw.cells, SolveEnvironment{});
+        SolveRun run(cw.columns(), cw.rows(), cw.cells(), SolveEnvironment{});
         benchmark::DoNotOptimize(run.run(nullptr, false, false));
     }
 }
@@ -58,12 +57,11 @@ void BM_SolveInWindow(benchmark::State& state, const std::string& name) {
         state.SkipWithError("puzzle not found");
         return;
     }
-    Crossword& cw = doc->crossword();
     const RunWindow window{wxGetApp().frame()->canvas(), nullptr, nullptr};
     for (auto _ : state) {
         LongRun run(window, LongRunSettings{});
-        benchmark::DoNotOptimize(solveCrossword(cw, run, window, false, false));
-        cw.solvedShown = false;
+        benchmark::DoNotOptimize(solveCrossword(*doc, run, window, false, false));
+        doc->endSolving();
     }
 }
 

@@ -16,8 +16,10 @@ Crossword busyPicture(int side, bool colour) {
     Crossword cw;
     cw.newField(side, side);
     std::mt19937 random(20240613);
-    for (std::uint8_t& cell : cw.cells)
+    std::vector<std::uint8_t> drawn(cw.cellCount());
+    for (std::uint8_t& cell : drawn)
         cell = random() % 2 ? 0 : colour ? static_cast<std::uint8_t>(1 + random() % 4) : 1;
+    cw.setPicture(cw.sizex(), cw.sizey(), std::move(drawn));
     cw.updateLines();
     return cw;
 }

@@ -159,7 +159,7 @@ TEST(Reading, FilesByExtension) {
     const ExchangePuzzle puzzle = exchangePuzzleOf(cw, "t");
     for (const char* name : {"a.xml", "b.NON", "c.Xml"}) {
         writeExchangeFile(puzzle, dir.file(name));
-        EXPECT_EQ(readExchangeFile(dir.file(name)).cells, cw.cells) << name;
+        EXPECT_EQ(readExchangeFile(dir.file(name)).cells, cw.cells()) << name;
     }
     EXPECT_EQ(TempDir::read(dir.file("a.xml")).rfind("<?xml", 0), 0u);
     EXPECT_EQ(TempDir::read(dir.file("b.NON")).rfind("title", 0), 0u);

@@ -102,7 +102,7 @@ Vek2Doc* GuiTest::openPicture(const std::vector<std::string>& rows) {
     auto* doc = dynamic_cast<Vek2Doc*>(docManager().CreateDocument(wxString(), wxDOC_NEW));
     if (!doc)
         return nullptr;
-    doc->crossword() = picture(rows);
+    doc->setContent(picture(rows));
     frame().documentOpened();
     processEvents();
     return doc;

@@ -141,13 +141,13 @@ protected:
     };
     static DocState stateOf(Vek2Doc& doc) {
         return {rowsOf(doc.crossword()), doc.GetFilename(), doc.IsModified(),
-                doc.crossword().undoList.size()};
+                doc.crossword().history().undoCount()};
     }
     static void expectUnchanged(Vek2Doc& doc, const DocState& before) {
         EXPECT_EQ(rowsOf(doc.crossword()), before.rows);
         EXPECT_EQ(doc.GetFilename(), before.file);
         EXPECT_EQ(doc.IsModified(), before.modified);
-        EXPECT_EQ(doc.crossword().undoList.size(), before.undo);
+        EXPECT_EQ(doc.crossword().history().undoCount(), before.undo);
     }
 
     TempDir dir;
@@ -380,7 +380,7 @@ TEST_F(PublishingTest, ExportWritesEachKindAndLeavesTheDocumentAlone) {
                 << c.name;
         } else {
             const ExchangePuzzle back = readExchangeFile(path);
-            EXPECT_EQ(back.cells, picture(stripes(12, 8)).cells) << c.name;
+            EXPECT_EQ(back.cells, picture(stripes(12, 8)).cells()) << c.name;
             EXPECT_TRUE(back.notes.empty());
         }
         expectUnchanged(*doc, before);
@@ -435,8 +435,10 @@ TEST_F(PublishingTest, AFailedExportIsToldAndChangesNothing) {
 TEST_F(PublishingTest, ExportToAnInterchangeFormatTellsWhatItCannotHold) {
     Vek2Doc* doc = openPicture({"1101", "0110"});
     ASSERT_NE(doc, nullptr);
-    doc->crossword().updateLines();
-    doc->crossword().rows[0].mixed = true;
+    doc->edit([](Crossword& field) {
+        field.setLineMarks(true, 0, LineMarks{true, field.rows()[0].asterisk});
+    });
+    doc->Modify(false);
     const std::string path = dir.file("mixed.non");
     answerFile(path, 4);
     command(idOf(CommandId::Export));

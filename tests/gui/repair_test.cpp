@@ -98,7 +98,7 @@ protected:
         frame().repair().setRepairTimeLimit(30);
         GuiTest::TearDown();
     }
-    static Crossword& cw() { return document()->crossword(); }
+    static const Crossword& cw() { return document()->crossword(); }
     static SuggestionList* list() { return frame().repair().suggestionList(); }
     // What the search itself suggests for the current picture.
     static RepairResult expected() {
@@ -156,9 +156,9 @@ TEST_F(RepairTest, TheListShowsTheSuggestionsAndPreviewsTheChosenOne) {
     // The first is chosen and shown; the picture itself is as it was.
     EXPECT_EQ(list()->chosen(), 0);
     EXPECT_EQ(view()->changePreview(), want.suggestions[0].changes);
-    EXPECT_EQ(cw().cells, picture(kAmbiguous).cells);
+    EXPECT_EQ(cw().cells(), picture(kAmbiguous).cells());
     EXPECT_FALSE(document()->IsModified());
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
 
     if (want.suggestions.size() > 1) {
         choose(1);
@@ -168,9 +168,9 @@ TEST_F(RepairTest, TheListShowsTheSuggestionsAndPreviewsTheChosenOne) {
     list()->Close();
     processEvents();
     EXPECT_TRUE(listGone());
-    EXPECT_EQ(cw().cells, picture(kAmbiguous).cells);
+    EXPECT_EQ(cw().cells(), picture(kAmbiguous).cells());
     EXPECT_FALSE(document()->IsModified());
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
 }
 
 TEST_F(RepairTest, ThePreviewFramesTheCellInItsNewColourAtEveryZoom) {
@@ -213,9 +213,9 @@ TEST_F(RepairTest, ApplyIsOneUndoableEditThatMakesTheCrosswordSolvable) {
     Crossword expectedPicture = picture(kAmbiguous);
     for (const CellChange& c : changes)
         expectedPicture.setCell(c.x, c.y, c.colour);
-    EXPECT_EQ(cw().cells, expectedPicture.cells);
+    EXPECT_EQ(cw().cells(), expectedPicture.cells());
     EXPECT_TRUE(document()->IsModified());
-    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_EQ(cw().history().undoCount(), 1u);
 
     // The changed crossword solves by logic alone.
     command(idOf(CommandId::Solve));
@@ -223,8 +223,8 @@ TEST_F(RepairTest, ApplyIsOneUndoableEditThatMakesTheCrosswordSolvable) {
     EXPECT_EQ(dialogs.shown[0].message.rfind("Решение окончено успешно", 0), 0u);
 
     command(idOf(CommandId::Undo));
-    EXPECT_EQ(cw().cells, picture(kAmbiguous).cells);
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_EQ(cw().cells(), picture(kAmbiguous).cells());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
 }
 
 TEST_F(RepairTest, AnyOtherChangeOfThePictureClosesTheList) {
@@ -386,7 +386,7 @@ TEST_F(RepairTest, RealKeysOpenChooseAndCloseTheList) {
     keys.Char(WXK_ESCAPE);
     ASSERT_TRUE(waitUntil([] { return list() == nullptr; }));
     EXPECT_TRUE(view()->changePreview().empty());
-    EXPECT_EQ(cw().cells, picture(kAmbiguous).cells);
+    EXPECT_EQ(cw().cells(), picture(kAmbiguous).cells());
     EXPECT_TRUE(dialogs.shown.empty()); // Escape did not reach the frame
     EXPECT_NE(document(), nullptr);
     // The frame has the keyboard again.
@@ -405,7 +405,7 @@ TEST_F(RepairTest, ADrawingOnTheCanvasClosesTheList) {
     // Cell (2, 1): the list sits at the canvas's top right, away from it.
     mouse.MouseMove(frame().canvas()->ClientToScreen(wxPoint(2 * 30 + 15, 30 + 15)));
     mouse.MouseClick(wxMOUSE_BTN_LEFT);
-    ASSERT_TRUE(waitUntil([] { return !cw().undoList.empty(); }));
+    ASSERT_TRUE(waitUntil([] { return cw().history().canUndo(); }));
     EXPECT_TRUE(listGone());
 }
 

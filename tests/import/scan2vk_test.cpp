@@ -426,8 +426,8 @@ TEST_F(Scan2VKTest, ClickOnACandidateEndsTheDialogWithThatCandidate) {
     ASSERT_NE(doc, nullptr);
     frame().documentOpened();
     const Crossword& field = doc->crossword();
-    ASSERT_EQ(field.sizex, 55);
-    ASSERT_EQ(field.sizey, 55);
+    ASSERT_EQ(field.sizex(), 55);
+    ASSERT_EQ(field.sizey(), 55);
     for (int y = 0; y < 55; y += 9) {
         EXPECT_EQ(field.cell(5, y), 1);
         EXPECT_EQ(field.cell(27, y), 2);

@@ -40,7 +40,7 @@ bool havePuzzles() {
 std::multiset<std::string> clueNumbers(Crossword& cw) {
     cw.updateLines();
     std::multiset<std::string> numbers;
-    for (const auto* lines : {&cw.columns, &cw.rows})
+    for (const auto* lines : {&cw.columns(), &cw.rows()})
         for (const ClueLine& line : *lines)
             for (int a = 0; a < static_cast<int>(line.blocks.size()); ++a)
                 numbers.insert(clueText(line.digitAt(a).length));
@@ -167,7 +167,7 @@ TEST(PageFiles, SvgIsWellFormedWithOneLinePerGridLineAndOneTextPerNumber) {
             exportPages(sheetOf(cw), PageFormat::Svg, {PagePart::Puzzle}, options);
         const XmlSummary xml = readXml(svg);
         EXPECT_EQ(xml.elements.at("line"),
-                  (cw.sizex + 1) + (cw.sizey + 1) + cw.rowDigits + cw.columnDigits)
+                  (cw.sizex() + 1) + (cw.sizey() + 1) + cw.rowDigits() + cw.columnDigits())
             << name;
         // One text per number, plus the title.
         std::multiset<std::string> expected = clueNumbers(cw);
@@ -229,8 +229,8 @@ TEST(PageFiles, PdfHasTheCluesAsTextAndOnePagePerPart) {
 TEST(PageFiles, PngSizeFollowsTheCellSizeAndTheGridIsCrisp) {
     Crossword cw = picture({"1100110", "0110011", "1011101"});
     cw.updateLines();
-    const int across = cw.rowDigits + cw.sizex;
-    const int down = cw.columnDigits + cw.sizey;
+    const int across = cw.rowDigits() + cw.sizex();
+    const int down = cw.columnDigits() + cw.sizey();
     for (int cell : {8, 24, 40}) {
         ExportOptions options;
         options.cellSize = cell;
@@ -243,22 +243,22 @@ TEST(PageFiles, PngSizeFollowsTheCellSizeAndTheGridIsCrisp) {
         EXPECT_EQ(image.at(0, 0), 0xffffffu);
         // Across the middle of the blank field: only pure black and white,
         // thin lines one pixel wide and the medium line at column 5 two.
-        const int y = (cw.columnDigits + 1 + 1) * cell + cell / 2;
+        const int y = (cw.columnDigits() + 1 + 1) * cell + cell / 2;
         int black = 0;
-        for (int x = (cw.rowDigits + 1) * cell + 3; x < (across + 1) * cell - 3; ++x) {
+        for (int x = (cw.rowDigits() + 1) * cell + 3; x < (across + 1) * cell - 3; ++x) {
             const std::uint32_t p = image.at(x, y);
             EXPECT_TRUE(p == 0 || p == 0xffffff) << std::hex << p;
             black += p == 0;
         }
-        EXPECT_EQ(black, (cw.sizex - 1) + 1) << cell;
+        EXPECT_EQ(black, (cw.sizex() - 1) + 1) << cell;
     }
     // The answer: the middle of a black cell is black.
     ExportOptions options;
     options.cellSize = 10;
     const Image answer =
         decodePng(exportPages(sheetOf(cw), PageFormat::Png, {PagePart::Answer}, options));
-    EXPECT_EQ(answer.at((cw.rowDigits + 1) * 10 + 5, (cw.columnDigits + 1) * 10 + 5), 0u);
-    EXPECT_EQ(answer.at((cw.rowDigits + 1 + 2) * 10 + 5, (cw.columnDigits + 1) * 10 + 5),
+    EXPECT_EQ(answer.at((cw.rowDigits() + 1) * 10 + 5, (cw.columnDigits() + 1) * 10 + 5), 0u);
+    EXPECT_EQ(answer.at((cw.rowDigits() + 1 + 2) * 10 + 5, (cw.columnDigits() + 1) * 10 + 5),
               0xffffffu);
 }
 
@@ -275,6 +275,7 @@ TEST(PageFiles, RefusedRequests) {
     // An image of gigabytes is refused with a message, not attempted.
     Crossword big;
     big.newField(4000, 4000);
+    big.updateLines();
     ExportOptions large;
     large.cellSize = 100;
     try {

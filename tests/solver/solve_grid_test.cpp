@@ -12,12 +12,12 @@ namespace vek2 {
 namespace {
 
 SolveGrid gridOf(const Crossword& cw) {
-    return SolveGrid(cw.columns, cw.rows, cw.cells);
+    return SolveGrid(cw.columns(), cw.rows(), cw.cells());
 }
 
 bool equalsPicture(const SolveGrid& grid, const Crossword& cw) {
-    for (std::size_t i = 0; i < cw.cells.size(); ++i)
-        if (grid.cells[i] != static_cast<SolCell>(cw.cells[i]))
+    for (std::size_t i = 0; i < cw.cells().size(); ++i)
+        if (grid.cells[i] != static_cast<SolCell>(cw.cells()[i]))
             return false;
     return true;
 }
@@ -49,7 +49,7 @@ const std::vector<std::string> kDancer = {"01100", "01101", "00101", "01110", "1
 
 TEST(SolveGrid, BuildsOneLineSolverPerColumnAndRow) {
     Crossword cw = picture({"110", "011"});
-    cw.rows[1].mixed = true;
+    cw.setLineMarks(true, 1, LineMarks{true, cw.rows()[1].asterisk});
     SolveGrid grid = gridOf(cw);
     EXPECT_EQ(grid.width, 3u);
     EXPECT_EQ(grid.height, 2u);
@@ -145,7 +145,7 @@ TEST(SolveGrid, SkipAndTheOutsideStopFlagStopTheRun) {
 
 TEST(SolveGrid, AColourCrosswordWithAMixedLineEndsWithItsMessage) {
     Crossword cw = picture({"120", "021", "201"});
-    cw.rows[0].mixed = true;
+    cw.setLineMarks(true, 0, LineMarks{true, cw.rows()[0].asterisk});
     SolveGrid grid = gridOf(cw);
     int refreshes = 0;
     Refresher count([&] { ++refreshes; });

@@ -116,7 +116,7 @@ TEST(PuzzleConvert, EveryFormatToEveryOther) {
             EXPECT_EQ(run.status, kConvertDone) << chain[i] << " -> " << chain[i + 1] << run.err;
             EXPECT_TRUE(run.err.empty()) << run.err;
         }
-        EXPECT_EQ(loadVek(dir.file(chain.back())).cells, original.cells);
+        EXPECT_EQ(loadVek(dir.file(chain.back())).cells(), original.cells());
     }
     // The title of an interchange file is the input's name, made UTF-8.
     EXPECT_NE(TempDir::read(dir.file("a.xml")).find("<title>start</title>"), std::string::npos);
@@ -168,8 +168,8 @@ TEST(PuzzleConvert, CluesOnlyAndLosses) {
 
     // Mixed lines and hidden numbers are said to be lost.
     Crossword cw = picture(kPicture);
-    cw.rows[1].mixed = true;
-    cw.columns[0].asterisk = {0};
+    cw.setLineMarks(true, 1, LineMarks{true, cw.rows()[1].asterisk});
+    cw.setLineMarks(false, 0, LineMarks{cw.columns()[0].mixed, {0}});
     Save(cw, wxString::FromUTF8(dir.file("m.vek")));
     const Outcome lossy = convert({dir.file("m.vek"), dir.file("m.non")});
     EXPECT_EQ(lossy.status, kConvertDone);
@@ -177,7 +177,7 @@ TEST(PuzzleConvert, CluesOnlyAndLosses) {
     EXPECT_NE(lossy.err.find("скрытые числа"), std::string::npos) << lossy.err;
     // .vek to .vek keeps them.
     EXPECT_EQ(convert({dir.file("m.vek"), dir.file("m2.vek")}).status, kConvertDone);
-    EXPECT_TRUE(loadVek(dir.file("m2.vek")).rows[1].mixed);
+    EXPECT_TRUE(loadVek(dir.file("m2.vek")).rows()[1].mixed);
 
     // Merged colours are told but do not fail.
     const std::string reds =
@@ -191,5 +191,5 @@ TEST(PuzzleConvert, CluesOnlyAndLosses) {
     const Outcome merged = convert({reds, dir.file("r.vek")});
     EXPECT_EQ(merged.status, kConvertDone);
     EXPECT_NE(merged.err.find("стали одним цветом палитры"), std::string::npos) << merged.err;
-    EXPECT_EQ(loadVek(dir.file("r.vek")).cells, (std::vector<std::uint8_t>{4, 4}));
+    EXPECT_EQ(loadVek(dir.file("r.vek")).cells(), (std::vector<std::uint8_t>{4, 4}));
 }
