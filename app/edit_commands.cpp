@@ -136,7 +136,7 @@ void EditCommands::colour(wxCommandEvent& event) {
 
 void EditCommands::moveSelection(int dx, int dy) {
     if (Vek2View* view = frame_.currentView())
-        view->moveSelection(dx, dy);
+        view->nudgeSelection(dx, dy);
 }
 
 } // namespace vek2

@@ -15,7 +15,8 @@ public:
 
     void undo();
     void redo();
-    // Moves the selected area by whole cells (the arrow keys).
+    // Moves the selected area by whole cells (the arrow keys); a move that
+    // changes no cell is no edit.
     void moveSelection(int dx, int dy);
 
 private:

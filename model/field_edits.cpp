@@ -109,6 +109,25 @@ void Picture::moveArea(int x, int y, int w, int h, int dx, int dy) {
         cells_[static_cast<std::size_t>(m.index)] = m.value;
 }
 
+bool Picture::moveChangesCells(int x, int y, int w, int h, int dx, int dy) const {
+    if (w <= 0 || h <= 0 || (dx == 0 && dy == 0))
+        return false;
+    // A cell of the destination takes the value of its source; a cell of the
+    // source outside the destination becomes background.
+    for (int sy = y; sy < y + h; ++sy)
+        for (int sx = x; sx < x + w; ++sx) {
+            const std::uint8_t value = cell(sx, sy);
+            const int tx = sx + dx, ty = sy + dy;
+            if (tx >= 0 && ty >= 0 && tx < width_ && ty < height_ && cell(tx, ty) != value)
+                return true;
+            const bool insideDestination =
+                sx >= x + dx && sx < x + dx + w && sy >= y + dy && sy < y + dy + h;
+            if (!insideDestination && value != 0)
+                return true;
+        }
+    return false;
+}
+
 void Picture::applyColourMap(const std::vector<std::int32_t>& map,
                              const std::vector<std::uint8_t>& values) {
     for (std::size_t i = 0; i < cells_.size() && i < values.size(); ++i)

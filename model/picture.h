@@ -38,6 +38,10 @@ public:
     // Moves the rectangle (x, y, w, h) by (dx, dy); the vacated cells become
     // background and cells moved outside the field are lost.
     void moveArea(int x, int y, int w, int h, int dx, int dy);
+    // Whether that move would change any cell's value (a rectangle inside
+    // the field); an empty one, or background moved over background, would
+    // not.
+    bool moveChangesCells(int x, int y, int w, int h, int dx, int dy) const;
     // Every cell i becomes the palette index map[values[i]].
     void applyColourMap(const std::vector<std::int32_t>& map,
                         const std::vector<std::uint8_t>& values);

@@ -90,7 +90,7 @@ void Vek2View::fillFromDragCell() {
     document()->edit([&](Crossword& cw) { cw.fill(from.x, from.y, colour, keepOutline); });
 }
 
-void Vek2View::moveSelection(int dx, int dy) {
+bool Vek2View::limitMove(int& dx, int& dy) const {
     const Crossword& cw = crossword();
     const int width = cw.sizex();
     const int height = cw.sizey();
@@ -98,7 +98,7 @@ void Vek2View::moveSelection(int dx, int dy) {
     // A selection made before the field shrank may reach past it.
     if (width <= 0 || height <= 0 || s.x < 0 || s.y < 0 || s.width < 0 || s.height < 0 ||
         s.x + s.width > width || s.y + s.height > height)
-        return;
+        return false;
     if (-dx > s.x)
         dx = -s.x;
     if (-dy > s.y)
@@ -107,8 +107,26 @@ void Vek2View::moveSelection(int dx, int dy) {
         dx = width - s.width - s.x;
     if (s.y + s.height + dy > height)
         dy = height - s.height - s.y;
+    return true;
+}
+
+void Vek2View::moveSelection(int dx, int dy) {
+    if (!limitMove(dx, dy))
+        return;
+    const wxRect s = editing_.selection;
     editing_.selection.Offset(dx, dy);
     document()->moveArea(s.x, s.y, s.width, s.height, dx, dy);
+}
+
+void Vek2View::nudgeSelection(int dx, int dy) {
+    if (!limitMove(dx, dy) || (dx == 0 && dy == 0))
+        return;
+    const wxRect s = editing_.selection;
+    editing_.selection.Offset(dx, dy);
+    if (crossword().picture().moveChangesCells(s.x, s.y, s.width, s.height, dx, dy))
+        document()->moveArea(s.x, s.y, s.width, s.height, dx, dy);
+    else
+        changed(); // the marquee moves over cells that stay as they are
 }
 
 } // namespace vek2

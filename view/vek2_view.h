@@ -79,6 +79,10 @@ public:
     // undoable edit (also for an offset of 0). A selection that no longer
     // lies inside the field is left alone.
     void moveSelection(int dx, int dy);
+    // The arrow keys: the same move, but one that changes no cell (nothing
+    // selected, the area at the border, background over background) is no
+    // edit; the selection still follows the offset that was possible.
+    void nudgeSelection(int dx, int dy);
 
     // --- suggested changes ---
     // Cells drawn over the field in their new colour, framed; the picture
@@ -99,6 +103,9 @@ private:
     // under the pixel, or with lineWide toggles its line's mixed flag. False
     // when the pixel is over no number (over no clue area with lineWide).
     bool toggleClueMark(wxPoint position, int scrollX, int scrollY, bool lineWide);
+    // Limits a move of the selection to the field; false when the selection
+    // no longer lies inside it.
+    bool limitMove(int& dx, int& dy) const;
     void press(bool inside, bool rightButton);
     void release(bool shiftDown);
     void drawRectangle();

@@ -408,8 +408,8 @@ TEST_F(EditingTest, ArrowKeysMoveTheSelectionUpToTheFieldsEdge) {
         EXPECT_EQ(view()->editing().selection, selection) << key;
     }
     EXPECT_EQ(rowsOf(cw()), (Rows{"000000", "011000", "011000", "000000"}));
-    // Every key press is an edit, also where nothing could move.
-    EXPECT_EQ(cw().history().undoCount(), 6u);
+    // Only the presses that moved the area are edits.
+    EXPECT_EQ(cw().history().undoCount(), 4u);
     EXPECT_TRUE(document()->IsModified());
 }
 

@@ -93,6 +93,36 @@ TEST_F(RealKeysTest, EscapeAsksToSaveAgainAfterTheQuestionWasCancelled) {
     EXPECT_TRUE(document()->IsModified());
 }
 
+// An arrow key that moves nothing is no edit: nothing selected, an area at
+// the border, background moved over background. Only a real move is.
+TEST_F(RealKeysTest, ArrowKeysThatChangeNoCellAreNoEdit) {
+    // The keys before it have arrived once a zoom key after them has.
+    const auto typeAndSettle = [&](std::initializer_list<int> arrows) {
+        const int scale = view()->scale();
+        for (int key : arrows)
+            keys.Char(key);
+        keys.Char(scale % 2 ? '+' : '-');
+        ASSERT_TRUE(waitUntil([&] { return view()->scale() != scale; }));
+    };
+    const std::vector<std::string> before = rowsOf(cw());
+    typeAndSettle({WXK_LEFT, WXK_UP, WXK_RIGHT, WXK_DOWN}); // nothing selected
+    view()->select(wxRect(0, 0, 2, 1));                     // "11" in the corner
+    typeAndSettle({WXK_LEFT, WXK_UP});
+    view()->select(wxRect(1, 2, 1, 1)); // "0" over "0"
+    typeAndSettle({WXK_DOWN});
+    EXPECT_EQ(view()->editing().selection, wxRect(1, 3, 1, 1)) << "the selection follows";
+    EXPECT_EQ(rowsOf(cw()), before);
+    EXPECT_EQ(cw().history().undoCount(), 0u);
+    EXPECT_FALSE(document()->IsModified());
+    EXPECT_EQ(frame().GetTitle().Find('*'), wxNOT_FOUND);
+
+    view()->select(wxRect(0, 0, 2, 1));
+    typeAndSettle({WXK_DOWN});
+    EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"0000", "1110", "0011", "1001"}));
+    EXPECT_EQ(cw().history().undoCount(), 1u);
+    EXPECT_TRUE(document()->IsModified());
+}
+
 // Started without a document, as after a plain start of the program.
 TEST(RealKeysWithoutDocument, ArrowKeysAskForNoEmptyRepaint) {
     wxGetApp().docManager()->CloseDocuments(true);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace vek2 {
 
 using Rows = std::vector<std::string>;
@@ -108,6 +110,36 @@ TEST(FieldEdits, MoveAreaOverlappingItselfKeepsEveryCellInEveryDirection) {
         cw.moveArea(c.x, c.y, c.w, c.h, c.dx, c.dy);
         EXPECT_EQ(rowsOf(cw), c.after) << c.dx << "," << c.dy;
     }
+}
+
+// The arrow keys ask before a move whether it would change anything; the
+// answer must be what the move itself does, on many small pictures mostly of
+// background, with areas moved partly over themselves and out of the field.
+TEST(FieldEdits, MoveChangesCellsTellsWhetherTheMoveChangesAnyCell) {
+    std::mt19937 random(2207);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    int changing = 0;
+    for (int round = 0; round < 4000; ++round) {
+        const int width = 1 + below(5), height = 1 + below(5);
+        Picture field;
+        field.newField(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (below(4) == 0)
+                    field.setCell(x, y, static_cast<std::uint8_t>(1 + below(2)));
+        const int x = below(width), y = below(height);
+        const int w = below(width - x + 1), h = below(height - y + 1);
+        const int dx = below(7) - 3, dy = below(7) - 3;
+        Picture moved = field;
+        moved.moveArea(x, y, w, h, dx, dy);
+        const bool changes = moved.cells() != field.cells();
+        changing += changes;
+        ASSERT_EQ(field.moveChangesCells(x, y, w, h, dx, dy), changes)
+            << "round " << round << ": " << width << " x " << height << ", area " << x << "," << y
+            << " " << w << " x " << h << " by " << dx << "," << dy;
+    }
+    EXPECT_GT(changing, 400); // both answers were asked for often
+    EXPECT_LT(changing, 3600);
 }
 
 } // namespace vek2
