@@ -66,9 +66,7 @@ wxXmlNode* lineElement(const ClueLine& line, std::size_t number, bool isRow) {
 } // namespace
 
 bool hasVekExtension(const wxString& path) {
-    const wxString name = wxFileName(path).GetFullName();
-    const int dot = name.Find('.', true);
-    return dot != wxNOT_FOUND && name.Mid(static_cast<size_t>(dot) + 1) == "vek";
+    return isVekFileName(utf8(path));
 }
 
 std::string crosswordXml(Crossword& cw, const wxString& baseName) {
@@ -145,11 +143,13 @@ void Save(Crossword& cw, const wxString& path) {
     saveAtomically(target, utf8(path), text);
 }
 
-void Load(Crossword& cw, const wxString& path) {
+std::vector<std::string> Load(Crossword& cw, const wxString& path) {
     wxLogNull quiet; // the toolkit's own messages are replaced by ours
     const std::string shown = utf8(path);
     InputFile file(systemPath(path), shown);
-    cw = readCrossword(file, shown);
+    ReadCrossword read = readCrosswordFile(file, shown);
+    cw = std::move(read.crossword);
+    return std::move(read.repairs);
 }
 
 } // namespace vek2
