@@ -19,11 +19,11 @@ namespace {
 constexpr int kSatisfiable = 10;
 constexpr int kUnsatisfiable = 20;
 
-// The solver's memory per literal of the clauses (clauses, watches and the
-// variables' data; the peak of the whole process measured on random
-// pictures of 60 x 60 to 150 x 150 over the literals: 58 to 60 bytes), with
-// room for the clauses it learns.
-constexpr long long kBytesPerLiteral = 72;
+// The solver's memory per literal of the clauses: its clauses, watches and
+// the variables' data, and what it learns while it searches (peak of the
+// whole process over the literals, measured on random pictures of 60 x 60
+// to 150 x 150 through a complete map or two minutes of it: 90 to 112).
+constexpr long long kBytesPerLiteral = 112;
 // The work of the first turn of each search for another solution: conflicts
 // of the call over all open cells, windows searched, cells asked one by one
 // and the conflicts of each. Every turn that ends undecided is followed by

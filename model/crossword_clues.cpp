@@ -119,6 +119,9 @@ void Crossword::updateLines() {
 }
 
 std::string Crossword::checkCrossword() {
+    // A field without cells has nothing to publish.
+    if (sizex <= 0 || sizey <= 0)
+        return tr("Поле пустое!");
     updateLines();
     // A line has no coloured cell when it has no block, and no background
     // cell when its blocks cover it; the lines answer this without the cells.
