@@ -127,14 +127,6 @@ bool BlockPositions::operator==(const BlockPositions& other) const {
     return same;
 }
 
-int BlockPositions::retain(const CellBits& allowed) {
-    const int before = count_;
-    for (std::size_t w = 0; w < words_.size(); ++w)
-        words_[w] &= allowed.bitsFrom(base_ + static_cast<int>(w * 64));
-    recount();
-    return before - count_;
-}
-
 void BlockPositions::recount() {
     count_ = 0;
     for (std::uint64_t bits : words_)

@@ -53,8 +53,22 @@ public:
     // The same set of positions.
     bool operator==(const BlockPositions& other) const;
 
-    // Keeps the positions whose bit is set in `allowed`; returns how many went.
-    int retain(const CellBits& allowed);
+    // Keeps the positions whose bit is set in `allowed`; returns how many
+    // went, each of which is passed to dropped(p) after it went.
+    template <typename F> int retain(const CellBits& allowed, F&& dropped) {
+        const int before = count_;
+        for (std::size_t w = 0; w < words_.size(); ++w) {
+            const std::uint64_t was = words_[w];
+            words_[w] = was & allowed.bitsFrom(base_ + static_cast<int>(w * 64));
+            for (std::uint64_t gone = was & ~words_[w]; gone; gone &= gone - 1)
+                dropped(base_ + static_cast<int>(w * 64) + __builtin_ctzll(gone));
+        }
+        recount();
+        return before - count_;
+    }
+    int retain(const CellBits& allowed) {
+        return retain(allowed, [](int) {});
+    }
 
     // Calls f(a, b) for every maximal run a, a + 1, ..., b of positions.
     template <typename F> void forEachRun(F&& f) const {

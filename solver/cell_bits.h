@@ -19,6 +19,9 @@ public:
     // Sets every bit from `from` up to, not including, `to`.
     void setRange(int from, int to);
     void set(int i) { words_[static_cast<std::size_t>(i) / 64] |= std::uint64_t{1} << (i % 64); }
+    void clear(int i) {
+        words_[static_cast<std::size_t>(i) / 64] &= ~(std::uint64_t{1} << (i % 64));
+    }
     bool test(int i) const {
         return i >= 0 && i < length_ && (words_[static_cast<std::size_t>(i) / 64] >> (i % 64) & 1);
     }

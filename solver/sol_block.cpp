@@ -1,6 +1,7 @@
 #include "sol_block.h"
 
 #include "consistency_error.h"
+#include "cover_counts.h"
 
 #include <algorithm>
 
@@ -28,6 +29,8 @@ void SolBlock::removeChecked(int p, bool last) {
         throw ConsistencyError(last ? "remove real Position in removeLastPos!"
                                     : "remove real Position in removePos!");
     positions.erase(p);
+    if (cover_)
+        cover_->dropStart(*this, p);
     if (positions.empty())
         throw ConsistencyError(
             last ? "wrong solution: no possible positions remained after remove last!"
@@ -50,9 +53,25 @@ void SolBlock::removeLastPos() {
     removeChecked(positions.last(), true);
 }
 
+void SolBlock::dropUnchecked(int p) {
+    if (!positions.contains(p))
+        return;
+    positions.erase(p);
+    if (cover_)
+        cover_->dropStart(*this, p);
+}
+
 void SolBlock::setTruePos(int p) {
     if (truePos != -1 && truePos != p)
         throw ConsistencyError("set wrong pos in setTruePos!");
+    if (cover_) {
+        positions.forEach([&](int q) {
+            if (q != p)
+                cover_->dropStart(*this, q);
+        });
+        if (!positions.contains(p))
+            cover_->addStart(*this, p);
+    }
     positions.clear();
     positions.add(p);
     cursor_ = p;
@@ -136,11 +155,17 @@ bool SolBlock::filterPositions(const std::vector<SolCell>& cells, const CellBits
             if (p < truePos && !allowed.test(p))
                 doomed.push_back(p);
         });
-        for (int p : doomed)
+        for (int p : doomed) {
             positions.erase(p);
+            if (cover_)
+                cover_->dropStart(*this, p);
+        }
         throw ConsistencyError("remove real Position in removePos!");
     }
-    positions.retain(allowed);
+    if (cover_)
+        positions.retain(allowed, [&](int p) { cover_->dropStart(*this, p); });
+    else
+        positions.retain(allowed);
     if (before > 0 && positions.empty())
         throw ConsistencyError("wrong solution: no possible positions remained after remove!");
 
@@ -149,7 +174,10 @@ bool SolBlock::filterPositions(const std::vector<SolCell>& cells, const CellBits
         const int l = positions.last();
         for (int i = l + 1; i < length && i < f + maxLength; ++i)
             if (cellAt(i) == kEmpty) {
+                const int was = maxLength;
                 maxLength = std::min(i - f, maxLength);
+                if (cover_ && maxLength != was)
+                    cover_->shortened(*this, was);
                 break;
             }
     }

@@ -30,6 +30,7 @@ SolLine::SolLine(const ClueLine& clue, const std::vector<SolCell>& author, bool 
         if (blocks[j].positions.empty())
             break; // the clue does not fit its line
     }
+    blocks.countCover(length);
 }
 
 std::shared_ptr<SolLineBase> SolLine::clone() const {
@@ -37,18 +38,15 @@ std::shared_ptr<SolLineBase> SolLine::clone() const {
 }
 
 void SolLine::copyFrom(const SolLineBase& other, bool keepChecks) {
-    const auto& line = static_cast<const SolLine&>(other);
-    assignBase(line, keepChecks);
-    hasVarLength = line.hasVarLength;
+    *this = static_cast<const SolLine&>(other);
+    if (!keepChecks)
+        dropChecks();
+}
+
+void SolLine::dropChecks() {
+    SolLineBase::dropChecks();
     // The rules of a trial always run in full.
-    if (checkSolution) {
-        fastAt_ = line.fastAt_;
-        slowAt_ = line.slowAt_;
-    } else {
-        fastAt_.valid = slowAt_.valid = false;
-    }
-    lastClean_ = line.lastClean_;
-    lastCleanCells_ = line.lastCleanCells_;
+    fastAt_.valid = slowAt_.valid = false;
 }
 
 int SolLine::orderKey() const {

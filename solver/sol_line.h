@@ -12,6 +12,7 @@ class SolLine : public SolLineBase {
 public:
     SolLine(const ClueLine& clue, const std::vector<SolCell>& solution, bool isRow, int number);
     SolLine(const SolLine& other) = default;
+    SolLine& operator=(const SolLine& other) = default;
     std::shared_ptr<SolLineBase> clone() const override;
     void copyFrom(const SolLineBase& other, bool keepChecks) override;
 
@@ -36,6 +37,7 @@ public:
     bool hasVarLength = false;
 
 private:
+    void dropChecks();
     // What a block's starts looked like: positions only shrink, so an equal
     // shape means equal positions.
     struct BlockShape {
@@ -71,15 +73,7 @@ private:
     bool fastRules(const std::vector<unsigned>* only);
     bool slowRules(const std::vector<unsigned>* only);
     // The slow rules one by one.
-    struct Span {
-        int from, to; // cells from .. to - 1
-    };
-    void emptyUncoveredCells(const std::vector<unsigned>* only);
-    Span coverRegion(const std::vector<unsigned>& only, const CellBits& emptied);
-    void markCoveredCells(const Span& region, bool inRegionOnly);
-    // Every cell of the region that is not empty is marked covered.
-    bool coversRegion(const Span& region) const;
-    void spreadStarts(const SolBlock& block, std::vector<std::uint64_t>& covered) const;
+    void emptyUncoveredCells();
     // With a mask, only the filled cells whose bit is set in it.
     void extendFillsLeft(const std::vector<std::uint64_t>* mask);
     void extendFillsRight(const std::vector<std::uint64_t>* mask);

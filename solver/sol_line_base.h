@@ -3,9 +3,9 @@
 // far, the author's cells of that line (for the self-checks) and the blocks
 // with their possible starts. The solving driver owns one per column and one
 // per row and calls the virtual operations below.
+#include "block_list.h"
 #include "cell_bits.h"
 #include "cell_index.h"
-#include "sol_block.h"
 #include "sol_cell.h"
 
 #include <memory>
@@ -23,15 +23,13 @@ public:
     // solution: the author's cells of the line; all cells start unknown.
     SolLineBase(const std::vector<SolCell>& solution, bool isRow, int number);
     SolLineBase(const SolLineBase& other);
-    SolLineBase& operator=(const SolLineBase&) = delete;
 
     virtual ~SolLineBase();
     // A copy made by the copy constructor of the line's own class.
     virtual std::shared_ptr<SolLineBase> clone() const = 0;
     // Becomes such a copy of other, a line of the same class, keeping the
     // storage it has where it is large enough; without keepChecks, a copy
-    // for a trial, with the self-checks off and without what only lines
-    // with them on use.
+    // for a trial, with the self-checks off.
     virtual void copyFrom(const SolLineBase& other, bool keepChecks) = 0;
     // Derives cells from the blocks and their positions; true when it set one.
     virtual bool updateLine() = 0;
@@ -80,8 +78,7 @@ public:
     std::shared_ptr<const std::vector<SolCell>> solution;
     bool checkSolution = true;
     int length = 0;
-    std::vector<SolBlock> blocks;
-    std::vector<int> coverage; // scratch of the coverage rule
+    BlockList blocks;
 
     // Known cells written over with another value.
     unsigned long overwrites() const { return overwrites_; }
@@ -113,11 +110,6 @@ public:
         ++resets_;
     }
     unsigned long cellsVersion() const { return cellsVersion_; }
-    // The cells that became empty since the last call.
-    void takeEmptied(CellBits& out) {
-        out = emptied_;
-        emptied_.reset(length);
-    }
     // The cells that became filled since the last call (kept for the rules'
     // runs on part of the line, which trials never make).
     void takeFilled(CellBits& out) {
@@ -155,9 +147,6 @@ protected:
         ColourCells colourCells;
         std::vector<Allowed> allowed;
         CellBits blockAllowed; // those of one short block, in its words only
-        std::vector<std::uint64_t> covered;
-        std::vector<std::uint64_t> region;
-        CellBits emptied;
         CellBits filled;
         // The cells where the extension rules may find something new.
         std::vector<std::uint64_t> triggerMask;
@@ -193,8 +182,10 @@ protected:
         std::shared_ptr<Scratch> data_;
     };
     Scratch& scratch() const { return scratch_.data(); }
-    // The copy assignment behind copyFrom.
-    void assignBase(const SolLineBase& other, bool keepChecks);
+    // Lines are copied whole, by the classes' own copy assignment.
+    SolLineBase& operator=(const SolLineBase&) = default;
+    // A trial's copy: the self-checks go off for good.
+    void dropChecks() { checkSolution = false; }
     const CellIndex& cellIndex() const { return index_; }
 
     // filterPositions on every block, sharing the work between blocks of one
@@ -214,9 +205,7 @@ private:
     void noteWrite(int pos) {
         ++version_;
         ++cellsVersion_;
-        if (cells[static_cast<std::size_t>(pos)] == kEmpty)
-            emptied_.set(pos);
-        else if (checkSolution && isFilled(cells[static_cast<std::size_t>(pos)]))
+        if (checkSolution && isFilled(cells[static_cast<std::size_t>(pos)]))
             filled_.set(pos);
         if (pos < dirtyFrom_)
             dirtyFrom_ = pos;
@@ -229,7 +218,6 @@ private:
     unsigned long cellsVersion_ = 0;
     unsigned long resets_ = 0;
     unsigned long overwrites_ = 0;
-    CellBits emptied_;
     CellBits filled_;
     CellIndex index_;
     // Cells written since the positions were last filtered against them.
