@@ -70,6 +70,44 @@ void BlockPositions::erase(int p) {
         last_ = atOrBefore(p - 1);
 }
 
+void BlockPositions::eraseBelow(int x) {
+    if (count_ == 0 || x <= first_)
+        return;
+    if (x > last_) {
+        clear();
+        return;
+    }
+    const int offset = x - base_;
+    const std::size_t word = static_cast<std::size_t>(offset) / 64;
+    for (std::size_t w = 0; w < word; ++w) {
+        count_ -= __builtin_popcountll(words_[w]);
+        words_[w] = 0;
+    }
+    const std::uint64_t below = (std::uint64_t{1} << (offset % 64)) - 1;
+    count_ -= __builtin_popcountll(words_[word] & below);
+    words_[word] &= ~below;
+    first_ = atOrAfter(x);
+}
+
+void BlockPositions::eraseAbove(int x) {
+    if (count_ == 0 || x >= last_)
+        return;
+    if (x < first_) {
+        clear();
+        return;
+    }
+    const int offset = x - base_;
+    const std::size_t word = static_cast<std::size_t>(offset) / 64;
+    for (std::size_t w = word + 1; w < words_.size(); ++w) {
+        count_ -= __builtin_popcountll(words_[w]);
+        words_[w] = 0;
+    }
+    const std::uint64_t above = offset % 64 == 63 ? 0 : ~std::uint64_t{0} << (offset % 64 + 1);
+    count_ -= __builtin_popcountll(words_[word] & above);
+    words_[word] &= ~above;
+    last_ = atOrBefore(x);
+}
+
 int BlockPositions::atOrAfter(int p) const {
     if (count_ == 0 || p > last_)
         return kNone;

@@ -21,6 +21,9 @@ public:
     // added before.
     void addRun(int from, int to);
     void erase(int p);
+    // Erase every position below x, or above x.
+    void eraseBelow(int x);
+    void eraseAbove(int x);
     void clear();
 
     int size() const { return count_; }

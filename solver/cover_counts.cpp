@@ -3,55 +3,155 @@
 #include "sol_block.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace vek2 {
 
 void CoverCounts::build(const std::vector<SolBlock>& blocks, int length) {
     length_ = std::max(length, 0);
     const std::size_t n = static_cast<std::size_t>(length_);
-    // Every start adds one over its reach: a running sum of the ends.
-    std::vector<std::int64_t> steps(n + 1, 0);
     empty_.reset(length_);
-    for (const SolBlock& block : blocks)
+    // What each block reaches is a union of intervals: a running sum of
+    // their ends.
+    std::vector<int> steps(n + 1, 0);
+    for (const SolBlock& block : blocks) {
+        int reached = 0;
         block.positions.forEach([&](int s) {
-            int from = 0, to = 0;
-            reach(block, s, from, to);
+            const int from = std::max({s, 0, reached});
+            const int to = reachEnd(block, s);
             if (from < to) {
                 ++steps[static_cast<std::size_t>(from)];
                 --steps[static_cast<std::size_t>(to)];
+                reached = to;
             }
         });
+    }
     count_.assign(n, 0);
     zero_.reset(length_);
-    std::int64_t running = 0;
+    int running = 0;
     for (std::size_t i = 0; i < n; ++i) {
         running += steps[i];
-        count_[i] = static_cast<std::uint32_t>(running);
+        count_[i] = static_cast<std::uint16_t>(running);
         if (running == 0)
             zero_.set(static_cast<int>(i));
     }
 }
 
-void CoverCounts::reach(const SolBlock& block, int start, int& from, int& to) const {
-    from = std::max(start, 0);
-    if (block.maxLength <= 0 || from >= length_) {
-        to = from;
-        return;
-    }
-    to = static_cast<int>(std::min<long>(static_cast<long>(start) + block.maxLength, length_));
-    if (block.fixedLength())
-        to = std::min(to, nextEmpty(from));
-    to = std::max(to, from);
+int CoverCounts::reachEnd(const SolBlock& block, int s) const {
+    const int from = std::max(s, 0);
+    if (block.maxLength <= 0 || from >= length_)
+        return from;
+    const int to =
+        static_cast<int>(std::min<long>(static_cast<long>(s) + block.maxLength, length_));
+    if (!block.fixedLength())
+        return std::max(to, from);
+    return firstEmptyIn(from, to);
 }
 
-void CoverCounts::addReach(const SolBlock& block, int start, int delta) {
-    int from = 0, to = 0;
-    reach(block, start, from, to);
-    add(from, to, delta);
+int CoverCounts::firstEmptyIn(int from, int to) const {
+    for (int cell = from; cell < to;) {
+        const std::size_t w = static_cast<std::size_t>(cell) / 64;
+        const std::uint64_t bits = empty_.wordAt(w) >> (cell % 64);
+        if (bits)
+            return std::min(cell + __builtin_ctzll(bits), to);
+        cell = static_cast<int>(w * 64) + 64;
+    }
+    return std::max(to, from);
+}
+
+void CoverCounts::dropStart(const SolBlock& block, int s) {
+    const BlockPositions& starts = block.positions;
+    // The neighbours of a start at either end are known without a search.
+    const bool none = starts.empty();
+    const int before = none || s < starts.first() ? BlockPositions::kNone
+                       : s > starts.last()        ? starts.last()
+                                                  : starts.atOrBefore(s - 1);
+    const int after = none || s > starts.last() ? BlockPositions::kNone
+                      : s < starts.first()      ? starts.first()
+                                                : starts.atOrAfter(s + 1);
+    changeStart(block, s, before, after, -1);
+}
+
+void CoverCounts::dropStarts(const SolBlock& block, const std::vector<int>& gone) {
+    // Taken in ascending order, each start's neighbours are the start left
+    // before it and the next of those that went or stayed. Within a run of
+    // neighbouring starts that went, a start's reach beyond itself is the
+    // next one's: only its own cell can have been lost, where the start left
+    // before the run does not reach.
+    const std::size_t n = gone.size();
+    for (std::size_t k = 0; k < n;) {
+        std::size_t last = k;
+        while (last + 1 < n && gone[last + 1] == gone[last] + 1)
+            ++last;
+        const int before = block.positions.atOrBefore(gone[k] - 1);
+        if (last > k) {
+            const int beforeEnd = before == BlockPositions::kNone ? 0 : reachEnd(block, before);
+            const bool fixed = block.fixedLength();
+            const int to = std::min(gone[last], length_);
+            for (int s = std::max({gone[k], beforeEnd, 0}); s < to; ++s)
+                if (!fixed || !empty_.test(s))
+                    add(s, s + 1, -1);
+        }
+        const int s = gone[last];
+        int after = block.positions.atOrAfter(s + 1);
+        if (last + 1 < n && (after == BlockPositions::kNone || gone[last + 1] < after))
+            after = gone[last + 1];
+        changeStart(block, s, before, after, -1);
+        k = last + 1;
+    }
+}
+
+void CoverCounts::dropBelow(const SolBlock& block, int x) {
+    // The starts that stay reach nothing below the first of them, and all
+    // that the starts going reach from there on.
+    const int first = block.positions.atOrAfter(x);
+    dropReach(block, block.positions.first(), x - 1, 0,
+              first == BlockPositions::kNone ? length_ : first);
+}
+
+void CoverCounts::dropAbove(const SolBlock& block, int x) {
+    // Beyond the last start that stays, a cell is reached from the latest
+    // start at or before it.
+    const int last = block.positions.atOrBefore(x);
+    dropReach(block, x + 1, block.positions.last(),
+              last == BlockPositions::kNone ? 0 : reachEnd(block, last), length_);
+}
+
+void CoverCounts::dropReach(const SolBlock& block, int from, int to, int covered, int clip) {
+    block.positions.forEachIn(from, to, [&](int s) {
+        const int lo = std::max({s, covered, 0});
+        const int hi = std::min(reachEnd(block, s), clip);
+        if (lo < hi) {
+            add(lo, hi, -1);
+            covered = hi;
+        }
+    });
+}
+
+void CoverCounts::addStart(const SolBlock& block, int s) {
+    changeStart(block, s, block.positions.atOrBefore(s - 1), block.positions.atOrAfter(s + 1), 1);
+}
+
+void CoverCounts::changeStart(const SolBlock& block, int s, int before, int after, int delta) {
+    const int from = std::max(s, 0);
+    const int end = reachEnd(block, s);
+    if (from >= end)
+        return;
+    // The start before reaches on to its own end (an empty cell between
+    // them ends it before s); the start after covers everything of s's
+    // reach from itself on.
+    int lo = from;
+    if (before != BlockPositions::kNone)
+        lo = std::max(lo, std::min(reachEnd(block, before), end));
+    int hi = end;
+    if (after != BlockPositions::kNone)
+        hi = std::min(hi, after);
+    if (lo < hi)
+        add(lo, hi, delta);
 }
 
 void CoverCounts::add(int from, int to, int delta) {
-    std::uint32_t* count = count_.data();
+    std::uint16_t* count = count_.data();
     if (delta < 0) {
         for (int i = from; i < to; ++i)
             if (--count[i] == 0)
@@ -64,12 +164,25 @@ void CoverCounts::add(int from, int to, int delta) {
 }
 
 void CoverCounts::shortened(const SolBlock& block, int was) {
-    block.positions.forEach([&](int s) {
+    // A cell is reached from the latest start at or before it, or from none:
+    // it was lost where it lay between the new and the old length from that
+    // start.
+    int previous = BlockPositions::kNone;
+    const auto lose = [&](int s, int next) {
         const int from = std::max(s + std::max(block.maxLength, 0), std::max(s, 0));
-        const int to = static_cast<int>(std::min<long>(static_cast<long>(s) + was, length_));
+        long to = std::min<long>(static_cast<long>(s) + was, length_);
+        if (next != BlockPositions::kNone)
+            to = std::min<long>(to, next);
         if (from < to)
-            add(from, to, -1);
+            add(from, static_cast<int>(to), -1);
+    };
+    block.positions.forEach([&](int s) {
+        if (previous != BlockPositions::kNone)
+            lose(previous, s);
+        previous = s;
     });
+    if (previous != BlockPositions::kNone)
+        lose(previous, BlockPositions::kNone);
 }
 
 void CoverCounts::takeEmpty(const std::vector<SolBlock>& blocks, const CellIndex& index) {
@@ -84,20 +197,26 @@ void CoverCounts::takeEmpty(const std::vector<SolBlock>& blocks, const CellIndex
 }
 
 void CoverCounts::emptyChanged(const std::vector<SolBlock>& blocks, int e, bool nowEmpty) {
-    // Only fixed-length starts from the counted empty cell before e up to e
-    // reach e; each of them reaches (or reached) on to its length or the
-    // next counted empty cell after e.
+    // Of the starts at or before e, only the latest can reach beyond e (when
+    // no empty cell lies between them); what it reaches from e on that the
+    // next start does not, a fixed-length block loses (or gains back).
     const int after = nextEmpty(e + 1);
-    const int lo = prevEmpty(e - 1) + 1;
+    const int stop = prevEmpty(e - 1);
     const int delta = nowEmpty ? -1 : 1;
     for (const SolBlock& block : blocks) {
-        if (!block.fixedLength() || block.maxLength <= 0 || block.positions.empty())
-            continue;
         const int length = block.maxLength;
-        if (block.positions.first() > e || block.positions.last() + length <= e)
+        if (!block.fixedLength() || length <= 0 || block.positions.empty() ||
+            block.positions.first() > e || block.positions.last() + length <= e)
             continue;
-        block.positions.forEachIn(std::max(e - length + 1, lo), e,
-                                  [&](int s) { add(e, std::min(s + length, after), delta); });
+        const int p = block.positions.atOrBefore(e);
+        if (p == BlockPositions::kNone || p <= stop || p + length <= e)
+            continue;
+        int to = std::min(p + length, after);
+        const int q = block.positions.atOrAfter(e + 1);
+        if (q != BlockPositions::kNone)
+            to = std::min(to, q);
+        if (e < to)
+            add(e, to, delta);
     }
     if (nowEmpty)
         empty_.set(e);
@@ -121,7 +240,7 @@ int CoverCounts::nextEmpty(int from) const {
 }
 
 int CoverCounts::prevEmpty(int from) const {
-    if (from < 0)
+    if (from < 0 || length_ == 0)
         return -1;
     from = std::min(from, length_ - 1);
     std::size_t w = static_cast<std::size_t>(from) / 64;

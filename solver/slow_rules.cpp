@@ -63,7 +63,7 @@ bool SolLine::slowRules(const std::vector<unsigned>* only) {
 // A cell that no start of any block reaches is empty.
 void SolLine::emptyUncoveredCells() {
     const CellIndex& ix = cellIndex();
-    const CoverCounts& cover = blocks.cover(ix);
+    const CoverCounts& cover = coverCounts();
     forEachCell(
         0, length, [&](std::size_t w) { return ix.inLine(w) & cover.uncovered(w) & ~ix.empty(w); },
         [&](int i) { put(i, kEmpty, "updateLineSlow 1"); });

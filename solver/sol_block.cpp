@@ -53,6 +53,33 @@ void SolBlock::removeLastPos() {
     removeChecked(positions.last(), true);
 }
 
+bool SolBlock::cutBelow(int x) {
+    // The starts below the true one go before its removal is refused.
+    const bool refused = truePos != -1 && truePos < x && positions.contains(truePos);
+    const int limit = refused ? truePos : x;
+    if (cover_)
+        cover_->dropBelow(*this, limit);
+    positions.eraseBelow(limit);
+    if (refused)
+        throw ConsistencyError("remove real Position in removePos!");
+    if (positions.empty())
+        throw ConsistencyError("wrong solution: no possible positions remained after remove!");
+    return true;
+}
+
+bool SolBlock::cutAbove(int x) {
+    const bool refused = truePos != -1 && truePos > x && positions.contains(truePos);
+    const int limit = refused ? truePos : x;
+    if (cover_)
+        cover_->dropAbove(*this, limit);
+    positions.eraseAbove(limit);
+    if (refused)
+        throw ConsistencyError("remove real Position in removeLastPos!");
+    if (positions.empty())
+        throw ConsistencyError("wrong solution: no possible positions remained after remove last!");
+    return true;
+}
+
 void SolBlock::dropUnchecked(int p) {
     if (!positions.contains(p))
         return;
@@ -65,11 +92,13 @@ void SolBlock::setTruePos(int p) {
     if (truePos != -1 && truePos != p)
         throw ConsistencyError("set wrong pos in setTruePos!");
     if (cover_) {
-        positions.forEach([&](int q) {
-            if (q != p)
+        const bool had = positions.contains(p);
+        for (int q = positions.first(); q != BlockPositions::kNone; q = positions.after(q))
+            if (q != p) {
+                positions.erase(q);
                 cover_->dropStart(*this, q);
-        });
-        if (!positions.contains(p))
+            }
+        if (!had)
             cover_->addStart(*this, p);
     }
     positions.clear();
@@ -162,10 +191,14 @@ bool SolBlock::filterPositions(const std::vector<SolCell>& cells, const CellBits
         }
         throw ConsistencyError("remove real Position in removePos!");
     }
-    if (cover_)
-        positions.retain(allowed, [&](int p) { cover_->dropStart(*this, p); });
-    else
+    if (cover_) {
+        std::vector<int>& doomed = cover_->scratch();
+        doomed.clear();
+        positions.retain(allowed, [&](int p) { doomed.push_back(p); });
+        cover_->dropStarts(*this, doomed);
+    } else {
         positions.retain(allowed);
+    }
     if (before > 0 && positions.empty())
         throw ConsistencyError("wrong solution: no possible positions remained after remove!");
 

@@ -65,6 +65,10 @@ public:
     int removePos();
     void removeFirstPos();
     void removeLastPos();
+    // As many removeFirstPos as leave no start below x, or removeLastPos as
+    // leave none above x, with their checks; true when a start went.
+    bool removeBelow(int x) { return !positions.empty() && positions.first() < x && cutBelow(x); }
+    bool removeAbove(int x) { return !positions.empty() && positions.last() > x && cutAbove(x); }
     // Keeps p as the only position.
     void setTruePos(int p);
     // Removes p without the checks of the solving logic, telling the counts
@@ -97,6 +101,8 @@ public:
     void linkCover(CoverCounts* cover) { cover_ = cover; }
 
 private:
+    bool cutBelow(int x);
+    bool cutAbove(int x);
     // Common checks of every removal; `last` selects the messages of removal
     // from the end.
     void removeChecked(int p, bool last);

@@ -31,6 +31,10 @@ public:
     // The same for other cells of this line, with the walk's buffers given.
     bool isSolvableWith(const std::vector<SolCell>& lineCells, WalkBuffers& buffers) const;
 
+    // How many blocks reach each cell, with the line's empty cells as they
+    // are now.
+    const CoverCounts& coverCounts() { return blocks.cover(cellIndex()); }
+
     // Least number of empty cells between block i-1 and block i (i >= 1).
     int gap(unsigned i) const { return blocks[i - 1].colour == blocks[i].colour ? 1 : 0; }
 
