@@ -69,11 +69,12 @@ std::vector<int> SolLine::colourMasks() const {
             if (blocks[e].colour != c)
                 continue;
             const int len = blocks[e].maxLength;
-            blocks[e].positions.forEach([&](int p) {
-                if (p >= length)
+            // A run of starts reaches from its first to the last one's end.
+            blocks[e].positions.forEachRun([&](int first, int last) {
+                if (first >= length || len <= 0)
                     return;
-                ++reach[static_cast<std::size_t>(std::max(p, 0))];
-                --reach[static_cast<std::size_t>(std::min(p + len, length))];
+                ++reach[static_cast<std::size_t>(std::max(first, 0))];
+                --reach[static_cast<std::size_t>(std::min(last + len, length))];
             });
         }
         int running = 0;

@@ -19,7 +19,8 @@ public:
     bool updateLine() override;
     bool prunePositions() override;
     bool checkVariants() override;
-    bool testEdge(const Lines& parallel, const Lines& crossing) override;
+    bool testEdge(const Lines& parallel, const Lines& crossing,
+                  const StopCheck& stopAsked = {}) override;
     int orderKey() const override;
     std::vector<int> colourMasks() const override;
     bool applyColourMasks(const std::vector<int>& masks) override;

@@ -19,7 +19,7 @@ SolLineBase::SolLineBase(const SolLineBase& other) = default;
 
 SolLineBase::~SolLineBase() = default;
 
-bool SolLineBase::testEdge(const Lines&, const Lines&) {
+bool SolLineBase::testEdge(const Lines&, const Lines&, const StopCheck&) {
     return false;
 }
 

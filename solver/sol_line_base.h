@@ -8,6 +8,7 @@
 #include "cell_index.h"
 #include "sol_cell.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +40,11 @@ public:
     virtual bool checkVariants() = 0;
     // Edge probing with the help of the neighbouring lines: it reads this
     // line, the kEdgeDepth parallel lines next to it and the clues of the
-    // crossing lines.
-    virtual bool testEdge(const Lines& parallel, const Lines& crossing);
+    // crossing lines. It asks stopAsked (when given) between two starts and
+    // ends early when told to.
+    using StopCheck = std::function<bool()>;
+    virtual bool testEdge(const Lines& parallel, const Lines& crossing,
+                          const StopCheck& stopAsked = {});
     static constexpr int kEdgeDepth = 4;
     // Key in the driver's queue: smaller keys are handled first.
     virtual int orderKey() const = 0;

@@ -20,6 +20,10 @@ namespace vek2 {
 
 class SolveGrid {
 public:
+    // How often a long step asks the refresher whether to stop (and lets the
+    // window show its progress), in seconds of the environment's clock.
+    static constexpr double kPollInterval = 0.05;
+
     // picture: the author's cells, row by row, width = columns.size().
     SolveGrid(const std::vector<ClueLine>& columns, const std::vector<ClueLine>& rows,
               const std::vector<std::uint8_t>& picture);
@@ -69,6 +73,21 @@ public:
     bool sameTrialState(const SolveGrid& other) const;
 
 private:
+    // The stop checks of one solving run, shared by its trials: every long
+    // loop polls, and a poll calls the refresher once kPollInterval has
+    // passed since the last call.
+    struct Poll {
+        SolveGrid* root = nullptr; // the grid whose stop flag counts
+        Refreshable* refresher = nullptr;
+        const Clock* clock = nullptr;
+        double last = 0;
+    };
+    Poll* poll_ = nullptr;
+    // Polls; true when the run is to stop.
+    bool stopAsked();
+    // The same without calling the refresher.
+    bool stopRequested() const { return poll_ ? poll_->root->stop : stop; }
+
     // Spare line objects of trial grids, by line id: a trial changes most
     // lines it reaches, and filling an old copy costs less than a new one.
     struct LinePool {

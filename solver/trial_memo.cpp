@@ -121,7 +121,12 @@ bool SolveGrid::impliedBySettled(const std::pair<int, int>& assumed, std::size_t
         if (!holds(*settled.grid))
             continue;
         if (!settled.refuted.empty()) {
-            if (!settled.grid->dropStarts(settled.refuted)) {
+            settled.grid->poll_ = poll_;
+            const bool dropped = settled.grid->dropStarts(settled.refuted);
+            settled.grid->poll_ = nullptr;
+            if (stopRequested())
+                return false;
+            if (!dropped) {
                 settledTrials_.erase(settledTrials_.begin() + static_cast<std::ptrdiff_t>(t));
                 continue;
             }

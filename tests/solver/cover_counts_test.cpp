@@ -81,8 +81,8 @@ TEST(CoverCounts, EqualARecountAfterRandomRemovals) {
                     break;
                 }
                 case 2:
-                    block.setCursor(block.positions.nth(below(
-                        static_cast<unsigned>(std::max(block.positions.size(), 1)))));
+                    block.setCursor(block.positions.nth(
+                        below(static_cast<unsigned>(std::max(block.positions.size(), 1)))));
                     block.removePos();
                     break;
                 case 3:
