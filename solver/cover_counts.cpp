@@ -15,10 +15,12 @@ void CoverCounts::build(const std::vector<SolBlock>& blocks, int length) {
     // their ends.
     std::vector<int> steps(n + 1, 0);
     for (const SolBlock& block : blocks) {
+        // With no cell known a run of starts reaches from its first to the
+        // last one's end.
         int reached = 0;
-        block.positions.forEach([&](int s) {
-            const int from = std::max({s, 0, reached});
-            const int to = reachEnd(block, s);
+        block.positions.forEachRun([&](int first, int last) {
+            const int from = std::max({first, 0, reached});
+            const int to = std::max(reachEnd(block, last), from);
             if (from < to) {
                 ++steps[static_cast<std::size_t>(from)];
                 --steps[static_cast<std::size_t>(to)];

@@ -41,8 +41,8 @@ bool SolLine::slowRules(const std::vector<unsigned>* only) {
             work.triggerMask[w] = work.filled.wordAt(w);
         for (unsigned b : *only) {
             const BlockShape& was = slowAt_.shapes[b];
-            markRange(work.triggerMask, std::max(was.first, 0),
-                      std::min(was.last + std::max(was.maxLength, 1), length));
+            markRange(work.triggerMask, std::max<int>(was.first, 0),
+                      std::min(was.last + std::max<int>(was.maxLength, 1), length));
         }
         mask = &work.triggerMask;
     }

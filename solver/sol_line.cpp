@@ -9,6 +9,7 @@ SolLine::SolLine(const ClueLine& clue, const std::vector<SolCell>& author, bool 
     : SolLineBase(author, row, lineNumber) {
     const std::vector<bool> hiddenBlocks = clue.hiddenBlocks();
     const std::vector<int> longest = clue.maxBlockLengths();
+    blocks.reserve(clue.blocks.size());
     for (std::size_t i = 0; i < clue.blocks.size(); ++i) {
         const ClueBlock& c = clue.blocks[i];
         const bool hidden = hiddenBlocks[i];

@@ -45,8 +45,9 @@ private:
     void dropChecks();
     // What a block's starts looked like: positions only shrink, so an equal
     // shape means equal positions.
+    // Starts, sizes and lengths stay within a line of at most 4096 cells.
     struct BlockShape {
-        int first, last, size, maxLength;
+        std::int16_t first, last, size, maxLength;
         bool operator==(const BlockShape& o) const {
             return first == o.first && last == o.last && size == o.size && maxLength == o.maxLength;
         }

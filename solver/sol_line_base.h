@@ -68,6 +68,9 @@ public:
             noteWrite(pos);
         }
     }
+    // Works in the same storage as other from now on (the lines of one grid
+    // run one at a time).
+    void shareScratch(const SolLineBase& other) { scratch_ = other.scratch_; }
     // For trials: fixes the first block with more than one and more than k
     // positions at its k-th position.
     void assumePosition(int k);

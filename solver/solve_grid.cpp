@@ -46,6 +46,15 @@ SolveGrid::SolveGrid(const std::vector<ClueLine>& columns, const std::vector<Clu
             author[x] = pictureAt(x, y);
         rowLines.push_back(makeLine(rows[y], author, true, static_cast<int>(y)));
     }
+    // One working storage for all lines, instead of one grown to each
+    // line's size and kept.
+    const SolLineBase* first = width > 0    ? columnLines.front().get()
+                               : height > 0 ? rowLines.front().get()
+                                            : nullptr;
+    for (const auto* lines : {&columnLines, &rowLines})
+        for (const std::shared_ptr<SolLineBase>& line : *lines)
+            if (first && line.get() != first)
+                line->shareScratch(*first);
     cells.assign(static_cast<std::size_t>(width) * height, kUnknown);
     colourPuzzle =
         std::any_of(picture.begin(), picture.end(), [](std::uint8_t v) { return v > 1; });

@@ -15,7 +15,8 @@
 
 int main(int argc, char** argv) {
     wxInitializer toolkit;
-    if (argc != 4 || (std::strcmp(argv[1], "random") != 0 && std::strcmp(argv[1], "checker") != 0)) {
+    if (argc != 4 ||
+        (std::strcmp(argv[1], "random") != 0 && std::strcmp(argv[1], "checker") != 0)) {
         std::fprintf(stderr, "big_field random|checker SIDE FILE.vek\n");
         return 2;
     }
