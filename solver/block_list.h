@@ -48,6 +48,12 @@ public:
         link();
     }
     bool countsCover() const { return counted_; }
+    // The blocks tell no counts any more (a trial's copy).
+    void stopCounting() {
+        counted_ = false;
+        for (SolBlock& block : *this)
+            block.linkCover(nullptr);
+    }
     // The counts with the line's empty cells taken in.
     const CoverCounts& cover(const CellIndex& index) {
         cover_.takeEmpty(*this, index);

@@ -202,23 +202,27 @@ void CoverCounts::emptyChanged(const std::vector<SolBlock>& blocks, int e, bool 
     // Of the starts at or before e, only the latest can reach beyond e (when
     // no empty cell lies between them); what it reaches from e on that the
     // next start does not, a fixed-length block loses (or gains back).
-    const int after = nextEmpty(e + 1);
-    const int stop = prevEmpty(e - 1);
-    const int delta = nowEmpty ? -1 : 1;
+    int after = -1, stop = -1; // the counted empty cells around e, once needed
     for (const SolBlock& block : blocks) {
         const int length = block.maxLength;
         if (!block.fixedLength() || length <= 0 || block.positions.empty() ||
             block.positions.first() > e || block.positions.last() + length <= e)
             continue;
         const int p = block.positions.atOrBefore(e);
-        if (p == BlockPositions::kNone || p <= stop || p + length <= e)
+        if (p == BlockPositions::kNone || p + length <= e)
+            continue;
+        if (after < 0) {
+            after = nextEmpty(e + 1);
+            stop = prevEmpty(e - 1);
+        }
+        if (p <= stop)
             continue;
         int to = std::min(p + length, after);
         const int q = block.positions.atOrAfter(e + 1);
         if (q != BlockPositions::kNone)
             to = std::min(to, q);
         if (e < to)
-            add(e, to, delta);
+            add(e, to, nowEmpty ? -1 : 1);
     }
     if (nowEmpty)
         empty_.set(e);

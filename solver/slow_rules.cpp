@@ -63,6 +63,14 @@ bool SolLine::slowRules(const std::vector<unsigned>* only) {
 // A cell that no start of any block reaches is empty.
 void SolLine::emptyUncoveredCells() {
     const CellIndex& ix = cellIndex();
+    if (!blocks.countsCover()) {
+        std::vector<std::uint64_t>& covered = scratch().covered;
+        markCoveredCells(covered);
+        forEachCell(
+            0, length, [&](std::size_t w) { return ix.inLine(w) & ~covered[w] & ~ix.empty(w); },
+            [&](int i) { put(i, kEmpty, "updateLineSlow 1"); });
+        return;
+    }
     const CoverCounts& cover = coverCounts();
     forEachCell(
         0, length, [&](std::size_t w) { return ix.inLine(w) & cover.uncovered(w) & ~ix.empty(w); },

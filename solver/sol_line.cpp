@@ -46,8 +46,9 @@ void SolLine::copyFrom(const SolLineBase& other, bool keepChecks) {
 
 void SolLine::dropChecks() {
     SolLineBase::dropChecks();
-    // The rules of a trial always run in full.
+    // The rules of a trial always run in full, and spread the cover afresh.
     fastAt_.valid = slowAt_.valid = false;
+    blocks.stopCounting();
 }
 
 int SolLine::orderKey() const {

@@ -41,8 +41,9 @@ public:
 
     bool hasVarLength = false;
 
+    void dropChecks() override;
+
 private:
-    void dropChecks();
     // What a block's starts looked like: positions only shrink, so an equal
     // shape means equal positions.
     // Starts, sizes and lengths stay within a line of at most 4096 cells.
@@ -80,6 +81,9 @@ private:
     bool slowRules(const std::vector<unsigned>* only);
     // The slow rules one by one.
     void emptyUncoveredCells();
+    // The cover spread afresh, for lines that count none.
+    void markCoveredCells(std::vector<std::uint64_t>& covered) const;
+    void spreadStarts(const SolBlock& block, std::vector<std::uint64_t>& covered) const;
     // With a mask, only the filled cells whose bit is set in it.
     void extendFillsLeft(const std::vector<std::uint64_t>* mask);
     void extendFillsRight(const std::vector<std::uint64_t>* mask);

@@ -47,14 +47,18 @@ bool SolLineBase::sameTrialState(const SolLineBase& other) const {
         dirtyTo_ != other.dirtyTo_)
         return false;
     // The cover counts follow from the starts, the lengths and the empty
-    // cells they were last cut at.
-    const CellBits& counted = blocks.cover().countedEmpty();
-    const CellBits& otherCounted = other.blocks.cover().countedEmpty();
-    if (counted.length() != otherCounted.length())
+    // cells they were last cut at; a trial's lines count none.
+    if (blocks.countsCover() != other.blocks.countsCover())
         return false;
-    for (std::size_t w = 0; w * 64 < static_cast<std::size_t>(counted.length()); ++w)
-        if (counted.word(w) != otherCounted.word(w))
+    if (blocks.countsCover()) {
+        const CellBits& counted = blocks.cover().countedEmpty();
+        const CellBits& otherCounted = other.blocks.cover().countedEmpty();
+        if (counted.length() != otherCounted.length())
             return false;
+        for (std::size_t w = 0; w * 64 < static_cast<std::size_t>(counted.length()); ++w)
+            if (counted.word(w) != otherCounted.word(w))
+                return false;
+    }
     // The cursors are not compared: every walk sets its block's cursor
     // before it reads it.
     for (std::size_t b = 0; b < blocks.size(); ++b) {

@@ -54,6 +54,10 @@ public:
     // Removes positions that put a block on a cell whose mask lacks its colour.
     virtual bool applyColourMasks(const std::vector<int>& masks) = 0;
 
+    // Makes this line a trial's copy: the self-checks go off for good, with
+    // what only they need.
+    virtual void dropChecks() { checkSolution = false; }
+
     // Writes one cell; with checkSolution on, a value that differs from the
     // author's cell is a fault of the solving logic and throws.
     void setSol(int pos, SolCell value, const char* tag) {
@@ -154,6 +158,7 @@ protected:
         ColourCells colourCells;
         std::vector<Allowed> allowed;
         CellBits blockAllowed; // those of one short block, in its words only
+        std::vector<std::uint64_t> covered;
         CellBits filled;
         // The cells where the extension rules may find something new.
         std::vector<std::uint64_t> triggerMask;
@@ -191,8 +196,6 @@ protected:
     Scratch& scratch() const { return scratch_.data(); }
     // Lines are copied whole, by the classes' own copy assignment.
     SolLineBase& operator=(const SolLineBase&) = default;
-    // A trial's copy: the self-checks go off for good.
-    void dropChecks() { checkSolution = false; }
     const CellIndex& cellIndex() const { return index_; }
 
     // filterPositions on every block, sharing the work between blocks of one

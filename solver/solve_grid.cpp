@@ -123,7 +123,7 @@ SolLineBase& SolveGrid::own(std::size_t id) {
         } else {
             copy = line->clone();
             if (checksOff_)
-                copy->checkSolution = false;
+                copy->dropChecks();
         }
         line = std::move(copy);
     }
