@@ -126,6 +126,7 @@ private:
     };
     struct SettledTrial {
         std::unique_ptr<SolveGrid> grid;
+        std::size_t bytes = 0; // of the lines it holds of its own
         // Lines the trial copied whose cells are all known were not looked
         // at by the single-line step: checked when first needed (0 not yet,
         // 1 every line placeable, 2 not).

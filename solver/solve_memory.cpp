@@ -13,7 +13,7 @@ constexpr std::size_t kBytesPerBlock = 100;
 constexpr std::size_t kBytesPerLine = 700;
 
 std::size_t lineNeed(const ClueLine& line) {
-    std::size_t need = kBytesPerLine + kBytesPerLineCell * static_cast<std::size_t>(line.length);
+    std::size_t need = lineMemoryNeed(line.length, 0);
     long used = 0;
     for (std::size_t b = 0; b < line.blocks.size(); ++b)
         used += line.blocks[b].length + (b > 0 ? 1 : 0);
@@ -25,6 +25,11 @@ std::size_t lineNeed(const ClueLine& line) {
 }
 
 } // namespace
+
+std::size_t lineMemoryNeed(int length, std::size_t blocks) {
+    return kBytesPerLine + kBytesPerLineCell * static_cast<std::size_t>(std::max(length, 0)) +
+           kBytesPerBlock * blocks;
+}
 
 std::size_t solveMemoryNeed(const std::vector<ClueLine>& columns,
                             const std::vector<ClueLine>& rows) {

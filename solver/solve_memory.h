@@ -13,6 +13,14 @@ namespace vek2 {
 // whole program stays within 1 GB at the largest field.
 constexpr std::size_t kSolveMemoryBudget = std::size_t{768} << 20;
 
+// What trials may keep besides: the settled trials kept for their
+// implications give way, oldest first, to stay within it.
+constexpr std::size_t kSettledTrialsBudget = kSolveMemoryBudget / 4;
+
+// The bytes of one line solver of `length` cells and `blocks` blocks whose
+// starts are kept as runs.
+std::size_t lineMemoryNeed(int length, std::size_t blocks);
+
 // An upper bound of the bytes the line solvers of these clues need, with
 // every block's starts kept as bits (as a block whose starts got holes
 // keeps them), trials aside.

@@ -1,9 +1,11 @@
 // One solving run of a big field as the checker makes it, with its costs:
 //   build/bench/solver/solve_limits FILE [TIME_LIMIT] [--trials] [--edges]
+//                                   [--beyond-budget]
 // prints the processor time of reading, of building the solver's grid and of
 // solving, the peak memory of the process, and the longest stretch of
 // processor time between two stop polls (a poll reads the run's clock).
-// Make the fields with big_field.
+// --beyond-budget builds the grid even where a solving run refuses it, to
+// measure the steps on the largest fields. Make the fields with big_field.
 #include "crossword_file.h"
 #include "solve_run.h"
 
@@ -74,10 +76,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     double limit = 0;
-    bool trials = false, edges = false;
+    bool trials = false, edges = false, beyond = false;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--trials") == 0)
             trials = true;
+        else if (std::strcmp(argv[i], "--beyond-budget") == 0)
+            beyond = true;
         else if (std::strcmp(argv[i], "--edges") == 0)
             edges = true;
         else
@@ -90,14 +94,30 @@ int main(int argc, char** argv) {
     GapClock clock;
     vek2::SolveEnvironment environment;
     environment.clock = &clock;
+    std::printf("the solver needs at most %zu MB\n",
+                vek2::solveMemoryNeed(cw.columns, cw.rows) >> 20);
+    if (beyond) {
+        vek2::SolveGrid grid(cw.columns, cw.rows, cw.cells);
+        grid.setEnvironment(environment);
+        const double built = cpuSeconds();
+        Limit stopper(grid, clock, limit);
+        const int count = grid.solve(&stopper, trials, edges);
+        const double solved = cpuSeconds();
+        std::printf("read %.3f s, grid %.3f s, solve %.3f s (difficulty %d), "
+                    "longest between polls %.3f s, peak %ld MB\n",
+                    read - start, built - read, solved - built, count, clock.longest(),
+                    peakKilobytes() / 1024);
+        return 0;
+    }
     vek2::SolveRun run(cw.columns, cw.rows, cw.cells, environment);
     const double built = cpuSeconds();
     Limit stopper(run.grid(), clock, limit);
     const vek2::SolveOutcome outcome = run.run(&stopper, trials, edges);
     const double solved = cpuSeconds();
-    std::printf("read %.3f s, grid %.3f s, solve %.3f s (difficulty %d, unsolved %lld), "
+    std::printf("read %.3f s, grid %.3f s, solve %.3f s (difficulty %d, unsolved %lld%s%s), "
                 "longest between polls %.3f s, peak %ld MB\n",
                 read - start, built - read, solved - built, outcome.count, outcome.unsolvedCells,
-                clock.longest(), peakKilobytes() / 1024);
+                outcome.message ? ", " : "", outcome.message.value_or("").c_str(), clock.longest(),
+                peakKilobytes() / 1024);
     return 0;
 }
