@@ -43,7 +43,8 @@ std::vector<std::string> randomRows(int width, int height, int colours, std::uin
         for (int x = 0; x < width; ++x) {
             seed = seed * 1664525u + 1013904223u;
             const std::uint32_t v = seed >> 24;
-            row.push_back(v < 110 ? '0' : static_cast<char>('1' + v % static_cast<unsigned>(colours)));
+            row.push_back(v < 110 ? '0'
+                                  : static_cast<char>('1' + v % static_cast<unsigned>(colours)));
         }
         rows.push_back(row);
     }
@@ -72,8 +73,6 @@ struct Stage {
     const char* name;
     std::vector<std::string> rows;
     bool trials, edges;
-    // The same run without the stage, which must poll less.
-    bool withoutStageTrials, withoutStageEdges;
 };
 
 // Runs the solve, stopping at poll `at` (never for 0); the polls made.
@@ -92,19 +91,19 @@ int solveStoppingAt(const Crossword& cw, bool trials, bool edges, int at, int& r
 
 TEST(SolveStop, AStopAskedAtAnyPollIsHonouredThere) {
     const Stage stages[] = {
-        {"line logic", discRows(40), false, false, false, false},
-        {"single-line step and colours", randomRows(12, 10, 3, 11), false, false, false, false},
-        {"edge probes", kEdge, false, true, false, false},
-        {"trials", kEdge, true, false, false, false},
+        {"line logic", discRows(40), false, false},
+        {"single-line step and colours", randomRows(12, 10, 3, 11), false, false},
+        {"edge probes", kEdge, false, true},
+        {"trials", kEdge, true, false},
     };
     for (const Stage& stage : stages) {
         const Crossword cw = picture(stage.rows);
         int whole = 0;
         const int polls = solveStoppingAt(cw, stage.trials, stage.edges, 0, whole);
         ASSERT_GE(whole, 0) << stage.name;
+        // Line logic alone, which polls less when the stage polls.
         int plain = 0;
-        const int plainPolls = solveStoppingAt(cw, stage.withoutStageTrials,
-                                               stage.withoutStageEdges, 0, plain);
+        const int plainPolls = solveStoppingAt(cw, false, false, 0, plain);
         if (stage.trials || stage.edges) {
             EXPECT_GT(polls, plainPolls) << stage.name << ": the stage does not poll";
         }
