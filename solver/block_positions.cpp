@@ -49,14 +49,7 @@ void BlockPositions::addRun(int from, int to) {
     const std::size_t lastWord = static_cast<std::size_t>(to - base_) / 64;
     if (lastWord >= words_.size())
         words_.resize(lastWord + 1, 0);
-    for (int p = from + 1; p <= to;) {
-        const int offset = p - base_;
-        const int bit = offset % 64;
-        const int span = std::min(to - p + 1, 64 - bit);
-        words_[static_cast<std::size_t>(offset) / 64] |=
-            span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
-        p += span;
-    }
+    setBitRange(words_.begin(), from + 1 - base_, to + 1 - base_);
     recount();
 }
 
@@ -66,14 +59,7 @@ void BlockPositions::materialize() {
     base_ = first_ >= 0 ? first_ / 64 * 64 : -((-first_ + 63) / 64 * 64); // word-aligned
     const std::size_t n = static_cast<std::size_t>(last_ - base_) / 64 + 1;
     words_.resize(n, 0);
-    for (int p = first_; p <= last_;) {
-        const int offset = p - base_;
-        const int bit = offset % 64;
-        const int span = std::min(last_ - p + 1, 64 - bit);
-        words_[static_cast<std::size_t>(offset) / 64] |=
-            span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
-        p += span;
-    }
+    setBitRange(words_.begin(), first_ - base_, last_ + 1 - base_);
 }
 
 std::uint64_t BlockPositions::runBitsAt(int from) const {

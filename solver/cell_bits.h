@@ -7,6 +7,16 @@
 
 namespace vek2 {
 
+// Sets bits from .. to - 1 of the words (bit i in word i / 64, 0 <= from).
+inline void setBitRange(std::uint64_t* words, int from, int to) {
+    for (int i = from; i < to;) {
+        const int bit = i % 64;
+        const int span = to - i < 64 - bit ? to - i : 64 - bit;
+        words[i / 64] |= span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
+        i += span;
+    }
+}
+
 class CellBits {
 public:
     explicit CellBits(int length = 0) { reset(length); }

@@ -23,13 +23,7 @@ std::uint64_t spreadUp(std::uint64_t below, std::uint64_t here, int n) {
 
 // Sets the bits of the cells from .. to - 1.
 void markRange(std::vector<std::uint64_t>& bits, int from, int to) {
-    for (int i = std::max(from, 0); i < to;) {
-        const std::size_t w = static_cast<std::size_t>(i) / 64;
-        const int bit = i % 64;
-        const int span = std::min(to - i, 64 - bit);
-        bits[w] |= span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
-        i += span;
-    }
+    setBitRange(bits.data(), std::max(from, 0), to);
 }
 
 } // namespace
