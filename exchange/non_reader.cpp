@@ -274,10 +274,10 @@ private:
         ExchangePuzzle puzzle;
         puzzle.width = static_cast<int>(*width_);
         puzzle.height = static_cast<int>(*height_);
-        puzzle.title = title_;
+        puzzle.info.title = title_;
         puzzle.columns = std::move(columns_);
         puzzle.rows = std::move(rows_);
-        puzzle.cells = std::move(goal_);
+        puzzle.picture = std::move(goal_);
         puzzle.notes = mapper_.mergeNotes();
         finishPuzzle(puzzle, fileName_, columnOrigins_, rowOrigins_);
         return puzzle;

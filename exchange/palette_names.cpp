@@ -2,6 +2,7 @@
 #include "formatted.h"
 #include "translate.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace vek2 {
@@ -30,6 +31,27 @@ const char* paletteName(int index) {
 
 char paletteChar(int index) {
     return index >= 0 && index < kPaletteColours ? kChars[index] : '?';
+}
+
+std::string paletteHex(int index) {
+    const Rgb c = paletteColour(index);
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02x%02x%02x", c.r, c.g, c.b);
+    return buffer;
+}
+
+std::array<bool, kPaletteColours> coloursUsed(const Puzzle& puzzle) {
+    std::array<bool, kPaletteColours> used{};
+    used[0] = true;
+    for (std::uint8_t v : puzzle.picture)
+        if (v < kPaletteColours)
+            used[v] = true;
+    for (const auto* lines : {&puzzle.columns, &puzzle.rows})
+        for (const ClueLine& line : *lines)
+            for (const ClueBlock& b : line.blocks)
+                if (b.colour > 0 && b.colour < kPaletteColours)
+                    used[static_cast<std::size_t>(b.colour)] = true;
+    return used;
 }
 
 std::uint8_t paletteIndexForBlocks(Rgb colour) {

@@ -2,8 +2,10 @@
 // How the interchange writers name the palette colours and which character
 // stands for each in a picture, and how a reader turns a file's colour into
 // a palette index, telling when several file colours become one.
+#include "clue_puzzle.h"
 #include "palette.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -16,6 +18,13 @@ const char* paletteName(int index);
 // Character of palette colour 0..8 in pictures: "." for the background,
 // "X" for black, "a" to "g" for colours 2 to 8.
 char paletteChar(int index);
+
+// "rrggbb" of palette colour 0..8, lower-case hexadecimal without "#".
+std::string paletteHex(int index);
+
+// The palette colours a written file declares: those of the picture and of
+// every clue; the background always.
+std::array<bool, kPaletteColours> coloursUsed(const Puzzle& puzzle);
 
 // Palette index of a colour that is not the background: the nearest palette
 // colour, but never the background itself, which would hide the blocks.

@@ -269,7 +269,7 @@ private:
         checkFieldSize(static_cast<long>(columns_.size()), static_cast<long>(rows_.size()),
                        fileName_, puzzleLine_);
         ExchangePuzzle puzzle;
-        puzzle.title = title_;
+        puzzle.info.title = title_;
         puzzle.width = static_cast<int>(columns_.size());
         puzzle.height = static_cast<int>(rows_.size());
         if (colours_.find(background_) == colours_.end())
@@ -323,7 +323,7 @@ private:
                 throw parseError(fileName_, s.line,
                                  formatted(tr("знак «%c» означает два цвета"), colour.ch));
         const std::size_t width = static_cast<std::size_t>(puzzle.width);
-        puzzle.cells.assign(width * static_cast<std::size_t>(puzzle.height), 0);
+        puzzle.picture.assign(width * static_cast<std::size_t>(puzzle.height), 0);
         long at = s.line;
         std::size_t row = 0, column = 0;
         bool inRow = false;
@@ -360,7 +360,7 @@ private:
             if (column >= width)
                 throw parseError(fileName_, at,
                                  formatted(tr("в строке рисунка-ответа больше %zu клеток"), width));
-            puzzle.cells[row * width + column] =
+            puzzle.picture[row * width + column] =
                 found->second == background_ ? 0 : paletteIndex(found->second, mapper, at);
             ++column;
         }

@@ -4,6 +4,7 @@
 // edit history. Fields are public; the operations below keep them consistent.
 #include "clue_line.h"
 #include "picture_findings.h"
+#include "puzzle_info.h"
 #include "snapshot.h"
 
 #include <cstdint>
@@ -32,6 +33,7 @@ public:
     std::deque<Snapshot> undoList; // newest at the back, at most kHistoryLimit
     std::deque<Snapshot> redoList; // newest at the front
     PictureFindings findings;      // of the last solve and uniqueness check
+    PuzzleInfo info;               // title, author and the rest, kept in the file
 
     // --- field and palette ---
     // Cell index x + sizex * y; throws ConsistencyError when it is outside

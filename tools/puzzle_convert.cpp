@@ -113,8 +113,8 @@ Input readInput(const std::string& path, std::ostream& err) {
         return input;
     }
     input.puzzle = readExchangeFile(path);
-    if (input.puzzle.title.empty())
-        input.puzzle.title = name;
+    if (input.puzzle.info.title.empty())
+        input.puzzle.info.title = name;
     for (const std::string& note : input.puzzle.notes)
         err << kName << note << '\n';
     return input;
@@ -223,7 +223,7 @@ ConvertStatus writePages(const Request& request, const ExchangePuzzle& puzzle, s
     sheet.height = puzzle.height;
     sheet.columns = &puzzle.columns;
     sheet.rows = &puzzle.rows;
-    sheet.cells = puzzle.hasPicture() ? &puzzle.cells : nullptr;
+    sheet.cells = puzzle.hasPicture() ? &puzzle.picture : nullptr;
 
     std::vector<PagePart> parts;
     if (format == PageFormat::Pdf || !request.answer)
@@ -233,7 +233,7 @@ ConvertStatus writePages(const Request& request, const ExchangePuzzle& puzzle, s
     ExportOptions options;
     options.cellSize = request.cellSize.value_or(0);
     if (request.title)
-        options.title = puzzle.title;
+        options.title = puzzle.info.title;
     writeFileAtomically(request.output, exportPages(sheet, format, parts, options));
     return kConvertDone;
 }

@@ -72,8 +72,8 @@ TEST(Reading, WebpbnInTheStyleOfThePublishedExamples) {
                                         "tiny.xml");
     EXPECT_EQ(p.width, 2);
     EXPECT_EQ(p.height, 2);
-    EXPECT_EQ(p.title, "Tiny");
-    EXPECT_EQ(p.cells, (std::vector<std::uint8_t>{0, 1, 1, 1}));
+    EXPECT_EQ(p.info.title, "Tiny");
+    EXPECT_EQ(p.picture, (std::vector<std::uint8_t>{0, 1, 1, 1}));
     EXPECT_EQ(lengths(p.rows), (std::vector<std::vector<int>>{{1}, {2}}));
     EXPECT_TRUE(p.notes.empty());
 }
@@ -94,8 +94,8 @@ TEST(Reading, NonInTheStyleOfThePublishedExamples) {
                                      "1\n0\n1 \n"
                                      "goal 101000\n",
                                      "tiny.non");
-    EXPECT_EQ(p.title, "Tiny");
-    EXPECT_EQ(p.cells, (std::vector<std::uint8_t>{1, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(p.info.title, "Tiny");
+    EXPECT_EQ(p.picture, (std::vector<std::uint8_t>{1, 0, 1, 0, 0, 0}));
     EXPECT_TRUE(p.rows[1].blocks.empty());
     EXPECT_TRUE(p.notes.empty());
 }
@@ -147,7 +147,7 @@ TEST(Reading, CluesOnlyAreReportedWithTheirLines) {
 TEST(Reading, CluesThatDisagreeWithThePictureAreToldAndThePictureWins) {
     const ExchangePuzzle p =
         readNon("width 2\nheight 1\nrows\n1\ncolumns\n1\n0\ngoal \"11\"\n", "d.non");
-    EXPECT_EQ(p.cells, (std::vector<std::uint8_t>{1, 1}));
+    EXPECT_EQ(p.picture, (std::vector<std::uint8_t>{1, 1}));
     EXPECT_EQ(lengths(p.rows), (std::vector<std::vector<int>>{{2}}));
     ASSERT_EQ(p.notes.size(), 1u);
     EXPECT_NE(p.notes[0].find("не совпадают"), std::string::npos);
@@ -159,7 +159,7 @@ TEST(Reading, FilesByExtension) {
     const ExchangePuzzle puzzle = exchangePuzzleOf(cw, "t");
     for (const char* name : {"a.xml", "b.NON", "c.Xml"}) {
         writeExchangeFile(puzzle, dir.file(name));
-        EXPECT_EQ(readExchangeFile(dir.file(name)).cells, cw.cells) << name;
+        EXPECT_EQ(readExchangeFile(dir.file(name)).picture, cw.cells) << name;
     }
     EXPECT_EQ(TempDir::read(dir.file("a.xml")).rfind("<?xml", 0), 0u);
     EXPECT_EQ(TempDir::read(dir.file("b.NON")).rfind("title", 0), 0u);

@@ -380,7 +380,7 @@ TEST_F(PublishingTest, ExportWritesEachKindAndLeavesTheDocumentAlone) {
                 << c.name;
         } else {
             const ExchangePuzzle back = readExchangeFile(path);
-            EXPECT_EQ(back.cells, picture(stripes(12, 8)).cells) << c.name;
+            EXPECT_EQ(back.picture, picture(stripes(12, 8)).cells) << c.name;
             EXPECT_TRUE(back.notes.empty());
         }
         expectUnchanged(*doc, before);
