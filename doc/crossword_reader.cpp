@@ -226,11 +226,19 @@ private:
 
     void readRoot(const char** attributes) {
         const char* texts[2] = {nullptr, nullptr};
+        PuzzleInfo info;
+        const std::pair<const char*, std::string*> infoAttributes[] = {
+            {"name", &info.title},          {"author", &info.author},
+            {"copyright", &info.copyright}, {"description", &info.description},
+            {"source", &info.source},       {"id", &info.id}};
         for (const char** a = attributes; *a; a += 2) {
             if (std::strcmp(a[0], "sizex") == 0)
                 texts[0] = a[1];
             else if (std::strcmp(a[0], "sizey") == 0)
                 texts[1] = a[1];
+            for (const auto& [name, text] : infoAttributes)
+                if (std::strcmp(a[0], name) == 0)
+                    *text = a[1];
         }
         const char* names[2] = {"sizex", "sizey"};
         int sides[2] = {0, 0};
@@ -265,6 +273,7 @@ private:
             return;
         }
         crossword_.newField(sides[0], sides[1]);
+        crossword_.info = std::move(info);
     }
 
     // The lines are built from the pixels when the first line attribute

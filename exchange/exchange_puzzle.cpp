@@ -21,8 +21,9 @@ ExchangePuzzle exchangePuzzleOf(Crossword& crossword, const std::string& name) {
 }
 
 Crossword crosswordOf(const ExchangePuzzle& puzzle) {
-    if (!puzzle.hasPicture() || puzzle.picture.size() != static_cast<std::size_t>(puzzle.width) *
-                                                           static_cast<std::size_t>(puzzle.height))
+    if (!puzzle.hasPicture() ||
+        puzzle.picture.size() !=
+            static_cast<std::size_t>(puzzle.width) * static_cast<std::size_t>(puzzle.height))
         throw std::invalid_argument("crosswordOf: the puzzle has no picture");
     Crossword crossword;
     crossword.newField(puzzle.width, puzzle.height);

@@ -53,8 +53,14 @@ std::string nonText(const ExchangePuzzle& puzzle) {
     const bool colour = isColourPuzzle(puzzle);
     std::string out;
     out.reserve(1024 + puzzle.picture.size() * 2);
-    if (!puzzle.info.title.empty())
-        out += "title \"" + titleText(puzzle.info.title) + "\"\n";
+    const std::pair<const char*, const std::string*> words[] = {
+        {"catalogue", &puzzle.info.id},
+        {"title", &puzzle.info.title},
+        {"by", &puzzle.info.author},
+        {"copyright", &puzzle.info.copyright}};
+    for (const auto& [keyword, text] : words)
+        if (!text->empty())
+            out += std::string(keyword) + " \"" + titleText(*text) + "\"\n";
     out += "width " + std::to_string(puzzle.width) + "\n";
     out += "height " + std::to_string(puzzle.height) + "\n\n";
     if (colour) {

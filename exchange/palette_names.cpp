@@ -33,6 +33,32 @@ char paletteChar(int index) {
     return index >= 0 && index < kPaletteColours ? kChars[index] : '?';
 }
 
+std::string paletteDisplayName(int index) {
+    switch (index) {
+    case 0:
+        return tr("белый");
+    case 1:
+        return tr("чёрный");
+    case 2:
+        return tr("серый");
+    case 3:
+        return tr("тёмно-красный");
+    case 4:
+        return tr("красный");
+    case 5:
+        return tr("жёлтый");
+    case 6:
+        return tr("зелёный");
+    case 7:
+        return tr("голубой");
+    case 8:
+        return tr("синий");
+    default:
+        break;
+    }
+    return "?";
+}
+
 std::string paletteHex(int index) {
     const Rgb c = paletteColour(index);
     char buffer[8];
@@ -78,12 +104,19 @@ std::uint8_t ColourMapper::map(const std::string& name, Rgb colour) {
         return found->second;
     const std::uint8_t index = paletteIndexForBlocks(colour);
     byName_.emplace(name, index);
+    if (!(paletteColour(index) == colour)) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02x%02x%02x", colour.r, colour.g, colour.b);
+        approximated_.push_back(formatted(tr("Цвет «%s» (#%s) заменён цветом палитры «%s» (#%s)."),
+                                          name.c_str(), hex, paletteDisplayName(index).c_str(),
+                                          paletteHex(index).c_str()));
+    }
     namesOf_[index].push_back(name);
     return index;
 }
 
-std::vector<std::string> ColourMapper::mergeNotes() const {
-    std::vector<std::string> notes;
+std::vector<std::string> ColourMapper::notes() const {
+    std::vector<std::string> notes = approximated_;
     for (const auto& [index, names] : namesOf_) {
         if (names.size() < 2)
             continue;

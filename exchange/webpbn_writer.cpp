@@ -1,7 +1,6 @@
 #include "palette_names.h"
 #include "webpbn_format.h"
 
-
 namespace vek2 {
 
 namespace {
@@ -63,8 +62,13 @@ std::string webpbnXml(const ExchangePuzzle& puzzle) {
     out += "\" backgroundcolor=\"";
     out += paletteName(0);
     out += "\">\n";
-    if (!puzzle.info.title.empty())
-        out += "<title>" + escaped(puzzle.info.title) + "</title>\n";
+    const std::pair<const char*, const std::string*> words[] = {
+        {"source", &puzzle.info.source},       {"id", &puzzle.info.id},
+        {"title", &puzzle.info.title},         {"author", &puzzle.info.author},
+        {"copyright", &puzzle.info.copyright}, {"description", &puzzle.info.description}};
+    for (const auto& [element, text] : words)
+        if (!text->empty())
+            out += std::string("<") + element + ">" + escaped(*text) + "</" + element + ">\n";
     for (int i = 0; i < kPaletteColours; ++i)
         if (used[static_cast<std::size_t>(i)])
             out += std::string("<color name=\"") + paletteName(i) + "\" char=\"" + paletteChar(i) +

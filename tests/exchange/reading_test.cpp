@@ -116,8 +116,13 @@ TEST(Reading, ColoursBeyondThePaletteMapToTheNearestAndMergesAreTold) {
                                         "red.xml");
     EXPECT_FALSE(p.hasPicture());
     EXPECT_EQ(colours(p.rows), (std::vector<std::vector<int>>{{4, 4, 2}}));
-    ASSERT_EQ(p.notes.size(), 1u);
-    EXPECT_EQ(p.notes[0], "Цвета «scarlet» и «crimson» стали одним цветом палитры.");
+    // Every colour that is not the palette's own is named with the one it
+    // became, then the merge.
+    EXPECT_EQ(p.notes, (std::vector<std::string>{
+                           "Цвет «scarlet» (#ff2400) заменён цветом палитры «красный» (#cc0000).",
+                           "Цвет «crimson» (#dc143c) заменён цветом палитры «красный» (#cc0000).",
+                           "Цвет «cream» (#fffdd0) заменён цветом палитры «серый» (#b2b2b2).",
+                           "Цвета «scarlet» и «crimson» стали одним цветом палитры."}));
     // Same-coloured neighbours need a gap: 1 + 1 + 1 + 1 cells > 3.
     EXPECT_THROW(readWebpbn(R"(<puzzleset><puzzle>
 <clues type="columns"><line/><line/><line/></clues>

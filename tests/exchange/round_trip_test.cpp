@@ -94,7 +94,7 @@ TEST(RoundTrip, PublishedPuzzlesThroughXmlAndNonKeepPictureAndColours) {
             EXPECT_EQ(back->height, original.sizey) << file;
             EXPECT_EQ(back->picture, original.cells) << file;
             EXPECT_TRUE(back->notes.empty()) << file << ": " << back->notes.front();
-            EXPECT_EQ(back->info.title, "t");
+            EXPECT_EQ(back->info.title, original.info.title);
             Crossword again = crosswordOf(*back);
             EXPECT_EQ(again.cells, original.cells) << file;
         }
