@@ -48,7 +48,8 @@ public:
         puzzle.height = static_cast<int>(height);
         LineOrigins rows, columns;
         readLines(puzzle.height, puzzle.width, puzzle.rows, rows);
-        if (next_ < lines_.size() && lines_[next_].text.find_first_not_of(" \t") == std::string::npos)
+        if (next_ < lines_.size() &&
+            lines_[next_].text.find_first_not_of(" \t") == std::string::npos)
             ++next_;
         readLines(puzzle.width, puzzle.height, puzzle.columns, columns);
         skipBlank();
@@ -69,7 +70,8 @@ private:
     }
 
     static bool digits(const std::string& s) {
-        return !s.empty() && s.size() <= 9 && s.find_first_not_of("0123456789") == std::string::npos;
+        return !s.empty() && s.size() <= 9 &&
+               s.find_first_not_of("0123456789") == std::string::npos;
     }
 
     long number(const std::string& what) {
@@ -89,9 +91,9 @@ private:
     void readLines(int count, int length, std::vector<ClueLine>& lines, LineOrigins& origins) {
         for (int i = 0; i < count; ++i) {
             if (next_ >= lines_.size())
-                throw parseError(fileName_, lastNumber(),
-                                 formatted(tr("файл кончился: не хватает линий чисел (нужно %d)"),
-                                           count));
+                throw parseError(
+                    fileName_, lastNumber(),
+                    formatted(tr("файл кончился: не хватает линий чисел (нужно %d)"), count));
             ClueLine line;
             origins.colourIds.emplace_back();
             std::string token;

@@ -25,7 +25,8 @@ void appendLines(std::string& out, const char* heading, const std::vector<ClueLi
                 out += ' ';
             out += std::to_string(line.blocks[i].length);
             if (colour)
-                out += kColourChars[std::clamp(static_cast<int>(line.blocks[i].colour), 0, kPaletteColours - 1)];
+                out += kColourChars[std::clamp(static_cast<int>(line.blocks[i].colour), 0,
+                                               kPaletteColours - 1)];
         }
         out += '\n';
     }

@@ -15,19 +15,19 @@ namespace vek2 {
 namespace {
 
 // In mm.
-constexpr double kGap = 8;              // between puzzles on a page
-constexpr double kFooter = 8;           // the page number under the area
-constexpr double kFooterFont = 3.5;     //
-constexpr double kContentsLine = 6.5;   // a line of the contents
-constexpr double kContentsFont = 4;     //
-constexpr double kBookTitleFont = 9;    //
-constexpr double kHeadingFont = 6;      // "Содержание", "Ответы"
-constexpr double kHeadingBlock = 14;    // a heading with space below
-constexpr double kAnswerLabelFont = 3;  // "12. Title" over an answer
-constexpr double kAnswerLabel = 5;      //
-constexpr double kMaxAnswerCell = 1.5;  // answers stay small
-constexpr int kAnswerColumns = 3;       // slots of answers on a page
-constexpr int kAnswerRows = 4;          //
+constexpr double kGap = 8;             // between puzzles on a page
+constexpr double kFooter = 8;          // the page number under the area
+constexpr double kFooterFont = 3.5;    //
+constexpr double kContentsLine = 6.5;  // a line of the contents
+constexpr double kContentsFont = 4;    //
+constexpr double kBookTitleFont = 9;   //
+constexpr double kHeadingFont = 6;     // "Содержание", "Ответы"
+constexpr double kHeadingBlock = 14;   // a heading with space below
+constexpr double kAnswerLabelFont = 3; // "12. Title" over an answer
+constexpr double kAnswerLabel = 5;     //
+constexpr double kMaxAnswerCell = 1.5; // answers stay small
+constexpr int kAnswerColumns = 3;      // slots of answers on a page
+constexpr int kAnswerRows = 4;         //
 
 struct Area {
     double left, top, width, height;
@@ -40,8 +40,8 @@ struct PageFill {
     bool empty = true;
 };
 
-PageText text(const std::string& s, double x, double y, double size, double maxWidth,
-              TextRole role, TextAlign align) {
+PageText text(const std::string& s, double x, double y, double size, double maxWidth, TextRole role,
+              TextAlign align) {
     return PageText{s, x, y, size, maxWidth, Rgb{0, 0, 0}, role, align};
 }
 
@@ -72,10 +72,9 @@ public:
 
         // The contents come first, so they count their own pages.
         const int contentsPages = contentsPageCount(puzzles.size(), !answerPages.empty());
-        std::vector<PageLayout> book = contents(puzzles, firstPage, contentsPages,
-                                                contentsPages + 1 +
-                                                    static_cast<int>(puzzlePages.size()),
-                                                !answerPages.empty());
+        std::vector<PageLayout> book = contents(
+            puzzles, firstPage, contentsPages,
+            contentsPages + 1 + static_cast<int>(puzzlePages.size()), !answerPages.empty());
         for (PageLayout& p : puzzlePages)
             book.push_back(std::move(p));
         for (PageLayout& p : answerPages)
@@ -158,8 +157,8 @@ private:
             throw std::invalid_argument("bookPages: an answer needs the picture");
         const double slotWidth = (area_.width - (kAnswerColumns - 1) * kGap) / kAnswerColumns;
         const double slotHeight = (area_.height - (kAnswerRows - 1) * kGap) / kAnswerRows;
-        const double cell = std::min({slotWidth / sheet.width,
-                                      (slotHeight - kAnswerLabel) / sheet.height, kMaxAnswerCell});
+        const double cell = std::min(
+            {slotWidth / sheet.width, (slotHeight - kAnswerLabel) / sheet.height, kMaxAnswerCell});
         const auto [x, y] = place(slotWidth, slotHeight);
         PageLayout& page = fill_.page;
         page.texts.push_back(text(formatted(tr("%d. %s"), number, puzzle.title.c_str()),
@@ -178,9 +177,10 @@ private:
             }
         const double right = left + cell * sheet.width, bottom = top + cell * sheet.height;
         const double frame = 0.2;
-        for (const auto& [x1, y1, x2, y2] :
-             {std::array<double, 4>{left, top, right, top}, {right, top, right, bottom},
-              {right, bottom, left, bottom}, {left, bottom, left, top}})
+        for (const auto& [x1, y1, x2, y2] : {std::array<double, 4>{left, top, right, top},
+                                             {right, top, right, bottom},
+                                             {right, bottom, left, bottom},
+                                             {left, bottom, left, top}})
             page.lines.push_back(GridLine{x1, y1, x2, y2, frame, LineWeight::Thin});
     }
 
@@ -206,9 +206,9 @@ private:
         std::vector<PageLayout> out;
         std::vector<std::pair<std::string, int>> entries;
         for (std::size_t i = 0; i < puzzles.size(); ++i)
-            entries.emplace_back(formatted(tr("%d. %s"), static_cast<int>(i + 1),
-                                           puzzles[i].title.c_str()),
-                                 contentsPages + firstPage[i] + 1);
+            entries.emplace_back(
+                formatted(tr("%d. %s"), static_cast<int>(i + 1), puzzles[i].title.c_str()),
+                contentsPages + firstPage[i] + 1);
         if (answers)
             entries.emplace_back(tr("Ответы"), answersPage);
         std::size_t next = 0;
@@ -228,9 +228,8 @@ private:
             for (int k = 0; k < contentsLinesPerPage(p == 0) && next < entries.size();
                  ++k, ++next) {
                 const double middle = y + kContentsLine / 2;
-                page.texts.push_back(text(entries[next].first, area_.left, middle,
-                                          kContentsFont, area_.width * 0.85, TextRole::Note,
-                                          TextAlign::Left));
+                page.texts.push_back(text(entries[next].first, area_.left, middle, kContentsFont,
+                                          area_.width * 0.85, TextRole::Note, TextAlign::Left));
                 page.texts.push_back(text(std::to_string(entries[next].second),
                                           area_.left + area_.width, middle, kContentsFont,
                                           area_.width * 0.1, TextRole::Note, TextAlign::Right));

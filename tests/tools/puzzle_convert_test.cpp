@@ -46,7 +46,7 @@ const std::vector<std::string> kPicture = {"01100", "11011", "00100", "44040"};
 TEST(PuzzleConvert, HelpUsageAndWrongArguments) {
     const Outcome help = convert({"--help"});
     EXPECT_EQ(help.status, kConvertDone);
-    EXPECT_EQ(help.out.rfind("Использование: vek2-convert [--answer] [--cell-size N]", 0), 0u);
+    EXPECT_EQ(help.out.rfind("Использование: vek2-convert [ПАРАМЕТР]... ВХОД ВЫХОД", 0), 0u);
     EXPECT_TRUE(help.err.empty());
 
     struct Case {
@@ -159,10 +159,10 @@ TEST(PuzzleConvert, CluesOnlyAndLosses) {
     EXPECT_EQ(convert({clues, dir.file("c.pdf")}).status, kConvertDone);
     EXPECT_EQ(convert({clues, dir.file("c.xml")}).status, kConvertDone);
     EXPECT_EQ(TempDir::read(dir.file("c.xml")).find("<solution"), std::string::npos);
-    // ... a .vek file and an answer do.
+    // ... a .vek file and an answer do: these clues allow two pictures.
     const Outcome vek = convert({clues, dir.file("c.vek")});
     EXPECT_EQ(vek.status, kConvertNoPicture);
-    EXPECT_NE(vek.err.find("кроссворд нужно сначала решить"), std::string::npos) << vek.err;
+    EXPECT_NE(vek.err.find("допускают несколько картинок"), std::string::npos) << vek.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("c.vek")));
     EXPECT_EQ(convert({"--answer", clues, dir.file("c.png")}).status, kConvertNoPicture);
 
