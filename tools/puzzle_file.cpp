@@ -97,9 +97,8 @@ LoadedPuzzle loadPuzzle(const std::string& path, std::optional<int> index) {
                                         path.c_str(), *index + 1, static_cast<int>(all.size())));
     LoadedPuzzle chosen = std::move(all[static_cast<std::size_t>(index.value_or(0))]);
     if (!index && all.size() > 1)
-        chosen.puzzle.notes.push_back(
-            formatted(tr("В файле «%s» %d кроссвордов; прочитан первый."), path.c_str(),
-                      static_cast<int>(all.size())));
+        chosen.puzzle.notes.push_back(formatted(tr("В файле «%s» %d кроссвордов; прочитан первый."),
+                                                path.c_str(), static_cast<int>(all.size())));
     return chosen;
 }
 
