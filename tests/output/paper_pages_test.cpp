@@ -70,12 +70,20 @@ TEST(PaperPages, FitOrSplitOnEachPaper) {
     };
     const Case cases[] = {
         {"small-a4", &small, Paper::A4, {PagePart::Puzzle}, 1, "595.276 x 841.89 pts (A4)"},
-        {"small-letter", &small, Paper::Letter, {PagePart::Puzzle, PagePart::Answer}, 2,
+        {"small-letter",
+         &small,
+         Paper::Letter,
+         {PagePart::Puzzle, PagePart::Answer},
+         2,
          "612 x 792 pts (letter)"},
         {"small-a3", &small, Paper::A3, {PagePart::Puzzle}, 1, "841.89 x 1190.55 pts (A3)"},
         // 100 x 100 with its clues needs more than 300 mm at 3 mm cells:
         // split in eight on A4, four on A3; the answer as many again.
-        {"big-a4", &big, Paper::A4, {PagePart::Puzzle, PagePart::Answer}, 16,
+        {"big-a4",
+         &big,
+         Paper::A4,
+         {PagePart::Puzzle, PagePart::Answer},
+         16,
          "595.276 x 841.89 pts (A4)"},
         {"big-a3", &big, Paper::A3, {PagePart::Puzzle}, 4, "841.89 x 1190.55 pts (A3)"},
     };
