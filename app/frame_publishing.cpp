@@ -1,5 +1,6 @@
 // The main frame's commands that take the crossword off the screen: export
 // to page and interchange files, page setup, print preview and printing.
+#include "book_export_dlg.h"
 #include "command_ids.h"
 #include "crossword.h"
 #include "crossword_export.h"
@@ -37,8 +38,11 @@ const char* exportExtension(int filter) {
                : "pdf";
 }
 
-// The crossword's name: its file name without folder and extension.
+// The crossword's name: its title, or else its file name without folder
+// and extension.
 std::string crosswordName(const Vek2Doc& doc) {
+    if (!doc.crossword().info.title.empty())
+        return doc.crossword().info.title;
     const wxString name = wxFileName(doc.GetFilename()).GetName();
     return std::string((name.empty() ? doc.GetUserReadableName() : name).utf8_str());
 }
@@ -58,6 +62,7 @@ void tooLargeForThePaper(wxWindow* parent, const wxString& caption) {
 
 void Vek2Frm::appendPublishingItems(wxMenu& menu) {
     menu.Append(idOf(CommandId::Export), _(L"Экспорт…"));
+    menu.Append(idOf(CommandId::BookExport), _(L"Книга кроссвордов…"));
     menu.AppendSeparator();
     menu.Append(idOf(CommandId::PageSetup), _(L"Параметры страницы"));
     menu.Append(idOf(CommandId::PrintPreview), _(L"Предварительный просмотр"));
@@ -70,6 +75,10 @@ void Vek2Frm::bindPublishing() {
     Bind(wxEVT_MENU, &Vek2Frm::onPageSetup, this, idOf(CommandId::PageSetup));
     Bind(wxEVT_MENU, &Vek2Frm::onPrintPreview, this, idOf(CommandId::PrintPreview));
     Bind(wxEVT_MENU, &Vek2Frm::onPrint, this, idOf(CommandId::Print));
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) { exportBook(this, docManager_->GetLastDirectory(), book_); },
+        idOf(CommandId::BookExport));
     // The paper can be chosen at any time; the rest needs a field.
     for (CommandId id : {CommandId::Export, CommandId::PrintPreview, CommandId::Print})
         Bind(
@@ -119,6 +128,9 @@ void Vek2Frm::onExport(wxCommandEvent&) {
             *format == PageFormat::Png ? publishing_.page.cellPixels : publishing_.page.cellMm;
         if (publishing_.page.title)
             page.title = crosswordName(*doc);
+        page.credit = creditLine(doc->crossword().info);
+        if (*format == PageFormat::Pdf)
+            page.paper = publishing_.page.paper;
     }
     std::vector<std::string> notes;
     try {

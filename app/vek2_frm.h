@@ -3,6 +3,7 @@
 // menus, the tool bar and its colour tools, the canvas with the preview pane,
 // and the status bar. Routes every command to the document manager, the
 // current document, the current view or a dialog, and hosts the views.
+#include "book_export_dlg.h"
 #include "focus_after_dialogs.h"
 #include "publish_options_dlg.h"
 #include "repair_search.h"
@@ -150,6 +151,7 @@ private:
     wxMenu* toolsMenu_ = nullptr;
     wxAuiManager layout_;
     PublishMemory publishing_;
+    BookChoice book_;          // the book command's last choice
     bool statusStale_ = false; // the document changed since the status text was written
     int openMenus_ = 0;        // menus and submenus shown right now
     // Escape was down when a solving run ended and has not been released yet.

@@ -309,25 +309,6 @@ ConvertStatus writeBook(const Request& request, std::ostream& err) {
     if (pageFormatOf(request.output) != PageFormat::Pdf)
         throw Refusal{kConvertFailed, formatted(tr("книга пишется в файл .pdf, а не «%s»"),
                                                 request.output.c_str())};
-    std::vector<LoadedPuzzle> puzzles;
-    for (const std::string& input : request.inputs) {
-        std::vector<LoadedPuzzle> file;
-        if (request.index)
-            file.push_back(loadPuzzle(input, request.index));
-        else
-            file = loadPuzzles(input);
-        for (LoadedPuzzle& loaded : file) {
-            for (const std::string& note : loaded.puzzle.notes)
-                err << kName << note << '\n';
-            if (request.answer)
-                solveIfNeeded(loaded, request, input, err);
-            puzzles.push_back(std::move(loaded));
-        }
-    }
-    std::vector<BookPuzzle> entries;
-    for (const LoadedPuzzle& loaded : puzzles)
-        entries.push_back(BookPuzzle{sheetOfPuzzle(loaded.puzzle), loaded.puzzle.info.title,
-                                     creditLine(loaded.puzzle.info)});
     BookOptions options;
     options.paper = request.paper.value_or(localePaper());
     if (options.paper == Paper::None)
@@ -337,8 +318,20 @@ ConvertStatus writeBook(const Request& request, std::ostream& err) {
     options.answers = request.answer;
     if (request.cellSize)
         options.maxCell = *request.cellSize;
-    writeFileAtomically(request.output,
-                        pdfDocument(bookPages(entries, options), request.bookTitle));
+    std::vector<std::string> notes;
+    std::string pdf;
+    try {
+        pdf = bookOfFiles(request.inputs, options, request.index, request.any, notes);
+    } catch (const BookRefusal& e) {
+        for (const std::string& note : notes)
+            err << kName << note << '\n';
+        throw Refusal{kConvertNoPicture,
+                      std::string(e.what()) +
+                          (e.several ? tr("; --any возьмёт одну из них") : std::string())};
+    }
+    for (const std::string& note : notes)
+        err << kName << note << '\n';
+    writeFileAtomically(request.output, pdf);
     return kConvertDone;
 }
 

@@ -5,6 +5,7 @@
 #include "crossword_file.h"
 #include "exchange_error.h"
 #include "exchange_file.h"
+#include "pdf_document.h"
 
 #include <wx/string.h>
 
@@ -151,6 +152,47 @@ Crossword loadCrossword(const std::string& path, std::optional<int> index, doubl
         loaded.puzzle.picture = solution.picture;
     }
     return crosswordOfLoaded(loaded);
+}
+
+std::string bookOfFiles(const std::vector<std::string>& files, const BookOptions& options,
+                        std::optional<int> index, bool any, std::vector<std::string>& notes) {
+    std::vector<LoadedPuzzle> puzzles;
+    for (const std::string& file : files) {
+        std::vector<LoadedPuzzle> loaded;
+        if (index)
+            loaded.push_back(loadPuzzle(file, index));
+        else
+            loaded = loadPuzzles(file);
+        for (LoadedPuzzle& one : loaded) {
+            notes.insert(notes.end(), one.puzzle.notes.begin(), one.puzzle.notes.end());
+            if (options.answers && !one.puzzle.hasPicture()) {
+                const ClueSolution solution = solvePuzzle(one.puzzle);
+                const bool usable =
+                    solution.verdict == Verdict::unique ||
+                    (any && !solution.picture.empty() && solution.verdict != Verdict::none);
+                if (!usable)
+                    throw BookRefusal(cluesVerdictMessage(solution, file),
+                                      solution.verdict == Verdict::multiple);
+                if (solution.verdict != Verdict::unique)
+                    notes.push_back(cluesVerdictMessage(solution, file));
+                one.puzzle.picture = solution.picture;
+            }
+            puzzles.push_back(std::move(one));
+        }
+    }
+    std::vector<BookPuzzle> entries;
+    entries.reserve(puzzles.size());
+    for (const LoadedPuzzle& loaded : puzzles) {
+        const ExchangePuzzle& p = loaded.puzzle;
+        PuzzleSheet sheet;
+        sheet.width = p.width;
+        sheet.height = p.height;
+        sheet.columns = &p.columns;
+        sheet.rows = &p.rows;
+        sheet.cells = p.hasPicture() ? &p.picture : nullptr;
+        entries.push_back(BookPuzzle{sheet, p.info.title, creditLine(p.info)});
+    }
+    return pdfDocument(bookPages(entries, options), options.title);
 }
 
 Crossword crosswordOfLoaded(const LoadedPuzzle& loaded) {

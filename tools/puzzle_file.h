@@ -6,6 +6,7 @@
 #include "clue_solution.h"
 #include "crossword.h"
 #include "exchange_puzzle.h"
+#include "puzzle_book.h"
 
 #include <optional>
 #include <stdexcept>
@@ -63,5 +64,22 @@ int puzzleCount(const std::string& path);
 // than one. Throws PuzzleFileError, also when no picture was found.
 Crossword loadCrossword(const std::string& path, std::optional<int> index, double timeLimit,
                         std::vector<std::string>& notes);
+
+// A book whose answers cannot be drawn: a clue-only puzzle without a single
+// picture. status 1 as the converter reports it.
+class BookRefusal : public PuzzleFileError {
+public:
+    BookRefusal(const std::string& message, bool severalPictures)
+        : PuzzleFileError(message), several(severalPictures) {}
+    bool several; // the clues allow several pictures: `any` would take one
+};
+
+// The PDF of a book of every puzzle of the files (or puzzle `index` of
+// each), in order. With answers, a clue-only puzzle gets its picture from
+// the complete solver; one that has none or several is refused
+// (BookRefusal) unless `any` takes one of several. `notes` gets what the
+// reading said. Throws PuzzleFileError, OutputError.
+std::string bookOfFiles(const std::vector<std::string>& files, const BookOptions& options,
+                        std::optional<int> index, bool any, std::vector<std::string>& notes);
 
 } // namespace vek2
