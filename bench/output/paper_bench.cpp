@@ -15,29 +15,36 @@
 namespace vek2 {
 namespace {
 
-Crossword busyPicture(int side) {
+// Many short blocks: lots of numbers, the expensive part of a page; in four
+// colours the most of them.
+Crossword busyPicture(int side, bool colour) {
     Crossword cw;
     cw.newField(side, side);
     std::mt19937 random(20240613);
     for (std::uint8_t& cell : cw.cells)
-        cell = random() % 2 ? 0 : static_cast<std::uint8_t>(1 + random() % 4);
+        cell = random() % 2 ? 0 : colour ? static_cast<std::uint8_t>(1 + random() % 4) : 1;
     cw.updateLines();
     return cw;
 }
 
+// range(0): colour; range(1): the answer pages too.
 void BM_Pdf100OnA4(benchmark::State& state) {
-    Crossword cw = busyPicture(100);
+    Crossword cw = busyPicture(100, state.range(0) != 0);
+    std::vector<PagePart> parts{PagePart::Puzzle};
+    if (state.range(1) != 0)
+        parts.push_back(PagePart::Answer);
     ExportOptions options;
     options.paper = Paper::A4;
     options.title = "100 x 100";
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string file = exportPages(sheetOf(cw), PageFormat::Pdf,
-                                             {PagePart::Puzzle, PagePart::Answer}, options);
+        const std::string file = exportPages(sheetOf(cw), PageFormat::Pdf, parts, options);
         bytes = file.size();
         benchmark::DoNotOptimize(file.data());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["pages"] = static_cast<double>(
+        pagesOnPaper(sheetOf(cw), parts, options).size());
 }
 
 // The published puzzles that fit A4 at 3 mm cells (cauldron-512's clues
@@ -74,6 +81,12 @@ void BM_BookOf100(benchmark::State& state) {
 } // namespace
 } // namespace vek2
 
-BENCHMARK(vek2::BM_Pdf100OnA4)->Unit(benchmark::kMillisecond);
+BENCHMARK(vek2::BM_Pdf100OnA4)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"colour", "answer"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1});
 BENCHMARK(vek2::BM_BookOf100)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();
