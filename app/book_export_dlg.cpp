@@ -1,12 +1,12 @@
 #include "book_export_dlg.h"
 
 #include "dialog_buttons.h"
+#include "exchange_error.h"
 #include "file_io.h"
 #include "file_names.h"
 #include "message_box.h"
 #include "output_error.h"
 #include "puzzle_file.h"
-#include "exchange_error.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -133,6 +133,16 @@ PuzzleSheet sheetOf(Crossword& crossword) {
     return sheet;
 }
 
+PuzzleSheet sheetOf(const Puzzle& puzzle) {
+    PuzzleSheet sheet;
+    sheet.width = puzzle.width;
+    sheet.height = puzzle.height;
+    sheet.columns = &puzzle.columns;
+    sheet.rows = &puzzle.rows;
+    sheet.cells = puzzle.picture.empty() ? nullptr : &puzzle.picture;
+    return sheet;
+}
+
 std::string clueText(int number) {
     return number < 0 ? "*" : std::to_string(number);
 }

@@ -5,6 +5,7 @@
 // library. Every output (PDF, SVG, PNG, the toolkit's printing) draws this
 // one description, so they all look the same.
 #include "clue_line.h"
+#include "clue_puzzle.h"
 #include "palette.h"
 
 #include <cstdint>
@@ -28,6 +29,8 @@ struct PuzzleSheet {
 
 // The crossword's current clue lines (brought up to date first) and cells.
 PuzzleSheet sheetOf(Crossword& crossword);
+// The puzzle's clue lines and, when it has one, its picture.
+PuzzleSheet sheetOf(const Puzzle& puzzle);
 
 enum class PagePart {
     Puzzle, // the blank field with its clues

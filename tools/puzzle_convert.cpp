@@ -237,30 +237,16 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
 // allow, or with --any one of several.
 void solveIfNeeded(LoadedPuzzle& loaded, const Request& request, const std::string& input,
                    std::ostream& err) {
-    if (loaded.puzzle.hasPicture())
-        return;
-    const ClueSolution solution = solvePuzzle(loaded.puzzle);
-    const bool usable =
-        solution.verdict == Verdict::unique ||
-        (request.any && !solution.picture.empty() && solution.verdict != Verdict::none);
-    if (!usable)
+    std::vector<std::string> notes;
+    try {
+        solveForPicture(loaded.puzzle, request.any, input, notes);
+    } catch (const NoSinglePicture& e) {
         throw Refusal{kConvertNoPicture,
-                      cluesVerdictMessage(solution, input) +
-                          (solution.verdict == Verdict::multiple ? tr("; --any возьмёт одну из них")
-                                                                 : std::string())};
-    if (solution.verdict != Verdict::unique)
-        err << kName << cluesVerdictMessage(solution, input) << tr("; взята одна из них.") << '\n';
-    loaded.puzzle.picture = solution.picture;
-}
-
-PuzzleSheet sheetOfPuzzle(const ExchangePuzzle& puzzle) {
-    PuzzleSheet sheet;
-    sheet.width = puzzle.width;
-    sheet.height = puzzle.height;
-    sheet.columns = &puzzle.columns;
-    sheet.rows = &puzzle.rows;
-    sheet.cells = puzzle.hasPicture() ? &puzzle.picture : nullptr;
-    return sheet;
+                      std::string(e.what()) +
+                          (e.several ? tr("; --any возьмёт одну из них") : std::string())};
+    }
+    for (const std::string& note : notes)
+        err << kName << note << tr("; взята одна из них.") << '\n';
 }
 
 void checkCellSize(const Request& request, PageFormat format) {
@@ -301,7 +287,7 @@ ConvertStatus writePages(const Request& request, LoadedPuzzle& loaded, std::ostr
     if (format == PageFormat::Pdf)
         options.paper = request.paper.value_or(localePaper());
     options.paperMargin = request.margin.value_or(kDefaultPaperMargin);
-    writeFileAtomically(request.output, exportPages(sheetOfPuzzle(puzzle), format, parts, options));
+    writeFileAtomically(request.output, exportPages(sheetOf(puzzle), format, parts, options));
     return kConvertDone;
 }
 
@@ -322,7 +308,7 @@ ConvertStatus writeBook(const Request& request, std::ostream& err) {
     std::string pdf;
     try {
         pdf = bookOfFiles(request.inputs, options, request.index, request.any, notes);
-    } catch (const BookRefusal& e) {
+    } catch (const NoSinglePicture& e) {
         for (const std::string& note : notes)
             err << kName << note << '\n';
         throw Refusal{kConvertNoPicture,

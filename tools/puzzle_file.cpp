@@ -154,6 +154,21 @@ Crossword loadCrossword(const std::string& path, std::optional<int> index, doubl
     return crosswordOfLoaded(loaded);
 }
 
+void solveForPicture(ExchangePuzzle& puzzle, bool any, const std::string& name,
+                     std::vector<std::string>& notes) {
+    if (puzzle.hasPicture())
+        return;
+    const ClueSolution solution = solvePuzzle(puzzle);
+    const bool usable = solution.verdict == Verdict::unique ||
+                        (any && !solution.picture.empty() && solution.verdict != Verdict::none);
+    if (!usable)
+        throw NoSinglePicture(cluesVerdictMessage(solution, name),
+                              solution.verdict == Verdict::multiple);
+    if (solution.verdict != Verdict::unique)
+        notes.push_back(cluesVerdictMessage(solution, name));
+    puzzle.picture = solution.picture;
+}
+
 std::string bookOfFiles(const std::vector<std::string>& files, const BookOptions& options,
                         std::optional<int> index, bool any, std::vector<std::string>& notes) {
     std::vector<LoadedPuzzle> puzzles;
@@ -165,18 +180,8 @@ std::string bookOfFiles(const std::vector<std::string>& files, const BookOptions
             loaded = loadPuzzles(file);
         for (LoadedPuzzle& one : loaded) {
             notes.insert(notes.end(), one.puzzle.notes.begin(), one.puzzle.notes.end());
-            if (options.answers && !one.puzzle.hasPicture()) {
-                const ClueSolution solution = solvePuzzle(one.puzzle);
-                const bool usable =
-                    solution.verdict == Verdict::unique ||
-                    (any && !solution.picture.empty() && solution.verdict != Verdict::none);
-                if (!usable)
-                    throw BookRefusal(cluesVerdictMessage(solution, file),
-                                      solution.verdict == Verdict::multiple);
-                if (solution.verdict != Verdict::unique)
-                    notes.push_back(cluesVerdictMessage(solution, file));
-                one.puzzle.picture = solution.picture;
-            }
+            if (options.answers)
+                solveForPicture(one.puzzle, any, file, notes);
             puzzles.push_back(std::move(one));
         }
     }
@@ -184,13 +189,7 @@ std::string bookOfFiles(const std::vector<std::string>& files, const BookOptions
     entries.reserve(puzzles.size());
     for (const LoadedPuzzle& loaded : puzzles) {
         const ExchangePuzzle& p = loaded.puzzle;
-        PuzzleSheet sheet;
-        sheet.width = p.width;
-        sheet.height = p.height;
-        sheet.columns = &p.columns;
-        sheet.rows = &p.rows;
-        sheet.cells = p.hasPicture() ? &p.picture : nullptr;
-        entries.push_back(BookPuzzle{sheet, p.info.title, creditLine(p.info)});
+        entries.push_back(BookPuzzle{sheetOf(p), p.info.title, creditLine(p.info)});
     }
     return pdfDocument(bookPages(entries, options), options.title);
 }

@@ -65,19 +65,25 @@ int puzzleCount(const std::string& path);
 Crossword loadCrossword(const std::string& path, std::optional<int> index, double timeLimit,
                         std::vector<std::string>& notes);
 
-// A book whose answers cannot be drawn: a clue-only puzzle without a single
-// picture. status 1 as the converter reports it.
-class BookRefusal : public PuzzleFileError {
+// Clues that give no single picture where one is needed (the converter's
+// status 1).
+class NoSinglePicture : public PuzzleFileError {
 public:
-    BookRefusal(const std::string& message, bool severalPictures)
+    NoSinglePicture(const std::string& message, bool severalPictures)
         : PuzzleFileError(message), several(severalPictures) {}
     bool several; // the clues allow several pictures: `any` would take one
 };
 
+// Gives a puzzle of clues only the picture of its clues: the only one, or
+// with `any` one of several (said in `notes`); a puzzle with its picture
+// stays as it is. `name` names the file. Throws NoSinglePicture.
+void solveForPicture(ExchangePuzzle& puzzle, bool any, const std::string& name,
+                     std::vector<std::string>& notes);
+
 // The PDF of a book of every puzzle of the files (or puzzle `index` of
 // each), in order. With answers, a clue-only puzzle gets its picture from
 // the complete solver; one that has none or several is refused
-// (BookRefusal) unless `any` takes one of several. `notes` gets what the
+// (NoSinglePicture) unless `any` takes one of several. `notes` gets what the
 // reading said. Throws PuzzleFileError, OutputError.
 std::string bookOfFiles(const std::vector<std::string>& files, const BookOptions& options,
                         std::optional<int> index, bool any, std::vector<std::string>& notes);

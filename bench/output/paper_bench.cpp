@@ -2,6 +2,7 @@
 // at least 3 mm within a second, and a book of 100 published puzzles (the
 // published set repeated, with answers) within ten seconds. The book is
 // read from the files as `vek2-convert --book` reads them.
+#include "busy_picture.h"
 #include "crossword.h"
 #include "page_export.h"
 #include "puzzle_file.h"
@@ -10,22 +11,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <random>
 
 namespace vek2 {
 namespace {
-
-// Many short blocks: lots of numbers, the expensive part of a page; in four
-// colours the most of them.
-Crossword busyPicture(int side, bool colour) {
-    Crossword cw;
-    cw.newField(side, side);
-    std::mt19937 random(20240613);
-    for (std::uint8_t& cell : cw.cells)
-        cell = random() % 2 ? 0 : colour ? static_cast<std::uint8_t>(1 + random() % 4) : 1;
-    cw.updateLines();
-    return cw;
-}
 
 // range(0): colour; range(1): the answer pages too.
 void BM_Pdf100OnA4(benchmark::State& state) {
@@ -43,8 +31,7 @@ void BM_Pdf100OnA4(benchmark::State& state) {
         benchmark::DoNotOptimize(file.data());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["pages"] = static_cast<double>(
-        pagesOnPaper(sheetOf(cw), parts, options).size());
+    state.counters["pages"] = static_cast<double>(pagesOnPaper(sheetOf(cw), parts, options).size());
 }
 
 // The published puzzles that fit A4 at 3 mm cells (cauldron-512's clues
