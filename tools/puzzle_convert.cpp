@@ -133,7 +133,9 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
     Request request;
     std::vector<std::string> files;
     bool onlyFiles = false;
-    const bool book = std::find(args.begin(), args.end(), "--book") != args.end();
+    const bool book = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+        return a == "--book" || a.rfind("--book=", 0) == 0;
+    });
     const auto fail = [&](const std::string& message) {
         status = usageError(err, message);
         return std::nullopt;
