@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <wx/string.h>
 
-#include <regex>
 #include <sstream>
 
 using namespace vek2;
@@ -33,10 +32,16 @@ Crossword infoCrossword() {
     return cw;
 }
 
-// The fields whose values change from run to run.
+// Without the fields whose values change from run to run: the value after
+// each of the keys, up to the next comma.
 std::string steady(std::string json) {
-    json = std::regex_replace(json, std::regex("\"file\": \"[^\"]*\""), "\"file\": \"\"");
-    return std::regex_replace(json, std::regex("\"seconds\": [0-9.]+"), "\"seconds\": 0");
+    for (const std::string key : {"\"file\": ", "\"seconds\": "})
+        for (std::size_t at = json.find(key); at != std::string::npos;
+             at = json.find(key, at + key.size())) {
+            const std::size_t from = at + key.size();
+            json.erase(from, json.find(',', from) - from);
+        }
+    return json;
 }
 
 } // namespace
