@@ -132,6 +132,7 @@ public:
     Crossword take() {
         Crossword crossword;
         crossword.setPicture(width_, height_, std::move(cells_));
+        crossword.setInfo(std::move(info_));
         crossword.updateLines();
         for (bool isRow : {false, true}) {
             std::vector<LineMarks>& marks = isRow ? rowMarks_ : columnMarks_;
@@ -235,11 +236,19 @@ private:
 
     void readRoot(const char** attributes) {
         const char* texts[2] = {nullptr, nullptr};
+        PuzzleInfo info;
+        const std::pair<const char*, std::string*> infoAttributes[] = {
+            {"name", &info.title},          {"author", &info.author},
+            {"copyright", &info.copyright}, {"description", &info.description},
+            {"source", &info.source},       {"id", &info.id}};
         for (const char** a = attributes; *a; a += 2) {
             if (std::strcmp(a[0], "sizex") == 0)
                 texts[0] = a[1];
             else if (std::strcmp(a[0], "sizey") == 0)
                 texts[1] = a[1];
+            for (const auto& [name, text] : infoAttributes)
+                if (std::strcmp(a[0], name) == 0)
+                    *text = a[1];
         }
         const char* names[2] = {"sizex", "sizey"};
         int sides[2] = {0, 0};
@@ -278,6 +287,7 @@ private:
         cells_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
         columnMarks_.assign(static_cast<std::size_t>(width_), LineMarks{});
         rowMarks_.assign(static_cast<std::size_t>(height_), LineMarks{});
+        info_ = std::move(info);
     }
 
     static const char* attribute(const char** attributes, const char* name, const char* absent) {
@@ -413,6 +423,7 @@ private:
     std::vector<std::uint8_t> cells_;
     std::vector<LineMarks> columnMarks_; // as the lines section gives them
     std::vector<LineMarks> rowMarks_;
+    PuzzleInfo info_;
 };
 
 } // namespace

@@ -6,11 +6,12 @@
 #include "crossword.h"
 #include "crossword_file.h"
 #include "json_writer.h"
+#include "puzzle_file.h"
 #include "solve_run.h"
 #include "suggestion_report.h"
 #include "uniqueness_report.h"
 
-#include <wx/string.h>
+#include <iostream>
 
 namespace vek2 {
 
@@ -65,16 +66,21 @@ SolveOutcome solveCrossword(const Crossword& cw, const CheckOptions& options) {
 
 } // namespace
 
-CheckStatus checkFile(const std::string& path, const CheckOptions& options, std::ostream& out) {
-    const wxString wxPath = wxString::FromUTF8(path);
+CheckStatus checkFile(const std::string& fileName, const CheckOptions& options, std::ostream& out) {
+    // A puzzle of a set is named by its number.
+    const std::string path =
+        options.puzzleIndex ? fileName + " #" + std::to_string(*options.puzzleIndex + 1) : fileName;
     Crossword cw;
     std::string error;
-    if (!hasVekExtension(wxPath)) {
+    if (!isPuzzlePath(fileName)) {
         error = tr("Неизвестное расширение файла!");
     } else {
         try {
-            Load(cw, wxPath);
-        } catch (const CrosswordFileError& e) {
+            std::vector<std::string> notes;
+            cw = loadCrossword(fileName, options.puzzleIndex, options.timeLimit, notes);
+            for (const std::string& note : notes)
+                std::cerr << "vek2-check: " << note << '\n';
+        } catch (const PuzzleFileError& e) {
             error = e.what();
         }
     }

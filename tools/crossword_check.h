@@ -1,6 +1,7 @@
 #pragma once
 // The work of the command-line checker for one file: load it as the editor
 // would, check it and report in text or as one JSON line.
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -19,6 +20,8 @@ struct CheckOptions {
     int suggest = 0;              // repair suggestions wanted; 0: no search
     double timeLimit = 0;         // seconds after which a run stops as Skip would; 0: none
     const Clock* clock = nullptr; // none: a steady clock
+    // Which puzzle of a set or pack (from 0); none: the file's only or first.
+    std::optional<int> puzzleIndex;
 };
 
 // Exit status of the checker, the worst over all files: refused also covers

@@ -2,6 +2,7 @@
 #include "crossword_check.h"
 #include "formatted.h"
 #include "interface_language.h"
+#include "puzzle_file.h"
 #include "translate.h"
 #include "vek2_version.h"
 
@@ -17,9 +18,10 @@ namespace {
 
 const char* const kUsage =
     N_("Использование: vek2-check [ПАРАМЕТР]... ФАЙЛ...\n"
-       "Читает кроссворды .vek, как редактор, проверяет их перед публикацией и решает\n"
-       "по числам; для каждого файла печатает размер, цифры, начальную сложность,\n"
-       "итог проверки и отчёт о решении.\n"
+       "Читает кроссворды .vek, .xml (webpbn), .non и .cwd, как редактор, проверяет их\n"
+       "перед публикацией и решает по числам; для каждого кроссворда печатает размер,\n"
+       "цифры, начальную сложность, итог проверки и отчёт о решении. Набор кроссвордов\n"
+       "в одном файле проверяется весь, каждый под своим номером (ФАЙЛ #N).\n"
        "  --json                 по одному объекту JSON в строке на файл\n"
        "  --clues                добавить в JSON числа столбцов и строк\n"
        "  --trials               где логика встала, пробовать положения блоков\n"
@@ -111,8 +113,17 @@ int checkerMain(int argc, char** argv) {
     if (files.empty())
         return usage();
     int status = static_cast<int>(CheckStatus::Passed);
-    for (const std::string& file : files)
-        status = std::max(status, static_cast<int>(checkFile(file, options, std::cout)));
+    for (const std::string& file : files) {
+        // A set of puzzles is checked whole, one puzzle after the other.
+        const int count = puzzleCount(file);
+        for (int i = 0; i < count; ++i) {
+            if (count > 1)
+                options.puzzleIndex = i;
+            else
+                options.puzzleIndex.reset();
+            status = std::max(status, static_cast<int>(checkFile(file, options, std::cout)));
+        }
+    }
     return status;
 }
 
