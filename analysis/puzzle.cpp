@@ -9,14 +9,14 @@
 
 namespace vek2 {
 
-Puzzle puzzleOf(Crossword& crossword) {
-    crossword.updateLines();
+Puzzle puzzleOf(const Crossword& crossword) {
+    crossword.requireCurrentLines();
     Puzzle p;
-    p.width = crossword.sizex;
-    p.height = crossword.sizey;
-    p.columns = crossword.columns;
-    p.rows = crossword.rows;
-    p.picture = crossword.cells;
+    p.width = crossword.sizex();
+    p.height = crossword.sizey();
+    p.columns = crossword.columns();
+    p.rows = crossword.rows();
+    p.picture = crossword.cells();
     return p;
 }
 

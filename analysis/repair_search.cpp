@@ -168,8 +168,7 @@ bool Search::logic(const Puzzle& p, std::vector<SolCell>& cells, bool onCaller) 
 bool Search::verify(const Puzzle& changed) const {
     if (originalPasses_) {
         Crossword cw;
-        cw.newField(changed.width, changed.height);
-        cw.cells = changed.picture;
+        cw.setPicture(changed.width, changed.height, changed.picture);
         if (!cw.checkCrossword().empty())
             return false;
     }
@@ -353,8 +352,7 @@ RepairResult Search::search() {
     }
     {
         Crossword cw;
-        cw.newField(puzzle_.width, puzzle_.height);
-        cw.cells = puzzle_.picture;
+        cw.setPicture(puzzle_.width, puzzle_.height, puzzle_.picture);
         originalPasses_ = cw.checkCrossword().empty();
     }
     values_.push_back(0);

@@ -38,8 +38,8 @@ bool WindowSearch::next(const std::vector<std::uint8_t>& open, Watch& watch, boo
 }
 
 int WindowSearch::search(int x0, int y0, const std::vector<std::uint8_t>& open, Watch& watch,
-                          bool exhaust, long long conflicts,
-                          const std::function<void(const OtherSolution&)>& found) {
+                         bool exhaust, long long conflicts,
+                         const std::function<void(const OtherSolution&)>& found) {
     const FieldRect rect{x0, y0, std::min(x0 + side_, puzzle_.width),
                          std::min(y0 + side_, puzzle_.height)};
     const std::size_t w = static_cast<std::size_t>(puzzle_.width);
@@ -69,9 +69,9 @@ int WindowSearch::search(int x0, int y0, const std::vector<std::uint8_t>& open, 
         bool always = false;
         for (std::size_t k = 0; k < cells.size(); ++k) {
             const std::size_t i = cells[k];
-            const int same = encoding.literal(encoding.cellOf(static_cast<int>(i % w),
-                                                              static_cast<int>(i / w)),
-                                              puzzle_.picture[i]);
+            const int same =
+                encoding.literal(encoding.cellOf(static_cast<int>(i % w), static_cast<int>(i / w)),
+                                 puzzle_.picture[i]);
             if (taken[k] || same == kTrueLit)
                 continue;
             always = always || same == kFalseLit;
@@ -97,8 +97,8 @@ int WindowSearch::search(int x0, int y0, const std::vector<std::uint8_t>& open, 
                 }
             }
         for (std::size_t k = 0; k < cells.size(); ++k)
-            taken[k] = taken[k] ||
-                       std::binary_search(other.cells.begin(), other.cells.end(), cells[k]);
+            taken[k] =
+                taken[k] || std::binary_search(other.cells.begin(), other.cells.end(), cells[k]);
         any = true;
         found(other);
         if (!exhaust)

@@ -50,7 +50,7 @@ private:
     // Searches one window; 1 when it found a solution, 0 when not, -1 when
     // it holds no open cell.
     int search(int x0, int y0, const std::vector<std::uint8_t>& open, Watch& watch, bool exhaust,
-                long long conflicts, const std::function<void(const OtherSolution&)>& found);
+               long long conflicts, const std::function<void(const OtherSolution&)>& found);
 
     const Puzzle& puzzle_;
     const std::vector<SolCell>& known_;

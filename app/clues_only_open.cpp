@@ -4,8 +4,8 @@
 #include "clue_solution.h"
 #include "exchange_puzzle.h"
 #include "interchange_open.h"
-#include "message_box.h"
-#include "vek2_app.h"
+#include "long_run.h"
+#include "open_messages.h"
 #include "vek2_doc.h"
 
 #include <wx/msgdlg.h>
@@ -13,8 +13,6 @@
 namespace vek2 {
 
 namespace {
-
-const wchar_t kCaption[] = wxTRANSLATE(L"Открытие файла");
 
 // Why no picture came out of the clues.
 wxString noPictureText(const wxString& path, const ClueSolution& solution) {
@@ -31,42 +29,42 @@ wxString noPictureText(const wxString& path, const ClueSolution& solution) {
 } // namespace
 
 Vek2Doc* openCluesOnlyPuzzle(wxDocManager& manager, const wxString& path,
-                             const ExchangePuzzle& puzzle) {
+                             const ExchangePuzzle& puzzle, const RunWindow& window) {
     ClueSolution solution;
     {
-        Vek2App& app = wxGetApp();
-        AnalysisProgressDialog progress(app.GetTopWindow(), _(L"Поиск рисунка по числам"),
-                                        app.clock(), app.keyState());
+        LongRun run(window, LongRunSettings{_(L"Поиск рисунка по числам")});
         solution = solveClues(puzzle.width, puzzle.height, puzzle.columns, puzzle.rows,
-                              progress.control());
+                              run.analysisControl(progressText));
+        run.close();
     }
     if (solution.picture.empty()) {
-        showMessage(noPictureText(path, solution), wxGetTranslation(kCaption),
-                    wxOK | (solution.verdict == Verdict::none ? wxICON_ERROR : wxICON_WARNING));
+        tellAboutOpen(noPictureText(path, solution),
+                      solution.verdict == Verdict::none ? wxICON_ERROR : wxICON_WARNING);
         return nullptr;
     }
     ExchangePuzzle solved = puzzle;
-    solved.cells = solution.picture;
+    solved.picture = solution.picture;
     Vek2Doc* document = createConvertedDocument(manager, path, crosswordOf(solved));
     if (!document)
         return nullptr;
     const UniquenessResult& check = solution.check;
     if (solution.verdict == Verdict::multiple) {
         PictureFindings findings;
+        findings.revision = document->crossword().revision();
         findings.ambiguous = check.ambiguous;
         findings.otherSolution = check.otherSolution;
         document->showFindings(findings);
-        showMessage(wxString::Format(_(L"Числа в файле «%s» допускают несколько картинок; открыта "
-                                       "одна из них. Клетки, в которых картинки различаются "
-                                       "(%lld), отмечены штриховкой; команда «Показать другое "
-                                       "решение» (F7) показывает другую."),
-                                     path, check.ambiguousCount),
-                    wxGetTranslation(kCaption), wxOK | wxICON_WARNING);
+        tellAboutOpen(wxString::Format(_(L"Числа в файле «%s» допускают несколько картинок; "
+                                         "открыта одна из них. Клетки, в которых картинки "
+                                         "различаются (%lld), отмечены штриховкой; команда "
+                                         "«Показать другое решение» (F7) показывает другую."),
+                                       path, check.ambiguousCount),
+                      wxICON_WARNING);
     } else if (solution.verdict == Verdict::unknown) {
-        showMessage(wxString::Format(_(L"Рисунок по числам в файле «%s» найден, но проверка, "
-                                       "единственный ли он, прервана."),
-                                     path),
-                    wxGetTranslation(kCaption), wxOK | wxICON_INFORMATION);
+        tellAboutOpen(wxString::Format(_(L"Рисунок по числам в файле «%s» найден, но проверка, "
+                                         "единственный ли он, прервана."),
+                                       path),
+                      wxICON_INFORMATION);
     }
     return document;
 }

@@ -34,11 +34,14 @@ std::vector<PagePart> partsOf(PrintChoice parts) {
     return {PagePart::Puzzle};
 }
 
-void writePage(Crossword& crossword, const std::string& path, PageFormat format,
+void writePage(const Crossword& crossword, const std::string& path, PageFormat format,
                const PageRequest& page) {
     ExportOptions options;
     options.cellSize = page.cellSize;
     options.title = page.title;
+    options.credit = page.credit;
+    if (format == PageFormat::Pdf)
+        options.paper = page.paper;
     std::vector<PagePart> parts = partsOf(page.parts);
     if (format != PageFormat::Pdf && parts.size() > 1)
         parts.resize(1);
@@ -71,7 +74,7 @@ bool isExportPath(const std::string& path) {
     return pageFormatOf(path) || exchangeFormatOf(path);
 }
 
-std::vector<std::string> exportCrossword(Crossword& crossword, const std::string& path,
+std::vector<std::string> exportCrossword(const Crossword& crossword, const std::string& path,
                                          const std::string& name, const PageRequest& page) {
     const auto failed = [&](const std::string& why) {
         return ExportError(
@@ -95,8 +98,8 @@ std::vector<std::string> exportCrossword(Crossword& crossword, const std::string
     } catch (const std::bad_alloc&) {
         throw failed(tr("недостаточно памяти."));
     } catch (const std::invalid_argument&) {
-        // The options dialog keeps the cell size in range; nothing else of
-        // an open crossword is refused.
+        // The options dialog keeps the cell size and paper in range; nothing
+        // else of an open crossword is refused.
         throw failed(tr("недопустимый размер клетки."));
     }
 }

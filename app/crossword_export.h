@@ -3,6 +3,7 @@
 // an interchange file (webpbn XML, .non), the format chosen by the path's
 // extension. The crossword itself is not changed.
 #include "crossword_printout.h"
+#include "paper.h"
 
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,8 @@ struct PageRequest {
     PrintChoice parts = PrintChoice::Puzzle; // SVG and PNG: one part
     double cellSize = 0;                     // mm for SVG and PDF, pixels for PNG; 0: default
     std::string title;                       // UTF-8 line above the grid; empty: none
+    std::string credit;                      // UTF-8 author and copyright line; empty: none
+    Paper paper = Paper::None;               // PDF only
 };
 
 // True for the extensions exportCrossword writes (without regard to case).
@@ -32,7 +35,7 @@ bool isExportPath(const std::string& path);
 // name as it was. name: the crossword's name for an interchange file. Returns
 // what the author should know about the file written (what its format could
 // not hold); throws ExportError.
-std::vector<std::string> exportCrossword(Crossword& crossword, const std::string& path,
+std::vector<std::string> exportCrossword(const Crossword& crossword, const std::string& path,
                                          const std::string& name, const PageRequest& page);
 
 } // namespace vek2

@@ -7,7 +7,8 @@
 #include "interchange_open.h"
 #include "vek2_doc.h"
 
-#include "message_box.h"
+#include "open_messages.h"
+
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -49,11 +50,10 @@ wxDocument* Vek2DocManager::CreateDocument(const wxString& path, long flags) {
     if (hasVekExtension(file))
         return openCrossword(file, flags);
     if (exchangeFormatOf(nativePath(file)))
-        return openInterchangeFile(*this, file);
-    showMessage(wxString::Format(_(L"Файл «%s» не открыт: Vek2 открывает кроссворды .vek, "
-                                   "webpbn .xml и .non."),
-                                 file),
-                _(L"Открытие файла"), wxOK | wxICON_ERROR);
+        return openInterchangeFile(*this, file, runWindow_ ? runWindow_() : RunWindow{});
+    refuseOpen(wxString::Format(_(L"Файл «%s» не открыт: Vek2 открывает кроссворды .vek, "
+                                  "webpbn .xml и .non."),
+                                file));
     return nullptr;
 }
 
@@ -70,7 +70,7 @@ wxDocument* Vek2DocManager::openCrossword(const wxString& path, long flags) {
     try {
         Load(crossword, path);
     } catch (const CrosswordFileError& e) {
-        showMessage(wxString::FromUTF8(e.what()), _(L"Открытие файла"), wxOK | wxICON_ERROR);
+        refuseOpen(wxString::FromUTF8(e.what()));
         return nullptr;
     }
     crosswords->preload(std::move(crossword));

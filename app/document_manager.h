@@ -4,7 +4,11 @@
 // through their readers, and refuses any other file with the program's own
 // message; a file that is refused or cannot be read leaves the open
 // document as it was.
+#include "long_run.h"
+
 #include <wx/docview.h>
+
+#include <functional>
 
 namespace vek2 {
 
@@ -19,11 +23,17 @@ public:
     // ("..", "." or a relative path on the command line).
     void AddFileToHistory(const wxString& file) override;
 
+    // Where long work of an open (finding a picture from clues) runs: the
+    // main frame tells; none: without a canvas or keys.
+    void setRunWindow(std::function<RunWindow()> where) { runWindow_ = std::move(where); }
+
 private:
     // A .vek file: read first, so that a broken one keeps the open document.
     wxDocument* openCrossword(const wxString& path, long flags);
     // The open dialog with the crossword formats; empty when cancelled.
     wxString askForFile();
+
+    std::function<RunWindow()> runWindow_;
 };
 
 } // namespace vek2

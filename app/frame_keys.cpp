@@ -1,11 +1,14 @@
 // The main frame's key hook: it sees every key pressed in the frame before
 // the menus and the child windows do, so it must leave alone the keys meant
 // for an open menu.
+#include "edit_commands.h"
 #include "key_state.h"
 #include "preview_pane.h"
 #include "scale.h"
+#include "solve_commands.h"
 #include "vek2_canvas.h"
 #include "vek2_frm.h"
+#include "view_commands.h"
 
 #include <wx/aui/auibar.h>
 
@@ -41,7 +44,7 @@ void Vek2Frm::onCharHook(wxKeyEvent& event) {
     switch (key) {
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
-        solve();
+        solving_->solve();
         return;
     case WXK_ESCAPE:
         // Escape held down to stop a solving run repeats after the run is
@@ -52,43 +55,43 @@ void Vek2Frm::onCharHook(wxKeyEvent& event) {
     case '+':
     case '=':
     case WXK_NUMPAD_ADD:
-        zoom(ZoomStep::In);
+        viewing_->zoom(ZoomStep::In);
         return;
     case '-':
     case WXK_NUMPAD_SUBTRACT:
-        zoom(ZoomStep::Out);
+        viewing_->zoom(ZoomStep::Out);
         return;
     case '0':
     case WXK_NUMPAD0:
     case WXK_NUMPAD_INSERT:
-        zoom(ZoomStep::Fit);
+        viewing_->zoom(ZoomStep::Fit);
         return;
     case 'Z':
         if (event.ControlDown()) {
             if (event.ShiftDown())
-                redo();
+                editing_->redo();
             else
-                undo();
+                editing_->undo();
             return;
         }
         break;
     case 'Y':
         if (event.ControlDown()) {
-            redo();
+            editing_->redo();
             return;
         }
         break;
     case WXK_LEFT:
-        moveSelection(-1, 0);
+        editing_->moveSelection(-1, 0);
         return;
     case WXK_UP:
-        moveSelection(0, -1);
+        editing_->moveSelection(0, -1);
         return;
     case WXK_RIGHT:
-        moveSelection(1, 0);
+        editing_->moveSelection(1, 0);
         return;
     case WXK_DOWN:
-        moveSelection(0, 1);
+        editing_->moveSelection(0, 1);
         return;
     default:
         break;

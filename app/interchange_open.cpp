@@ -6,22 +6,13 @@
 #include "file_names.h"
 #include "vek2_doc.h"
 
-#include "message_box.h"
+#include "open_messages.h"
+
 #include <wx/msgdlg.h>
 
 #include <new>
 
 namespace vek2 {
-
-namespace {
-
-const wchar_t kCaption[] = wxTRANSLATE(L"Открытие файла");
-
-void refuse(const wxString& message) {
-    showMessage(message, _(kCaption), wxOK | wxICON_ERROR);
-}
-
-} // namespace
 
 Vek2Doc* createConvertedDocument(wxDocManager& manager, const wxString& path, Crossword crossword) {
     // Without a path: the manager would hand back an open document of the
@@ -33,24 +24,25 @@ Vek2Doc* createConvertedDocument(wxDocManager& manager, const wxString& path, Cr
     return document;
 }
 
-Vek2Doc* openInterchangeFile(wxDocManager& manager, const wxString& path) {
+Vek2Doc* openInterchangeFile(wxDocManager& manager, const wxString& path, const RunWindow& window) {
     ExchangePuzzle puzzle;
     Crossword crossword;
     try {
         puzzle = readExchangeFile(nativePath(path));
         if (!puzzle.hasPicture())
-            return openCluesOnlyPuzzle(manager, path, puzzle);
+            return openCluesOnlyPuzzle(manager, path, puzzle, window);
         crossword = crosswordOf(puzzle);
     } catch (const ExchangeError& e) {
-        refuse(userText(e.what()));
+        refuseOpen(userText(e.what()));
         return nullptr;
     } catch (const std::bad_alloc&) {
-        refuse(wxString::Format(_(L"Недостаточно памяти для чтения файла «%s»."), path));
+        refuseOpen(wxString::Format(_(L"Недостаточно памяти для чтения файла «%s»."), path));
         return nullptr;
     } catch (const std::invalid_argument&) {
         // The readers hand over a picture of the field's size; should one
         // not, the file is refused rather than half-read.
-        refuse(wxString::Format(_(L"Рисунок в файле «%s» не совпадает с размером поля."), path));
+        refuseOpen(
+            wxString::Format(_(L"Рисунок в файле «%s» не совпадает с размером поля."), path));
         return nullptr;
     }
     Vek2Doc* document = createConvertedDocument(manager, path, std::move(crossword));
@@ -58,7 +50,7 @@ Vek2Doc* openInterchangeFile(wxDocManager& manager, const wxString& path) {
         wxString notes;
         for (const std::string& note : puzzle.notes)
             notes += (notes.empty() ? wxString() : wxString("\n\n")) + userText(note);
-        showMessage(notes, _(kCaption), wxOK | wxICON_INFORMATION);
+        tellAboutOpen(notes, wxICON_INFORMATION);
     }
     return document;
 }

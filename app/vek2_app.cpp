@@ -58,7 +58,7 @@ void Vek2App::openFromArguments(const wxArrayString& files) {
     for (const wxString& file : files)
         docManager_->CreateDocument(file, wxDOC_SILENT);
     if (Vek2Frm* mainFrame = frame())
-        mainFrame->updateTitle();
+        mainFrame->documentOpened();
 }
 
 int Vek2App::OnExit() {
@@ -73,6 +73,8 @@ Vek2Frm* Vek2App::createMainFrame() {
     // The frame belongs to the toolkit and is destroyed when it closes.
     auto* mainFrame = new Vek2Frm(docManager_.get(), *this);
     template_->setHost(mainFrame);
+    if (auto* manager = dynamic_cast<Vek2DocManager*>(docManager_.get()))
+        manager->setRunWindow([mainFrame] { return mainFrame->runWindow(); });
     SetTopWindow(mainFrame);
     return mainFrame;
 }

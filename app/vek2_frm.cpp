@@ -3,20 +3,31 @@
 #include "app_info.h"
 #include "command_ids.h"
 #include "crossword.h"
+#include "document_manager.h"
 #include "document_template.h"
+#include "edit_commands.h"
+#include "file_commands.h"
 #include "file_drop.h"
 #include "icons.h"
+#include "message_box.h"
 #include "palette.h"
 #include "preview_pane.h"
+#include "publishing_commands.h"
+#include "repair_commands.h"
+#include "solve_commands.h"
 #include "vek2_app.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
+#include "vek2_licence.h"
 #include "vek2_view.h"
+#include "view_commands.h"
 
+#include <wx/aboutdlg.h>
 #include <wx/aui/auibar.h>
 #include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
+#include <wx/generic/aboutdlgg.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
@@ -42,6 +53,12 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
                        wxDEFAULT_FRAME_STYLE, "frame"),
       docManager_(manager), app_(app), settings_(*wxConfigBase::Get()) {
     SetIcon(windowIcon());
+    files_ = std::make_unique<FileCommands>(*this);
+    editing_ = std::make_unique<EditCommands>(*this);
+    solving_ = std::make_unique<SolveCommands>(*this);
+    repair_ = std::make_unique<RepairCommands>(*this);
+    publishing_ = std::make_unique<PublishingCommands>(*this);
+    viewing_ = std::make_unique<ViewCommands>(*this);
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE);
     GetStatusBar()->SetFieldsCount(kStatusFields, kStatusWidths);
 
@@ -61,12 +78,9 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
     layoutPanes();
 
     bindCommands();
-    bindToolStates();
-    bindPublishing();
-    bindAnalysis();
-    bindRepair();
     // The window owns its drop target.
-    SetDropTarget(new FileDrop(*this, [this](const wxArrayString& files) { openFiles(files); }));
+    SetDropTarget(
+        new FileDrop(*this, [this](const wxArrayString& files) { files_->openFiles(files); }));
     updateStatus();
     // Where no window manager maximises the frame, it still gets the screen.
     SetSize(wxGetClientDisplayRect().GetSize());
@@ -81,6 +95,8 @@ Vek2Frm::~Vek2Frm() {
          node = node->GetNext())
         if (auto* documents = dynamic_cast<Vek2DocTemplate*>(node->GetData()))
             documents->setHost(nullptr);
+    if (auto* manager = dynamic_cast<Vek2DocManager*>(docManager_))
+        manager->setRunWindow(nullptr);
     layout_.UnInit();
 }
 
@@ -93,7 +109,7 @@ void Vek2Frm::buildMenus() {
     fileMenu_->Append(idOf(CommandId::ResizeField), _(L"Изменить размер поля"));
     fileMenu_->AppendSeparator();
     fileMenu_->Append(idOf(CommandId::ImportPicture), _(L"Импортировать картинку"));
-    appendPublishingItems(*fileMenu_);
+    publishing_->appendItems(*fileMenu_);
     fileMenu_->Append(wxID_EXIT, _(L"Выход\tCtrl-W"));
 
     auto* zoomMenu = new wxMenu;
@@ -101,18 +117,18 @@ void Vek2Frm::buildMenus() {
     zoomMenu->Append(idOf(CommandId::ZoomFit), _(L"Оптимальный масштаб\tCtrl-0"));
     zoomMenu->Append(idOf(CommandId::ZoomIn), _(L"Увеличить масштаб\tCtrl-="));
 
-    toolsMenu_ = new wxMenu;
-    toolsMenu_->Append(idOf(CommandId::Mirror), _(L"Зеркало"));
-    toolsMenu_->Append(idOf(CommandId::Negative), _(L"Негатив"));
-    toolsMenu_->AppendSeparator();
-    appendRepairItems(*toolsMenu_);
-    toolsMenu_->AppendSeparator();
-    toolsMenu_->AppendCheckItem(idOf(CommandId::SolveWithTrials), _(L"Решать перебором"));
-    toolsMenu_->AppendCheckItem(idOf(CommandId::SolveWithEdgeTests), _(L"Пробовать края"));
-    toolsMenu_->Check(idOf(CommandId::SolveWithTrials), settings_.solveWithTrials());
-    toolsMenu_->Check(idOf(CommandId::SolveWithEdgeTests), settings_.solveWithEdgeTests());
-    appendAnalysisItems(*toolsMenu_);
-    toolsMenu_->AppendSeparator();
+    auto* toolsMenu = new wxMenu;
+    toolsMenu->Append(idOf(CommandId::Mirror), _(L"Зеркало"));
+    toolsMenu->Append(idOf(CommandId::Negative), _(L"Негатив"));
+    toolsMenu->AppendSeparator();
+    repair_->appendItems(*toolsMenu);
+    toolsMenu->AppendSeparator();
+    toolsMenu->AppendCheckItem(idOf(CommandId::SolveWithTrials), _(L"Решать перебором"));
+    toolsMenu->AppendCheckItem(idOf(CommandId::SolveWithEdgeTests), _(L"Пробовать края"));
+    toolsMenu->Check(idOf(CommandId::SolveWithTrials), settings_.solveWithTrials());
+    toolsMenu->Check(idOf(CommandId::SolveWithEdgeTests), settings_.solveWithEdgeTests());
+    solving_->appendAnalysisItems(*toolsMenu);
+    toolsMenu->AppendSeparator();
     // Each language is named in itself, so that it can be found whatever the
     // interface speaks.
     auto* languageMenu = new wxMenu;
@@ -122,7 +138,7 @@ void Vek2Frm::buildMenus() {
                             ? idOf(CommandId::LanguageEnglish)
                             : idOf(CommandId::LanguageRussian),
                         true);
-    toolsMenu_->AppendSubMenu(languageMenu, _(L"Язык"));
+    toolsMenu->AppendSubMenu(languageMenu, _(L"Язык"));
 
     auto* helpMenu = new wxMenu;
     helpMenu->Append(wxID_ABOUT, _(L"О программе\tF1"));
@@ -130,7 +146,7 @@ void Vek2Frm::buildMenus() {
     auto* bar = new wxMenuBar;
     bar->Append(fileMenu_, _(L"Файл"));
     bar->Append(zoomMenu, _(L"Масштаб"));
-    bar->Append(toolsMenu_, _(L"Инструменты"));
+    bar->Append(toolsMenu, _(L"Инструменты"));
     bar->Append(helpMenu, _(L"Справка"));
     SetMenuBar(bar);
 }
@@ -196,42 +212,49 @@ Vek2Doc* Vek2Frm::currentDocument() const {
     return dynamic_cast<Vek2Doc*>(docManager_->GetCurrentDocument());
 }
 
+Vek2Doc* Vek2Frm::documentWithField() const {
+    Vek2Doc* doc = currentDocument();
+    return doc && doc->crossword().sizex() > 0 && doc->crossword().sizey() > 0 ? doc : nullptr;
+}
+
 Vek2View* Vek2Frm::currentView() const {
     return dynamic_cast<Vek2View*>(docManager_->GetCurrentView());
 }
 
-void Vek2Frm::showDocumentTitle(const Vek2Doc& doc) {
-    SetTitle(wxFileName(doc.GetFilename()).GetFullName() + " -- " + kAppTitle);
+void Vek2Frm::showTitle(const Vek2Doc* doc) {
+    SetTitle(doc ? wxFileName(doc->GetFilename()).GetFullName() + " -- " + kAppTitle
+                 : wxString(kAppTitle));
 }
 
-void Vek2Frm::updateTitle() {
+void Vek2Frm::bindCommands() {
+    Bind(wxEVT_CLOSE_WINDOW, &Vek2Frm::onClose, this);
+    Bind(wxEVT_MENU, &Vek2Frm::onAbout, this, wxID_ABOUT);
+    Bind(wxEVT_MENU, &Vek2Frm::onLanguage, this, idOf(CommandId::LanguageRussian),
+         idOf(CommandId::LanguageEnglish));
+    Bind(wxEVT_CHAR_HOOK, &Vek2Frm::onCharHook, this);
+    Bind(wxEVT_SIZE, &Vek2Frm::onSize, this);
+    Bind(wxEVT_IDLE, &Vek2Frm::onIdle, this);
+    Bind(wxEVT_MENU_OPEN, &Vek2Frm::onMenuOpen, this);
+    Bind(wxEVT_MENU_CLOSE, &Vek2Frm::onMenuClose, this);
+}
+
+void Vek2Frm::documentOpened() {
     Vek2Doc* doc = currentDocument();
     // The digits tool shows the document's state: off for a new one, and
     // right for one that stayed open because the new one never came.
-    toolBar_->ToggleTool(idOf(CommandId::ShowDigits), doc && doc->crossword().showDigits);
+    toolBar_->ToggleTool(idOf(CommandId::ShowDigits), doc && doc->crossword().showDigits());
     toolBar_->Refresh(false);
     if (!doc) {
-        // No document is open (any more): do not name one that was closed.
-        SetTitle(kAppTitle);
         clearStatus();
-        canvas_->Refresh();
+        canvas_->showNoView();
         return;
     }
-    showDocumentTitle(*doc);
     // A document that was open already keeps its history and zoom: a
     // cancelled or failed open must not take them away.
     if (Vek2View* view = currentView(); view && !view->adopted())
         view->adopt(settings_.userscale());
     statusStale_ = true;
     canvas_->Refresh();
-}
-
-void Vek2Frm::openFiles(const wxArrayString& files) {
-    // As Open does for each, in turn: the save question for a modified
-    // document, the program's message for a file it cannot open.
-    for (const wxString& file : files)
-        docManager_->CreateDocument(file);
-    updateTitle();
 }
 
 void Vek2Frm::clearStatus() {
@@ -246,11 +269,11 @@ void Vek2Frm::updateStatus() {
         clearStatus();
         return;
     }
-    Crossword& cw = view->crossword();
-    cw.updateLines();
+    const Crossword& cw = view->crossword();
     const wxString text = wxString::Format(
         _(L"Размер: %d x %d\tЦифры: %d x %d\tСложность решения: %d\tНачальная сложность: %d"),
-        cw.sizex, cw.sizey, cw.rowDigits, cw.columnDigits, cw.difficulty, cw.initialDifficulty());
+        cw.sizex(), cw.sizey(), cw.rowDigits(), cw.columnDigits(), cw.difficulty(),
+        cw.initialDifficulty());
     const wxArrayString pieces = wxSplit(text, '\t', '\0');
     wxStatusBar* bar = GetStatusBar();
     int widths[kStatusFields];
@@ -267,12 +290,12 @@ void Vek2Frm::updateStatus() {
 }
 
 void Vek2Frm::viewChanged(Vek2View&) {
-    canvas_->Refresh(false);
+    canvas_->showView();
 }
 
-void Vek2Frm::documentChanged(Vek2View&) {
-    checkSuggestions();
-    canvas_->Refresh(false);
+void Vek2Frm::documentChanged(Vek2View&, DocumentChange) {
+    repair_->checkSuggestions();
+    canvas_->showView();
     // Rewritten once the changes of this moment are done: a drag changes the
     // field at every step, and the clue lines are rebuilt only when needed.
     statusStale_ = true;
@@ -288,13 +311,29 @@ void Vek2Frm::onIdle(wxIdleEvent& event) {
     event.Skip();
 }
 
+void Vek2Frm::documentNamed(Vek2View& view) {
+    showTitle(view.document());
+}
+
 void Vek2Frm::viewClosed(Vek2View&) {
-    closeSuggestions(true);
+    repair_->closeSuggestions(true);
     // The view is still the current one while it goes; nothing may read it.
     if (!IsBeingDeleted()) {
+        // No document is open (any more): do not name one that was closed.
+        showTitle(nullptr);
         clearStatus();
-        canvas_->Refresh();
+        canvas_->showNoView();
     }
+}
+
+RunWindow Vek2Frm::runWindow() const {
+    return RunWindow{canvas_, &app_.clock(), &app_.keyState()};
+}
+
+void Vek2Frm::runEnded(const LongRun& run) {
+    escapeHeldSinceRun_ = run.escapeHeld();
+    // The progress dialog had the keyboard.
+    focusCanvas();
 }
 
 const KeyState& Vek2Frm::keyState() const {
@@ -311,21 +350,12 @@ void Vek2Frm::focusCanvas() {
 
 bool Vek2Frm::TryBefore(wxEvent& event) {
     // The document manager sees menu commands before the frame does; the
-    // recent files and Save need the frame's title work afterwards.
+    // recent files need the frame's work on the opened document afterwards.
     if (event.GetEventType() == wxEVT_MENU) {
         const int id = event.GetId();
         if (id >= wxID_FILE1 && id <= wxID_FILE9) {
-            onRecentFile(static_cast<wxCommandEvent&>(event));
+            files_->openRecent(static_cast<wxCommandEvent&>(event));
             return true;
-        }
-        if (id == wxID_SAVE) {
-            Vek2Doc* doc = currentDocument();
-            const wxString before = doc ? doc->GetFilename() : wxString();
-            const bool handled = wxDocParentFrame::TryBefore(event);
-            // A first save names the document: the title follows.
-            if (Vek2Doc* saved = currentDocument(); saved && saved->GetFilename() != before)
-                showDocumentTitle(*saved);
-            return handled;
         }
     }
     return wxDocParentFrame::TryBefore(event);
@@ -341,6 +371,42 @@ void Vek2Frm::onClose(wxCloseEvent& event) {
     // The recent-files list outlives the frame and its menu.
     docManager_->FileHistoryRemoveMenu(fileMenu_);
     Destroy();
+}
+
+void Vek2Frm::onAbout(wxCommandEvent&) {
+    wxAboutDialogInfo info;
+    info.SetName(kAppName);
+    info.SetVersion(kVersion, kAppTitle);
+    info.SetDescription(_(L"Программа составления японских кроссвордов.\n"
+                          "Сделана для журналов японских кроссвордов.") +
+                        "\n\n" + _(L"Свободная программа под лицензией MIT."));
+    info.SetCopyright(_(L"(C) 2023 Авторы Vek2"));
+    // The licence's own words are its English text.
+    info.SetLicence(kLicenceText);
+    info.SetIcon(windowIcon());
+    // Modal, like every other box of the frame (the toolkit's own about box
+    // would stay open beside the window here).
+    wxGenericAboutDialog dialog(info, this);
+    dialog.SetTitle(_(L"О программе Vek2"));
+    dialog.ShowModal();
+}
+
+void Vek2Frm::onLanguage(wxCommandEvent& event) {
+    const InterfaceLanguage language = event.GetId() == idOf(CommandId::LanguageEnglish)
+                                           ? InterfaceLanguage::English
+                                           : InterfaceLanguage::Russian;
+    settings_.setLanguage(language);
+    // Menus, tools and open dialogs keep the texts they were made with, so
+    // the change waits for the next start rather than leave a mixed window.
+    if (language != app_.language())
+        showMessage(_(L"Язык интерфейса сменится при следующем запуске Vek2."), _(L"Язык"),
+                    wxOK | wxICON_INFORMATION, this);
+}
+
+void Vek2Frm::onSize(wxSizeEvent& event) {
+    if (canvas_)
+        canvas_->Refresh(false);
+    event.Skip();
 }
 
 } // namespace vek2

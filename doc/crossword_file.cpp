@@ -44,6 +44,33 @@ std::string systemPath(const wxString& path) {
     return buffer.data() ? std::string(buffer.data()) : std::string();
 }
 
+// At most `bytes` of the text, cut before a UTF-8 sequence: what a file
+// says about its puzzle stays well inside the room every reader allows for
+// the root tag.
+wxString limited(const std::string& text, std::size_t bytes) {
+    std::size_t end = std::min(text.size(), bytes);
+    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+        --end;
+    return xmlSafe(wxString::FromUTF8(text.substr(0, end)));
+}
+
+constexpr std::size_t kInfoLineBytes = 1000;
+constexpr std::size_t kDescriptionBytes = 16000;
+
+// The puzzle's info goes into attributes of the root after the six it has
+// always had: a reader that knows nothing of them skips them.
+void addInfo(wxXmlNode* root, const PuzzleInfo& info) {
+    const std::pair<const char*, const std::string*> lines[] = {{"author", &info.author},
+                                                                {"copyright", &info.copyright},
+                                                                {"source", &info.source},
+                                                                {"id", &info.id}};
+    for (const auto& [name, text] : lines)
+        if (!text->empty())
+            root->AddAttribute(name, limited(*text, kInfoLineBytes));
+    if (!info.description.empty())
+        root->AddAttribute("description", limited(info.description, kDescriptionBytes));
+}
+
 bool hasLineAttributes(const ClueLine& line) {
     return line.mixed || !line.asterisk.empty();
 }
@@ -69,12 +96,11 @@ bool hasVekExtension(const wxString& path) {
     return isVekFileName(utf8(path));
 }
 
-std::string crosswordXml(Crossword& cw, const wxString& baseName) {
-    cw.solvedShown = false;
+std::string crosswordXml(const Crossword& cw, const wxString& baseName) {
     std::string pixels;
-    pixels.reserve(cw.cells.size());
+    pixels.reserve(cw.cells().size());
     bool used[9] = {};
-    for (std::uint8_t v : cw.cells) {
+    for (std::uint8_t v : cw.cells()) {
         if (v > 8)
             throw ConsistencyError("wrong pixel value in Save!");
         pixels.push_back(kAlphabet[v]);
@@ -88,17 +114,21 @@ std::string crosswordXml(Crossword& cw, const wxString& baseName) {
     auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "vek");
     doc.SetRoot(root);
     root->AddAttribute("version", "2");
-    root->AddAttribute("name", xmlSafe(baseName));
-    root->AddAttribute("sizex", wxString::Format("%d", cw.sizex));
-    root->AddAttribute("sizey", wxString::Format("%d", cw.sizey));
+    // The name is the puzzle's title; a puzzle without one is called after
+    // its file.
+    root->AddAttribute("name", cw.info().title.empty() ? xmlSafe(baseName)
+                                                       : limited(cw.info().title, kInfoLineBytes));
+    root->AddAttribute("sizex", wxString::Format("%d", cw.sizex()));
+    root->AddAttribute("sizey", wxString::Format("%d", cw.sizey()));
     root->AddAttribute("usedcolcount", wxString::Format("%d", usedCount));
     root->AddAttribute("usedcolors", kUsedColours);
+    addInfo(root, cw.info());
     if (!pixels.empty())
         root->AddChild(new wxXmlNode(wxXML_TEXT_NODE, "", wxString::FromUTF8(pixels)));
 
     const bool anyAttributes =
-        std::any_of(cw.columns.begin(), cw.columns.end(), hasLineAttributes) ||
-        std::any_of(cw.rows.begin(), cw.rows.end(), hasLineAttributes);
+        std::any_of(cw.columns().begin(), cw.columns().end(), hasLineAttributes) ||
+        std::any_of(cw.rows().begin(), cw.rows().end(), hasLineAttributes);
     if (anyAttributes) {
         auto* lines = new wxXmlNode(wxXML_ELEMENT_NODE, "lines");
         root->AddChild(lines);
@@ -112,12 +142,12 @@ std::string crosswordXml(Crossword& cw, const wxString& baseName) {
                 lines->AddChild(node);
             last = node;
         };
-        for (std::size_t i = 0; i < cw.columns.size(); ++i)
-            if (hasLineAttributes(cw.columns[i]))
-                append(cw.columns[i], i, false);
-        for (std::size_t i = 0; i < cw.rows.size(); ++i)
-            if (hasLineAttributes(cw.rows[i]))
-                append(cw.rows[i], i, true);
+        for (std::size_t i = 0; i < cw.columns().size(); ++i)
+            if (hasLineAttributes(cw.columns()[i]))
+                append(cw.columns()[i], i, false);
+        for (std::size_t i = 0; i < cw.rows().size(); ++i)
+            if (hasLineAttributes(cw.rows()[i]))
+                append(cw.rows()[i], i, true);
     }
 
     wxMemoryOutputStream out;
@@ -128,11 +158,11 @@ std::string crosswordXml(Crossword& cw, const wxString& baseName) {
     return text;
 }
 
-void Save(Crossword& cw, const wxString& path) {
+void Save(const Crossword& cw, const wxString& path) {
     const std::string text = crosswordXml(cw, wxFileName(path).GetName());
     // Hidden numbers beyond all reason (read from a file made by hand) could
     // make a file the reader refuses; better no file than an unreadable one.
-    if (static_cast<std::int64_t>(text.size()) > maxCrosswordFileBytes(cw.sizex, cw.sizey))
+    if (static_cast<std::int64_t>(text.size()) > maxCrosswordFileBytes(cw.sizex(), cw.sizey()))
         throw CrosswordFileError(formatted(tr("Кроссворд не записан в файл %s: получился бы файл "
                                               "больше, чем программа может прочитать."),
                                            quoted(utf8(path)).c_str()));

@@ -13,10 +13,12 @@ class wxString;
 namespace vek2 {
 
 // Writes the crossword to path atomically (see saveAtomically: a symbolic
-// link stays a link, permissions stay, a read-only file is refused). Clears
-// solvedShown. Throws CrosswordFileError when the file cannot be written,
-// and ConsistencyError for a cell value above 8; then nothing is written.
-void Save(Crossword& crossword, const wxString& path);
+// link stays a link, permissions stay, a read-only file is refused). The
+// picture is written, never a solving run on show, and the crossword's
+// display is left as it is. Throws CrosswordFileError when the file cannot
+// be written, and ConsistencyError for a cell value above 8; then nothing is
+// written.
+void Save(const Crossword& crossword, const wxString& path);
 
 // Reads path into crossword. Only a regular file is read, and only up to the
 // size its field could need. On any failure it throws CrosswordFileError and
@@ -29,6 +31,6 @@ std::vector<std::string> Load(Crossword& crossword, const wxString& path);
 bool hasVekExtension(const wxString& path);
 
 // The text Save would write, for tests and for the writer itself.
-std::string crosswordXml(Crossword& crossword, const wxString& baseName);
+std::string crosswordXml(const Crossword& crossword, const wxString& baseName);
 
 } // namespace vek2

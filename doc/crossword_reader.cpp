@@ -135,15 +135,25 @@ public:
             std::to_string(XML_GetCurrentColumnNumber(parser_) + 1).c_str()));
     }
 
+    // The marks are given once the lines are built from the whole picture.
     Crossword take() {
-        buildLines();
-        return std::move(crossword_);
+        Crossword crossword;
+        crossword.setPicture(width_, height_, std::move(cells_));
+        crossword.setInfo(std::move(info_));
+        crossword.updateLines();
+        for (bool isRow : {false, true}) {
+            std::vector<LineMarks>& marks = isRow ? rowMarks_ : columnMarks_;
+            for (std::size_t i = 0; i < marks.size(); ++i)
+                if (!marks[i].empty())
+                    crossword.setLineMarks(isRow, i, std::move(marks[i]));
+        }
+        return crossword;
     }
 
     // What the reading repaired, one sentence each.
     std::vector<std::string> repairs() const {
         std::vector<std::string> said;
-        const std::size_t cells = crossword_.cells.size();
+        const std::size_t cells = cells_.size();
         if (nextPixel_ < cells)
             said.push_back(formatted(tr("Рисунок в файле короче поля: клеток без значения %s из "
                                         "%s, они оставлены белыми."),
@@ -265,11 +275,19 @@ private:
 
     void readRoot(const char** attributes) {
         const char* texts[2] = {nullptr, nullptr};
+        PuzzleInfo info;
+        const std::pair<const char*, std::string*> infoAttributes[] = {
+            {"name", &info.title},          {"author", &info.author},
+            {"copyright", &info.copyright}, {"description", &info.description},
+            {"source", &info.source},       {"id", &info.id}};
         for (const char** a = attributes; *a; a += 2) {
             if (std::strcmp(a[0], "sizex") == 0)
                 texts[0] = a[1];
             else if (std::strcmp(a[0], "sizey") == 0)
                 texts[1] = a[1];
+            for (const auto& [name, text] : infoAttributes)
+                if (std::strcmp(a[0], name) == 0)
+                    *text = a[1];
         }
         const char* names[2] = {"sizex", "sizey"};
         int sides[2] = {0, 0};
@@ -303,16 +321,12 @@ private:
                           std::to_string(fileBytes_).c_str(), std::to_string(limit).c_str()));
             return;
         }
-        crossword_.newField(sides[0], sides[1]);
-    }
-
-    // The lines are built from the pixels when the first line attribute
-    // arrives (the pixel text is then complete) or at the end.
-    void buildLines() {
-        if (linesBuilt_)
-            return;
-        crossword_.updateLines();
-        linesBuilt_ = true;
+        width_ = sides[0];
+        height_ = sides[1];
+        cells_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+        columnMarks_.assign(static_cast<std::size_t>(width_), LineMarks{});
+        rowMarks_.assign(static_cast<std::size_t>(height_), LineMarks{});
+        info_ = std::move(info);
     }
 
     static const char* attribute(const char** attributes, const char* name, const char* absent) {
@@ -329,8 +343,7 @@ private:
         const int number = low16(wholeNumber(attribute(attributes, "number", "0")).value_or(0));
         const bool isRow = std::strcmp(attribute(attributes, "isrow", "0"), "1") == 0;
         const bool mixed = std::strcmp(attribute(attributes, "mixed", "0"), "1") == 0;
-        buildLines();
-        std::vector<ClueLine>& lines = isRow ? crossword_.rows : crossword_.columns;
+        std::vector<LineMarks>& lines = isRow ? rowMarks_ : columnMarks_;
         if (number >= static_cast<int>(lines.size())) {
             if (linesOutside_++ == 0) {
                 firstOutside_ = number;
@@ -338,10 +351,10 @@ private:
             }
             return;
         }
-        ClueLine& line = lines[static_cast<std::size_t>(number)];
+        LineMarks& line = lines[static_cast<std::size_t>(number)];
         line.mixed = mixed;
         const std::string_view hidden = attribute(attributes, "asterisk", "");
-        const std::size_t room = static_cast<std::size_t>(std::max(line.length, 0));
+        const std::size_t room = static_cast<std::size_t>(std::max(isRow ? width_ : height_, 0));
         std::size_t pieceStart = 0;
         while (pieceStart <= hidden.size() && line.asterisk.size() < room) {
             std::size_t pieceEnd = hidden.find('-', pieceStart);
@@ -404,7 +417,7 @@ private:
     void nodeText(const char* s, std::size_t length) {
         if (textRole_ != TextRole::Pixels)
             return;
-        std::vector<std::uint8_t>& cells = crossword_.cells;
+        std::vector<std::uint8_t>& cells = cells_;
         // Characters beyond the field are not read; the white space that
         // ends the text before the lines section does not count as more.
         const std::size_t count = std::min(length, cells.size() - nextPixel_);
@@ -447,7 +460,6 @@ private:
     int depth_ = 0;
     int rootChildren_ = 0; // nodes of the root met so far
     int linesDepth_ = 0;   // depth of the open lines section, 0 outside it
-    bool linesBuilt_ = false;
     bool textOpen_ = false;
     bool textIsNode_ = false;
     char heldSpace_ = 0;
@@ -460,7 +472,12 @@ private:
     long long linesOutside_ = 0;
     int firstOutside_ = 0;
     bool firstOutsideIsRow_ = false;
-    Crossword crossword_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> cells_;
+    std::vector<LineMarks> columnMarks_; // as the lines section gives them
+    std::vector<LineMarks> rowMarks_;
+    PuzzleInfo info_;
 };
 
 } // namespace

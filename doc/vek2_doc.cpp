@@ -5,8 +5,8 @@
 #include "field_limits.h"
 #include "message_box.h"
 #include "palette.h"
+#include "vek2_version.h"
 
-#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
@@ -35,7 +35,7 @@ bool Vek2Doc::OnSaveDocument(const wxString& path) {
     Modify(false);
     SetFilename(path, true);
     SetDocumentSaved(true);
-    UpdateAllViews();
+    tellViews(DocumentChange::Display);
     return true;
 }
 
@@ -44,8 +44,8 @@ bool Vek2Doc::OnSaveModified() {
         return true;
     const wxString question =
         wxString::Format(_("Do you want to save changes to %s?"), GetUserReadableName());
-    switch (showMessage(question, wxTheApp->GetAppDisplayName(),
-                        wxYES_NO | wxCANCEL | wxICON_QUESTION, GetDocumentWindow())) {
+    switch (showMessage(question, VEK2_NAME, wxYES_NO | wxCANCEL | wxICON_QUESTION,
+                        GetDocumentWindow())) {
     case wxNO:
         Modify(false);
         return true;
@@ -57,39 +57,40 @@ bool Vek2Doc::OnSaveModified() {
 }
 
 bool Vek2Doc::OnOpenDocument(const wxString& path) {
-    if (!hasVekExtension(path)) {
-        showMessage(_(L"Неизвестное расширение файла!"), "Message", wxOK);
-        SetFilename(correctedVekName(path), true);
-        UpdateAllViews();
-        return true;
-    }
-    try {
-        if (preloaded_) {
-            crossword_ = std::move(*preloaded_);
-            preloaded_.reset();
-        } else {
-            vek2::Load(crossword_, path);
-        }
-    } catch (const CrosswordFileError& e) {
-        showMessage(wxString::FromUTF8(e.what()), _(L"Открытие файла"), wxOK | wxICON_ERROR);
+    // Reached any other way (the framework's revert), there is nothing to
+    // take, and the file is not read a second time.
+    if (!preloaded_)
         return false;
-    }
+    const std::uint64_t before = crossword_.revision();
+    crossword_ = std::move(*preloaded_);
+    preloaded_.reset();
+    crossword_.renumberAfter(before);
+    crossword_.updateLines();
     SetFilename(path, true);
     SetDocumentSaved(true);
-    UpdateAllViews();
+    tellViews(DocumentChange::Picture);
     return true;
 }
 
+void Vek2Doc::tellViews(DocumentChange change) {
+    DocumentChangeHint hint(change);
+    UpdateAllViews(nullptr, &hint);
+}
+
 void Vek2Doc::apply(EditKind kind, const std::function<void(Crossword&)>& change) {
-    // Whatever was found out belongs to the picture before the change; the
-    // author sees the picture again.
-    crossword_.findings = PictureFindings();
+    // Whatever was found out belongs to the picture before the change (the
+    // crossword forgets it); the author sees the picture again.
     if (kind == EditKind::Author) {
-        crossword_.snapshot(true);
+        crossword_.edit(change);
         Modify(true);
+    } else {
+        const std::uint64_t before = crossword_.revision();
+        change(crossword_);
+        if (kind == EditKind::Content)
+            crossword_.renumberAfter(before);
     }
-    change(crossword_);
-    UpdateAllViews();
+    crossword_.updateLines();
+    tellViews(DocumentChange::Picture);
 }
 
 void Vek2Doc::edit(const std::function<void(Crossword&)>& change) {
@@ -98,28 +99,64 @@ void Vek2Doc::edit(const std::function<void(Crossword&)>& change) {
 
 void Vek2Doc::undo() {
     // Nothing to undo changes nothing, so nothing found out is forgotten.
-    if (crossword_.undoList.empty())
+    if (!crossword_.history().canUndo())
         return;
     apply(EditKind::History, [](Crossword& cw) { cw.undo(); });
 }
 
 void Vek2Doc::redo() {
-    if (crossword_.redoList.empty())
+    if (!crossword_.history().canRedo())
         return;
     apply(EditKind::History, [](Crossword& cw) { cw.redo(); });
 }
 
-void Vek2Doc::showFindings(PictureFindings findings) {
-    crossword_.findings = std::move(findings);
-    UpdateAllViews();
+void Vek2Doc::forgetHistory() {
+    crossword_.forgetHistory();
+    tellViews(DocumentChange::Display);
+}
+
+bool Vek2Doc::showFindings(PictureFindings findings) {
+    if (!crossword_.setFindings(std::move(findings)))
+        return false;
+    tellViews(DocumentChange::Display);
+    return true;
+}
+
+void Vek2Doc::setLastSolve(PictureFindings::Solve result) {
+    PictureFindings findings = crossword_.findings();
+    findings.lastSolve = result;
+    showFindings(std::move(findings));
 }
 
 void Vek2Doc::toggleOtherSolution() {
-    PictureFindings& f = crossword_.findings;
-    if (!f.hasOtherSolution())
+    if (!crossword_.findings().hasOtherSolution())
         return;
-    f.otherShown = !f.otherShown;
-    UpdateAllViews();
+    setOtherShown(!crossword_.findings().otherShown);
+}
+
+void Vek2Doc::setOtherShown(bool shown) {
+    crossword_.setOtherShown(shown);
+    tellViews(DocumentChange::Display);
+}
+
+void Vek2Doc::setShowDigits(bool on) {
+    crossword_.setShowDigits(on);
+    tellViews(DocumentChange::Display);
+}
+
+void Vek2Doc::showSolving(std::vector<bool> solvedMask) {
+    crossword_.showSolving(std::move(solvedMask));
+    tellViews(DocumentChange::Display);
+}
+
+void Vek2Doc::endSolving() {
+    crossword_.endSolving();
+    tellViews(DocumentChange::Display);
+}
+
+void Vek2Doc::setDifficulty(int difficulty) {
+    crossword_.setDifficulty(difficulty);
+    tellViews(DocumentChange::Display);
 }
 
 bool Vek2Doc::fromImage(const wxString& path, const wxImage& image) {
@@ -132,8 +169,8 @@ bool Vek2Doc::fromImage(const wxString& path, const wxImage& image) {
         colour = static_cast<std::uint32_t>(colourRef(Rgb{rgb[0], rgb[1], rgb[2]}));
         rgb += 3;
     }
-    SetFilename(path, false);
     SetTitle(wxFileName(path).GetFullName());
+    SetFilename(path, true);
     Modify(false);
     SetDocumentSaved(false);
     apply(EditKind::Content,
@@ -142,35 +179,40 @@ bool Vek2Doc::fromImage(const wxString& path, const wxImage& image) {
 }
 
 void Vek2Doc::fromConverted(const wxString& path, Crossword crossword) {
-    SetFilename(path, false);
     SetTitle(wxFileName(path).GetFullName());
+    SetFilename(path, true);
     Modify(false);
     SetDocumentSaved(false);
+    setContent(std::move(crossword));
+}
+
+void Vek2Doc::setContent(Crossword crossword) {
     apply(EditKind::Content, [&](Crossword& cw) { cw = std::move(crossword); });
 }
 
 void Vek2Doc::moveArea(int x, int y, int w, int h, int dx, int dy) {
-    if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > crossword_.sizex || y + h > crossword_.sizey)
+    if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > crossword_.sizex() ||
+        y + h > crossword_.sizey())
         throw ConsistencyError("wrong coordinates in realPos!");
     edit([&](Crossword& cw) { cw.moveArea(x, y, w, h, dx, dy); });
 }
 
 bool Vek2Doc::replaceColours(const ColourChoice& choose) {
-    if (crossword_.cells.empty())
+    if (crossword_.cells().empty())
         return false;
     bool confirmed = false;
     edit([&](Crossword& cw) {
         std::vector<std::uint8_t> values;
-        values.reserve(cw.cells.size());
-        for (int y = 0; y < cw.sizey; ++y)
-            for (int x = 0; x < cw.sizex; ++x)
+        values.reserve(cw.cellCount());
+        for (int y = 0; y < cw.sizey(); ++y)
+            for (int x = 0; x < cw.sizex(); ++x)
                 values.push_back(cw.visibleValue(x, y));
         std::vector<std::int32_t> colourList(kPaletteColours, -1);
         colourList[0] = 0;
         for (std::uint8_t v : values)
             if (v > 0 && v < kPaletteColours)
                 colourList[v] = colourRef(paletteColour(v));
-        confirmed = choose(colourList, values, cw.sizex);
+        confirmed = choose(colourList, values, cw.sizex());
         if (confirmed)
             cw.applyColourMap(colourList, values);
     });

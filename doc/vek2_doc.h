@@ -1,8 +1,11 @@
 #pragma once
 // The document of the document/view framework: owns one Crossword for its
 // whole life and connects it to the framework's open, save and modified
-// handling.
+// handling. It is the only writer of the crossword: every change below is
+// one of its operations, after which every view is told with a
+// DocumentChange hint; views and windows only read the crossword.
 #include "crossword.h"
+#include "document_change.h"
 
 #include <wx/docview.h>
 
@@ -21,25 +24,27 @@ public:
     ~Vek2Doc() override = default;
 
     bool OnSaveDocument(const wxString& path) override;
-    // Takes the crossword handed over by preload() when there is one, else
-    // reads the file.
+    // Takes the crossword handed over by preload(); without one it fails.
     bool OnOpenDocument(const wxString& path) override;
-    // A crossword already read from the file about to be opened: reading it
-    // before the open document is closed keeps that document when the file
-    // turns out broken.
+    // The crossword the document manager read from the file about to be
+    // opened (the one road of opening: the kind checked once, the file read
+    // once, one error box): reading it before the open document is closed
+    // keeps that document when the file turns out broken.
     void preload(Crossword crossword) { preloaded_ = std::move(crossword); }
     // The framework's question before a modified document is closed, asked
     // in the program's own box.
     bool OnSaveModified() override;
 
-    // The one road of every change of the field. An edit of the author is
-    // recorded for undo (a snapshot that empties the redo list) and marks the
-    // document modified; undo and redo move through the history without that
-    // mark. The field operations invalidate the clue lines they change, and
-    // every view is told afterwards.
+    // The one road of every change of the picture and the marks. An edit of
+    // the author is one step of the history (what was undone can no longer be
+    // redone) and marks the document modified; undo and redo move through the
+    // history without that mark. The clue lines are current afterwards, and
+    // every view is told.
     void edit(const std::function<void(Crossword&)>& change);
     void undo();
     void redo();
+    // A document shown for the first time starts with no history.
+    void forgetHistory();
 
     // Fills a freshly created document from an imported picture, one cell per
     // pixel (alpha ignored), and names it after path; it stays unmodified and
@@ -50,6 +55,9 @@ public:
     // write this program's format into the other program's file. It stays
     // unmodified and not yet saved, so the first Save asks for a name.
     void fromConverted(const wxString& path, Crossword crossword);
+    // Gives the document a whole new content, as read or imported: no edit,
+    // no history step, the views are told.
+    void setContent(Crossword crossword);
     // Moves the rectangle (x, y, w, h), which must lie inside the field, by
     // (dx, dy) as one undoable edit.
     void moveArea(int x, int y, int w, int h, int dx, int dy);
@@ -64,14 +72,24 @@ public:
     bool replaceColours(const ColourChoice& choose);
 
     // What the last solve and uniqueness check found out about the picture
-    // as it stands; every change above forgets it. Neither is an edit: the
-    // picture stays as it is and the views are told.
-    void showFindings(PictureFindings findings);
+    // as it stands; every change above forgets it. Findings made for another
+    // revision than the crossword's are dropped (false). None of the
+    // operations from here on is an edit: the picture stays as it is, and the
+    // views are told of a change of the display only.
+    bool showFindings(PictureFindings findings);
+    // The outcome of the last finished solving run of this picture.
+    void setLastSolve(PictureFindings::Solve result);
     // Switches the field between the picture and the other solution of the
     // ambiguity map shown; nothing without one.
     void toggleOtherSolution();
+    void setOtherShown(bool shown);
+    void setShowDigits(bool on);
+    // A solving run in progress shows the cells found so far (see
+    // Crossword::showSolving); endSolving shows the picture again.
+    void showSolving(std::vector<bool> solvedMask);
+    void endSolving();
+    void setDifficulty(int difficulty);
 
-    Crossword& crossword() { return crossword_; }
     const Crossword& crossword() const { return crossword_; }
 
 private:
@@ -81,6 +99,7 @@ private:
         Content, // the document's whole content, as read or imported
     };
     void apply(EditKind kind, const std::function<void(Crossword&)>& change);
+    void tellViews(DocumentChange change);
 
     Crossword crossword_;
     std::optional<Crossword> preloaded_;

@@ -37,6 +37,14 @@ void checkAndPack(std::vector<ClueLine>& lines, const LineOrigins& origins, cons
 
 } // namespace
 
+ExchangePuzzle firstOfSet(std::vector<ExchangePuzzle> puzzles, const std::string& fileName) {
+    ExchangePuzzle first = std::move(puzzles.at(0));
+    if (puzzles.size() > 1)
+        first.notes.push_back(formatted(tr("В файле «%s» %d кроссвордов; прочитан первый."),
+                                        fileName.c_str(), static_cast<int>(puzzles.size())));
+    return first;
+}
+
 void checkFieldSize(long width, long height, const std::string& fileName, long line) {
     if (width < 1 || height < 1)
         throw parseError(fileName, line, tr("у поля нет клеток"));
@@ -59,15 +67,15 @@ void finishPuzzle(ExchangePuzzle& puzzle, const std::string& fileName, const Lin
     Crossword crossword = crosswordOf(puzzle);
     bool same = true;
     for (std::size_t i = 0; i < puzzle.columns.size() && same; ++i)
-        same = sameClues(puzzle.columns[i], crossword.columns[i]);
+        same = sameClues(puzzle.columns[i], crossword.columns()[i]);
     for (std::size_t i = 0; i < puzzle.rows.size() && same; ++i)
-        same = sameClues(puzzle.rows[i], crossword.rows[i]);
+        same = sameClues(puzzle.rows[i], crossword.rows()[i]);
     if (!same)
         puzzle.notes.push_back(
             formatted(tr("Числа в файле «%s» не совпадают с его рисунком-ответом; взят рисунок."),
                       fileName.c_str()));
-    puzzle.columns = std::move(crossword.columns);
-    puzzle.rows = std::move(crossword.rows);
+    puzzle.columns = std::move(crossword.columns());
+    puzzle.rows = std::move(crossword.rows());
 }
 
 } // namespace vek2

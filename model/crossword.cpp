@@ -1,34 +1,170 @@
 #include "crossword.h"
 
-#include "consistency_error.h"
+#include "palette.h"
+
+#include <algorithm>
 
 namespace vek2 {
 
-int Crossword::realPos(int x, int y) const {
-    const long long index = static_cast<long long>(x) + static_cast<long long>(sizex) * y;
-    if (index < 0 || index >= static_cast<long long>(cells.size()))
-        throw ConsistencyError("wrong coordinates in realPos!");
-    return static_cast<int>(index);
-}
-
 std::uint8_t Crossword::visibleValue(int x, int y) const {
     const int i = realPos(x, y);
-    if (solvedShown && (static_cast<std::size_t>(i) >= solvedMask.size() ||
-                        !solvedMask[static_cast<std::size_t>(i)]))
-        return 16;
-    return cells[static_cast<std::size_t>(i)];
+    const std::vector<bool>& mask = display_.solvedMask;
+    if (display_.solvedShown &&
+        (static_cast<std::size_t>(i) >= mask.size() || !mask[static_cast<std::size_t>(i)]))
+        return kUnsolvedColour;
+    return cells()[static_cast<std::size_t>(i)];
+}
+
+void Crossword::changed(bool pictureChanged) {
+    ++revision_;
+    if (pictureChanged)
+        linesValid_ = false;
+    // What was found out describes the picture before the change.
+    forgetFindings();
 }
 
 void Crossword::setCell(int x, int y, std::uint8_t value) {
-    cells[static_cast<std::size_t>(realPos(x, y))] = value;
-    linesValid = false;
+    picture_.setCell(x, y, value);
+    changed(true);
 }
 
 void Crossword::newField(int width, int height) {
-    sizex = width;
-    sizey = height;
-    cells.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    linesValid = false;
+    picture_.newField(width, height);
+    changed(true);
+}
+
+void Crossword::setPicture(int width, int height, std::vector<std::uint8_t> cells) {
+    picture_.assign(width, height, std::move(cells));
+    changed(true);
+}
+
+void Crossword::addMargins(int top, int right, int bottom, int left) {
+    picture_.addMargins(top, right, bottom, left);
+    changed(true);
+}
+
+void Crossword::mirror() {
+    picture_.mirror();
+    changed(true);
+}
+
+void Crossword::fill(int x, int y, std::uint8_t colour, bool keepOutline) {
+    // A fill of a cell in its own colour changes nothing.
+    const bool same = picture_.cell(x, y) == colour;
+    picture_.fill(x, y, colour, keepOutline);
+    if (!same)
+        changed(true);
+}
+
+void Crossword::moveArea(int x, int y, int w, int h, int dx, int dy) {
+    picture_.moveArea(x, y, w, h, dx, dy);
+    changed(true);
+}
+
+void Crossword::applyColourMap(const std::vector<std::int32_t>& map,
+                               const std::vector<std::uint8_t>& values) {
+    picture_.applyColourMap(map, values);
+    changed(true);
+}
+
+void Crossword::setFromColours(int width, int height,
+                               const std::vector<std::uint32_t>& colourRefs) {
+    picture_.setFromColours(width, height, colourRefs);
+    changed(true);
+}
+
+void Crossword::negative() {
+    picture_.negative();
+    changed(true);
+}
+
+void Crossword::toggleHidden(bool isRow, std::size_t line, int blockIndex) {
+    updateLines();
+    lines_.toggleHidden(isRow, line, blockIndex);
+    changed(false);
+}
+
+void Crossword::toggleMixed(bool isRow, std::size_t line) {
+    updateLines();
+    lines_.toggleMixed(isRow, line);
+    changed(false);
+}
+
+void Crossword::setLineMarks(bool isRow, std::size_t line, LineMarks marks) {
+    updateLines();
+    lines_.setMarks(isRow, line, std::move(marks));
+    changed(false);
+}
+
+bool Crossword::setFindings(PictureFindings findings) {
+    if (findings.revision != revision_)
+        return false;
+    findings_ = std::move(findings);
+    return true;
+}
+
+void Crossword::forgetFindings() {
+    findings_ = PictureFindings();
+    findings_.revision = revision_;
+}
+
+void Crossword::setOtherShown(bool shown) {
+    findings_.otherShown = shown && findings_.hasOtherSolution();
+}
+
+void Crossword::setShowDigits(bool on) {
+    display_.showDigits = on;
+}
+
+void Crossword::showSolving(std::vector<bool> solvedMask) {
+    display_.solvedShown = true;
+    display_.solvedMask = std::move(solvedMask);
+}
+
+void Crossword::endSolving() {
+    display_.solvedShown = false;
+}
+
+void Crossword::setDifficulty(int difficulty) {
+    display_.difficulty = difficulty;
+}
+
+FieldState Crossword::state() {
+    updateLines();
+    return FieldState{sizex(), sizey(), cells(), lines_.marks()};
+}
+
+void Crossword::restore(FieldState state) {
+    picture_.assign(state.width, state.height, std::move(state.cells));
+    changed(true);
+    updateLines();
+    lines_.replaceMarks(state.marks);
+}
+
+void Crossword::edit(const std::function<void(Crossword&)>& change) {
+    const FieldState before = state();
+    change(*this);
+    updateLines();
+    history_.record(before, picture_);
+}
+
+void Crossword::undo() {
+    if (history_.canUndo())
+        restore(history_.undo(state()));
+}
+
+void Crossword::redo() {
+    if (history_.canRedo())
+        restore(history_.redo(state()));
+}
+
+void Crossword::forgetHistory() {
+    history_.clear();
+}
+
+void Crossword::renumberAfter(std::uint64_t replacedRevision) {
+    revision_ = std::max(revision_, replacedRevision) + 1;
+    forgetFindings();
 }
 
 } // namespace vek2

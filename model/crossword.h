@@ -1,83 +1,143 @@
 #pragma once
-// The puzzle model owned by a document: the picture as sizex x sizey palette
-// indices, the clue lines derived from it, the solving display state and the
-// edit history. Fields are public; the operations below keep them consistent.
-#include "clue_line.h"
+// The puzzle model owned by a document, made of parts with one job each:
+// the picture, the clue lines derived from it (with the author's marks on
+// them), the findings about the picture, how the field is shown and the
+// edit history. Everything is read through the accessors and changed
+// through the operations below, which keep the parts consistent.
+//
+// The revision counts the changes of the picture and of the marks: anything
+// computed from them (findings, a verdict, a suggestion list) keeps the
+// revision it was computed at and is current while the two are equal.
+#include "clue_lines.h"
+#include "field_display.h"
+#include "history.h"
+#include "picture.h"
 #include "picture_findings.h"
-#include "snapshot.h"
+#include "puzzle_info.h"
 
 #include <cstdint>
-#include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vek2 {
 
 class Crossword {
 public:
-    static constexpr std::size_t kHistoryLimit = 100;
-
-    bool solvedShown = false; // cells whose solvedMask bit is clear are seen as 16
-    bool showDigits = false;  // the clue areas are drawn beside the field
-    int sizex = 0;
-    int sizey = 0;
-    int rowDigits = 0;               // most blocks in any row: width of the row-clue area
-    int columnDigits = 0;            // most blocks in any column: height of the column-clue area
-    int difficulty = 0;              // of the last solving run
-    std::vector<std::uint8_t> cells; // row by row, cell (x, y) at x + sizex * y
-    std::vector<bool> solvedMask;
-    bool linesValid = false; // columns, rows and the digit counts match cells
-    std::vector<ClueLine> columns;
-    std::vector<ClueLine> rows;
-    std::deque<Snapshot> undoList; // newest at the back, at most kHistoryLimit
-    std::deque<Snapshot> redoList; // newest at the front
-    PictureFindings findings;      // of the last solve and uniqueness check
-
-    // --- field and palette ---
-    // Cell index x + sizex * y; throws ConsistencyError when it is outside
-    // the array (x alone may exceed the row, as long as the index fits).
-    int realPos(int x, int y) const;
+    // --- the picture ---
+    const Picture& picture() const { return picture_; }
+    int sizex() const { return picture_.width(); }
+    int sizey() const { return picture_.height(); }
+    // Row by row, cell (x, y) at x + sizex * y.
+    const std::vector<std::uint8_t>& cells() const { return picture_.cells(); }
+    std::size_t cellCount() const { return picture_.cells().size(); }
+    int realPos(int x, int y) const { return picture_.realPos(x, y); }
+    std::uint8_t cell(int x, int y) const { return picture_.cell(x, y); }
+    // The cell as the field shows it: 16 while a solving run is shown and
+    // has not found it.
     std::uint8_t visibleValue(int x, int y) const;
-    std::uint8_t cell(int x, int y) const { return cells[static_cast<std::size_t>(realPos(x, y))]; }
-    void setCell(int x, int y, std::uint8_t value); // clears linesValid
-    // Makes a width x height field of background cells; flags, difficulty,
-    // lines and history stay.
+    std::uint64_t revision() const { return revision_; }
+
+    // --- changes of the picture: each counts a revision and leaves the clue
+    // lines to be rebuilt ---
+    void setCell(int x, int y, std::uint8_t value);
+    // A width x height field of background cells; the display and the
+    // history stay.
     void newField(int width, int height);
-    std::size_t cellCount() const { return cells.size(); }
-
-    // --- clue lines ---
-    void updateLines();
-    // Empty when the picture may be solved, else the reason (UTF-8).
-    std::string checkCrossword();
-    int initialDifficulty() const;
-
-    // --- field edits ---
-    // Margins in cells; negative ones remove cells. The caller guarantees that
-    // the result keeps at least one row and one column.
+    // Takes the cells of a width x height field (ConsistencyError when
+    // their number does not match).
+    void setPicture(int width, int height, std::vector<std::uint8_t> cells);
+    // See Picture for each of these.
     void addMargins(int top, int right, int bottom, int left);
     void mirror();
-    // Flood fill from (x, y) over four neighbours; with keepOutline the
-    // one-cell outline of every region of the old colour keeps that colour.
     void fill(int x, int y, std::uint8_t colour, bool keepOutline);
-    // Moves the rectangle (x, y, w, h) by (dx, dy); the vacated cells become
-    // background and cells moved outside the field are lost.
     void moveArea(int x, int y, int w, int h, int dx, int dy);
-    // Every cell becomes the palette index map[its value in values].
     void applyColourMap(const std::vector<std::int32_t>& map,
                         const std::vector<std::uint8_t>& values);
-    // Builds the field from packed colours (R + 256 G + 65536 B), one per cell.
     void setFromColours(int width, int height, const std::vector<std::uint32_t>& colourRefs);
-    // 0 and 1 exchanged, every other value kept.
     void negative();
 
+    // --- the clue lines ---
+    const ClueLines& lines() const { return lines_; }
+    const std::vector<ClueLine>& columns() const { return lines_.columns(); }
+    const std::vector<ClueLine>& rows() const { return lines_.rows(); }
+    int rowDigits() const { return lines_.rowDigits(); }
+    int columnDigits() const { return lines_.columnDigits(); }
+    // The lines describe the picture as it is.
+    bool linesValid() const { return linesValid_; }
+    // Rebuilds the lines when the picture changed since they were made.
+    void updateLines();
+    // Throws ConsistencyError unless the lines are current: a reader of a
+    // const crossword relies on its owner having rebuilt them.
+    void requireCurrentLines() const;
+    // Empty when the picture may be solved, else the reason (UTF-8). The
+    // const form needs current lines (ConsistencyError otherwise).
+    std::string checkCrossword();
+    std::string checkCrossword() const;
+    int initialDifficulty() const;
+
+    // --- the author's marks on the lines: each counts a revision ---
+    void toggleHidden(bool isRow, std::size_t line, int blockIndex);
+    void toggleMixed(bool isRow, std::size_t line);
+    void setLineMarks(bool isRow, std::size_t line, LineMarks marks);
+
+    // --- findings: of one revision ---
+    const PictureFindings& findings() const { return findings_; }
+    // Takes findings made at this revision; false, keeping those it has,
+    // for findings of another revision.
+    bool setFindings(PictureFindings findings);
+    void forgetFindings();
+    // Shows the other solution instead of the picture, where there is one.
+    void setOtherShown(bool shown);
+
+    // --- how the field is shown ---
+    const FieldDisplay& display() const { return display_; }
+    bool showDigits() const { return display_.showDigits; }
+    bool solvedShown() const { return display_.solvedShown; }
+    const std::vector<bool>& solvedMask() const { return display_.solvedMask; }
+    int difficulty() const { return display_.difficulty; }
+    void setShowDigits(bool on);
+    // A solving run shows the cells it has found (mask bit set), the rest
+    // as unsolved; the clue lines stay those of the picture.
+    void showSolving(std::vector<bool> solvedMask);
+    void endSolving();
+    void setDifficulty(int difficulty);
+
+    // --- what the publication says besides the grid (title, author, ...),
+    // kept in the file; not part of the picture's revision ---
+    const PuzzleInfo& info() const { return info_; }
+    void setInfo(PuzzleInfo info) { info_ = std::move(info); }
+
     // --- history ---
-    void snapshot(bool clearRedo);
+    const History& history() const { return history_; }
+    // Runs change as one step of the history: what it changed in the
+    // picture and the marks can be undone; what was undone can no longer be
+    // redone. The lines are current afterwards.
+    void edit(const std::function<void(Crossword&)>& change);
     void undo();
     void redo();
+    void forgetHistory();
+
+    // A whole new content in the same place counts its revisions on from
+    // the one it replaces, so that nothing computed for the old content
+    // looks current.
+    void renumberAfter(std::uint64_t replacedRevision);
 
 private:
-    Snapshot record();
-    void restore(const Snapshot& s);
+    // The picture or the marks changed.
+    void changed(bool pictureChanged);
+    FieldState state();
+    void restore(FieldState state);
+
+    Picture picture_;
+    ClueLines lines_;
+    bool linesValid_ = false;
+    std::uint64_t revision_ = 0;
+    PictureFindings findings_;
+    FieldDisplay display_;
+    History history_;
+    PuzzleInfo info_;
 };
 
 } // namespace vek2

@@ -1,77 +1,147 @@
-// Whole-field undo and redo.
-#include "crossword.h"
+#include "history.h"
 
-#include <algorithm>
+#include "consistency_error.h"
+
+#include <zlib.h>
+
+#include <utility>
 
 namespace vek2 {
 
 namespace {
 
-std::vector<LineMarks> marksOf(const std::vector<ClueLine>& lines) {
-    std::vector<LineMarks> marks;
-    marks.reserve(lines.size());
-    for (const ClueLine& line : lines)
-        marks.push_back(LineMarks{line.mixed, line.asterisk});
-    return marks;
+// The fastest level: the data is mostly runs (of zeros in an exclusive or),
+// which every level packs alike, and an edit of the largest field must not
+// wait for the history.
+constexpr int kPackLevel = 1;
+
+std::vector<unsigned char> pack(const std::vector<std::uint8_t>& raw) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<unsigned char> packed(size);
+    if (compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), kPackLevel) !=
+        Z_OK)
+        throw ConsistencyError("history step not packed");
+    packed.resize(size);
+    packed.shrink_to_fit();
+    return packed;
 }
 
-void giveMarks(std::vector<ClueLine>& lines, const std::vector<LineMarks>& marks) {
-    if (marks.size() != lines.size())
-        return;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        lines[i].mixed = marks[i].mixed;
-        lines[i].asterisk = marks[i].asterisk;
-    }
+std::vector<std::uint8_t> unpack(const std::vector<unsigned char>& packed, std::size_t rawSize) {
+    std::vector<std::uint8_t> raw(rawSize);
+    uLongf size = static_cast<uLongf>(rawSize);
+    if (uncompress(raw.data(), &size, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
+        size != rawSize)
+        throw ConsistencyError("history step not unpacked");
+    return raw;
+}
+
+std::size_t marksBytes(const std::vector<PlacedMarks>& marks) {
+    std::size_t sum = marks.capacity() * sizeof(PlacedMarks);
+    for (const PlacedMarks& m : marks)
+        sum += m.marks.asterisk.capacity() * sizeof(int);
+    return sum;
 }
 
 } // namespace
 
-Snapshot Crossword::record() {
-    Snapshot s{sizex, cells, {}, {}};
-    // The lines are brought up to date first, so the marks recorded are
-    // those of these cells; a damaged field has no lines to take them from.
-    const std::size_t width = static_cast<std::size_t>(std::max(sizex, 0));
-    const std::size_t height = static_cast<std::size_t>(std::max(sizey, 0));
-    if (cells.size() >= width * height) {
-        updateLines();
-        s.columnMarks = marksOf(columns);
-        s.rowMarks = marksOf(rows);
+std::size_t History::Step::bytes() const {
+    return sizeof(Step) + packed.capacity() + marksBytes(marks);
+}
+
+std::size_t History::bytes() const {
+    std::size_t sum = 0;
+    for (const Step& s : undo_)
+        sum += s.bytes();
+    for (const Step& s : redo_)
+        sum += s.bytes();
+    return sum;
+}
+
+void History::record(const FieldState& before, const Picture& after) {
+    redo_.clear();
+    Step step;
+    step.width = before.width;
+    step.height = before.height;
+    step.marks = before.marks;
+    step.wholeField = before.width != after.width() || before.height != after.height() ||
+                      before.cells.size() != after.cells().size();
+    if (step.wholeField) {
+        step.packed = pack(before.cells);
+        step.rawSize = before.cells.size();
+    } else {
+        std::vector<std::uint8_t> difference(before.cells.size());
+        for (std::size_t i = 0; i < difference.size(); ++i)
+            difference[i] = static_cast<std::uint8_t>(before.cells[i] ^ after.cells()[i]);
+        step.packed = pack(difference);
+        step.rawSize = difference.size();
     }
-    return s;
+    undo_.push_back(std::move(step));
+    trim();
 }
 
-void Crossword::snapshot(bool clearRedo) {
-    if (clearRedo)
-        redoList.clear();
-    undoList.push_back(record());
-    if (undoList.size() > kHistoryLimit)
-        undoList.pop_front();
+FieldState History::cross(Step& step, FieldState current) {
+    FieldState other;
+    other.width = step.width;
+    other.height = step.height;
+    other.marks = std::exchange(step.marks, std::move(current.marks));
+    if (step.wholeField) {
+        other.cells = unpack(step.packed, step.rawSize);
+        step.width = current.width;
+        step.height = current.height;
+        step.packed = pack(current.cells);
+        step.rawSize = current.cells.size();
+    } else {
+        other.cells = std::move(current.cells);
+        const std::vector<std::uint8_t> difference = unpack(step.packed, step.rawSize);
+        if (difference.size() != other.cells.size())
+            throw ConsistencyError("history step of another field");
+        for (std::size_t i = 0; i < difference.size(); ++i)
+            other.cells[i] ^= difference[i];
+    }
+    return other;
 }
 
-void Crossword::restore(const Snapshot& s) {
-    sizex = s.width;
-    cells = s.cells;
-    linesValid = false;
-    sizey = sizex == 0 ? 0 : static_cast<int>(cells.size() / static_cast<std::size_t>(sizex));
-    updateLines();
-    giveMarks(columns, s.columnMarks);
-    giveMarks(rows, s.rowMarks);
+FieldState History::undo(FieldState current) {
+    if (undo_.empty())
+        return current;
+    Step step = std::move(undo_.back());
+    undo_.pop_back();
+    FieldState before = cross(step, std::move(current));
+    redo_.push_front(std::move(step));
+    trim();
+    return before;
 }
 
-void Crossword::undo() {
-    if (undoList.empty())
-        return;
-    redoList.push_front(record());
-    restore(undoList.back());
-    undoList.pop_back();
+FieldState History::redo(FieldState current) {
+    if (redo_.empty())
+        return current;
+    Step step = std::move(redo_.front());
+    redo_.pop_front();
+    FieldState after = cross(step, std::move(current));
+    undo_.push_back(std::move(step));
+    trim();
+    return after;
 }
 
-void Crossword::redo() {
-    if (redoList.empty())
-        return;
-    snapshot(false);
-    restore(redoList.front());
-    redoList.pop_front();
+void History::clear() {
+    undo_.clear();
+    redo_.clear();
+}
+
+void History::trim() {
+    while (undo_.size() > kStepLimit)
+        undo_.pop_front();
+    std::size_t total = bytes();
+    // The oldest undo steps go first, then the redo steps farthest away; the
+    // step just made is kept.
+    while (total > byteBudget_ && undo_.size() > 1) {
+        total -= undo_.front().bytes();
+        undo_.pop_front();
+    }
+    while (total > byteBudget_ && redo_.size() > 1) {
+        total -= redo_.back().bytes();
+        redo_.pop_back();
+    }
 }
 
 } // namespace vek2

@@ -1,13 +1,15 @@
 #pragma once
 // What the last solve and the last uniqueness check found out about the
-// picture as it stands. It describes that one picture only, so the document
-// forgets it at every change of the field or the clues.
+// picture as it stands. It describes that one picture only: it carries the
+// crossword's revision it was found for, a crossword takes it only at that
+// revision, and forgets it at every change of the field or the clues.
 #include <cstdint>
 #include <vector>
 
 namespace vek2 {
 
 struct PictureFindings {
+    std::uint64_t revision = 0; // of the picture and marks described
     enum class Solve {
         unknown,  // no finished solving run since the last change
         solved,   // the last run found the whole picture

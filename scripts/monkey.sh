@@ -32,7 +32,8 @@ rm -rf "$logs"
 mkdir -p "$logs"
 # The editor keeps its settings and recent files in its home.
 export HOME=$work
-export ASAN_OPTIONS=detect_leaks=0:log_path=$logs/asan
+export ASAN_OPTIONS=detect_leaks=1:log_path=$logs/asan
+export LSAN_OPTIONS=suppressions=$root/tests/support/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:log_path=$logs/ubsan
 RANDOM=$seed
 

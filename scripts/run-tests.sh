@@ -9,8 +9,10 @@ cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEK2_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
     build_dir=build-asan
     cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DVEK2_WERROR=ON -DVEK2_SANITIZE=ON -DVEK2_BUILD_BENCH=OFF)
-    # The toolkit and GTK keep caches for the life of the process.
-    export ASAN_OPTIONS=detect_leaks=0
+    # Leaks are looked for; what the toolkit, GTK and the libraries under them
+    # keep for the life of the process is named in the suppression file.
+    export ASAN_OPTIONS=detect_leaks=1
+    export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1
 fi
 scripts/setup.sh "$build_dir" "${cmake_args[@]}"

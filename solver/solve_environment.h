@@ -1,20 +1,18 @@
 #pragma once
 // What a solving run asks of its surroundings, so that the window, the
-// checker and the tests each answer in their own way.
+// checker and the tests each answer in their own way. The run knows no
+// keyboard and shows nothing: whoever watches it sets the stop flag, and an
+// error that ended it comes back with the outcome.
 #include "clock.h"
-#include "key_state.h"
 
-#include <functional>
-#include <string>
+#include <atomic>
 
 namespace vek2 {
 
 struct SolveEnvironment {
-    // Escape held down when line logic gets stuck stops the run; none: never.
-    const KeyState* keys = nullptr;
-    // Shows the text of a consistency error that ended the run (the window
-    // shows a box captioned "Message"); none: the text is only kept.
-    std::function<void(const std::string&)> showMessage;
+    // Set (from any thread) to stop the run at the next point the loops look
+    // at it; none: only the grid's own flag stops it.
+    const std::atomic<bool>* stop = nullptr;
     // Paces the refreshes between trials; none: a steady clock.
     const Clock* clock = nullptr;
 };

@@ -22,10 +22,16 @@ bool stopped(const CheckOptions& options) {
     return options.stop && options.stop->load();
 }
 
+FileCheck checkItem(const CheckItem& item, const CheckOptions& options, std::ostream& out) {
+    CheckOptions one = options;
+    one.puzzleIndex = item.index;
+    return checkFile(item.file, one, out);
+}
+
 } // namespace
 
-BatchOutcome checkBatch(const std::vector<std::string>& files, const CheckOptions& options,
-                        int jobs, std::ostream& out) {
+BatchOutcome checkBatch(const std::vector<CheckItem>& files, const CheckOptions& options, int jobs,
+                        std::ostream& out) {
     BatchOutcome outcome;
     const auto take = [&](const Report& report) {
         if (report.check.interrupted)
@@ -34,13 +40,12 @@ BatchOutcome checkBatch(const std::vector<std::string>& files, const CheckOption
         outcome.status = std::max(outcome.status, report.check.status);
         return true;
     };
-    const std::size_t threads =
-        std::min(files.size(), static_cast<std::size_t>(std::max(jobs, 1)));
+    const std::size_t threads = std::min(files.size(), static_cast<std::size_t>(std::max(jobs, 1)));
     if (threads <= 1) {
-        for (const std::string& file : files) {
+        for (const CheckItem& file : files) {
             Report report;
             std::ostringstream text;
-            report.check = checkFile(file, options, text);
+            report.check = checkItem(file, options, text);
             report.text = text.str();
             if (!take(report) || stopped(options)) {
                 outcome.interrupted = true;
@@ -60,7 +65,7 @@ BatchOutcome checkBatch(const std::vector<std::string>& files, const CheckOption
             if (i >= files.size() || stopped(options))
                 break;
             std::ostringstream text;
-            const FileCheck check = checkFile(files[i], options, text);
+            const FileCheck check = checkItem(files[i], options, text);
             {
                 const std::lock_guard<std::mutex> lock(mutex);
                 reports[i].check = check;

@@ -5,11 +5,18 @@
 // stopped or killed midway keeps the reports it had.
 #include "crossword_check.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace vek2 {
+
+// One crossword of the batch: a file, or puzzle `index` of a set.
+struct CheckItem {
+    std::string file;
+    std::optional<int> index;
+};
 
 struct BatchOutcome {
     CheckStatus status = CheckStatus::Passed; // the worst over the files reported
@@ -17,7 +24,7 @@ struct BatchOutcome {
 };
 
 // jobs: files checked at once, at least 1.
-BatchOutcome checkBatch(const std::vector<std::string>& files, const CheckOptions& options,
-                        int jobs, std::ostream& out);
+BatchOutcome checkBatch(const std::vector<CheckItem>& files, const CheckOptions& options, int jobs,
+                        std::ostream& out);
 
 } // namespace vek2

@@ -43,8 +43,7 @@ std::optional<double> secondsArgument(const char* text) {
     if (digits == 0 || points > 1)
         return std::nullopt;
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(text, text + length, value, std::chars_format::fixed);
+    const auto [end, error] = std::from_chars(text, text + length, value, std::chars_format::fixed);
     if (error != std::errc() || end != text + length || !std::isfinite(value) ||
         value < std::numeric_limits<double>::min())
         return std::nullopt;

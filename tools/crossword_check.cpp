@@ -6,10 +6,13 @@
 #include "crossword_reader.h"
 #include "file_error.h"
 #include "json_writer.h"
+#include "puzzle_file.h"
 #include "solve_run.h"
 #include "suggestion_report.h"
 #include "uniqueness_report.h"
 #include "watch.h"
+
+#include <iostream>
 
 namespace vek2 {
 
@@ -81,7 +84,7 @@ Solving solveCrossword(const Crossword& cw, const CheckOptions& options, const C
     const double cpu = threadCpuSeconds();
     SolveEnvironment environment;
     environment.clock = &clock;
-    SolveRun run(cw.columns, cw.rows, cw.cells, environment);
+    SolveRun run(cw.columns(), cw.rows(), cw.cells(), environment);
     TimeLimit limit(run.grid(), deadline, options.stop);
     Solving solving;
     solving.outcome = run.run(&limit, options.trials, options.edges);
@@ -102,28 +105,36 @@ AnalysisControl controlFor(const CheckOptions& options, const Clock& clock,
 
 } // namespace
 
-LoadedCrossword loadForCheck(const std::string& path) {
+LoadedCrossword loadForCheck(const std::string& path, std::optional<int> puzzleIndex,
+                             double timeLimit) {
     LoadedCrossword loaded;
-    if (!isVekFileName(path)) {
-        loaded.error = tr("Неизвестное расширение файла!");
-        return loaded;
-    }
     try {
-        ReadCrossword read = loadCrosswordFile(path);
-        loaded.crossword = std::move(read.crossword);
-        loaded.warnings = std::move(read.repairs);
+        if (isVekFileName(path)) {
+            ReadCrossword read = loadCrosswordFile(path);
+            loaded.crossword = std::move(read.crossword);
+            loaded.warnings = std::move(read.repairs);
+        } else if (isPuzzlePath(path)) {
+            loaded.crossword = loadCrossword(path, puzzleIndex, timeLimit, loaded.warnings);
+        } else {
+            loaded.error = tr("Неизвестное расширение файла!");
+        }
     } catch (const CrosswordFileError& e) {
+        loaded.error = e.what();
+    } catch (const PuzzleFileError& e) {
         loaded.error = e.what();
     }
     return loaded;
 }
 
-FileCheck checkFile(const std::string& path, const CheckOptions& options, std::ostream& out) {
+FileCheck checkFile(const std::string& fileName, const CheckOptions& options, std::ostream& out) {
+    // A puzzle of a set is named by its number.
+    const std::string path =
+        options.puzzleIndex ? fileName + " #" + std::to_string(*options.puzzleIndex + 1) : fileName;
     const SteadyClock steady;
     const Clock& clock = options.clock ? *options.clock : steady;
     const Deadline deadline(clock, options.timeLimit);
     const double cpuStart = threadCpuSeconds();
-    LoadedCrossword loaded = loadForCheck(path);
+    LoadedCrossword loaded = loadForCheck(fileName, options.puzzleIndex, options.timeLimit);
     if (!loaded.crossword) {
         if (options.json)
             out << JsonObject().add("file", path).add("error", loaded.error).str() << '\n';
@@ -162,10 +173,10 @@ FileCheck checkFile(const std::string& path, const CheckOptions& options, std::o
     if (options.json) {
         JsonObject json;
         json.add("file", path)
-            .add("width", cw.sizex)
-            .add("height", cw.sizey)
-            .add("rowDigits", cw.rowDigits)
-            .add("columnDigits", cw.columnDigits)
+            .add("width", cw.sizex())
+            .add("height", cw.sizey())
+            .add("rowDigits", cw.rowDigits())
+            .add("columnDigits", cw.columnDigits())
             .add("initialDifficulty", cw.initialDifficulty())
             .add("check", check);
         if (solving) {
@@ -186,7 +197,7 @@ FileCheck checkFile(const std::string& path, const CheckOptions& options, std::o
         if (suggestions)
             addSuggestionsJson(json, *suggestions);
         if (options.clues)
-            json.addRaw("columns", cluesJson(cw.columns)).addRaw("rows", cluesJson(cw.rows));
+            json.addRaw("columns", cluesJson(cw.columns())).addRaw("rows", cluesJson(cw.rows()));
         std::vector<std::string> warnings;
         for (const std::string& w : loaded.warnings)
             warnings.push_back(jsonString(w));
@@ -196,8 +207,8 @@ FileCheck checkFile(const std::string& path, const CheckOptions& options, std::o
         out << path << '\n';
         for (const std::string& w : loaded.warnings)
             out << formatted(tr("Предупреждение: %s"), w.c_str()) << '\n';
-        out << formatted(tr("Размер: %d x %d"), cw.sizex, cw.sizey) << '\n'
-            << formatted(tr("Цифры: %d x %d"), cw.rowDigits, cw.columnDigits) << '\n'
+        out << formatted(tr("Размер: %d x %d"), cw.sizex(), cw.sizey()) << '\n'
+            << formatted(tr("Цифры: %d x %d"), cw.rowDigits(), cw.columnDigits()) << '\n'
             << formatted(tr("Начальная сложность: %d"), cw.initialDifficulty()) << '\n'
             << (check.empty() ? std::string(tr("Проверка пройдена")) : check) << '\n';
         if (solving) {

@@ -26,6 +26,8 @@ struct CheckOptions {
     const Clock* clock = nullptr; // none: a steady clock
     // Set (from any thread) to stop the work on every file at once.
     const std::atomic<bool>* stop = nullptr;
+    // Which puzzle of a set or pack (from 0); none: the file's only or first.
+    std::optional<int> puzzleIndex;
 };
 
 // Exit status of the checker, the worst over all files: refused also covers
@@ -40,8 +42,12 @@ struct LoadedCrossword {
     std::string error;
 };
 
-// Every file the checker reads comes through here.
-LoadedCrossword loadForCheck(const std::string& path);
+// Every file the checker reads comes through here: puzzle `puzzleIndex` of
+// a set (none: the file's only or first); a clue-only puzzle gets its
+// picture from the complete solver within timeLimit seconds (0: none), and
+// what the reading noticed or repaired becomes the warnings.
+LoadedCrossword loadForCheck(const std::string& path, std::optional<int> puzzleIndex = {},
+                             double timeLimit = 0);
 
 struct FileCheck {
     CheckStatus status = CheckStatus::Passed;

@@ -13,7 +13,7 @@ namespace vek2 {
 UniquenessReport reportUniqueness(Crossword& crossword, const std::vector<SolCell>* known,
                                   const AnalysisControl& control) {
     UniquenessReport report;
-    report.width = crossword.sizex;
+    report.width = crossword.sizex();
     UniquenessOptions options;
     options.known = known;
     report.result = checkUniqueness(puzzleOf(crossword), options, control);

@@ -6,6 +6,7 @@
 #include "formatted.h"
 #include "interface_language.h"
 #include "interrupt_watch.h"
+#include "puzzle_file.h"
 #include "translate.h"
 #include "vek2_version.h"
 
@@ -22,9 +23,10 @@ namespace {
 
 const char* const kUsage =
     N_("Использование: vek2-check [ПАРАМЕТР]... ФАЙЛ...\n"
-       "Читает кроссворды .vek, как редактор, проверяет их перед публикацией и решает\n"
-       "по числам; для каждого файла печатает размер, цифры, начальную сложность,\n"
-       "итог проверки и отчёт о решении.\n"
+       "Читает кроссворды .vek, .xml (webpbn), .non и .cwd, как редактор, проверяет их\n"
+       "перед публикацией и решает по числам; для каждого кроссворда печатает размер,\n"
+       "цифры, начальную сложность, итог проверки и отчёт о решении. Набор кроссвордов\n"
+       "в одном файле проверяется весь, каждый под своим номером (ФАЙЛ #N).\n"
        "  --json                 по одному объекту JSON в строке на файл\n"
        "  --clues                добавить в JSON числа столбцов и строк\n"
        "  --trials               где логика встала, пробовать положения блоков\n"
@@ -42,6 +44,8 @@ const char* const kUsage =
        "  -h, --help             показать эту справку и выйти\n"
        "      --version          показать версию и выйти\n"
        "      --                 дальше только имена файлов\n"
+       "Клетки в JSON даны парами [столбец, строка], считая от 0; в тексте и в\n"
+       "редакторе столбцы и строки считаются от 1.\n"
        "Отчёт о каждом файле печатается, как только он готов. Ctrl+C или SIGTERM\n"
        "прерывают работу: напечатанное остаётся, код выхода 130 или 143.\n"
        "Код выхода: 0 — все файлы прочитаны и прошли проверку; 1 — проверка или решение\n"
@@ -131,9 +135,16 @@ int checkerMain(int argc, char** argv) {
         return usage();
     if (jobs == 0)
         jobs = processorCount();
+    // A set of puzzles is checked whole, one puzzle after the other.
+    std::vector<CheckItem> items;
+    for (const std::string& file : files) {
+        const int count = puzzleCount(file);
+        for (int i = 0; i < count; ++i)
+            items.push_back(CheckItem{file, count > 1 ? std::optional<int>(i) : std::nullopt});
+    }
     const InterruptWatch interrupts;
     options.stop = &interrupts.stop();
-    const BatchOutcome outcome = checkBatch(files, options, jobs, std::cout);
+    const BatchOutcome outcome = checkBatch(items, options, jobs, std::cout);
     if (outcome.interrupted && interrupts.signal() != 0)
         return 128 + interrupts.signal();
     return static_cast<int>(outcome.status);

@@ -1,6 +1,5 @@
 #include "change_preview.h"
 
-#include "crossword.h"
 #include "palette.h"
 
 #include <wx/dc.h>
@@ -13,19 +12,16 @@ int changeFrameWidth(int cellSize) {
     return std::max(2, cellSize / 8);
 }
 
-void drawChangePreview(wxDC& dc, const Crossword& cw, const std::vector<CellChange>& changes,
-                       int cellSize) {
-    if (cellSize <= 0)
+void drawChangePreview(wxDC& dc, const FieldGeometry& geometry,
+                       const std::vector<CellChange>& changes) {
+    if (geometry.cell <= 0)
         return;
-    const int left = cw.showDigits ? cw.rowDigits : 0;
-    const int top = cw.showDigits ? cw.columnDigits : 0;
-    const int ring = changeFrameWidth(cellSize);
+    const int ring = changeFrameWidth(geometry.cell);
     const auto cellRect = [&](const CellChange& c, int grow) {
-        wxRect r((left + c.x) * cellSize, (top + c.y) * cellSize, cellSize, cellSize);
-        return r.Inflate(grow);
+        return geometry.cells(c.x, c.y, 1, 1).Inflate(grow);
     };
     const auto inField = [&](const CellChange& c) {
-        return c.x >= 0 && c.y >= 0 && c.x < cw.sizex && c.y < cw.sizey;
+        return c.x >= 0 && c.y >= 0 && c.x < geometry.width && c.y < geometry.height;
     };
     // A black ring round a white one: one of them stands out on every
     // colour. Each layer is drawn for all cells before the next, so that

@@ -10,40 +10,41 @@ namespace vek2 {
 
 bool Vek2View::toggleClueMark(wxPoint position, int scrollX, int scrollY, bool lineWide) {
     const Crossword& cw = crossword();
-    if (!cw.showDigits)
+    const FieldGeometry& g = geometry_;
+    if (!cw.showDigits() || g.cell <= 0)
         return false;
-    const int dx = cw.rowDigits;
-    const int dy = cw.columnDigits;
-    const int cellX = (position.x + scrollX) / cellSize_;
-    const int cellY = (position.y + scrollY) / cellSize_;
-    if (position.x + scrollX < 0 || position.y + scrollY < 0)
+    const wxPoint pixel(position.x + scrollX, position.y + scrollY);
+    if (pixel.x < 0 || pixel.y < 0)
         return false;
+    const wxPoint cell = g.drawingCellAt(pixel);
     // Column clues lie above the field, row clues left of it; the number
     // next to the field is a line's last one.
-    bool column = false;
+    bool isRow = false;
     int line = 0;
     int fromField = 0;
-    if (cellY < dy && cellX >= dx && cellX < dx + cw.sizex) {
-        column = true;
-        line = cellX - dx;
-        fromField = dy - 1 - cellY;
-    } else if (cellX < dx && cellY >= dy && cellY < dy + cw.sizey) {
-        line = cellY - dy;
-        fromField = dx - 1 - cellX;
+    if (cell.y < g.clueRows && cell.x >= g.clueColumns && cell.x < g.clueColumns + g.width) {
+        line = cell.x - g.clueColumns;
+        fromField = g.clueRows - 1 - cell.y;
+    } else if (cell.x < g.clueColumns && cell.y >= g.clueRows && cell.y < g.clueRows + g.height) {
+        isRow = true;
+        line = cell.y - g.clueRows;
+        fromField = g.clueColumns - 1 - cell.x;
     } else {
         return false;
     }
-    const ClueLine& clue = (column ? cw.columns : cw.rows)[static_cast<std::size_t>(line)];
-    const int blocks = static_cast<int>(clue.blocks.size());
+    const auto index = static_cast<std::size_t>(line);
+    const std::vector<ClueLine>& lines = isRow ? cw.rows() : cw.columns();
+    if (index >= lines.size())
+        return false;
+    const int blocks = static_cast<int>(lines[index].blocks.size());
     if (!lineWide && fromField >= blocks)
         return false;
     const int block = blocks - 1 - fromField;
     document()->edit([&](Crossword& field) {
-        ClueLine& target = (column ? field.columns : field.rows)[static_cast<std::size_t>(line)];
         if (lineWide)
-            target.mixed = !target.mixed;
+            field.toggleMixed(isRow, index);
         else
-            toggleHidden(target, block);
+            field.toggleHidden(isRow, index, block);
     });
     return true;
 }

@@ -12,13 +12,11 @@
 namespace vek2 {
 
 void Vek2View::mouseEvent(const wxMouseEvent& event, int scrollX, int scrollY) {
-    if (cellSize_ <= 0)
+    if (geometry_.cell <= 0)
         return;
-    Crossword& cw = crossword();
-    cw.updateLines();
     // A field without cells (a refused file shown at a fixed zoom) has no
     // cell to map the mouse to.
-    if (cw.sizex <= 0 || cw.sizey <= 0)
+    if (geometry_.width <= 0 || geometry_.height <= 0)
         return;
     const bool inside = cellUnderMouse(event.GetPosition(), scrollX, scrollY);
     if (event.RightDown() && !inside &&
@@ -33,12 +31,8 @@ void Vek2View::mouseEvent(const wxMouseEvent& event, int scrollX, int scrollY) {
 }
 
 bool Vek2View::cellUnderMouse(wxPoint position, int scrollX, int scrollY) {
-    const Crossword& cw = crossword();
-    const int dx = cw.showDigits ? cw.rowDigits : 0;
-    const int dy = cw.showDigits ? cw.columnDigits : 0;
-    const wxPoint cell((position.x + scrollX) / cellSize_ - dx,
-                       (position.y + scrollY) / cellSize_ - dy);
-    editing_.dragCell = clampedIntoField(cell, cw.sizex, cw.sizey);
+    const wxPoint cell = geometry_.fieldCellAt(wxPoint(position.x + scrollX, position.y + scrollY));
+    editing_.dragCell = clampedIntoField(cell, geometry_.width, geometry_.height);
     return editing_.dragCell == cell;
 }
 
@@ -60,7 +54,7 @@ void Vek2View::release(bool shiftDown) {
         return;
     const Crossword& cw = crossword();
     // An undo while the button was held may have made the field smaller.
-    editing_.dragStart = clampedIntoField(editing_.dragStart, cw.sizex, cw.sizey);
+    editing_.dragStart = clampedIntoField(editing_.dragStart, cw.sizex(), cw.sizey());
     if (editing_.selectMode && editing_.areaSelected()) {
         moveSelection(editing_.dragCell.x - editing_.dragStart.x,
                       editing_.dragCell.y - editing_.dragStart.y);
@@ -97,10 +91,9 @@ void Vek2View::fillFromDragCell() {
 }
 
 void Vek2View::moveSelection(int dx, int dy) {
-    Crossword& cw = crossword();
-    cw.updateLines();
-    const int width = cw.sizex;
-    const int height = cw.sizey;
+    const Crossword& cw = crossword();
+    const int width = cw.sizex();
+    const int height = cw.sizey();
     const wxRect s = editing_.selection;
     // A selection made before the field shrank may reach past it.
     if (width <= 0 || height <= 0 || s.x < 0 || s.y < 0 || s.width < 0 || s.height < 0 ||

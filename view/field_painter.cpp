@@ -94,37 +94,23 @@ Span visibleSpan(const wxDC& dc, int cell, int count, bool horizontal) {
 }
 
 bool isMono(const Crossword& cw) {
-    return std::all_of(cw.cells.begin(), cw.cells.end(),
+    return std::all_of(cw.cells().begin(), cw.cells().end(),
                        [](std::uint8_t v) { return static_cast<std::int8_t>(v) <= 1; });
 }
 
-// Where things go on the device: the cell size, the clue areas left of and
-// above the field, and the part of the drawing the device shows.
-struct Layout {
-    int cell = 0;             // pixels per cell
+// Where things go on the device: the drawing's geometry, grid lines scaled
+// for a printer page, and the part of the drawing the device shows.
+struct Layout : FieldGeometry {
     int lineScale = 1;        // grid lines are this many times as wide (printer pages)
-    int width = 0;            // field cells across
-    int height = 0;           // field cells down
-    int clueColumns = 0;      // cells left of the field taken by the row clues
-    int clueRows = 0;         // cells above the field taken by the column clues
     Span columns{0, 0};       // drawing columns the device shows, clue area included
     Span rows{0, 0};          // drawing rows the device shows
     int firstX = 0, endX = 0; // field columns shown
     int firstY = 0, endY = 0; // field rows shown
-
-    // Device rectangle of field cells (x, y) to (x + w, y + h).
-    wxRect cells(int x, int y, int w, int h) const {
-        return wxRect((clueColumns + x) * cell, (clueRows + y) * cell, w * cell, h * cell);
-    }
 };
 
-Layout makeLayout(wxDC& dc, const Crossword& cw, int cellSize) {
+Layout makeLayout(wxDC& dc, const FieldGeometry& geometry) {
     Layout l;
-    l.width = cw.sizex;
-    l.height = cw.sizey;
-    l.clueColumns = cw.showDigits ? cw.rowDigits : 0;
-    l.clueRows = cw.showDigits ? cw.columnDigits : 0;
-    l.cell = cellSize;
+    static_cast<FieldGeometry&>(l) = geometry;
     const wxSize ppi = dc.GetPPI();
     if (ppi.x >= 300) {
         // A printer page: fill it, leaving one cell of margin top and left.
@@ -170,8 +156,8 @@ void clearDevice(wxDC& dc) {
 // The value the field shows: the picture, or, while the author looks at it,
 // the other solution the uniqueness check found (never during a solve).
 std::uint8_t shownValue(const Crossword& cw, int x, int y) {
-    const PictureFindings& f = cw.findings;
-    if (f.otherShown && !cw.solvedShown && f.otherSolution.size() == cw.cells.size())
+    const PictureFindings& f = cw.findings();
+    if (f.otherShown && !cw.solvedShown() && f.otherSolution.size() == cw.cellCount())
         return f.otherSolution[static_cast<std::size_t>(cw.realPos(x, y))];
     return cw.visibleValue(x, y);
 }
@@ -187,9 +173,10 @@ void drawCells(wxDC& dc, const Layout& l, const Crossword& cw, const Brushes& br
             int end = x + 1;
             while (end < l.endX && shownValue(cw, end, y) == value)
                 ++end;
-            if (value != 0)
-                runs[brushIndex(value)].add((l.clueColumns + x) * l.cell, (l.clueRows + y) * l.cell,
-                                            (end - x) * l.cell, l.cell);
+            if (value != 0) {
+                const wxRect r = l.cells(x, y, end - x, 1);
+                runs[brushIndex(value)].add(r.x, r.y, r.width, r.height);
+            }
             x = end;
         }
     }
@@ -219,8 +206,8 @@ wxBitmap hatchTile(int cell) {
 // the picture. A cell of one pixel takes black or white, whichever differs
 // more from its colour.
 void drawAmbiguity(wxDC& dc, const Layout& l, const Crossword& cw) {
-    const std::vector<std::uint8_t>& ambiguous = cw.findings.ambiguous;
-    if (ambiguous.size() != cw.cells.size() || cw.solvedShown || l.lineScale > 1)
+    const std::vector<std::uint8_t>& ambiguous = cw.findings().ambiguous;
+    if (ambiguous.size() != cw.cellCount() || cw.solvedShown() || l.lineScale > 1)
         return;
     const wxBitmap tile = l.cell >= 2 ? hatchTile(l.cell) : wxBitmap();
     RectangleBatch dark, light;
@@ -269,12 +256,12 @@ void drawClues(wxDC& dc, const Layout& l, const Crossword& cw, DigitTiles& tiles
     for (int x = l.firstX; x < l.endX; ++x)
         for (int k = l.rows.first; k < std::min(l.clueRows, l.rows.end); ++k)
             drawClueNumber(dc, tiles, l.cell, l.clueColumns + x, k,
-                           cw.columns[static_cast<std::size_t>(x)].digitAt(l.clueRows - 1 - k),
+                           cw.columns()[static_cast<std::size_t>(x)].digitAt(l.clueRows - 1 - k),
                            mono);
     for (int y = l.firstY; y < l.endY; ++y)
         for (int k = l.columns.first; k < std::min(l.clueColumns, l.columns.end); ++k)
             drawClueNumber(dc, tiles, l.cell, k, l.clueRows + y,
-                           cw.rows[static_cast<std::size_t>(y)].digitAt(l.clueColumns - 1 - k),
+                           cw.rows()[static_cast<std::size_t>(y)].digitAt(l.clueColumns - 1 - k),
                            mono);
 }
 
@@ -353,10 +340,11 @@ void blankCorner(wxDC& dc, const Layout& l) {
 
 } // namespace
 
-void FieldPainter::paint(wxDC& dc, const Crossword& cw, const EditingState& editing, int cellSize) {
-    if (cw.sizex == 0 || cw.sizey == 0)
+void FieldPainter::paint(wxDC& dc, const Crossword& cw, const EditingState& editing,
+                         const FieldGeometry& geometry) {
+    if (geometry.width == 0 || geometry.height == 0)
         return;
-    const Layout layout = makeLayout(dc, cw, cellSize);
+    const Layout layout = makeLayout(dc, geometry);
     const Brushes brushes = makeBrushes();
     clearDevice(dc);
     drawCells(dc, layout, cw, brushes);

@@ -5,6 +5,7 @@
 // page).
 #include "digit_tiles.h"
 #include "editing_state.h"
+#include "field_geometry.h"
 
 class wxDC;
 
@@ -14,9 +15,11 @@ class Crossword;
 
 class FieldPainter {
 public:
-    // Draws at cellSize pixels per cell; the clue lines must be up to date.
-    // A printer page (300 dpi or more) gets the cell size that fills it.
-    void paint(wxDC& dc, const Crossword& crossword, const EditingState& editing, int cellSize);
+    // Draws the crossword laid out by geometry (made for it); the clue lines
+    // must be up to date. A printer page (300 dpi or more) gets the cell size
+    // that fills it.
+    void paint(wxDC& dc, const Crossword& crossword, const EditingState& editing,
+               const FieldGeometry& geometry);
 
 private:
     DigitTiles digitTiles_; // clue numbers rendered once per font

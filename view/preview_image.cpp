@@ -19,8 +19,8 @@ void setPixel(wxImage& image, int x, int y, Rgb colour) {
 } // namespace
 
 wxBitmap previewImage(const Crossword& cw, int paneWidth, int paneHeight) {
-    const int W = cw.sizex;
-    const int H = cw.sizey;
+    const int W = cw.sizex();
+    const int H = cw.sizey();
     if (W == 0 || H == 0)
         return wxNullBitmap;
 

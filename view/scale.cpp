@@ -1,19 +1,18 @@
 #include "scale.h"
 
 #include "crossword.h"
+#include "field_geometry.h"
 
 #include <algorithm>
 
 namespace vek2 {
 
 wxSize drawingCells(const Crossword& crossword) {
-    const int dx = crossword.showDigits ? crossword.rowDigits : 0;
-    const int dy = crossword.showDigits ? crossword.columnDigits : 0;
-    return wxSize(crossword.sizex + dx, crossword.sizey + dy);
+    return FieldGeometry::of(crossword, 0).drawingCells();
 }
 
 int fitCellSize(int clientWidth, int clientHeight, const Crossword& crossword) {
-    if (crossword.sizex == 0 || crossword.sizey == 0)
+    if (crossword.sizex() == 0 || crossword.sizey() == 0)
         return 0;
     const wxSize cells = drawingCells(crossword);
     return std::max(0, std::min(clientHeight / cells.y, clientWidth / cells.x));

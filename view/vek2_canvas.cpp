@@ -1,8 +1,6 @@
 #include "vek2_canvas.h"
 
-#include "crossword.h"
 #include "preview_pane.h"
-#include "scale.h"
 #include "vek2_view.h"
 
 #include <wx/docview.h>
@@ -20,6 +18,7 @@ Vek2Canvas::Vek2Canvas(wxDocParentFrame* frame)
     for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
                              wxEVT_MOTION, wxEVT_MOUSEWHEEL})
         Bind(type, &Vek2Canvas::onMouse, this);
+    Bind(wxEVT_SIZE, &Vek2Canvas::onSize, this);
 }
 
 Vek2View* Vek2Canvas::currentView() const {
@@ -31,31 +30,46 @@ wxSize Vek2Canvas::fitArea() const {
     return GetSize() - GetWindowBorderSize();
 }
 
-void Vek2Canvas::OnDraw(wxDC& dc) {
+void Vek2Canvas::showView() {
+    layoutView();
+    Refresh(false);
+}
+
+void Vek2Canvas::showNoView() {
+    previewPane_->setBitmap(wxNullBitmap);
+    Refresh();
+}
+
+void Vek2Canvas::layoutView() {
     Vek2View* view = currentView();
     if (!view) {
-        // Blank, also right after a document was closed.
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
         previewPane_->setBitmap(wxNullBitmap);
         return;
     }
-    Crossword& cw = view->crossword();
-    cw.updateLines();
-
-    const wxSize pane = previewPane_->GetClientSize();
-    previewPane_->setBitmap(view->previewImage(pane.x, pane.y));
-
-    const wxSize area = fitArea();
-    view->setCellSize(view->scale() == 0 ? fitCellSize(area.x, area.y, cw) : view->scale());
-    const wxSize cells = drawingCells(cw);
-    const wxSize virtualSize(view->cellSize() * cells.x, view->cellSize() * cells.y);
+    view->layout(fitArea());
+    const wxSize virtualSize = view->geometry().virtualSize();
     if (virtualSize != virtualSize_) {
         virtualSize_ = virtualSize;
         SetVirtualSize(virtualSize);
     }
+    const wxSize pane = previewPane_->GetClientSize();
+    previewPane_->setBitmap(view->previewImage(pane.x, pane.y));
+}
 
-    view->OnDraw(&dc);
+void Vek2Canvas::onSize(wxSizeEvent& event) {
+    // A fitted drawing follows the window.
+    layoutView();
+    event.Skip();
+}
+
+void Vek2Canvas::OnDraw(wxDC& dc) {
+    if (Vek2View* view = currentView()) {
+        view->OnDraw(&dc);
+        return;
+    }
+    // Blank, also right after a document was closed.
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
 }
 
 void Vek2Canvas::onMouse(wxMouseEvent& event) {

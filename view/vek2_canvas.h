@@ -1,7 +1,8 @@
 #pragma once
 // The scrolled window in the middle of the main frame on which the current
-// view draws the field. At every repaint it decides the cell size, sizes the
-// scrollable area, lets the view draw and refreshes the preview pane.
+// view draws the field. At every change of the view, its document or the
+// window's size it lays the view out, sizes the scrollable area and shows
+// the preview; a repaint only lets the view paint.
 #include <wx/scrolwin.h>
 
 class wxDocParentFrame;
@@ -18,6 +19,10 @@ public:
     explicit Vek2Canvas(wxDocParentFrame* frame);
 
     void OnDraw(wxDC& dc) override;
+    // The current view or its document changed: lay it out and repaint.
+    void showView();
+    // The view is going or gone: a blank canvas and no preview.
+    void showNoView();
 
     // The pane on the frame's right that shows the view's preview image.
     PreviewPane* previewPane() const { return previewPane_; }
@@ -28,6 +33,8 @@ public:
 
 private:
     void onMouse(wxMouseEvent& event);
+    void onSize(wxSizeEvent& event);
+    void layoutView();
 
     wxDocParentFrame* frame_;
     PreviewPane* previewPane_;

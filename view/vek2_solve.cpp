@@ -2,30 +2,32 @@
 
 #include "clock.h"
 #include "crossword.h"
+#include "long_run.h"
+#include "vek2_doc.h"
 
-#include <wx/app.h>
-#include <wx/progdlg.h>
 #include <wx/window.h>
 
 #include <algorithm>
 
 namespace vek2 {
 
-Vek2Solve::Vek2Solve(Crossword& crossword, wxWindow* window, SolveEnvironment environment)
-    : crossword_(crossword), window_(window), clock_(environment.clock),
-      run_(crossword.columns, crossword.rows, crossword.cells, std::move(environment)) {}
+namespace {
+
+SolveEnvironment environmentOf(const LongRun& run, const RunWindow& window) {
+    SolveEnvironment environment;
+    environment.stop = &run.stopFlag();
+    environment.clock = window.clock;
+    return environment;
+}
+
+} // namespace
+
+Vek2Solve::Vek2Solve(Vek2Doc& document, LongRun& run, const RunWindow& window)
+    : document_(document), longRun_(run), canvas_(window.canvas), clock_(window.clock),
+      run_(document.crossword().columns(), document.crossword().rows(),
+           document.crossword().cells(), environmentOf(run, window)) {}
 
 Vek2Solve::~Vek2Solve() = default;
-
-void Vek2Solve::openProgress() {
-    progress_ = std::make_unique<wxProgressDialog>(_(L"Идет решение"), wxString(), 100, window_,
-                                                   wxPD_CAN_SKIP | wxPD_ELAPSED_TIME |
-                                                       wxPD_AUTO_HIDE | wxPD_APP_MODAL);
-    if (window_) {
-        const wxPoint corner = window_->GetScreenPosition() + window_->GetSize();
-        progress_->Move(corner - progress_->GetSize() - wxSize(1, 1));
-    }
-}
 
 double Vek2Solve::now() const {
     const SteadyClock steady;
@@ -33,50 +35,48 @@ double Vek2Solve::now() const {
 }
 
 void Vek2Solve::refresh() {
-    const double time = now();
-    if (!progress_ && time - started_ < kProgressDelay)
+    if (longRun_.poll())
         return;
+    if (!longRun_.dialog() && !longRun_.delayPassed())
+        return;
+    const double time = now();
     if (refreshCount_ > 0 && time - lastShown_ < kRefreshInterval)
         return;
-    if (!progress_)
-        openProgress();
-    showProgress(time, time >= nextRepaint_);
+    showProgress(time, true, time >= nextRepaint_);
 }
 
-void Vek2Solve::showProgress(double time, bool repaintNow) {
+void Vek2Solve::showProgress(double time, bool report, bool repaintNow) {
     ++refreshCount_;
     lastShown_ = time;
-    if (progress_) {
-        // Lets the toolkit handle pending events, the Skip button among them.
-        bool skipped = false;
-        progress_->Update(refreshCount_ % 100, wxString(), &skipped);
-        run_.grid().stop = skipped;
-    }
-    run_.solvedMask(crossword_.solvedMask);
-    if (window_ && repaintNow) {
-        window_->Refresh(false);
-        window_->Update();
+    if (report)
+        longRun_.report(RunStatus{});
+    if (!repaintNow)
+        return;
+    // The document tells its views, which repaint: only when a repaint is due.
+    std::vector<bool> solved;
+    run_.solvedMask(solved);
+    document_.showSolving(std::move(solved));
+    if (canvas_) {
+        canvas_->Refresh(false);
+        canvas_->Update();
         const double finished = now();
         nextRepaint_ = finished + std::max(kRefreshInterval, 10 * (finished - time));
     }
 }
 
 SolveOutcome Vek2Solve::run(bool allowTrials, bool allowEdgeTests) {
-    started_ = now();
     const SolveOutcome outcome = run_.run(this, allowTrials, allowEdgeTests);
-    crossword_.difficulty = outcome.count;
-    showProgress(now(), true);
-    wxYieldIfNeeded();
-    progress_.reset();
+    document_.setDifficulty(outcome.count);
+    showProgress(now(), false, true);
+    longRun_.close();
     return outcome;
 }
 
-SolveOutcome solveCrossword(Crossword& crossword, wxWindow* window, bool allowTrials,
-                            bool allowEdgeTests, const SolveEnvironment& environment) {
-    crossword.solvedShown = true;
-    Vek2Solve solve(crossword, window, environment);
-    crossword.solvedMask.assign(static_cast<std::size_t>(solve.grid().width) * solve.grid().height,
-                                false);
+SolveOutcome solveCrossword(Vek2Doc& document, LongRun& run, const RunWindow& window,
+                            bool allowTrials, bool allowEdgeTests) {
+    Vek2Solve solve(document, run, window);
+    document.showSolving(std::vector<bool>(
+        static_cast<std::size_t>(solve.grid().width) * solve.grid().height, false));
     return solve.run(allowTrials, allowEdgeTests);
 }
 

@@ -1,73 +1,64 @@
 #pragma once
 // One solving run shown in the window: solves the crossword from its clues
-// with a progress dialog at the canvas's bottom right, shows the cells not
-// found yet in the unsolved colour while it runs, and reports the outcome.
+// under a LongRun (the progress dialog at the canvas's bottom right, Skip,
+// Escape), shows the cells not found yet in the unsolved colour while it
+// runs, and returns the outcome.
 #include "refreshable.h"
-#include "solve_environment.h"
 #include "solve_run.h"
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
-class wxProgressDialog;
 class wxWindow;
 
 namespace vek2 {
 
-class Crossword;
+class LongRun;
+class Vek2Doc;
+struct RunWindow;
 
 class Vek2Solve : public Refreshable {
 public:
-    // window: the canvas, parent of the progress dialog and repainted as
-    // the run goes on.
-    Vek2Solve(Crossword& crossword, wxWindow* window, SolveEnvironment environment);
+    // run: shows the progress and holds the stop flag the grid polls;
+    // window: the canvas repainted as the run goes on and the clock that
+    // paces it.
+    Vek2Solve(Vek2Doc& document, LongRun& run, const RunWindow& window);
     ~Vek2Solve() override;
 
-    // Called at every pass of the solving loop. A run that lasts longer than
-    // kProgressDelay gets the progress dialog; then, at most every
-    // kRefreshInterval seconds (on the environment's clock), the dialog is
-    // updated and the toolkit handles pending events (Skip stops the run),
-    // and the canvas shows the cells found so far. Repainting a large field
-    // costs time of its own, so the canvas is repainted at most once per ten
-    // times the last repaint took.
+    // Called at every pass of the solving loop: looks at the keyboard, and
+    // once the run's progress delay has passed, at most every
+    // kRefreshInterval seconds (on the window's clock), reports to the run
+    // (the dialog handles pending events; Skip stops the run) and shows the
+    // cells found so far. Repainting a large field costs time of its own, so
+    // the canvas is repainted at most once per ten times the last repaint
+    // took.
     void refresh() override;
-    static constexpr double kProgressDelay = 0.3;
     static constexpr double kRefreshInterval = 0.05;
 
-    // Solves and stores the difficulty in the crossword.
+    // Solves and gives the document the difficulty.
     SolveOutcome run(bool allowTrials, bool allowEdgeTests);
 
     SolveGrid& grid() { return run_.grid(); }
-    wxProgressDialog* progress() const { return progress_.get(); }
     // How often the progress was shown.
     int refreshCount() const { return refreshCount_; }
 
-    // Opens the progress dialog at the bottom right of the window; a run
-    // does this itself once it has lasted kProgressDelay.
-    void openProgress();
-
 private:
     double now() const;
-    // Updates the dialog, the solved mask and, when due, the canvas.
-    void showProgress(double now, bool repaintNow);
+    // Reports to the run (when asked) and, when due, hands the document the
+    // cells found so far and repaints the canvas.
+    void showProgress(double now, bool report, bool repaintNow);
 
-    Crossword& crossword_;
-    wxWindow* window_;
-    std::unique_ptr<wxProgressDialog> progress_;
-    int refreshCount_ = 0;
+    Vek2Doc& document_;
+    LongRun& longRun_;
+    wxWindow* canvas_;
     const Clock* clock_; // none: a steady clock
-    double started_ = 0;
+    int refreshCount_ = 0;
     double lastShown_ = 0;
     double nextRepaint_ = 0;
     SolveRun run_;
 };
 
-// The solve entry of a document: shows the solving state on the crossword,
-// runs a Vek2Solve and returns its report. solvedShown stays set, so the
-// caller can show the result before clearing it.
-SolveOutcome solveCrossword(Crossword& crossword, wxWindow* window, bool allowTrials,
-                            bool allowEdgeTests, const SolveEnvironment& environment);
+// The solve entry of a document: shows the solving state on the document
+// and runs a Vek2Solve under run. The solving run stays shown, so the caller
+// can show the result before ending it (Vek2Doc::endSolving).
+SolveOutcome solveCrossword(Vek2Doc& document, LongRun& run, const RunWindow& window,
+                            bool allowTrials, bool allowEdgeTests);
 
 } // namespace vek2

@@ -3,6 +3,7 @@
 #include "change_preview.h"
 #include "crossword.h"
 #include "preview_image.h"
+#include "scale.h"
 #include "vek2_doc.h"
 #include "view_host.h"
 
@@ -30,15 +31,26 @@ bool Vek2View::OnCreate(wxDocument* doc, long flags) {
 void Vek2View::OnDraw(wxDC* dc) {
     if (!dc)
         return;
-    Crossword& cw = crossword();
-    cw.updateLines();
-    painter_.paint(*dc, cw, editing_, cellSize_);
+    painter_.paint(*dc, crossword(), editing_, geometry_);
     if (!changePreview_.empty())
-        drawChangePreview(*dc, cw, changePreview_, cellSize_);
+        drawChangePreview(*dc, geometry_, changePreview_);
 }
 
-void Vek2View::OnUpdate(wxView*, wxObject*) {
-    host_.documentChanged(*this);
+void Vek2View::OnUpdate(wxView*, wxObject* hint) {
+    host_.documentChanged(*this, changeOf(hint));
+}
+
+void Vek2View::layout(wxSize fitArea) {
+    const Crossword& cw = crossword();
+    setCellSize(scale_ == 0 ? fitCellSize(fitArea.x, fitArea.y, cw) : scale_);
+}
+
+void Vek2View::setCellSize(int cellSize) {
+    geometry_ = FieldGeometry::of(crossword(), cellSize);
+}
+
+void Vek2View::OnChangeFilename() {
+    host_.documentNamed(*this);
 }
 
 void Vek2View::changed() {
@@ -49,18 +61,21 @@ Vek2Doc* Vek2View::document() const {
     return static_cast<Vek2Doc*>(GetDocument());
 }
 
-Crossword& Vek2View::crossword() const {
+const Crossword& Vek2View::crossword() const {
     return document()->crossword();
 }
 
 const wxBitmap& Vek2View::previewImage(int paneWidth, int paneHeight) {
-    Crossword& cw = crossword();
-    // While a solving run is shown, the preview keeps the author's picture.
-    if (cw.solvedShown)
+    const Crossword& cw = crossword();
+    const wxSize pane(paneWidth, paneHeight);
+    if (previewBitmap_.IsOk() && previewRevision_ == cw.revision() && previewPane_ == pane)
         return previewBitmap_;
     const wxBitmap image = vek2::previewImage(cw, paneWidth, paneHeight);
-    if (image.IsOk())
+    if (image.IsOk()) {
         previewBitmap_ = image;
+        previewRevision_ = cw.revision();
+        previewPane_ = pane;
+    }
     return previewBitmap_;
 }
 
@@ -75,8 +90,7 @@ void Vek2View::setScale(int scale) {
 }
 
 void Vek2View::adopt(int userscale) {
-    crossword().undoList.clear();
-    crossword().redoList.clear();
+    document()->forgetHistory();
     scale_ = userscale;
     adopted_ = true;
     changed();

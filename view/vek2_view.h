@@ -3,7 +3,9 @@
 // the field with its clues, grid and editing previews, and the small preview
 // image beside the canvas. It reaches its window only through the host it
 // was created with.
+#include "document_change.h"
 #include "editing_state.h"
+#include "field_geometry.h"
 #include "field_painter.h"
 #include "repair_search.h"
 
@@ -29,23 +31,31 @@ public:
     ~Vek2View() override;
 
     bool OnCreate(wxDocument* doc, long flags) override;
+    // Paints the document with the geometry laid out last, and nothing else.
     void OnDraw(wxDC* dc) override;
     // Every change of the document arrives here; the view only asks its
     // window to show it.
     void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
-    // The frame keeps its own title; file name changes must not overwrite it.
-    void OnChangeFilename() override {}
+    // The framework's news of a new file name goes to the host, which words
+    // the title.
+    void OnChangeFilename() override;
 
     Vek2Doc* document() const;
-    Crossword& crossword() const;
+    const Crossword& crossword() const;
 
-    // --- zoom ---
+    // --- zoom and geometry ---
     // Pixels per cell chosen by the author; 0 = fit to the window.
     int scale() const { return scale_; }
     void setScale(int scale);
-    // Pixels per cell in use, decided by the canvas at every repaint.
-    int cellSize() const { return cellSize_; }
-    void setCellSize(int cellSize) { cellSize_ = cellSize; }
+    // Lays the drawing out for a canvas whose client area without scroll
+    // bars is fitArea: at the author's scale, or fitted. The window does this
+    // at every change of the document, the view or its own size.
+    void layout(wxSize fitArea);
+    // Lays the drawing out at cellSize pixels per cell.
+    void setCellSize(int cellSize);
+    const FieldGeometry& geometry() const { return geometry_; }
+    // Pixels per cell in use.
+    int cellSize() const { return geometry_.cell; }
     // A view the frame has not seen yet starts with the stored zoom and an
     // empty history; a view that stayed open keeps both.
     bool adopted() const { return adopted_; }
@@ -78,7 +88,7 @@ public:
 
     // The picture in small, with orange marker strips right of and below it
     // that show a white gap beside every empty or solid line, enlarged to fit
-    // a pane of the given size. Kept unchanged while a solving run is shown.
+    // a pane of the given size; made again only for another revision or pane.
     const wxBitmap& previewImage(int paneWidth, int paneHeight);
 
 private:
@@ -98,11 +108,13 @@ private:
 
     ViewHost& host_;
     int scale_ = 0;
-    int cellSize_ = 0;
+    FieldGeometry geometry_;
     bool adopted_ = false;
     EditingState editing_;
     FieldPainter painter_;
-    wxBitmap previewBitmap_; // last result of previewImage
+    wxBitmap previewBitmap_; // last result of previewImage, made for:
+    std::uint64_t previewRevision_ = 0;
+    wxSize previewPane_;
     std::vector<CellChange> changePreview_;
 
     wxDECLARE_CLASS(Vek2View);

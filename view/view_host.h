@@ -1,6 +1,7 @@
 #pragma once
 // What a view needs from the window that shows it. The window hands itself
 // to the view when the view is created, so the view never looks for it.
+#include "document_change.h"
 #include "key_state.h"
 
 class wxWindow;
@@ -18,8 +19,12 @@ public:
     virtual wxWindow* viewFrame() = 0;
     // The view's own state changed (zoom, tools, a pending edit): repaint.
     virtual void viewChanged(Vek2View& view) = 0;
-    // The document changed: repaint and bring the status text up to date.
-    virtual void documentChanged(Vek2View& view) = 0;
+    // The document changed: lay the view out again, repaint and bring the
+    // status text up to date.
+    virtual void documentChanged(Vek2View& view, DocumentChange change) = 0;
+    // The document's file name changed (opened, saved under a name, named
+    // when new): the window's title follows.
+    virtual void documentNamed(Vek2View& view) = 0;
     // The view is going away with its document.
     virtual void viewClosed(Vek2View& view) = 0;
     // The keyboard state in use, asked at the moment of an edit.

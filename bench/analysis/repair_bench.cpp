@@ -80,8 +80,11 @@ vek2::Puzzle randomAmbiguous(int side, unsigned seed) {
     for (;;) {
         Crossword cw;
         cw.newField(side, side);
-        for (std::uint8_t& c : cw.cells)
+        std::vector<std::uint8_t> drawn(cw.cellCount());
+        for (std::uint8_t& c : drawn)
             c = random() % 100 < 55 ? 1 : 0;
+        cw.setPicture(cw.sizex(), cw.sizey(), std::move(drawn));
+        cw.updateLines();
         vek2::Puzzle p = vek2::puzzleOf(cw);
         if (!solvedByLogic(p))
             return p;

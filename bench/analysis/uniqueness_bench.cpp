@@ -23,7 +23,7 @@ namespace {
 void logicOnce(benchmark::State& state, const Crossword& cw) {
     long unknown = 0;
     for (auto _ : state) {
-        SolveGrid grid(cw.columns, cw.rows, cw.cells);
+        SolveGrid grid(cw.columns(), cw.rows(), cw.cells());
         grid.solve(nullptr, false, false);
         unknown = std::count_if(grid.cells.begin(), grid.cells.end(), isUnknown);
         benchmark::DoNotOptimize(grid.cells.data());
@@ -51,8 +51,11 @@ vek2::Puzzle noise(int side, unsigned seed) {
     std::uniform_real_distribution<double> unit(0, 1);
     Crossword cw;
     cw.newField(side, side);
-    for (std::uint8_t& c : cw.cells)
+    std::vector<std::uint8_t> drawn(cw.cellCount());
+    for (std::uint8_t& c : drawn)
         c = unit(random) < 0.55 ? 1 : 0;
+    cw.setPicture(cw.sizex(), cw.sizey(), std::move(drawn));
+    cw.updateLines();
     return vek2::puzzleOf(cw);
 }
 

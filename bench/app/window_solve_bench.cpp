@@ -4,6 +4,7 @@
 // open at fit; the window run shows progress and repaints the canvas.
 //   xvfb-run -a build/bench/app/window_solve_bench
 #include "crossword.h"
+#include "long_run.h"
 #include "solve_run.h"
 #include "vek2_app.h"
 #include "vek2_canvas.h"
@@ -31,8 +32,7 @@ Vek2Doc* openPuzzle(const std::string& name) {
     const wxString path = wxString(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek";
     auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(path, wxDOC_SILENT));
     if (doc) {
-        wxGetApp().frame()->updateTitle();
-        doc->crossword().updateLines();
+        wxGetApp().frame()->documentOpened();
         wxYield();
     }
     return doc;
@@ -46,7 +46,7 @@ void BM_SolveAlone(benchmark::State& state, const std::string& name) {
     }
     const Crossword& cw = doc->crossword();
     for (auto _ : state) {
-        SolveRun run(cw.columns, cw.rows, cw.cells, SolveEnvironment{});
+        SolveRun run(cw.columns(), cw.rows(), cw.cells(), SolveEnvironment{});
         benchmark::DoNotOptimize(run.run(nullptr, false, false));
     }
 }
@@ -57,11 +57,11 @@ void BM_SolveInWindow(benchmark::State& state, const std::string& name) {
         state.SkipWithError("puzzle not found");
         return;
     }
-    Crossword& cw = doc->crossword();
-    Vek2Canvas* canvas = wxGetApp().frame()->canvas();
+    const RunWindow window{wxGetApp().frame()->canvas(), nullptr, nullptr};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(solveCrossword(cw, canvas, false, false, SolveEnvironment{}));
-        cw.solvedShown = false;
+        LongRun run(window, LongRunSettings{});
+        benchmark::DoNotOptimize(solveCrossword(*doc, run, window, false, false));
+        doc->endSolving();
     }
 }
 

@@ -48,7 +48,7 @@ Crossword generated(int side, Picture kind) {
                 break;
             }
             }
-            cw.cells[static_cast<std::size_t>(x) + static_cast<std::size_t>(side) * y] = v;
+            cw.setCell(x, y, v);
         }
     return cw;
 }
@@ -77,9 +77,9 @@ void openAndCheck(benchmark::State& state, Picture kind) {
         const std::string check = cw.checkCrossword();
         benchmark::DoNotOptimize(cw.initialDifficulty());
         blocks = 0;
-        for (const ClueLine& l : cw.columns)
+        for (const ClueLine& l : cw.columns())
             blocks += l.blocks.size();
-        for (const ClueLine& l : cw.rows)
+        for (const ClueLine& l : cw.rows())
             blocks += l.blocks.size();
         benchmark::DoNotOptimize(check.data());
     }
@@ -135,7 +135,7 @@ void answerBadFile(benchmark::State& state, const BadFile& c) {
         } catch (const CrosswordFileError&) {
             refused = true;
         }
-        benchmark::DoNotOptimize(cw.cells.data());
+        benchmark::DoNotOptimize(cw.cells().data());
     }
     state.counters["refused"] = refused;
     state.counters["peakGrowthMB"] = static_cast<double>(peakKilobytes() - before) / 1024;

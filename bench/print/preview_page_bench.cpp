@@ -21,8 +21,10 @@ Crossword busyPicture(int side) {
     Crossword cw;
     cw.newField(side, side);
     std::mt19937 random(20240613);
-    for (std::uint8_t& cell : cw.cells)
+    std::vector<std::uint8_t> drawn(cw.cellCount());
+    for (std::uint8_t& cell : drawn)
         cell = random() % 2 ? 0 : static_cast<std::uint8_t>(1 + random() % 4);
+    cw.setPicture(cw.sizex(), cw.sizey(), std::move(drawn));
     cw.updateLines();
     return cw;
 }

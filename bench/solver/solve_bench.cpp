@@ -40,17 +40,17 @@ void solveOnce(benchmark::State& state, const Crossword& cw, bool deep) {
     int difficulty = 0;
     long unsolved = 0;
     for (auto _ : state) {
-        SolveGrid grid(cw.columns, cw.rows, cw.cells);
+        SolveGrid grid(cw.columns(), cw.rows(), cw.cells());
         Deadline deadline(grid, 20);
         difficulty = grid.solve(&deadline, deep, deep);
         unsolved = 0;
-        for (std::size_t i = 0; i < cw.cells.size(); ++i)
-            unsolved += grid.cells[i] != static_cast<SolCell>(cw.cells[i]);
+        for (std::size_t i = 0; i < cw.cells().size(); ++i)
+            unsolved += grid.cells[i] != static_cast<SolCell>(cw.cells()[i]);
         benchmark::DoNotOptimize(grid.cells.data());
     }
     state.counters["difficulty"] = difficulty;
     state.counters["unsolved"] = static_cast<double>(unsolved);
-    state.counters["cells"] = static_cast<double>(cw.cells.size());
+    state.counters["cells"] = static_cast<double>(cw.cells().size());
 }
 
 // A picture of w x h cells: noise, or smooth shapes like an imported photo.
@@ -79,7 +79,7 @@ Crossword generated(int w, int h, bool smooth, unsigned seed) {
             } else {
                 on = unit(random) < 0.55;
             }
-            cw.cells[static_cast<std::size_t>(cw.realPos(x, y))] = on ? 1 : 0;
+            cw.setCell(x, y, on ? 1 : 0);
         }
     cw.updateLines();
     return cw;
@@ -107,16 +107,17 @@ void registerPuzzles() {
             for (auto _ : s) {
                 Crossword cw;
                 Load(cw, wxString::FromUTF8(largest));
-                benchmark::DoNotOptimize(cw.rows.data());
+                benchmark::DoNotOptimize(cw.rows().data());
             }
         })->Unit(benchmark::kMillisecond);
     }
     auto large = std::make_shared<Crossword>(generated(512, 512, true, 7));
     benchmark::RegisterBenchmark("clues/smooth-512", [large](benchmark::State& s) {
         for (auto _ : s) {
-            large->linesValid = false;
+            // The same cell again: the lines are out of date, the picture stays.
+            large->setCell(0, 0, large->cell(0, 0));
             large->updateLines();
-            benchmark::DoNotOptimize(large->rows.data());
+            benchmark::DoNotOptimize(large->rows().data());
         }
     })->Unit(benchmark::kMillisecond);
     for (int side : {100, 300, 500})

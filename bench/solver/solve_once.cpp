@@ -19,11 +19,11 @@ int main(int argc, char** argv) {
     const bool deep = argc > 2 && std::strcmp(argv[2], "--deep") == 0;
     vek2::Crossword cw;
     vek2::Load(cw, wxString::FromUTF8(argv[1]));
-    vek2::SolveGrid grid(cw.columns, cw.rows, cw.cells);
+    vek2::SolveGrid grid(cw.columns(), cw.rows(), cw.cells());
     const int difficulty = grid.solve(nullptr, deep, deep);
     long unsolved = 0;
-    for (std::size_t i = 0; i < cw.cells.size(); ++i)
-        unsolved += grid.cells[i] != static_cast<vek2::SolCell>(cw.cells[i]);
+    for (std::size_t i = 0; i < cw.cells().size(); ++i)
+        unsolved += grid.cells[i] != static_cast<vek2::SolCell>(cw.cells()[i]);
     std::printf("difficulty %d, unsolved %ld%s%s\n", difficulty, unsolved,
                 grid.lastMessage() ? ", " : "", grid.lastMessage().value_or("").c_str());
     return 0;

@@ -53,12 +53,12 @@ struct Scene {
             drawNoise(cw, side);
         else
             drawPicture(cw, side);
-        cw.showDigits = true;
+        cw.setShowDigits(true);
         cw.updateLines();
-        bitmap.Create((cw.sizex + cw.rowDigits) * kCellSize,
-                      (cw.sizey + cw.columnDigits) * kCellSize, 24);
+        bitmap.Create((cw.sizex() + cw.rowDigits()) * kCellSize,
+                      (cw.sizey() + cw.columnDigits()) * kCellSize, 24);
     }
-    void paint(wxDC& dc) { painter.paint(dc, cw, editing, kCellSize); }
+    void paint(wxDC& dc) { painter.paint(dc, cw, editing, FieldGeometry::of(cw, kCellSize)); }
 };
 
 void fieldDrawing(benchmark::State& state, bool noise) {
@@ -67,8 +67,8 @@ void fieldDrawing(benchmark::State& state, bool noise) {
     for (auto _ : state)
         scene.paint(dc);
     const Crossword& cw = scene.cw;
-    state.counters["clue_cols"] = cw.rowDigits;
-    state.counters["clue_rows"] = cw.columnDigits;
+    state.counters["clue_cols"] = cw.rowDigits();
+    state.counters["clue_rows"] = cw.columnDigits();
 }
 
 void BM_FieldDrawing(benchmark::State& state) {
@@ -96,8 +96,12 @@ BENCHMARK(BM_FieldDrawingWindow)->Arg(100)->Arg(300)->Unit(benchmark::kMilliseco
 // ambiguous, in a maximised window; against the same picture unmarked.
 void BM_FieldDrawingHatched(benchmark::State& state) {
     Scene scene(100, true);
-    if (state.range(0) != 0)
-        scene.cw.findings.ambiguous.assign(scene.cw.cells.size(), 1);
+    if (state.range(0) != 0) {
+        PictureFindings findings;
+        findings.revision = scene.cw.revision();
+        findings.ambiguous.assign(scene.cw.cellCount(), 1);
+        scene.cw.setFindings(findings);
+    }
     wxMemoryDC dc(scene.bitmap);
     dc.SetClippingRegion(0, 0, 1600, 1000);
     for (auto _ : state)

@@ -38,8 +38,7 @@ bool solvedByLogic(const Puzzle& p, bool trials = false, bool edges = false) {
 
 bool passesCheck(const Puzzle& p) {
     Crossword cw;
-    cw.newField(p.width, p.height);
-    cw.cells = p.picture;
+    cw.setPicture(p.width, p.height, p.picture);
     return cw.checkCrossword().empty();
 }
 
@@ -187,8 +186,10 @@ Puzzle randomAmbiguous(std::mt19937& random, int maxSide, int colours) {
         std::uniform_int_distribution<int> side(3, maxSide), percent(0, 99);
         Crossword cw;
         cw.newField(side(random), side(random));
-        for (std::uint8_t& c : cw.cells)
+        std::vector<std::uint8_t> drawn(cw.cellCount());
+        for (std::uint8_t& c : drawn)
             c = percent(random) < 50 ? static_cast<std::uint8_t>(1 + percent(random) % colours) : 0;
+        cw.setPicture(cw.sizex(), cw.sizey(), std::move(drawn));
         cw.updateLines();
         const Puzzle p = vek2::puzzleOf(cw);
         if (!solvedByLogic(p))

@@ -57,10 +57,6 @@ struct StageCase {
     UniquenessOptions options;
 };
 
-Puzzle puzzleOf(Crossword cw) {
-    return vek2::puzzleOf(cw);
-}
-
 } // namespace
 
 TEST(StopPoints, EveryStageOfTheUniquenessCheckStopsAtTheLookThatSeesTheLimit) {
@@ -72,11 +68,9 @@ TEST(StopPoints, EveryStageOfTheUniquenessCheckStopsAtTheLookThatSeesTheLimit) {
         // Every line of a noise picture is encoded, one look each.
         {"encoding", AnalysisStage::encoding, puzzleOf(randomPicture(30, 30, 50, 6)), noWindows},
         // Unique stripes: windows, then cell by cell, then the whole field.
-        {"other solution", AnalysisStage::otherSolution,
-         puzzleOf(diagonalStripes(12, 40, 2)), {}},
+        {"other solution", AnalysisStage::otherSolution, puzzleOf(diagonalStripes(12, 40, 2)), {}},
         // Noise: the map takes windows and many solver calls.
-        {"ambiguity map", AnalysisStage::ambiguityMap, puzzleOf(randomPicture(30, 30, 50, 6)),
-         {}},
+        {"ambiguity map", AnalysisStage::ambiguityMap, puzzleOf(randomPicture(30, 30, 50, 6)), {}},
     };
     for (const StageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,8 +111,8 @@ TEST(StopPoints, TheRepairSearchStopsAtTheLookThatSeesTheStop) {
     const Puzzle p = vek2::puzzleOf(cw);
     RepairOptions options;
     options.threads = 1;
-    for (const AnalysisStage stage : {AnalysisStage::lineLogic, AnalysisStage::ambiguityMap,
-                                      AnalysisStage::repairSearch}) {
+    for (const AnalysisStage stage :
+         {AnalysisStage::lineLogic, AnalysisStage::ambiguityMap, AnalysisStage::repairSearch}) {
         SCOPED_TRACE(static_cast<int>(stage));
         const CountingClock clock;
         AnalysisControl control;

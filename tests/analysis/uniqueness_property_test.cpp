@@ -26,9 +26,11 @@ Crossword randomPicture(std::mt19937& random) {
     const int density = 25 + percent(random) % 50;
     Crossword cw;
     cw.newField(w, h);
-    for (std::uint8_t& cell : cw.cells)
+    std::vector<std::uint8_t> drawn(cw.cellCount());
+    for (std::uint8_t& cell : drawn)
         cell = percent(random) < density ? static_cast<std::uint8_t>(1 + percent(random) % colours)
                                          : 0;
+    cw.setPicture(cw.sizex(), cw.sizey(), std::move(drawn));
     cw.updateLines();
     return cw;
 }
@@ -36,12 +38,14 @@ Crossword randomPicture(std::mt19937& random) {
 // Some lines unordered, some numbers hidden.
 void decorate(Crossword& cw, std::mt19937& random) {
     std::uniform_int_distribution<int> percent(0, 99);
-    for (auto* lines : {&cw.columns, &cw.rows})
-        for (ClueLine& line : *lines) {
-            line.mixed = percent(random) < 20;
+    for (const bool isRow : {false, true})
+        for (std::size_t i = 0; i < (isRow ? cw.rows() : cw.columns()).size(); ++i) {
+            const ClueLine& line = (isRow ? cw.rows() : cw.columns())[i];
+            LineMarks marks{percent(random) < 20, {}};
             for (std::size_t b = 0; b < line.blocks.size(); ++b)
                 if (percent(random) < 15)
-                    line.asterisk.push_back(static_cast<int>(b));
+                    marks.asterisk.push_back(static_cast<int>(b));
+            cw.setLineMarks(isRow, i, marks);
         }
 }
 
@@ -235,18 +239,19 @@ TEST(UniquenessProperty, CluesFromTwoPicturesAgreeWithBruteForce) {
     for (int i = 0; i < 600; ++i) {
         Crossword a = randomPicture(random);
         Crossword b;
-        b.newField(a.sizex, a.sizey);
         std::uniform_int_distribution<int> percent(0, 99);
-        for (std::size_t c = 0; c < b.cells.size(); ++c)
-            b.cells[c] =
-                percent(random) < 20 ? static_cast<std::uint8_t>(percent(random) % 3) : a.cells[c];
+        std::vector<std::uint8_t> drawn(a.cellCount());
+        for (std::size_t c = 0; c < drawn.size(); ++c)
+            drawn[c] = percent(random) < 20 ? static_cast<std::uint8_t>(percent(random) % 3)
+                                            : a.cells()[c];
+        b.setPicture(a.sizex(), a.sizey(), std::move(drawn));
         b.updateLines();
         decorate(a, random);
         decorate(b, random);
         Puzzle puzzle = vek2::puzzleOf(a);
-        puzzle.columns = b.columns;
+        puzzle.columns = b.columns();
         if (i % 2)
-            puzzle.rows = b.rows;
+            puzzle.rows = b.rows();
         const Solutions all = allSolutions(puzzle);
         if (all.gaveUp)
             continue;

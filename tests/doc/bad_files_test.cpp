@@ -20,9 +20,9 @@ TEST(BadFiles, EachGetsAMessageOrAnAnswer) {
         try {
             Load(cw, wxString::FromUTF8(path));
             EXPECT_TRUE(c.refusal.empty()) << c.name << ": loaded";
-            EXPECT_EQ(cw.sizex, c.width) << c.name;
-            EXPECT_EQ(cw.sizey, c.height) << c.name;
-            EXPECT_TRUE(cw.linesValid) << c.name;
+            EXPECT_EQ(cw.sizex(), c.width) << c.name;
+            EXPECT_EQ(cw.sizey(), c.height) << c.name;
+            EXPECT_TRUE(cw.linesValid()) << c.name;
         } catch (const CrosswordFileError& e) {
             const std::string message = e.what();
             EXPECT_FALSE(c.refusal.empty()) << c.name << ": " << message;

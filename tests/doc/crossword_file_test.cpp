@@ -35,8 +35,8 @@ TEST(CrosswordFile, WritesTheExactLayout) {
         root("version=\"2\" name=\"cat\" sizex=\"3\" sizey=\"2\" usedcolcount=\"2\" " + kColours,
              "011201"));
 
-    cw.columns[2].mixed = true;
-    cw.rows[1].asterisk = {0, 2};
+    cw.setLineMarks(false, 2, LineMarks{true, cw.columns()[2].asterisk});
+    cw.setLineMarks(true, 1, LineMarks{cw.rows()[1].mixed, {0, 2}});
     EXPECT_EQ(crosswordXml(cw, "cat"),
               kHead +
                   "<vek version=\"2\" name=\"cat\" sizex=\"3\" sizey=\"2\" usedcolcount=\"2\" " +
@@ -57,40 +57,41 @@ TEST(CrosswordFile, WritesTheExactLayout) {
 TEST(CrosswordFile, SaveAndLoadKeepCellsSizesAndLineAttributes) {
     TempDir dir;
     Crossword cw = picture({"0110", "2001", "0330"});
-    cw.columns[1].mixed = true;
-    cw.rows[2].asterisk = {0, 1};
-    cw.solvedShown = true;
+    cw.setLineMarks(false, 1, LineMarks{true, cw.columns()[1].asterisk});
+    cw.setLineMarks(true, 2, LineMarks{cw.rows()[2].mixed, {0, 1}});
+    // A solving run on show is no part of the file: the picture is written.
+    cw.showSolving(std::vector<bool>(cw.cellCount(), false));
     const std::string path = dir.file("round.vek");
     Save(cw, path);
-    EXPECT_FALSE(cw.solvedShown);
+    EXPECT_TRUE(cw.solvedShown());
     EXPECT_NE(TempDir::read(path).find("name=\"round\""), std::string::npos);
 
     Crossword back;
     Load(back, path);
-    EXPECT_EQ(back.sizex, 4);
-    EXPECT_EQ(back.sizey, 3);
-    EXPECT_EQ(back.cells, cw.cells);
-    EXPECT_TRUE(back.linesValid);
-    EXPECT_TRUE(back.columns[1].mixed);
-    EXPECT_EQ(back.rows[2].asterisk, (std::vector<int>{0, 1}));
-    EXPECT_EQ(back.rowDigits, 2);
-    EXPECT_EQ(back.columnDigits, 2);
+    EXPECT_EQ(back.sizex(), 4);
+    EXPECT_EQ(back.sizey(), 3);
+    EXPECT_EQ(back.cells(), cw.cells());
+    EXPECT_TRUE(back.linesValid());
+    EXPECT_TRUE(back.columns()[1].mixed);
+    EXPECT_EQ(back.rows()[2].asterisk, (std::vector<int>{0, 1}));
+    EXPECT_EQ(back.rowDigits(), 2);
+    EXPECT_EQ(back.columnDigits(), 2);
 
     // Drawing afterwards keeps mixed, and the hidden numbers of the lines
     // whose numbers stayed; the drawn row loses them.
     back.setCell(0, 0, 1);
     back.updateLines();
-    EXPECT_TRUE(back.columns[1].mixed);
-    EXPECT_EQ(back.rows[2].asterisk, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(back.columns()[1].mixed);
+    EXPECT_EQ(back.rows()[2].asterisk, (std::vector<int>{0, 1}));
     back.setCell(0, 2, 1);
     back.updateLines();
-    EXPECT_TRUE(back.rows[2].asterisk.empty());
+    EXPECT_TRUE(back.rows()[2].asterisk.empty());
 
     Crossword empty;
     Save(empty, dir.file("empty.vek"));
     Crossword emptyBack = picture({"1"});
     Load(emptyBack, dir.file("empty.vek"));
-    EXPECT_EQ(emptyBack.sizex, 0);
+    EXPECT_EQ(emptyBack.sizex(), 0);
     EXPECT_EQ(emptyBack.cellCount(), 0u);
 }
 
@@ -111,9 +112,9 @@ TEST(CrosswordFile, ReadsToleratedOddities) {
     };
     for (const Case& c : cases) {
         Crossword cw = loadText(dir, c.text);
-        EXPECT_EQ(cw.sizex, c.sizex) << c.text;
-        EXPECT_EQ(cw.sizey, c.sizey) << c.text;
-        EXPECT_EQ(cw.cells, c.cells) << c.text;
+        EXPECT_EQ(cw.sizex(), c.sizex) << c.text;
+        EXPECT_EQ(cw.sizey(), c.sizey) << c.text;
+        EXPECT_EQ(cw.cells(), c.cells) << c.text;
     }
 }
 
@@ -125,10 +126,10 @@ TEST(CrosswordFile, LineAttributesSkipBadPiecesAndUnknownLines) {
                   "<line number=\"7\" isrow=\"1\" mixed=\"1\"/>"
                   "<whatever number=\"0\" mixed=\"yes\" asterisk=\"3\"/>"
                   "<line number=\"1\" isrow=\"1\" mixed=\"0\" asterisk=\"4\"/></lines>"));
-    EXPECT_FALSE(cw.rows[1].mixed); // the later entry wins
-    EXPECT_EQ(cw.rows[1].asterisk, (std::vector<int>{1, 0, 4}));
-    EXPECT_FALSE(cw.columns[0].mixed);
-    EXPECT_EQ(cw.columns[0].asterisk, (std::vector<int>{3}));
+    EXPECT_FALSE(cw.rows()[1].mixed); // the later entry wins
+    EXPECT_EQ(cw.rows()[1].asterisk, (std::vector<int>{1, 0, 4}));
+    EXPECT_FALSE(cw.columns()[0].mixed);
+    EXPECT_EQ(cw.columns()[0].asterisk, (std::vector<int>{3}));
 }
 
 TEST(CrosswordFile, RefusesBrokenFilesWithAMessageAndChangesNothing) {
@@ -172,7 +173,7 @@ TEST(CrosswordFile, AFailedSaveLeavesTheOldFileWhole) {
     TempDir dir;
     const std::string path = dir.write("keep.vek", "old content");
     Crossword bad = picture({"12"});
-    bad.cells[0] = 9;
+    bad.setCell(0, 0, 9);
     EXPECT_THROW(Save(bad, path), ConsistencyError);
     EXPECT_EQ(TempDir::read(path), "old content");
 
@@ -238,7 +239,7 @@ TEST(CrosswordFile, APictureReadsTheSameWithACommentBeforeIt) {
             message = e.what();
         }
         std::string attributes;
-        for (const auto* group : {&cw.columns, &cw.rows})
+        for (const auto* group : {&cw.columns(), &cw.rows()})
             for (const ClueLine& line : *group) {
                 attributes += line.mixed ? "m" : "-";
                 for (int a : line.asterisk)
@@ -247,7 +248,7 @@ TEST(CrosswordFile, APictureReadsTheSameWithACommentBeforeIt) {
             }
         // A refusal names the place, which the comment moves: only whether
         // the file is refused must be the same.
-        return std::make_tuple(cw.sizex, cw.sizey, cw.cells, attributes, message.empty());
+        return std::make_tuple(cw.sizex(), cw.sizey(), cw.cells(), attributes, message.empty());
     };
     for (const Case& c : cases) {
         const std::string file = c.before + c.picture + c.after;

@@ -32,23 +32,35 @@ TEST(ReadRepairs, EachRepairOfADamagedFileIsSaid) {
     struct Case {
         const char* what;
         std::string text;
-        std::string cells;               // as read, row by row
+        std::string cells;                // as read, row by row
         std::vector<std::string> repairs; // the sentences, in order
     };
     const Case cases[] = {
-        {"sound, with its lines section", file(2, 2, "1001\n  <lines>" + line + "</lines>\n"),
-         "1001", {}},
+        {"sound, with its lines section",
+         file(2, 2, "1001\n  <lines>" + line + "</lines>\n"),
+         "1001",
+         {}},
         {"sound, without one", file(2, 2, "1001"), "1001", {}},
         {"an empty field", file(0, 0, ""), "", {}},
-        {"picture short by one", file(2, 2, "100"), "1000",
+        {"picture short by one",
+         file(2, 2, "100"),
+         "1000",
          {"Рисунок в файле короче поля: клеток без значения 1 из 4, они оставлены белыми."}},
-        {"no picture at all", file(2, 2, ""), "0000",
+        {"no picture at all",
+         file(2, 2, ""),
+         "0000",
          {"Рисунок в файле короче поля: клеток без значения 4 из 4, они оставлены белыми."}},
-        {"picture long by three", file(2, 2, "100111 1\n"), "1001",
+        {"picture long by three",
+         file(2, 2, "100111 1\n"),
+         "1001",
          {"Рисунок в файле длиннее поля: лишние знаки (3) пропущены."}},
-        {"a second lines section", file(2, 2, "1001<lines>" + line + "</lines><lines/>"), "1001",
+        {"a second lines section",
+         file(2, 2, "1001<lines>" + line + "</lines><lines/>"),
+         "1001",
          {"Разделов <lines> в файле 2 вместо одного: прочитано 1, пропущено 1."}},
-        {"two sections and no picture", file(2, 2, "<lines/><lines>" + line + "</lines>"), "0000",
+        {"two sections and no picture",
+         file(2, 2, "<lines/><lines>" + line + "</lines>"),
+         "0000",
          {"Рисунок в файле короче поля: клеток без значения 4 из 4, они оставлены белыми.",
           "Разделов <lines> в файле 2 вместо одного: прочитано 2, пропущено 0."}},
         {"a row beyond the field",
@@ -56,9 +68,11 @@ TEST(ReadRepairs, EachRepairOfADamagedFileIsSaid) {
               "1001<lines><line number=\"7\" isrow=\"1\" mixed=\"1\"/>"
               "<line number=\"2\" isrow=\"0\" mixed=\"1\"/>" +
                   line + "</lines>"),
-         "1001", {"Записи о линиях вне поля пропущены: 2 (первая — строка с номером 7)."}},
+         "1001",
+         {"Записи о линиях вне поля пропущены: 2 (первая — строка с номером 7)."}},
         {"everything at once",
-         file(2, 2, "10011<lines><line number=\"9\"/></lines><lines/>"), "1001",
+         file(2, 2, "10011<lines><line number=\"9\"/></lines><lines/>"),
+         "1001",
          {"Рисунок в файле длиннее поля: лишние знаки (1) пропущены.",
           "Разделов <lines> в файле 2 вместо одного: прочитано 1, пропущено 1.",
           "Записи о линиях вне поля пропущены: 1 (первая — столбец с номером 9)."}},
@@ -68,7 +82,7 @@ TEST(ReadRepairs, EachRepairOfADamagedFileIsSaid) {
         SCOPED_TRACE(c.what);
         const ReadCrossword read = readCrosswordFile(std::string_view(c.text), "t.vek");
         std::string cells;
-        for (std::uint8_t v : read.crossword.cells)
+        for (std::uint8_t v : read.crossword.cells())
             cells.push_back(static_cast<char>('0' + v));
         EXPECT_EQ(cells, c.cells);
         EXPECT_EQ(joined(read.repairs), joined(c.repairs));
@@ -76,14 +90,13 @@ TEST(ReadRepairs, EachRepairOfADamagedFileIsSaid) {
         Crossword cw;
         const std::vector<std::string> said = Load(cw, dir.write("t.vek", c.text));
         EXPECT_EQ(joined(said), joined(c.repairs));
-        EXPECT_EQ(cw.cells, read.crossword.cells);
+        EXPECT_EQ(cw.cells(), read.crossword.cells());
         EXPECT_EQ(joined(loadCrosswordFile(dir.file("t.vek")).repairs), joined(c.repairs));
     }
     // The row named in the file gets its attribute even in a damaged one.
-    const ReadCrossword read =
-        readCrosswordFile(std::string_view(file(2, 2, "1001<lines>" + line + "</lines><lines/>")),
-                          "t.vek");
-    EXPECT_TRUE(read.crossword.rows[1].mixed);
+    const ReadCrossword read = readCrosswordFile(
+        std::string_view(file(2, 2, "1001<lines>" + line + "</lines><lines/>")), "t.vek");
+    EXPECT_TRUE(read.crossword.rows()[1].mixed);
 }
 
 } // namespace vek2

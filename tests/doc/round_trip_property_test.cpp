@@ -21,17 +21,21 @@ Crossword randomCrossword(std::mt19937& random) {
     const int shape = below(8);
     cw.newField(shape == 0 ? 0 : 1 + below(12), shape == 1 ? 0 : 1 + below(12));
     const int colours = 1 + below(8);
-    for (std::uint8_t& cell : cw.cells)
+    std::vector<std::uint8_t> drawn(cw.cellCount());
+    for (std::uint8_t& cell : drawn)
         cell = below(2) ? static_cast<std::uint8_t>(below(colours + 1)) : 0;
+    cw.setPicture(cw.sizex(), cw.sizey(), std::move(drawn));
     cw.updateLines();
-    for (auto* lines : {&cw.columns, &cw.rows})
-        for (ClueLine& line : *lines) {
-            line.mixed = below(3) == 0;
+    for (const bool isRow : {false, true})
+        for (std::size_t l = 0; l < (isRow ? cw.rows() : cw.columns()).size(); ++l) {
+            const ClueLine& line = (isRow ? cw.rows() : cw.columns())[l];
+            LineMarks marks{below(3) == 0, {}};
             // Up to as many hidden positions as the line has cells, repeats
             // and positions beyond its blocks included.
             const int hidden = line.length > 0 && below(3) == 0 ? below(line.length + 1) : 0;
             for (int i = 0; i < hidden; ++i)
-                line.asterisk.push_back(below(4) == 0 ? below(65536) : below(line.length + 1));
+                marks.asterisk.push_back(below(4) == 0 ? below(65536) : below(line.length + 1));
+            cw.setLineMarks(isRow, l, marks);
         }
     return cw;
 }
@@ -53,14 +57,14 @@ TEST(RoundTrip, EveryAttributeOfRandomCrosswordsSurvivesSaveAndLoad) {
         } else {
             back = readCrossword(crosswordXml(cw, "r"), "r.vek");
         }
-        ASSERT_EQ(back.sizex, cw.sizex) << sample;
-        ASSERT_EQ(back.sizey, cw.sizey) << sample;
-        ASSERT_EQ(back.cells, cw.cells) << sample;
-        EXPECT_EQ(back.rowDigits, cw.rowDigits) << sample;
-        EXPECT_EQ(back.columnDigits, cw.columnDigits) << sample;
+        ASSERT_EQ(back.sizex(), cw.sizex()) << sample;
+        ASSERT_EQ(back.sizey(), cw.sizey()) << sample;
+        ASSERT_EQ(back.cells(), cw.cells()) << sample;
+        EXPECT_EQ(back.rowDigits(), cw.rowDigits()) << sample;
+        EXPECT_EQ(back.columnDigits(), cw.columnDigits()) << sample;
         for (int direction = 0; direction < 2; ++direction) {
-            const auto& written = direction ? cw.rows : cw.columns;
-            const auto& read = direction ? back.rows : back.columns;
+            const auto& written = direction ? cw.rows() : cw.columns();
+            const auto& read = direction ? back.rows() : back.columns();
             ASSERT_EQ(read.size(), written.size()) << sample;
             for (std::size_t i = 0; i < read.size(); ++i) {
                 EXPECT_EQ(read[i].mixed, written[i].mixed) << sample << " line " << i;
@@ -78,7 +82,7 @@ TEST(RoundTrip, AFileTheReaderWouldRefuseIsNotWritten) {
     Crossword cw;
     cw.newField(2, 2);
     cw.updateLines();
-    cw.rows[0].asterisk.assign(20'000, 65535);
+    cw.setLineMarks(true, 0, LineMarks{false, std::vector<int>(20'000, 65535)});
     EXPECT_THROW(Save(cw, wxString::FromUTF8(path)), CrosswordFileError);
     EXPECT_EQ(TempDir::read(path), "old");
 }

@@ -90,13 +90,13 @@ TEST(RoundTrip, PublishedPuzzlesThroughXmlAndNonKeepPictureAndColours) {
         const ExchangePuzzle xml = readWebpbn(webpbnXml(out), "t.xml");
         const ExchangePuzzle non = readNon(nonText(out), "t.non");
         for (const ExchangePuzzle* back : {&xml, &non}) {
-            EXPECT_EQ(back->width, original.sizex) << file;
-            EXPECT_EQ(back->height, original.sizey) << file;
-            EXPECT_EQ(back->cells, original.cells) << file;
+            EXPECT_EQ(back->width, original.sizex()) << file;
+            EXPECT_EQ(back->height, original.sizey()) << file;
+            EXPECT_EQ(back->picture, original.cells()) << file;
             EXPECT_TRUE(back->notes.empty()) << file << ": " << back->notes.front();
-            EXPECT_EQ(back->title, "t");
+            EXPECT_EQ(back->info.title, original.info().title);
             Crossword again = crosswordOf(*back);
-            EXPECT_EQ(again.cells, original.cells) << file;
+            EXPECT_EQ(again.cells(), original.cells()) << file;
         }
     }
 }
@@ -107,15 +107,15 @@ TEST(RoundTrip, IndependentReaderAgreesWithEveryNonExport) {
     for (const std::string& file : files) {
         Crossword cw = loadVek(file);
         const IndependentNon non = parseIndependently(nonText(exchangePuzzleOf(cw, "t")));
-        ASSERT_EQ(non.width, cw.sizex) << file;
-        ASSERT_EQ(non.height, cw.sizey) << file;
-        ASSERT_EQ(non.goal.size(), cw.cells.size()) << file;
-        ASSERT_EQ(non.rows.size(), static_cast<std::size_t>(cw.sizey)) << file;
-        ASSERT_EQ(non.columns.size(), static_cast<std::size_t>(cw.sizex)) << file;
+        ASSERT_EQ(non.width, cw.sizex()) << file;
+        ASSERT_EQ(non.height, cw.sizey()) << file;
+        ASSERT_EQ(non.goal.size(), cw.cells().size()) << file;
+        ASSERT_EQ(non.rows.size(), static_cast<std::size_t>(cw.sizey())) << file;
+        ASSERT_EQ(non.columns.size(), static_cast<std::size_t>(cw.sizex())) << file;
         const bool colour = !non.colours.empty();
-        for (std::size_t i = 0; i < cw.cells.size(); ++i) {
+        for (std::size_t i = 0; i < cw.cells().size(); ++i) {
             const char ch = non.goal[i];
-            const std::uint8_t v = cw.cells[i];
+            const std::uint8_t v = cw.cells()[i];
             if (v == 0) {
                 EXPECT_EQ(ch, '0');
             } else if (!colour) {
@@ -130,7 +130,7 @@ TEST(RoundTrip, IndependentReaderAgreesWithEveryNonExport) {
             }
         }
         // The clues follow from the goal.
-        const std::size_t w = static_cast<std::size_t>(cw.sizex);
+        const std::size_t w = static_cast<std::size_t>(cw.sizex());
         for (std::size_t y = 0; y < non.rows.size(); ++y)
             EXPECT_EQ(non.rows[y], cluesOf(non.goal.substr(y * w, w), colour))
                 << file << " row " << y;
@@ -145,12 +145,12 @@ TEST(RoundTrip, IndependentReaderAgreesWithEveryNonExport) {
 
 TEST(RoundTrip, MixedAndHiddenNumbersAreTheDocumentedLoss) {
     Crossword cw = picture({"1101", "0110", "1011"});
-    cw.rows[0].mixed = true;
-    cw.columns[1].asterisk = {0};
+    cw.setLineMarks(true, 0, LineMarks{true, cw.rows()[0].asterisk});
+    cw.setLineMarks(false, 1, LineMarks{cw.columns()[1].mixed, {0}});
     const ExchangePuzzle out = exchangePuzzleOf(cw, "");
     for (const std::string& text : {webpbnXml(out), nonText(out)}) {
         const ExchangePuzzle back = text[0] == '<' ? readWebpbn(text, "t") : readNon(text, "t");
-        EXPECT_EQ(back.cells, cw.cells);
+        EXPECT_EQ(back.picture, cw.cells());
         // The picture survives; the line attributes do not, and the real
         // numbers were written in line order.
         EXPECT_FALSE(back.rows[0].mixed);

@@ -19,16 +19,17 @@ constexpr std::size_t kSolvedCells = 400;
 const char kName[] = "fuzz.vek";
 
 std::string modelFault(const Crossword& cw) {
-    if (cw.sizex < 0 || cw.sizey < 0 ||
-        cw.cells.size() != static_cast<std::size_t>(cw.sizex) * static_cast<std::size_t>(cw.sizey))
+    if (cw.sizex() < 0 || cw.sizey() < 0 ||
+        cw.cells().size() !=
+            static_cast<std::size_t>(cw.sizex()) * static_cast<std::size_t>(cw.sizey()))
         return "cells do not match the size";
-    for (std::uint8_t v : cw.cells)
+    for (std::uint8_t v : cw.cells())
         if (v > 8)
             return "a cell beyond colour 8";
-    if (!cw.linesValid || cw.columns.size() != static_cast<std::size_t>(cw.sizex) ||
-        cw.rows.size() != static_cast<std::size_t>(cw.sizey))
+    if (!cw.linesValid() || cw.columns().size() != static_cast<std::size_t>(cw.sizex()) ||
+        cw.rows().size() != static_cast<std::size_t>(cw.sizey()))
         return "clue lines missing";
-    for (const auto* lines : {&cw.columns, &cw.rows})
+    for (const auto* lines : {&cw.columns(), &cw.rows()})
         for (const ClueLine& line : *lines)
             if (line.asterisk.size() > static_cast<std::size_t>(line.length))
                 return "hidden numbers beyond what the line holds";
@@ -62,12 +63,12 @@ std::string exerciseLoadPath(const std::uint8_t* data, std::size_t size) {
     // What the checker and the status bar ask of a loaded crossword.
     const std::string check = cw.checkCrossword();
     (void)cw.initialDifficulty();
-    for (const auto* lines : {&cw.columns, &cw.rows})
+    for (const auto* lines : {&cw.columns(), &cw.rows()})
         for (const ClueLine& line : *lines)
             for (int a = -1; a <= static_cast<int>(line.blocks.size()); ++a)
                 (void)line.digitAt(a);
-    if (cw.cells.size() <= kSolvedCells) {
-        SolveRun run(cw.columns, cw.rows, cw.cells, SolveEnvironment{});
+    if (cw.cells().size() <= kSolvedCells) {
+        SolveRun run(cw.columns(), cw.rows(), cw.cells(), SolveEnvironment{});
         const SolveOutcome outcome = run.run(nullptr, false, false);
         if (check.empty() && outcome.success && outcome.unsolvedCells != 0)
             return "a solved run with unsolved cells";
@@ -81,9 +82,9 @@ std::string exerciseLoadPath(const std::uint8_t* data, std::size_t size) {
     } catch (const CrosswordFileError& e) {
         return std::string("the written file is refused: ") + e.what();
     }
-    if (back.sizex != cw.sizex || back.sizey != cw.sizey || back.cells != cw.cells)
+    if (back.sizex() != cw.sizex() || back.sizey() != cw.sizey() || back.cells() != cw.cells())
         return "the round trip changed the picture";
-    if (!sameAttributes(back.columns, cw.columns) || !sameAttributes(back.rows, cw.rows))
+    if (!sameAttributes(back.columns(), cw.columns()) || !sameAttributes(back.rows(), cw.rows()))
         return "the round trip changed the line attributes";
     return {};
 }

@@ -36,7 +36,7 @@ TEST_F(AppTest, StartsWithoutADocument) {
     EXPECT_EQ(document(), nullptr);
     EXPECT_EQ(title(), "Vek2 23.04");
     EXPECT_TRUE(frame().IsShown());
-    frame().updateTitle(); // nothing to do without a document
+    frame().documentOpened(); // nothing to do without a document
     EXPECT_EQ(title(), "Vek2 23.04");
 }
 
@@ -83,7 +83,7 @@ TEST_F(AppTest, OpensTheFileNamedByASingleArgument) {
     app().openFromArguments(wxArrayString(1, wxString::FromUTF8(path)));
     ASSERT_NE(document(), nullptr);
     EXPECT_EQ(title(), "some.vek -- Vek2 23.04");
-    EXPECT_EQ(document()->crossword().sizex, 4);
+    EXPECT_EQ(document()->crossword().sizex(), 4);
     EXPECT_TRUE(document()->GetDocumentSaved());
     EXPECT_FALSE(document()->IsModified());
     EXPECT_NE(view(), nullptr);
@@ -169,7 +169,7 @@ TEST_F(AppTest, AFieldWithoutColumnsOpensWithItsLinesAndIsDrawn) {
         open(dir.write("empty.vek", "<vek sizex=\"0\" sizey=\"3\"><lines><line "
                                     "number=\"1\" isrow=\"1\" mixed=\"1\"/></lines></vek>"));
     ASSERT_NE(doc, nullptr);
-    EXPECT_TRUE(doc->crossword().rows[1].mixed);
+    EXPECT_TRUE(doc->crossword().rows()[1].mixed);
     repaint();
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -192,26 +192,29 @@ TEST_F(AppTest, AFailedOpenKeepsTheOpenDocument) {
     EXPECT_EQ(dialogs.shown[0].caption, "Открытие файла");
 }
 
-TEST_F(AppTest, RefusesOtherExtensionsAndRenamesTheEmptyDocument) {
+TEST_F(AppTest, OnlyTheDocumentManagerReadsAFileAndChecksItsKind) {
     TempDir dir;
-    for (const char* name : {"cat.png", "cat.VEK"}) {
-        const std::string path = dir.write(name, "whatever");
+    const std::string good = saveSample(dir, "good.vek");
+    for (const std::string& path : {dir.write("cat.png", "whatever"), good}) {
         dialogs.shown.clear();
-        // As the file dialog does: the crossword template is chosen there,
-        // whatever the file's extension.
+        // Past the manager (as the toolkit's own revert would be): the
+        // document reads nothing itself, says nothing and stays empty.
         auto* crosswords = static_cast<wxDocTemplate*>(docManager().GetTemplates()[0]);
         auto* doc = dynamic_cast<Vek2Doc*>(crosswords->CreateDocument(wxString::FromUTF8(path)));
         ASSERT_NE(doc, nullptr);
-        EXPECT_TRUE(doc->OnOpenDocument(wxString::FromUTF8(path)));
-        ASSERT_NE(doc, nullptr) << name;
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].message, "Неизвестное расширение файла!");
-        EXPECT_EQ(dialogs.shown[0].caption, "Message");
-        EXPECT_EQ(std::string(doc->GetFilename().utf8_str()), dir.file("cat.vek"));
-        EXPECT_FALSE(doc->GetDocumentSaved());
-        EXPECT_FALSE(doc->IsModified());
-        EXPECT_EQ(doc->crossword().sizex, 0);
+        EXPECT_FALSE(doc->OnOpenDocument(wxString::FromUTF8(path))) << path;
+        EXPECT_TRUE(dialogs.shown.empty()) << path;
+        EXPECT_EQ(doc->crossword().sizex(), 0);
+        docManager().CloseDocuments(true);
     }
+    // Through the manager a file of another kind gets one box in the
+    // interface language, and a crossword opens.
+    dialogs.shown.clear();
+    EXPECT_EQ(open(dir.file("cat.png")), nullptr);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Открытие файла");
+    ASSERT_NE(open(good), nullptr);
+    EXPECT_EQ(document()->crossword().sizex(), 4);
     EXPECT_EQ(correctedVekName("noextension"), "vek");
 }
 
@@ -220,8 +223,7 @@ TEST_F(AppTest, SaveWritesTheOpenFileAndAFailedSaveKeepsTheDocumentModified) {
     const std::string path = saveSample(dir, "draw.vek");
     Vek2Doc* doc = open(path);
     ASSERT_NE(doc, nullptr);
-    doc->crossword().setCell(0, 0, 5);
-    doc->Modify(true);
+    doc->edit([](Crossword& field) { field.setCell(0, 0, 5); });
     EXPECT_TRUE(doc->Save());
     EXPECT_FALSE(doc->IsModified());
     Crossword back;
@@ -229,8 +231,7 @@ TEST_F(AppTest, SaveWritesTheOpenFileAndAFailedSaveKeepsTheDocumentModified) {
     EXPECT_EQ(back.cell(0, 0), 5);
     EXPECT_TRUE(dialogs.shown.empty()); // no file dialog
 
-    doc->crossword().setCell(1, 0, 6);
-    doc->Modify(true);
+    doc->edit([](Crossword& field) { field.setCell(1, 0, 6); });
     EXPECT_FALSE(doc->OnSaveDocument(dir.file("gone/draw.vek")));
     EXPECT_TRUE(doc->IsModified());
     ASSERT_EQ(dialogs.shown.size(), 1u);

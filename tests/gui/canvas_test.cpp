@@ -66,11 +66,11 @@ protected:
 
 TEST_F(CanvasTest, FitCellSizeUsesTheWholeDrawingAndTheSmallerRatio) {
     Crossword cw = picture(twentyByFifteen());
-    cw.showDigits = true;
-    ASSERT_EQ(cw.rowDigits, 4);
-    ASSERT_EQ(cw.columnDigits, 5);
+    cw.setShowDigits(true);
+    ASSERT_EQ(cw.rowDigits(), 4);
+    ASSERT_EQ(cw.columnDigits(), 5);
     EXPECT_EQ(fitCellSize(800, 600, cw), 30); // min(600 / 20, 800 / 24)
-    cw.showDigits = false;
+    cw.setShowDigits(false);
     EXPECT_EQ(fitCellSize(800, 600, cw), 40); // min(600 / 15, 800 / 20)
     EXPECT_EQ(fitCellSize(10, 10, cw), 0);
     EXPECT_EQ(fitCellSize(800, 600, Crossword()), 0);
@@ -79,7 +79,7 @@ TEST_F(CanvasTest, FitCellSizeUsesTheWholeDrawingAndTheSmallerRatio) {
 TEST_F(CanvasTest, ZoomStartsFromTheFittedSizeAndFitIsFixedUntilTheNextZoom) {
     setCanvasClientSize(800, 600);
     Vek2Doc* doc = openPicture(twentyByFifteen());
-    doc->crossword().showDigits = true;
+    doc->setShowDigits(true);
     repaint();
     EXPECT_EQ(view()->scale(), 0);
     EXPECT_EQ(view()->cellSize(), 30);

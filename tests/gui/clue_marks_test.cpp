@@ -18,14 +18,14 @@ namespace vek2 {
 
 class ClueMarksTest : public GuiTest {
 protected:
-    static Crossword& cw() { return document()->crossword(); }
+    static const Crossword& cw() { return document()->crossword(); }
     static Vek2Canvas& canvas() { return *frame().canvas(); }
 
     // Rows: 2 1 / 2 / 1 2; columns: 1 1 / 2 / 1 1 / 1 1, so both clue areas
     // are two numbers deep.
     void openMarked() {
         ASSERT_NE(openPicture({"1101", "0110", "1011"}), nullptr);
-        cw().showDigits = true;
+        document()->setShowDigits(true);
         view()->setScale(kCell);
         repaint();
         canvas().Scroll(0, 0);
@@ -55,10 +55,10 @@ TEST_F(ClueMarksTest, ARightClickHidesANumberAndUndoBringsItBack) {
     const wxImage before = render(*view(), kCell);
     // Drawing cell (0, 2) holds row 0's first number, the 2.
     rightClick(drawingPixel(0, 2));
-    EXPECT_EQ(cw().rows[0].asterisk, (std::vector<int>{0}));
-    EXPECT_EQ(cw().rows[0].digitAt(1).length, -1);
+    EXPECT_EQ(cw().rows()[0].asterisk, (std::vector<int>{0}));
+    EXPECT_EQ(cw().rows()[0].digitAt(1).length, -1);
     EXPECT_TRUE(document()->IsModified());
-    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_EQ(cw().history().undoCount(), 1u);
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"1101", "0110", "1011"}));
     const wxImage hidden = render(*view(), kCell);
     const auto cellDiffers = [&](const wxImage& a, const wxImage& b, int x, int y) {
@@ -76,41 +76,41 @@ TEST_F(ClueMarksTest, ARightClickHidesANumberAndUndoBringsItBack) {
 
     // Column 3's upper number (drawing cell (2 + 3, 0)), then the same again.
     rightClick(drawingPixel(5, 0));
-    EXPECT_EQ(cw().columns[3].asterisk, (std::vector<int>{0}));
+    EXPECT_EQ(cw().columns()[3].asterisk, (std::vector<int>{0}));
     rightClick(drawingPixel(5, 0));
-    EXPECT_TRUE(cw().columns[3].asterisk.empty());
-    EXPECT_EQ(cw().undoList.size(), 3u);
+    EXPECT_TRUE(cw().columns()[3].asterisk.empty());
+    EXPECT_EQ(cw().history().undoCount(), 3u);
 
     command(idOf(CommandId::Undo));
-    EXPECT_EQ(cw().columns[3].asterisk, (std::vector<int>{0}));
+    EXPECT_EQ(cw().columns()[3].asterisk, (std::vector<int>{0}));
     command(idOf(CommandId::Undo));
     command(idOf(CommandId::Undo));
-    EXPECT_TRUE(cw().rows[0].asterisk.empty());
-    EXPECT_TRUE(cw().columns[3].asterisk.empty());
+    EXPECT_TRUE(cw().rows()[0].asterisk.empty());
+    EXPECT_TRUE(cw().columns()[3].asterisk.empty());
     command(idOf(CommandId::Redo));
-    EXPECT_EQ(cw().rows[0].asterisk, (std::vector<int>{0}));
+    EXPECT_EQ(cw().rows()[0].asterisk, (std::vector<int>{0}));
 
     // Beside the numbers, on an empty place, and on the field: no mark.
     rightClick(drawingPixel(0, 3)); // row 1 has one number, next to the field
     rightClick(drawingPixel(0, 0)); // the blank corner
-    EXPECT_EQ(cw().undoList.size(), 1u);
-    EXPECT_TRUE(cw().rows[1].asterisk.empty());
+    EXPECT_EQ(cw().history().undoCount(), 1u);
+    EXPECT_TRUE(cw().rows()[1].asterisk.empty());
 }
 
 TEST_F(ClueMarksTest, CtrlWithARightClickMakesTheLineUnorderedAndItIsSaved) {
     openMarked();
     // Row 1 has one number: its outer place is empty, and still its line's.
     rightClick(drawingPixel(0, 3), true);
-    EXPECT_TRUE(cw().rows[1].mixed);
-    EXPECT_TRUE(cw().rows[1].asterisk.empty());
+    EXPECT_TRUE(cw().rows()[1].mixed);
+    EXPECT_TRUE(cw().rows()[1].asterisk.empty());
     rightClick(drawingPixel(3, 1), true);
-    EXPECT_TRUE(cw().columns[1].mixed);
+    EXPECT_TRUE(cw().columns()[1].mixed);
     rightClick(drawingPixel(0, 4)); // and row 2's 1 hidden
-    EXPECT_EQ(cw().rows[2].asterisk, (std::vector<int>{0}));
-    EXPECT_EQ(cw().undoList.size(), 3u);
+    EXPECT_EQ(cw().rows()[2].asterisk, (std::vector<int>{0}));
+    EXPECT_EQ(cw().history().undoCount(), 3u);
     EXPECT_TRUE(document()->IsModified());
     // A mixed line shows its numbers in the unsolved colour.
-    EXPECT_EQ(cw().rows[1].digitAt(0).colour, 16);
+    EXPECT_EQ(cw().rows()[1].digitAt(0).colour, 16);
 
     TempDir dir;
     const std::string path = dir.file("marked.vek");
@@ -119,15 +119,15 @@ TEST_F(ClueMarksTest, CtrlWithARightClickMakesTheLineUnorderedAndItIsSaved) {
     Crossword read;
     Load(read, wxString::FromUTF8(path));
     read.updateLines();
-    EXPECT_TRUE(read.rows[1].mixed);
-    EXPECT_TRUE(read.columns[1].mixed);
-    EXPECT_FALSE(read.rows[0].mixed);
-    EXPECT_EQ(read.rows[2].asterisk, (std::vector<int>{0}));
+    EXPECT_TRUE(read.rows()[1].mixed);
+    EXPECT_TRUE(read.columns()[1].mixed);
+    EXPECT_FALSE(read.rows()[0].mixed);
+    EXPECT_EQ(read.rows()[2].asterisk, (std::vector<int>{0}));
 
     command(idOf(CommandId::Undo));
     command(idOf(CommandId::Undo));
-    EXPECT_FALSE(cw().columns[1].mixed);
-    EXPECT_TRUE(cw().rows[1].mixed);
+    EXPECT_FALSE(cw().columns()[1].mixed);
+    EXPECT_TRUE(cw().rows()[1].mixed);
 }
 
 TEST_F(ClueMarksTest, RealRightClicksReachTheClues) {
@@ -135,16 +135,16 @@ TEST_F(ClueMarksTest, RealRightClicksReachTheClues) {
     wxUIActionSimulator sim;
     sim.MouseMove(canvas().ClientToScreen(drawingPixel(1, 2))); // row 0's 1
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(waitUntil([] { return !cw().rows[0].asterisk.empty(); }));
-    EXPECT_EQ(cw().rows[0].asterisk, (std::vector<int>{1}));
+    ASSERT_TRUE(waitUntil([] { return !cw().rows()[0].asterisk.empty(); }));
+    EXPECT_EQ(cw().rows()[0].asterisk, (std::vector<int>{1}));
 
     sim.MouseMove(canvas().ClientToScreen(drawingPixel(0, 4)));
     sim.KeyDown(WXK_CONTROL);
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
     sim.KeyUp(WXK_CONTROL);
-    ASSERT_TRUE(waitUntil([] { return cw().rows[2].mixed; }));
-    EXPECT_TRUE(cw().rows[2].asterisk.empty());
-    EXPECT_EQ(cw().undoList.size(), 2u);
+    ASSERT_TRUE(waitUntil([] { return cw().rows()[2].mixed; }));
+    EXPECT_TRUE(cw().rows()[2].asterisk.empty());
+    EXPECT_EQ(cw().history().undoCount(), 2u);
 }
 
 } // namespace vek2

@@ -3,8 +3,11 @@
 #include "gui_test.h"
 #include "palette.h"
 #include "picture.h"
+#include "preview_pane.h"
 #include "render.h"
+#include "vek2_canvas.h"
 #include "vek2_doc.h"
+#include "vek2_frm.h"
 
 namespace vek2 {
 
@@ -80,27 +83,24 @@ TEST_F(DrawingTest, CellsArePaintedInTheirPaletteColoursAndTheRestIsWhite) {
 
 TEST_F(DrawingTest, UnsolvedCellsShowInOrangeWhileASolvingRunIsShown) {
     Vek2Doc* doc = openPicture({"11", "01"});
-    Crossword& cw = doc->crossword();
-    cw.solvedShown = true;
-    cw.solvedMask = {true, false, true, false};
+    doc->showSolving({true, false, true, false});
     const int c = 16;
     const wxImage image = render(*view(), c);
     EXPECT_EQ(pixel(image, c / 2, c / 2), colourOf(1));
     EXPECT_EQ(pixel(image, c + c / 2, c / 2), kOrange);
     EXPECT_EQ(pixel(image, c / 2, c + c / 2), *wxWHITE);
     EXPECT_EQ(pixel(image, c + c / 2, c + c / 2), kOrange);
-    cw.solvedShown = false;
+    doc->endSolving();
 }
 
 TEST_F(DrawingTest, CluesStandAgainstTheFieldWithTheTextColourOfTheirBackground) {
     // Column 0 holds blocks 3 and 1 (2 numbers); column 1 holds four, so
     // the column-clue area is 4 rows high.
     Vek2Doc* doc = openPicture({"11", "10", "11", "00", "11", "00", "01"});
-    Crossword& cw = doc->crossword();
-    cw.showDigits = true;
-    cw.updateLines();
-    ASSERT_EQ(cw.columnDigits, 4);
-    ASSERT_EQ(cw.rowDigits, 1);
+    const Crossword& cw = doc->crossword();
+    doc->setShowDigits(true);
+    ASSERT_EQ(cw.columnDigits(), 4);
+    ASSERT_EQ(cw.rowDigits(), 1);
     const int c = 40;
     const wxImage image = render(*view(), c);
     int dx = 1;
@@ -117,9 +117,9 @@ TEST_F(DrawingTest, CluesStandAgainstTheFieldWithTheTextColourOfTheirBackground)
 
     // With a second colour the clues take their block colours: white
     // numbers on black.
-    cw.setCell(1, 0, 2);
+    doc->edit([&](Crossword& field) { field.setCell(1, 0, 2); });
     const wxImage colour = render(*view(), c);
-    dx = cw.rowDigits; // row 0 now has two blocks
+    dx = cw.rowDigits(); // row 0 now has two blocks
     EXPECT_EQ(pixel(colour, dx * c + 3, 3 * c + c - 3), *wxBLACK);
     EXPECT_GT(pixelsOf(colour, dx, 3, c, *wxWHITE), 10);
     // The grey first block of column 1, farthest from the field, is a grey
@@ -130,15 +130,18 @@ TEST_F(DrawingTest, CluesStandAgainstTheFieldWithTheTextColourOfTheirBackground)
 
 TEST_F(DrawingTest, MixedLinesShowOrangeNumbersAndAsterisks) {
     Vek2Doc* doc = openPicture({"1101101", "0000000", "1000001"});
-    Crossword& cw = doc->crossword();
-    cw.showDigits = true;
-    cw.updateLines();
-    cw.rows[0].mixed = true;
-    cw.rows[0].asterisk = {0};
+    const Crossword& cw = doc->crossword();
+    doc->setShowDigits(true);
+    doc->edit([&](Crossword& field) {
+        field.setLineMarks(true, 0, LineMarks{true, cw.rows()[0].asterisk});
+    });
+    doc->edit([&](Crossword& field) {
+        field.setLineMarks(true, 0, LineMarks{cw.rows()[0].mixed, {0}});
+    });
     const int c = 40;
     const wxImage image = render(*view(), c);
-    ASSERT_EQ(cw.rowDigits, 3);
-    const int dy = cw.columnDigits;
+    ASSERT_EQ(cw.rowDigits(), 3);
+    const int dy = cw.columnDigits();
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(pixel(image, k * c + 3, dy * c + c - 3), kOrange) << k;
         EXPECT_GT(pixelsOf(image, k, dy, c, *wxWHITE), 5) << k;
@@ -147,10 +150,10 @@ TEST_F(DrawingTest, MixedLinesShowOrangeNumbersAndAsterisks) {
 
 TEST_F(DrawingTest, TheCornerStaysBlankAndKeepsTheFieldBorder) {
     Vek2Doc* doc = openPicture({"101", "010", "101"});
-    doc->crossword().showDigits = true;
+    doc->setShowDigits(true);
     const int c = 20;
     const wxImage image = render(*view(), c);
-    const int dx = doc->crossword().rowDigits, dy = doc->crossword().columnDigits;
+    const int dx = doc->crossword().rowDigits(), dy = doc->crossword().columnDigits();
     ASSERT_EQ(dx, 2);
     ASSERT_EQ(dy, 2);
     // Where the thin clue lines would cross inside the corner: white.
@@ -163,7 +166,7 @@ TEST_F(DrawingTest, TheCornerStaysBlankAndKeepsTheFieldBorder) {
 
 TEST_F(DrawingTest, EditingPreviewsShowTheDragAndTheLiftedSelection) {
     openPicture({"11000", "11000", "00000", "00000"});
-    Crossword& cw = document()->crossword();
+    const Crossword& cw = document()->crossword();
     EditingState v;
     const int c = 16;
     const auto centre = [c](int x, int y) { return wxPoint(x * c + c / 2, y * c + c / 2); };
@@ -209,7 +212,7 @@ TEST_F(DrawingTest, EditingPreviewsShowTheDragAndTheLiftedSelection) {
 
 TEST_F(DrawingTest, AnEmptyFieldOrNoCellSizeDrawsNothing) {
     Vek2Doc* doc = openPicture({"1"});
-    doc->crossword() = Crossword();
+    doc->setContent(Crossword());
     wxBitmap bitmap(20, 20, 24);
     {
         wxMemoryDC dc(bitmap);
@@ -220,7 +223,7 @@ TEST_F(DrawingTest, AnEmptyFieldOrNoCellSizeDrawsNothing) {
     }
     EXPECT_EQ(pixel(bitmap.ConvertToImage(), 5, 5), *wxRED);
 
-    doc->crossword() = picture({"1"});
+    doc->setContent(picture({"1"}));
     const wxImage image = render(*view(), 0);
     EXPECT_EQ(image.GetWidth(), 4);
 }
@@ -273,12 +276,15 @@ TEST_F(DrawingTest, SmallCellsLeaveThePictureVisible) {
 
 TEST_F(DrawingTest, PreviewKeepsItsLastImageWhileASolvingRunIsShown) {
     Vek2Doc* doc = openPicture({"10", "01"});
-    const wxBitmap before = view()->previewImage(100, 100);
-    doc->crossword().solvedShown = true;
-    doc->crossword().setCell(0, 0, 5);
-    EXPECT_TRUE(view()->previewImage(100, 100).IsSameAs(before));
-    doc->crossword().solvedShown = false;
-    EXPECT_FALSE(view()->previewImage(100, 100).IsSameAs(before));
+    // The pane's own size: the canvas asks for that one at every change.
+    const wxSize pane = frame().canvas()->previewPane()->GetClientSize();
+    const wxBitmap before = view()->previewImage(pane.x, pane.y);
+    doc->showSolving({false, false, false, false});
+    EXPECT_TRUE(view()->previewImage(pane.x, pane.y).IsSameAs(before));
+    doc->endSolving();
+    EXPECT_TRUE(view()->previewImage(pane.x, pane.y).IsSameAs(before));
+    doc->edit([](Crossword& field) { field.setCell(0, 0, 5); });
+    EXPECT_FALSE(view()->previewImage(pane.x, pane.y).IsSameAs(before));
 }
 
 } // namespace vek2

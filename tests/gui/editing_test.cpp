@@ -46,7 +46,7 @@ protected:
         app().setKeyState(std::make_unique<WxKeyState>());
         GuiTest::TearDown();
     }
-    static Crossword& cw() { return document()->crossword(); }
+    static const Crossword& cw() { return document()->crossword(); }
     static Vek2Canvas& canvas() { return *frame().canvas(); }
 
     // Opens the picture at a fixed cell size, not scrolled.
@@ -54,7 +54,7 @@ protected:
         if (document())
             document()->Modify(false); // replaced without a question
         ASSERT_NE(openPicture(rows), nullptr);
-        cw().showDigits = digits;
+        document()->setShowDigits(digits);
         view()->setScale(cellSize);
         repaint();
         canvas().Scroll(0, 0);
@@ -69,8 +69,8 @@ protected:
     // and under the current scroll position.
     static wxPoint pixelOf(int x, int y) {
         const int c = view()->cellSize();
-        const int dx = cw().showDigits ? cw().rowDigits : 0;
-        const int dy = cw().showDigits ? cw().columnDigits : 0;
+        const int dx = cw().showDigits() ? cw().rowDigits() : 0;
+        const int dy = cw().showDigits() ? cw().columnDigits() : 0;
         const wxPoint scrolled = canvas().GetViewStart() * Vek2Canvas::kScrollUnit;
         return wxPoint((dx + x) * c + c / 2 - scrolled.x, (dy + y) * c + c / 2 - scrolled.y);
     }
@@ -115,8 +115,8 @@ TEST_F(EditingTest, APressBesideTheFieldIsIgnoredAndAPressOnItMapsWithTheClueAre
     // Three blocks in the first row and two in the first column.
     const Rows start = {"101010", "000000", "100000", "000000"};
     openAt(start, 20, true);
-    ASSERT_EQ(cw().rowDigits, 3);
-    ASSERT_EQ(cw().columnDigits, 2);
+    ASSERT_EQ(cw().rowDigits(), 3);
+    ASSERT_EQ(cw().columnDigits(), 2);
     command(colourId(2));
 
     // Row clues, column clues, the blank corner, right of and below the field.
@@ -124,13 +124,13 @@ TEST_F(EditingTest, APressBesideTheFieldIsIgnoredAndAPressOnItMapsWithTheClueAre
          {wxPoint(55, 45), wxPoint(75, 35), wxPoint(10, 10), wxPoint(185, 45), wxPoint(75, 125)}) {
         drag(pixel, pixel);
         EXPECT_EQ(rowsOf(cw()), start) << pixel.x << "," << pixel.y;
-        EXPECT_TRUE(cw().undoList.empty()) << pixel.x << "," << pixel.y;
+        EXPECT_TRUE(cw().history().undoCount() == 0u) << pixel.x << "," << pixel.y;
         EXPECT_FALSE(document()->IsModified());
         EXPECT_EQ(view()->editing().dragStart.x, -1);
     }
     drag({75, 45}, {75, 45});
     EXPECT_EQ(rowsOf(cw()), (Rows{"201010", "000000", "100000", "000000"}));
-    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_EQ(cw().history().undoCount(), 1u);
     EXPECT_TRUE(document()->IsModified());
     drag({179, 119}, {179, 119}); // the last pixel of the field
     EXPECT_EQ(cw().cell(5, 3), 2);
@@ -140,8 +140,8 @@ TEST_F(EditingTest, TheScrollPositionIsAddedToTheMousePosition) {
     Rows rows = blank(40, 30);
     rows[0] = "1010101010101010101010101010101010101010"; // 20 row blocks
     openAt(rows, 50, true);
-    ASSERT_EQ(cw().rowDigits, 20);
-    ASSERT_EQ(cw().columnDigits, 1);
+    ASSERT_EQ(cw().rowDigits(), 20);
+    ASSERT_EQ(cw().columnDigits(), 1);
     canvas().Scroll(3, 2);
     processEvents();
     ASSERT_EQ(canvas().GetViewStart(), wxPoint(3, 2));
@@ -167,13 +167,16 @@ TEST_F(EditingTest, ADragDrawsTheSpannedRectangleAsOneEdit) {
     for (const Case& c : cases) {
         openAt({"1111111", "1111111", "1111111", "1111111", "1111111"});
         command(colourId(3));
-        cw().redoList.push_back(Snapshot{}); // a new edit forgets what was undone
+        // A new edit forgets what was undone.
+        document()->edit([](Crossword&) {});
+        document()->undo();
+        document()->Modify(false);
         dragCells(c.from, c.to, c.button);
         const std::string e(1, c.expected);
         EXPECT_EQ(rowsOf(cw()), (Rows{"1111111", "1111111", "11" + e + e + e + e + "1",
                                       "11" + e + e + e + e + "1", "11" + e + e + e + e + "1"}));
-        EXPECT_EQ(cw().undoList.size(), 1u);
-        EXPECT_TRUE(cw().redoList.empty());
+        EXPECT_EQ(cw().history().undoCount(), 1u);
+        EXPECT_TRUE(cw().history().redoCount() == 0u);
         EXPECT_TRUE(document()->IsModified());
         EXPECT_EQ(view()->editing().dragStart.x, -1);
     }
@@ -183,16 +186,18 @@ TEST_F(EditingTest, DrawingOverCellsOfTheSameColourIsStillAnEdit) {
     openAt({"11", "00"});
     clickCell(0, 0);
     EXPECT_EQ(rowsOf(cw()), (Rows{"11", "00"}));
-    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_EQ(cw().history().undoCount(), 1u);
     EXPECT_TRUE(document()->IsModified());
 }
 
 TEST_F(EditingTest, ReleasesBeyondTheFieldEndAtTheNearestBorderCell) {
     openAt(blank(5, 4), 20, true);
-    cw().cells[0] = 1; // one clue number on each side
-    cw().linesValid = false;
+    Crossword marked = cw(); // one clue number on each side
+    marked.setCell(0, 0, 1);
+    marked.updateLines();
+    document()->setContent(marked);
     repaint();
-    ASSERT_EQ(cw().rowDigits, 1);
+    ASSERT_EQ(cw().rowDigits(), 1);
 
     drag(pixelOf(2, 1), pixelOf(9, 9)); // past the right and bottom edges
     EXPECT_EQ(rowsOf(cw()), (Rows{"10000", "00111", "00111", "00111"}));
@@ -202,7 +207,7 @@ TEST_F(EditingTest, ReleasesBeyondTheFieldEndAtTheNearestBorderCell) {
     // Motion beyond the canvas's left and top edges (the button held).
     drag(pixelOf(1, 1), {-300, -300});
     EXPECT_EQ(rowsOf(cw()), (Rows{"11000", "11001", "00001", "00111"}));
-    EXPECT_EQ(cw().undoList.size(), 3u);
+    EXPECT_EQ(cw().history().undoCount(), 3u);
 }
 
 TEST_F(EditingTest, AReleaseWithoutAPressAndMotionWithoutAButtonChangeNothing) {
@@ -211,7 +216,7 @@ TEST_F(EditingTest, AReleaseWithoutAPressAndMotionWithoutAButtonChangeNothing) {
     mouse(wxEVT_MOTION, pixelOf(0, 0), Button::Left);
     processEvents();
     EXPECT_EQ(rowsOf(cw()), (Rows{"000", "000"}));
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
     EXPECT_FALSE(document()->IsModified());
 }
 
@@ -223,7 +228,7 @@ TEST_F(EditingTest, ANewPressReplacesOneWhoseReleaseWasNotSeen) {
     releaseAt(pixelOf(2, 1), Button::Right);
     processEvents();
     EXPECT_EQ(rowsOf(cw()), (Rows{"111", "110"}));
-    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_EQ(cw().history().undoCount(), 1u);
 }
 
 TEST_F(EditingTest, NoMouseInputWithoutCellsOrCellSize) {
@@ -231,15 +236,15 @@ TEST_F(EditingTest, NoMouseInputWithoutCellsOrCellSize) {
     view()->setScale(0);
     view()->setCellSize(0); // as the canvas sets it for a window too small
     drag({5, 5}, {5, 5});
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
 
     // A refused file gives a field without cells; a fixed zoom still gives a cell size.
     openAt({});
     ASSERT_EQ(view()->cellSize(), 20);
     drag({5, 5}, {45, 45});
     drag({5, 5}, {5, 5}, Button::Left, true);
-    EXPECT_TRUE(cw().undoList.empty());
-    EXPECT_TRUE(cw().cells.empty());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
+    EXPECT_TRUE(cw().cells().empty());
 }
 
 TEST_F(EditingTest, ShiftAtTheReleaseFillsFromTheReleaseCell) {
@@ -273,19 +278,23 @@ TEST_F(EditingTest, ShiftAtTheReleaseFillsFromTheReleaseCell) {
         // came up.
         dragCells({0, 0}, {3, 3}, c.button, true);
         EXPECT_EQ(rowsOf(cw()), c.expected) << c.name;
-        EXPECT_EQ(cw().undoList.size(), 1u) << c.name;
-        EXPECT_EQ(cw().undoList.back().cells, picture(ring).cells) << c.name;
+        EXPECT_EQ(cw().history().undoCount(), 1u) << c.name;
+        document()->undo();
+        EXPECT_EQ(rowsOf(cw()), ring) << c.name;
+        document()->redo();
         EXPECT_TRUE(document()->IsModified()) << c.name;
     }
 }
 
 TEST_F(EditingTest, AFillOnACellOfTheFillColourIsStillAnEdit) {
     openAt({"011", "001"});
-    cw().redoList.push_back(Snapshot{});
+    document()->edit([](Crossword&) {});
+    document()->undo();
+    document()->Modify(false);
     clickCell(1, 0, Button::Left, true);
     EXPECT_EQ(rowsOf(cw()), (Rows{"011", "001"}));
-    EXPECT_EQ(cw().undoList.size(), 1u);
-    EXPECT_TRUE(cw().redoList.empty());
+    EXPECT_EQ(cw().history().undoCount(), 1u);
+    EXPECT_TRUE(cw().history().redoCount() == 0u);
     EXPECT_TRUE(document()->IsModified());
 }
 
@@ -317,7 +326,7 @@ TEST_F(EditingTest, TheFillToolFillsOnceFromTheReleaseCellAndSwitchesItselfOff) 
     EXPECT_EQ(rowsOf(cw())[4], "66666666");
     EXPECT_EQ(rowsOf(cw())[5], "55555555");
     EXPECT_EQ(rowsOf(cw())[7], "55555555");
-    EXPECT_EQ(cw().undoList.size(), 3u);
+    EXPECT_EQ(cw().history().undoCount(), 3u);
 }
 
 TEST_F(EditingTest, TheAreaToolSelectsAndDragsAnArea) {
@@ -325,14 +334,14 @@ TEST_F(EditingTest, TheAreaToolSelectsAndDragsAnArea) {
     setTool(idOf(CommandId::AreaTool), true);
     dragCells({1, 1}, {3, 2});
     EXPECT_EQ(view()->editing().selection, wxRect(1, 1, 3, 2));
-    EXPECT_TRUE(cw().undoList.empty()); // selecting is no edit
+    EXPECT_TRUE(cw().history().undoCount() == 0u); // selecting is no edit
     EXPECT_FALSE(document()->IsModified());
 
     dragCells({2, 2}, {4, 2});
     EXPECT_EQ(rowsOf(cw()), (Rows{"0000000", "0001230", "0004560", "0000000"}));
     EXPECT_EQ(view()->editing().selection, wxRect(3, 1, 3, 2));
     EXPECT_TRUE(view()->editing().selectMode);
-    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_EQ(cw().history().undoCount(), 1u);
     EXPECT_TRUE(document()->IsModified());
 
     // Dragged far past the edges, the area stops at the field's border.
@@ -346,7 +355,7 @@ TEST_F(EditingTest, TheAreaToolSelectsAndDragsAnArea) {
     // A click inside the area moves it by nothing, but counts as an edit.
     clickCell(5, 1);
     EXPECT_EQ(view()->editing().selection, wxRect(4, 0, 3, 2));
-    EXPECT_EQ(cw().undoList.size(), 4u);
+    EXPECT_EQ(cw().history().undoCount(), 4u);
     EXPECT_TRUE(view()->editing().selectMode);
 }
 
@@ -372,13 +381,13 @@ TEST_F(EditingTest, ASingleClickWithTheAreaToolTurnsItOffAndTheArrowsStillMoveTh
     EXPECT_EQ(view()->editing().selection, wxRect(2, 2, 1, 1));
     repaint();
     EXPECT_FALSE(frame().toolBar()->GetToolToggled(idOf(CommandId::AreaTool)));
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
 
     pressKey(WXK_UP);
     pressKey(WXK_RIGHT);
     EXPECT_EQ(rowsOf(cw()), (Rows{"00000", "00030", "00000"}));
     EXPECT_EQ(view()->editing().selection, wxRect(3, 1, 1, 1));
-    EXPECT_EQ(cw().undoList.size(), 2u);
+    EXPECT_EQ(cw().history().undoCount(), 2u);
     // Without the tool the mouse draws again.
     clickCell(0, 0);
     EXPECT_EQ(cw().cell(0, 0), 1);
@@ -400,7 +409,7 @@ TEST_F(EditingTest, ArrowKeysMoveTheSelectionUpToTheFieldsEdge) {
     }
     EXPECT_EQ(rowsOf(cw()), (Rows{"000000", "011000", "011000", "000000"}));
     // Every key press is an edit, also where nothing could move.
-    EXPECT_EQ(cw().undoList.size(), 6u);
+    EXPECT_EQ(cw().history().undoCount(), 6u);
     EXPECT_TRUE(document()->IsModified());
 }
 
@@ -431,7 +440,7 @@ TEST_F(EditingTest, MoveSelectionLimitsTheOffsetToTheField) {
         EXPECT_EQ(view()->editing().selection.GetPosition(), c.expected)
             << c.offset.x << "," << c.offset.y;
         int coloured = 0;
-        for (std::uint8_t v : cw().cells)
+        for (std::uint8_t v : cw().cells())
             coloured += v;
         EXPECT_EQ(coloured, 6) << "nothing is lost inside the field";
         EXPECT_EQ(cw().cell(c.expected.x, c.expected.y), 1);
@@ -441,12 +450,12 @@ TEST_F(EditingTest, MoveSelectionLimitsTheOffsetToTheField) {
 TEST_F(EditingTest, ASelectionOutsideAShrunkFieldIsNotMoved) {
     openAt({"0000", "0110", "0110", "0000"});
     view()->select(wxRect(2, 2, 2, 2));
-    cw().snapshot(true);
-    cw().addMargins(0, -2, 0, 0); // as the resize command does
-    ASSERT_EQ(cw().sizex, 2);
+    // As the resize command does.
+    document()->edit([](Crossword& field) { field.addMargins(0, -2, 0, 0); });
+    ASSERT_EQ(cw().sizex(), 2);
     for (int key : {WXK_LEFT, WXK_UP, WXK_RIGHT, WXK_DOWN})
         pressKey(key);
-    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_EQ(cw().history().undoCount(), 1u);
     EXPECT_EQ(view()->editing().selection, wxRect(2, 2, 2, 2));
 
     // Dragging it with the area tool: the press lands outside the selection
@@ -454,18 +463,17 @@ TEST_F(EditingTest, ASelectionOutsideAShrunkFieldIsNotMoved) {
     setTool(idOf(CommandId::AreaTool), true);
     dragCells({1, 1}, {0, 0});
     EXPECT_EQ(view()->editing().selection, wxRect(0, 0, 2, 2));
-    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_EQ(cw().history().undoCount(), 1u);
 }
 
 TEST_F(EditingTest, AFieldThatShrinksWhileTheButtonIsHeldIsNotWrittenPast) {
     openAt(blank(6, 4));
-    cw().snapshot(true);
-    cw().addMargins(0, 3, 0, 0);
+    document()->edit([](Crossword& field) { field.addMargins(0, 3, 0, 0); });
     repaint();
-    ASSERT_EQ(cw().sizex, 9);
+    ASSERT_EQ(cw().sizex(), 9);
     press(pixelOf(8, 3));
     pressKey('Z', wxMOD_CONTROL); // back to six columns
-    ASSERT_EQ(cw().sizex, 6);
+    ASSERT_EQ(cw().sizex(), 6);
     moveTo(pixelOf(4, 2));
     releaseAt(pixelOf(4, 2));
     processEvents();
@@ -473,8 +481,7 @@ TEST_F(EditingTest, AFieldThatShrinksWhileTheButtonIsHeldIsNotWrittenPast) {
 
     // The same with a selection being dragged.
     openAt(blank(6, 4));
-    cw().snapshot(true);
-    cw().addMargins(0, 3, 0, 0);
+    document()->edit([](Crossword& field) { field.addMargins(0, 3, 0, 0); });
     setTool(idOf(CommandId::AreaTool), true);
     dragCells({6, 1}, {8, 2});
     press(pixelOf(7, 1));
@@ -482,7 +489,7 @@ TEST_F(EditingTest, AFieldThatShrinksWhileTheButtonIsHeldIsNotWrittenPast) {
     moveTo(pixelOf(2, 1));
     releaseAt(pixelOf(2, 1));
     processEvents();
-    EXPECT_EQ(cw().sizex, 6);
+    EXPECT_EQ(cw().sizex(), 6);
     EXPECT_EQ(view()->editing().selection, wxRect(6, 1, 3, 2));
 }
 
@@ -549,7 +556,7 @@ TEST_F(EditingTest, EveryKindOfEditIsUndoneAndRedone) {
     ASSERT_EQ(states.size(), 9u);
     for (std::size_t i = 0; i + 1 < states.size(); ++i)
         ASSERT_NE(states[i], states[i + 1]) << "edit " << i + 1 << " changed nothing";
-    ASSERT_EQ(cw().undoList.size(), 8u);
+    ASSERT_EQ(cw().history().undoCount(), 8u);
     for (std::size_t i = states.size() - 1; i > 0; --i) {
         command(idOf(CommandId::Undo));
         EXPECT_EQ(rowsOf(cw()), states[i - 1]) << "undo to " << i - 1;
@@ -558,7 +565,7 @@ TEST_F(EditingTest, EveryKindOfEditIsUndoneAndRedone) {
         command(idOf(CommandId::Redo));
         EXPECT_EQ(rowsOf(cw()), states[i]) << "redo to " << i;
     }
-    EXPECT_TRUE(cw().redoList.empty());
+    EXPECT_TRUE(cw().history().redoCount() == 0u);
 }
 
 // The real mouse under the window system, with the keyboard's Shift.
@@ -620,7 +627,7 @@ TEST_F(RealMouseTest, APictureIsDrawnErasedFilledAndMoved) {
     EXPECT_EQ(rowsOf(cw()),
               (Rows{"00000000", "01111000", "01111000", "01111000", "01111000", "00000000"}));
     repaint();
-    EXPECT_EQ(cw().rowDigits, 1); // the clue areas moved the field
+    EXPECT_EQ(cw().rowDigits(), 1); // the clue areas moved the field
     command(colourId(5));
     ASSERT_TRUE(realDrag({7, 0}, {7, 0}));
     ASSERT_TRUE(realDrag({2, 2}, {3, 3}, wxMOUSE_BTN_RIGHT));
@@ -637,13 +644,13 @@ TEST_F(RealMouseTest, APictureIsDrawnErasedFilledAndMoved) {
 
     // A double click draws once: the second press is a double-click event.
     command(colourId(6));
-    const std::size_t edits = cw().undoList.size();
+    const std::size_t edits = cw().history().undoCount();
     sim.MouseMove(onScreen({0, 5}));
     forgetEarlierClicks();
     sim.MouseDblClick();
     ASSERT_TRUE(waitUntil([] { return cw().cell(0, 5) == 6; }));
     processEvents();
-    EXPECT_EQ(cw().undoList.size(), edits + 1);
+    EXPECT_EQ(cw().history().undoCount(), edits + 1);
 
     // Select the square and drag it to the right edge.
     setTool(idOf(CommandId::AreaTool), true);
@@ -653,7 +660,7 @@ TEST_F(RealMouseTest, APictureIsDrawnErasedFilledAndMoved) {
     EXPECT_EQ(view()->editing().selection, wxRect(4, 1, 4, 4));
     EXPECT_EQ(rowsOf(cw()),
               (Rows{"00000005", "00001111", "00001331", "00001331", "00001111", "60000000"}));
-    EXPECT_EQ(cw().undoList.size(), edits + 2);
+    EXPECT_EQ(cw().history().undoCount(), edits + 2);
     EXPECT_TRUE(document()->IsModified());
 }
 
@@ -671,7 +678,7 @@ TEST_F(RealMouseTest, AReleaseBeyondTheCanvasEndsTheEditAtTheBorderCell) {
     sim.MouseUp();
     EXPECT_TRUE(waitUntil([] { return view()->editing().dragStart.x == -1; }));
     EXPECT_EQ(rowsOf(cw())[1], "01111111");
-    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_EQ(cw().history().undoCount(), 1u);
 }
 
 } // namespace vek2

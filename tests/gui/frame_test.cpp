@@ -81,7 +81,7 @@ protected:
     }
     wxAuiToolBar& tools() { return *frame().toolBar(); }
     static std::string statusField(int i) { return text(frameStatusText(i)); }
-    Crossword& cw() { return document()->crossword(); }
+    const Crossword& cw() { return document()->crossword(); }
 };
 
 TEST_F(FrameTest, StartsWithDisabledHistoryToolsAndAnEmptyStatusBar) {
@@ -163,6 +163,7 @@ TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
                                {wxID_SEPARATOR, ""},
                                {idOf(CommandId::ImportPicture), "Импортировать картинку"},
                                {idOf(CommandId::Export), "Экспорт…"},
+                               {idOf(CommandId::BookExport), "Книга кроссвордов…"},
                                {wxID_SEPARATOR, ""},
                                {idOf(CommandId::PageSetup), "Параметры страницы"},
                                {idOf(CommandId::PrintPreview), "Предварительный просмотр"},
@@ -289,12 +290,12 @@ TEST_F(FrameTest, NewFieldCreatesAWhiteModifiedDocumentWithAnEmptyHistory) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Новый рисунок");
     ASSERT_NE(document(), nullptr);
-    EXPECT_EQ(cw().sizex, 15);
-    EXPECT_EQ(cw().sizey, 10);
-    EXPECT_EQ(std::count(cw().cells.begin(), cw().cells.end(), 0), 150);
+    EXPECT_EQ(cw().sizex(), 15);
+    EXPECT_EQ(cw().sizey(), 10);
+    EXPECT_EQ(std::count(cw().cells().begin(), cw().cells().end(), 0), 150);
     EXPECT_TRUE(document()->IsModified());
     EXPECT_FALSE(document()->GetDocumentSaved());
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
     const std::string expectedTitle =
         text(wxFileName(document()->GetFilename()).GetFullName()) + " -- Vek2 23.04";
     EXPECT_EQ(title(), expectedTitle);
@@ -330,7 +331,7 @@ TEST_F(FrameTest, NewFieldWithAZeroOrOversizedSideChangesNothing) {
     EXPECT_NE(dialogs.lastMessage().find("65535 x 65535"), std::string::npos)
         << dialogs.lastMessage();
     EXPECT_EQ(document(), kept);
-    EXPECT_EQ(cw().sizex, 2);
+    EXPECT_EQ(cw().sizex(), 2);
 }
 
 TEST_F(FrameTest, NewFieldKeepsAModifiedDocumentWhoseSaveQuestionIsCancelled) {
@@ -342,7 +343,7 @@ TEST_F(FrameTest, NewFieldKeepsAModifiedDocumentWhoseSaveQuestionIsCancelled) {
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(document(), kept);
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"01", "10"}));
-    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_EQ(cw().history().undoCount(), 1u);
     EXPECT_TRUE(kept->IsModified());
 }
 
@@ -353,7 +354,7 @@ TEST_F(FrameTest, MirrorAndNegativeAreEditsThatUndoAndRedo) {
     EXPECT_TRUE(document()->IsModified());
     command(idOf(CommandId::Negative));
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5120", "1011"}));
-    EXPECT_EQ(cw().undoList.size(), 2u);
+    EXPECT_EQ(cw().history().undoCount(), 2u);
     repaint();
     EXPECT_TRUE(tools().GetToolEnabled(idOf(CommandId::Undo)));
     EXPECT_FALSE(tools().GetToolEnabled(idOf(CommandId::Redo)));
@@ -365,7 +366,7 @@ TEST_F(FrameTest, MirrorAndNegativeAreEditsThatUndoAndRedo) {
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"1205", "0010"}));
     EXPECT_FALSE(document()->IsModified()); // undo does not mark the document
     pressKey('Z', wxMOD_CONTROL);           // nothing left to undo
-    EXPECT_EQ(cw().redoList.size(), 2u);
+    EXPECT_EQ(cw().history().redoCount(), 2u);
     repaint();
     EXPECT_FALSE(tools().GetToolEnabled(idOf(CommandId::Undo)));
     EXPECT_TRUE(tools().GetToolEnabled(idOf(CommandId::Redo)));
@@ -375,18 +376,18 @@ TEST_F(FrameTest, MirrorAndNegativeAreEditsThatUndoAndRedo) {
     pressKey('Y', wxMOD_CONTROL);
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5120", "1011"}));
     command(idOf(CommandId::Redo)); // nothing left to redo
-    EXPECT_EQ(cw().undoList.size(), 2u);
-    EXPECT_TRUE(cw().redoList.empty());
+    EXPECT_EQ(cw().history().undoCount(), 2u);
+    EXPECT_TRUE(cw().history().redoCount() == 0u);
 
     // The negative twice restores the picture and leaves two snapshots.
     command(idOf(CommandId::Negative));
     command(idOf(CommandId::Negative));
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5120", "1011"}));
-    EXPECT_EQ(cw().undoList.size(), 4u);
+    EXPECT_EQ(cw().history().undoCount(), 4u);
     // A plain Z or Y is no history key.
     pressKey('Z');
     pressKey('Y');
-    EXPECT_EQ(cw().undoList.size(), 4u);
+    EXPECT_EQ(cw().history().undoCount(), 4u);
 }
 
 TEST_F(FrameTest, ResizeAddsAndRemovesMarginsAndUndoRestoresTheField) {
@@ -426,7 +427,7 @@ TEST_F(FrameTest, ResizeRefusesMarginsThatLeaveNothingOrTooMuch) {
     EXPECT_NE(dialogs.lastMessage().find("5003 x 5002"), std::string::npos)
         << dialogs.lastMessage();
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"123", "456"}));
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
     EXPECT_FALSE(document()->IsModified());
 }
 
@@ -434,9 +435,9 @@ TEST_F(FrameTest, ToolsSetTheViewsEditingStateAndTheDigitsFlag) {
     openPicture({"10", "01"});
     tools().ToggleTool(idOf(CommandId::ShowDigits), true);
     command(idOf(CommandId::ShowDigits));
-    EXPECT_TRUE(cw().showDigits);
+    EXPECT_TRUE(cw().showDigits());
     EXPECT_FALSE(document()->IsModified()); // not an edit
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
 
     tools().ToggleTool(idOf(CommandId::AreaTool), true);
     command(idOf(CommandId::AreaTool));
@@ -465,7 +466,7 @@ TEST_F(FrameTest, SaveAsNamesTheTitleAfterTheFileAndSaveWritesIt) {
     answerFile(path);
     command(idOf(CommandId::SaveFileAs));
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(title(), "cat.vek");
+    EXPECT_EQ(title(), "cat.vek -- Vek2 23.04");
     EXPECT_FALSE(document()->IsModified());
     Crossword back;
     Load(back, path);
@@ -490,7 +491,7 @@ TEST_F(FrameTest, TheFirstSaveOfANewDocumentNamesTheTitle) {
     EXPECT_FALSE(document()->IsModified());
     Crossword back;
     Load(back, path);
-    EXPECT_EQ(back.sizex, 3);
+    EXPECT_EQ(back.sizex(), 3);
 }
 
 TEST_F(FrameTest, OpenShowsTheFileDialogAndRecentFilesReopen) {
@@ -517,7 +518,7 @@ TEST_F(FrameTest, OpenShowsTheFileDialogAndRecentFilesReopen) {
     dialogs.answer(wxID_NO);
     EXPECT_EQ(title(), "a.vek -- Vek2 23.04");
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"10", "01"}));
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
 }
 
 TEST_F(FrameTest, ACancelledOpenKeepsTheOpenDocumentsHistoryAndZoom) {
@@ -526,7 +527,7 @@ TEST_F(FrameTest, ACancelledOpenKeepsTheOpenDocumentsHistoryAndZoom) {
     view()->setScale(17);
     dialogs.answer(wxID_CANCEL);
     command(idOf(CommandId::OpenFile));
-    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_EQ(cw().history().undoCount(), 1u);
     EXPECT_EQ(view()->scale(), 17);
 }
 
@@ -542,7 +543,7 @@ TEST_F(FrameTest, RealKeysReachTheMenusAndTheKeyHook) {
     wxUIActionSimulator keys;
 
     keys.Char('z', wxMOD_CONTROL); // the key hook: undo
-    EXPECT_TRUE(waitUntil([this] { return cw().undoList.empty(); }));
+    EXPECT_TRUE(waitUntil([this] { return cw().history().undoCount() == 0u; }));
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"10", "01"}));
 
     keys.Char(WXK_F1); // the About box

@@ -61,7 +61,7 @@ void GuiTest::SetUp() {
         recreateFrame();
     dialogs.Register();
     docManager().CloseDocuments(true);
-    frame().updateTitle(); // as after a failed open: no document, no name
+    frame().documentOpened(); // as after a failed open: no document, no name
     processEvents();
 }
 
@@ -93,7 +93,7 @@ wxString GuiTest::frameStatusText(int field) {
 
 Vek2Doc* GuiTest::open(const std::string& path) {
     docManager().CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
-    frame().updateTitle();
+    frame().documentOpened();
     processEvents();
     return document();
 }
@@ -102,8 +102,8 @@ Vek2Doc* GuiTest::openPicture(const std::vector<std::string>& rows) {
     auto* doc = dynamic_cast<Vek2Doc*>(docManager().CreateDocument(wxString(), wxDOC_NEW));
     if (!doc)
         return nullptr;
-    doc->crossword() = picture(rows);
-    frame().updateTitle();
+    doc->setContent(picture(rows));
+    frame().documentOpened();
     processEvents();
     return doc;
 }

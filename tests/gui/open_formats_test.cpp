@@ -93,7 +93,7 @@ TEST_F(OpenFormatsTest, AFileWithAPictureOpensAsThatPictureUnderAVekName) {
         EXPECT_EQ(title(), vekName + " -- Vek2 23.04");
         EXPECT_FALSE(doc->GetDocumentSaved());
         EXPECT_FALSE(doc->IsModified());
-        EXPECT_TRUE(doc->crossword().undoList.empty());
+        EXPECT_TRUE(doc->crossword().history().undoCount() == 0u);
 
         // Save asks for a name, proposing the .vek one; cancelled, nothing
         // is written and the file read stays as it was.
@@ -127,7 +127,7 @@ TEST_F(OpenFormatsTest, WhatTheReaderNoticedIsSaidInOneMessage) {
     EXPECT_EQ(dialogs.shown[0].caption, "Открытие файла");
     EXPECT_NE(dialogs.shown[0].message.find("«scarlet» и «crimson»"), std::string::npos)
         << dialogs.shown[0].message;
-    EXPECT_EQ(document()->crossword().sizex, 2);
+    EXPECT_EQ(document()->crossword().sizex(), 2);
     EXPECT_EQ(title(), "red.vek -- Vek2 23.04");
 }
 
@@ -198,7 +198,7 @@ TEST_F(OpenFormatsTest, AFileWithCluesOnlyOpensThePictureTheCluesAllow) {
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"110", "011", "101"}));
     EXPECT_EQ(title(), "unique.vek -- Vek2 23.04");
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_FALSE(doc->crossword().findings.mapShown());
+    EXPECT_FALSE(doc->crossword().findings().mapShown());
 
     // Two pictures: one is opened, the cells where they differ are marked
     // and the other one is there to look at.
@@ -215,9 +215,9 @@ TEST_F(OpenFormatsTest, AFileWithCluesOnlyOpensThePictureTheCluesAllow) {
     EXPECT_TRUE(rows == (std::vector<std::string>{"10", "01"}) ||
                 rows == (std::vector<std::string>{"01", "10"}))
         << rows[0] << "/" << rows[1];
-    EXPECT_EQ(cw.findings.ambiguous, (std::vector<std::uint8_t>{1, 1, 1, 1}));
-    EXPECT_TRUE(cw.findings.hasOtherSolution());
-    EXPECT_NE(cw.findings.otherSolution, cw.cells);
+    EXPECT_EQ(cw.findings().ambiguous, (std::vector<std::uint8_t>{1, 1, 1, 1}));
+    EXPECT_TRUE(cw.findings().hasOtherSolution());
+    EXPECT_NE(cw.findings().otherSolution, cw.cells());
     EXPECT_EQ(title(), "two.vek -- Vek2 23.04");
 }
 

@@ -63,13 +63,13 @@ TEST_F(PictureCommandsTest, ImportMakesANewUnmodifiedCrosswordNamedAfterThePictu
     ASSERT_NE(document(), nullptr);
     EXPECT_EQ(title(), "bands.vek -- Vek2 23.04");
     const Crossword& cw = document()->crossword();
-    ASSERT_EQ(cw.sizex, 55); // the dialog's initial size
+    ASSERT_EQ(cw.sizex(), 55); // the dialog's initial size
     EXPECT_EQ(cw.cell(5, 10), 1);
     EXPECT_EQ(cw.cell(27, 10), 2);
     EXPECT_EQ(cw.cell(50, 10), 0);
     EXPECT_FALSE(document()->IsModified());
     EXPECT_FALSE(document()->GetDocumentSaved());
-    EXPECT_TRUE(cw.undoList.empty());
+    EXPECT_TRUE(cw.history().undoCount() == 0u);
 }
 
 TEST_F(PictureCommandsTest, ImportKeepsAModifiedDocumentWhenItsSaveQuestionIsCancelled) {
@@ -82,7 +82,7 @@ TEST_F(PictureCommandsTest, ImportKeepsAModifiedDocumentWhenItsSaveQuestionIsCan
     command(idOf(CommandId::ImportPicture));
     EXPECT_EQ(document(), kept);
     EXPECT_EQ(rowsOf(kept->crossword()), (std::vector<std::string>{"01", "10"}));
-    EXPECT_EQ(kept->crossword().undoList.size(), 1u);
+    EXPECT_EQ(kept->crossword().history().undoCount(), 1u);
 
     dialogs.answer(wxID_CANCEL); // the import dialog closed without a choice
     command(idOf(CommandId::ImportPicture));
@@ -100,7 +100,7 @@ TEST_F(PictureCommandsTest, ReplaceColoursMapsColoursAsOneEdit) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(rowsOf(document()->crossword()), (std::vector<std::string>{"0133", "1003"}));
     EXPECT_TRUE(document()->IsModified());
-    EXPECT_EQ(document()->crossword().undoList.size(), 1u);
+    EXPECT_EQ(document()->crossword().history().undoCount(), 1u);
     command(idOf(CommandId::Undo));
     EXPECT_EQ(rowsOf(document()->crossword()), (std::vector<std::string>{"0155", "1005"}));
 }

@@ -22,7 +22,7 @@ protected:
         frame().canvas()->SetFocus();
         ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == frame().canvas(); }));
     }
-    static Crossword& cw() { return document()->crossword(); }
+    static const Crossword& cw() { return document()->crossword(); }
 
     // The next dialog is shown for real and closed by a real key once it is
     // up; closed is set when its modal loop has ended.
@@ -39,7 +39,7 @@ protected:
 TEST_F(RealKeysTest, KeysStillWorkAfterTheSolvingReportIsClosed) {
     closeNextDialogWith(WXK_RETURN);
     keys.Char(WXK_RETURN); // solve; the report box comes up for real
-    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 1 && !cw().solvedShown; }));
+    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 1 && !cw().solvedShown(); }));
     ASSERT_EQ(dialogs.shown[0].caption, "Решение кроссворда");
 
     const int scale = view()->scale();
@@ -48,7 +48,8 @@ TEST_F(RealKeysTest, KeysStillWorkAfterTheSolvingReportIsClosed) {
         << "zoom key lost after the report";
     command(idOf(CommandId::Mirror));
     keys.Char('z', wxMOD_CONTROL);
-    EXPECT_TRUE(waitUntil([] { return cw().undoList.empty(); })) << "Ctrl+Z lost after the report";
+    EXPECT_TRUE(waitUntil([] { return cw().history().undoCount() == 0u; }))
+        << "Ctrl+Z lost after the report";
 }
 
 TEST_F(RealKeysTest, EscapeInAnOpenMenuClosesOnlyTheMenu) {
@@ -63,7 +64,7 @@ TEST_F(RealKeysTest, EscapeInAnOpenMenuClosesOnlyTheMenu) {
 }
 
 TEST_F(RealKeysTest, ReturnInAnOpenMenuChoosesTheHighlightedItem) {
-    const std::size_t edits = cw().undoList.size();
+    const std::size_t edits = cw().history().undoCount();
     dialogs.answer(wxID_CANCEL);
     // F10 opens "Файл"; Down highlights its first item, "Новый".
     keys.Char(WXK_F10);
@@ -71,9 +72,9 @@ TEST_F(RealKeysTest, ReturnInAnOpenMenuChoosesTheHighlightedItem) {
     keys.Char(WXK_RETURN);
     ASSERT_TRUE(waitUntil([&] { return !dialogs.shown.empty(); }));
     EXPECT_EQ(dialogs.shown[0].caption, "Новый рисунок");
-    EXPECT_FALSE(cw().solvedShown);
-    EXPECT_EQ(cw().undoList.size(), edits) << "the arrow moved an area";
-    EXPECT_EQ(cw().difficulty, 0) << "the solver ran";
+    EXPECT_FALSE(cw().solvedShown());
+    EXPECT_EQ(cw().history().undoCount(), edits) << "the arrow moved an area";
+    EXPECT_EQ(cw().difficulty(), 0) << "the solver ran";
 }
 
 TEST_F(RealKeysTest, EscapeAsksToSaveAgainAfterTheQuestionWasCancelled) {

@@ -28,17 +28,16 @@ template <typename Draw> wxImage renderWith(const Crossword& cw, int cellSize, D
 }
 
 inline wxImage render(Vek2View& view, int cellSize) {
-    Crossword& cw = view.crossword();
-    cw.updateLines();
     view.setCellSize(cellSize);
-    return renderWith(cw, cellSize, [&](wxDC& dc) { view.OnDraw(&dc); });
+    return renderWith(view.crossword(), cellSize, [&](wxDC& dc) { view.OnDraw(&dc); });
 }
 
 // The field with the given editing state, as the view would draw it.
-inline wxImage render(Crossword& cw, const EditingState& editing, int cellSize) {
-    cw.updateLines();
+inline wxImage render(const Crossword& cw, const EditingState& editing, int cellSize) {
     FieldPainter painter;
-    return renderWith(cw, cellSize, [&](wxDC& dc) { painter.paint(dc, cw, editing, cellSize); });
+    return renderWith(cw, cellSize, [&](wxDC& dc) {
+        painter.paint(dc, cw, editing, FieldGeometry::of(cw, cellSize));
+    });
 }
 
 inline void PrintTo(const wxColour& colour, std::ostream* os) {

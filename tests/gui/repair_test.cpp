@@ -1,15 +1,17 @@
 // Repair suggestions in the window: the command and its key, the search with
 // its progress and its stops, the list of suggestions with the preview on the
 // field, the edit that makes one, and the list going away with its picture.
+#include "analysis_progress.h"
 #include "change_preview.h"
 #include "command_ids.h"
 #include "crossword.h"
 #include "gui_test.h"
+#include "long_run.h"
 #include "palette.h"
 #include "picture.h"
 #include "puzzle.h"
 #include "render.h"
-#include "repair_run.h"
+#include "repair_commands.h"
 #include "suggestion_list.h"
 #include "test_seams.h"
 #include "vek2_canvas.h"
@@ -93,11 +95,11 @@ class RepairTest : public GuiTest {
 protected:
     void TearDown() override {
         app().setKeyState(std::make_unique<WxKeyState>());
-        frame().setRepairTimeLimit(30);
+        frame().repair().setRepairTimeLimit(30);
         GuiTest::TearDown();
     }
-    static Crossword& cw() { return document()->crossword(); }
-    static SuggestionList* list() { return frame().suggestionList(); }
+    static const Crossword& cw() { return document()->crossword(); }
+    static SuggestionList* list() { return frame().repair().suggestionList(); }
     // What the search itself suggests for the current picture.
     static RepairResult expected() {
         RepairOptions options;
@@ -154,9 +156,9 @@ TEST_F(RepairTest, TheListShowsTheSuggestionsAndPreviewsTheChosenOne) {
     // The first is chosen and shown; the picture itself is as it was.
     EXPECT_EQ(list()->chosen(), 0);
     EXPECT_EQ(view()->changePreview(), want.suggestions[0].changes);
-    EXPECT_EQ(cw().cells, picture(kAmbiguous).cells);
+    EXPECT_EQ(cw().cells(), picture(kAmbiguous).cells());
     EXPECT_FALSE(document()->IsModified());
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
 
     if (want.suggestions.size() > 1) {
         choose(1);
@@ -166,9 +168,9 @@ TEST_F(RepairTest, TheListShowsTheSuggestionsAndPreviewsTheChosenOne) {
     list()->Close();
     processEvents();
     EXPECT_TRUE(listGone());
-    EXPECT_EQ(cw().cells, picture(kAmbiguous).cells);
+    EXPECT_EQ(cw().cells(), picture(kAmbiguous).cells());
     EXPECT_FALSE(document()->IsModified());
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
 }
 
 TEST_F(RepairTest, ThePreviewFramesTheCellInItsNewColourAtEveryZoom) {
@@ -211,9 +213,9 @@ TEST_F(RepairTest, ApplyIsOneUndoableEditThatMakesTheCrosswordSolvable) {
     Crossword expectedPicture = picture(kAmbiguous);
     for (const CellChange& c : changes)
         expectedPicture.setCell(c.x, c.y, c.colour);
-    EXPECT_EQ(cw().cells, expectedPicture.cells);
+    EXPECT_EQ(cw().cells(), expectedPicture.cells());
     EXPECT_TRUE(document()->IsModified());
-    EXPECT_EQ(cw().undoList.size(), 1u);
+    EXPECT_EQ(cw().history().undoCount(), 1u);
 
     // The changed crossword solves by logic alone.
     command(idOf(CommandId::Solve));
@@ -221,8 +223,8 @@ TEST_F(RepairTest, ApplyIsOneUndoableEditThatMakesTheCrosswordSolvable) {
     EXPECT_EQ(dialogs.shown[0].message.rfind("Решение окончено успешно", 0), 0u);
 
     command(idOf(CommandId::Undo));
-    EXPECT_EQ(cw().cells, picture(kAmbiguous).cells);
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_EQ(cw().cells(), picture(kAmbiguous).cells());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
 }
 
 TEST_F(RepairTest, AnyOtherChangeOfThePictureClosesTheList) {
@@ -271,7 +273,7 @@ TEST_F(RepairTest, TheSolvingOptionsOfTheMenuDecideWhatCountsAsSolved) {
     // Unique, but line logic alone gets stuck; with trials it is solved.
     ASSERT_NE(open(puzzlePath("webpbn-00023-edge")), nullptr);
     // The whole search must end on its own, however slow the build is.
-    frame().setRepairTimeLimit(600);
+    frame().repair().setRepairTimeLimit(600);
     wxMenuBar* bar = frame().GetMenuBar();
     const auto setTrials = [bar](bool on) {
         bar->Check(idOf(CommandId::SolveWithTrials), on);
@@ -294,7 +296,7 @@ TEST_F(RepairTest, TheSolvingOptionsOfTheMenuDecideWhatCountsAsSolved) {
 
 TEST_F(RepairTest, NoSuggestionWithinTheLimitIsSaid) {
     openPicture(kAmbiguous);
-    frame().setRepairTimeLimit(1e-9);
+    frame().repair().setRepairTimeLimit(1e-9);
     command(idOf(CommandId::SuggestRepair));
     EXPECT_EQ(list(), nullptr);
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -321,13 +323,17 @@ TEST_F(RepairTest, SkipStopsTheSearchAndKeepsWhatWasVerified) {
     ASSERT_TRUE(wxDirExists(VEK2_SAMPLE_PUZZLES)) << "no puzzle folder at " << VEK2_SAMPLE_PUZZLES;
     ASSERT_NE(open(puzzlePath("jwilk-038-bike")), nullptr);
     SkipOnceFound keys;
-    RepairRunSettings settings;
-    settings.options.wanted = 1000; // the search would go on
+    RepairOptions options;
+    options.wanted = 1000; // the search would go on
+    LongRunSettings settings;
     settings.progressDelay = 0;
     settings.timeLimit = 600; // the first find must come before it, however slow the build is
-    settings.keys = &keys;
-    RepairRun run(frame().canvas(), settings);
-    const RepairResult result = run.run(puzzleOf(cw()));
+    LongRun run(RunWindow{frame().canvas(), &app().clock(), &keys}, settings);
+    const RepairResult result =
+        suggestRepairs(puzzleOf(cw()), options, run.analysisControl([](const AnalysisProgress& p) {
+            return wxString(repairProgressText(p.done, p.found));
+        }));
+    run.close();
     EXPECT_TRUE(keys.pressed);
     EXPECT_TRUE(result.stopped);
     EXPECT_FALSE(result.timedOut);
@@ -380,7 +386,7 @@ TEST_F(RepairTest, RealKeysOpenChooseAndCloseTheList) {
     keys.Char(WXK_ESCAPE);
     ASSERT_TRUE(waitUntil([] { return list() == nullptr; }));
     EXPECT_TRUE(view()->changePreview().empty());
-    EXPECT_EQ(cw().cells, picture(kAmbiguous).cells);
+    EXPECT_EQ(cw().cells(), picture(kAmbiguous).cells());
     EXPECT_TRUE(dialogs.shown.empty()); // Escape did not reach the frame
     EXPECT_NE(document(), nullptr);
     // The frame has the keyboard again.
@@ -399,7 +405,7 @@ TEST_F(RepairTest, ADrawingOnTheCanvasClosesTheList) {
     // Cell (2, 1): the list sits at the canvas's top right, away from it.
     mouse.MouseMove(frame().canvas()->ClientToScreen(wxPoint(2 * 30 + 15, 30 + 15)));
     mouse.MouseClick(wxMOUSE_BTN_LEFT);
-    ASSERT_TRUE(waitUntil([] { return !cw().undoList.empty(); }));
+    ASSERT_TRUE(waitUntil([] { return cw().history().canUndo(); }));
     EXPECT_TRUE(listGone());
 }
 

@@ -63,7 +63,7 @@ TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
     docManager().AddFileToHistory(wxString::FromUTF8(dir.file("picture.png")));
     view()->setScale(24);
     view()->setCellSize(24);
-    frame().updateTitle();
+    frame().documentOpened();
     command(idOf(CommandId::ZoomIn)); // 25, remembered
     wxMenuBar* bar = frame().GetMenuBar();
     bar->Check(idOf(CommandId::SolveWithTrials), true);

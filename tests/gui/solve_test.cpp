@@ -2,6 +2,7 @@
 // dialog and the unsolved cells shown in orange, the report.
 #include "command_ids.h"
 #include "gui_test.h"
+#include "long_run.h"
 #include "palette.h"
 #include "render.h"
 #include "solve_report.h"
@@ -44,7 +45,7 @@ protected:
         app().setKeyState(std::make_unique<WxKeyState>());
         GuiTest::TearDown();
     }
-    Crossword& cw() { return document()->crossword(); }
+    const Crossword& cw() { return document()->crossword(); }
 };
 
 TEST_F(SolveTest, ACrosswordThatFailsTheCheckIsNotSolved) {
@@ -53,15 +54,15 @@ TEST_F(SolveTest, ACrosswordThatFailsTheCheckIsNotSolved) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Решение кроссворда");
     EXPECT_EQ(dialogs.shown[0].message, "Пустой столбец!");
-    EXPECT_FALSE(cw().solvedShown);
-    EXPECT_EQ(cw().difficulty, 0);
-    EXPECT_TRUE(cw().solvedMask.empty());
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_FALSE(cw().solvedShown());
+    EXPECT_EQ(cw().difficulty(), 0);
+    EXPECT_TRUE(cw().solvedMask().empty());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
 }
 
 TEST_F(SolveTest, AFieldWithoutCellsHasNothingToSolve) {
     openPicture({"1"});
-    cw() = Crossword();
+    document()->setContent(Crossword());
     command(idOf(CommandId::Solve));
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -72,19 +73,19 @@ TEST_F(SolveTest, TheRunShowsUnsolvedCellsAndEndsWithTheReport) {
     dialogs.answers.push_back([&](wxDialog*) {
         // While the report is open the picture shows what the clues gave:
         // every cell the solver did not find is orange.
-        Crossword& c = document()->crossword();
-        EXPECT_TRUE(c.solvedShown);
+        const Crossword& c = document()->crossword();
+        EXPECT_TRUE(c.solvedShown());
         EXPECT_FALSE(anyProgressDialog());
         const int size = 10;
         const wxImage image = render(*view(), size);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x) {
-                const bool found = c.solvedMask[static_cast<std::size_t>(x + 3 * y)];
+                const bool found = c.solvedMask()[static_cast<std::size_t>(x + 3 * y)];
                 const bool orange =
                     pixel(image, x * size + 5, y * size + 5) == wxColour(255, 128, 0);
                 EXPECT_NE(found, orange) << x << "," << y;
             }
-        EXPECT_EQ(text(frameStatusText(2)), "Сложность решения: " + std::to_string(c.difficulty));
+        EXPECT_EQ(text(frameStatusText(2)), "Сложность решения: " + std::to_string(c.difficulty()));
         checkedDuringReport = true;
         return wxID_OK;
     });
@@ -93,14 +94,14 @@ TEST_F(SolveTest, TheRunShowsUnsolvedCellsAndEndsWithTheReport) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Решение кроссворда");
     const bool success =
-        std::all_of(cw().solvedMask.begin(), cw().solvedMask.end(), [](bool b) { return b; });
-    EXPECT_EQ(dialogs.shown[0].message, solveReportText(cw().difficulty, success, 0));
+        std::all_of(cw().solvedMask().begin(), cw().solvedMask().end(), [](bool b) { return b; });
+    EXPECT_EQ(dialogs.shown[0].message, solveReportText(cw().difficulty(), success, 0));
     EXPECT_NE(dialogs.shown[0].message.find("\nВремя решения: 00:00:00"), std::string::npos);
-    EXPECT_GE(cw().difficulty, 1);
-    EXPECT_FALSE(cw().solvedShown);
-    EXPECT_EQ(cw().solvedMask.size(), 9u);
+    EXPECT_GE(cw().difficulty(), 1);
+    EXPECT_FALSE(cw().solvedShown());
+    EXPECT_EQ(cw().solvedMask().size(), 9u);
     EXPECT_FALSE(document()->IsModified()); // solving is no edit
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
 }
 
 TEST_F(SolveTest, ReportsSuccessOrAnUnfinishedRunWithItsIcon) {
@@ -124,7 +125,7 @@ TEST_F(SolveTest, ReportsSuccessOrAnUnfinishedRunWithItsIcon) {
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].message, c.report);
         EXPECT_TRUE(dialogs.shown[0].style & c.icon) << c.report;
-        EXPECT_EQ(cw().difficulty, 1);
+        EXPECT_EQ(cw().difficulty(), 1);
         repaint();
         EXPECT_EQ(text(frameStatusText(2)), "Сложность решения: 1");
     }
@@ -137,8 +138,8 @@ TEST_F(SolveTest, EscapeHeldWhenLineLogicIsStuckStopsTheRun) {
     command(idOf(CommandId::Solve));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message, "Решение прервано пользователем\nВремя решения: 00:00:00");
-    EXPECT_EQ(cw().difficulty, -1);
-    EXPECT_FALSE(cw().solvedShown);
+    EXPECT_EQ(cw().difficulty(), -1);
+    EXPECT_FALSE(cw().solvedShown());
 
     // The key, still held, repeats after the run: that closes nothing.
     pressKey(WXK_ESCAPE);
@@ -154,27 +155,29 @@ TEST_F(SolveTest, EscapeHeldWhenLineLogicIsStuckStopsTheRun) {
 
 TEST_F(SolveTest, AConsistencyErrorIsShownBeforeTheReport) {
     openPicture({"120", "201", "012"});
-    cw().rows[0].mixed = true; // a colour crossword cannot have unordered lines
+    // A colour crossword cannot have unordered lines.
+    document()->edit([](Crossword& field) {
+        field.setLineMarks(true, 0, LineMarks{true, field.rows()[0].asterisk});
+    });
     command(idOf(CommandId::Solve));
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].caption, "Message");
     EXPECT_EQ(dialogs.shown[0].message, "Solution of color mixed not realized!");
     EXPECT_EQ(dialogs.shown[1].caption, "Решение кроссворда");
-    EXPECT_GE(cw().difficulty, 1);
+    EXPECT_GE(cw().difficulty(), 1);
 }
 
 TEST_F(SolveTest, ProgressSitsAtTheCanvasCornerAndSkipStopsTheRun) {
     openPicture({"110", "011", "101"});
-    Crossword& c = cw();
-    c.solvedShown = true;
-    c.solvedMask.assign(9, false);
+    const Crossword& c = cw();
+    document()->showSolving(std::vector<bool>(9, false));
     Vek2Canvas* canvas = frame().canvas();
     ManualClock clock;
-    SolveEnvironment environment;
-    environment.clock = &clock;
-    Vek2Solve solve(c, canvas, environment);
-    solve.openProgress();
-    wxProgressDialog* progress = solve.progress();
+    const RunWindow window{canvas, &clock, nullptr};
+    LongRun run(window, LongRunSettings{L"Идет решение"});
+    Vek2Solve solve(*document(), run, window);
+    run.open();
+    wxProgressDialog* progress = run.dialog();
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(text(progress->GetTitle()), "Идет решение");
     EXPECT_EQ(progress->GetPosition() + progress->GetSize(),
@@ -186,9 +189,9 @@ TEST_F(SolveTest, ProgressSitsAtTheCanvasCornerAndSkipStopsTheRun) {
     solve.grid().cells[3] = 1; // wrong: the picture has 0 there
     solve.refresh();
     EXPECT_EQ(solve.refreshCount(), 1);
-    EXPECT_EQ(c.solvedMask,
+    EXPECT_EQ(c.solvedMask(),
               (std::vector<bool>{true, false, true, false, false, false, false, false, false}));
-    EXPECT_FALSE(solve.grid().stop);
+    EXPECT_FALSE(solve.grid().stopRequested());
 
     // Skip is seen at the next refresh.
     wxButton* skip = nullptr;
@@ -203,12 +206,12 @@ TEST_F(SolveTest, ProgressSitsAtTheCanvasCornerAndSkipStopsTheRun) {
     // interval does.
     solve.refresh();
     EXPECT_EQ(solve.refreshCount(), 1);
-    EXPECT_FALSE(solve.grid().stop);
+    EXPECT_FALSE(solve.grid().stopRequested());
     clock.seconds += 2 * Vek2Solve::kRefreshInterval;
     solve.refresh();
     EXPECT_EQ(solve.refreshCount(), 2);
-    EXPECT_TRUE(solve.grid().stop);
-    c.solvedShown = false;
+    EXPECT_TRUE(solve.grid().stopRequested());
+    document()->endSolving();
 }
 
 } // namespace vek2

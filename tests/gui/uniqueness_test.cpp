@@ -4,6 +4,7 @@
 #include "analysis_progress.h"
 #include "command_ids.h"
 #include "gui_test.h"
+#include "long_run.h"
 #include "render.h"
 #include "test_seams.h"
 #include "vek2_canvas.h"
@@ -62,7 +63,7 @@ protected:
         app().setKeyState(std::make_unique<WxKeyState>());
         GuiTest::TearDown();
     }
-    static Crossword& cw() { return document()->crossword(); }
+    static const Crossword& cw() { return document()->crossword(); }
     static bool menuEnabled(int id) {
         frame().DoMenuUpdates();
         return frame().GetMenuBar()->IsEnabled(id);
@@ -110,9 +111,9 @@ TEST_F(UniquenessTest, AnAmbiguousPictureGetsItsCellsHatchedAndItsOtherSolution)
               "штриховкой; команда «Показать другое решение» (F7) показывает одно из других "
               "решений.");
     EXPECT_TRUE(dialogs.shown[0].style & wxICON_WARNING);
-    EXPECT_EQ(cw().findings.ambiguous, (std::vector<std::uint8_t>{1, 1, 0, 1, 1, 0}));
+    EXPECT_EQ(cw().findings().ambiguous, (std::vector<std::uint8_t>{1, 1, 0, 1, 1, 0}));
     EXPECT_FALSE(document()->IsModified());
-    EXPECT_TRUE(cw().undoList.empty());
+    EXPECT_TRUE(cw().history().undoCount() == 0u);
 
     // Hatched: both black and white stripes on the black and on the white
     // cells; the cells every solution agrees on stay plain.
@@ -133,8 +134,8 @@ TEST_F(UniquenessTest, AnAmbiguousPictureGetsItsCellsHatchedAndItsOtherSolution)
     command(kOther);
     EXPECT_TRUE(menuChecked(kOther));
     const std::vector<std::uint8_t> picture{1, 0, 2, 0, 1, 2};
-    EXPECT_EQ(cw().cells, picture);
-    EXPECT_EQ(cw().findings.otherSolution, (std::vector<std::uint8_t>{0, 1, 2, 1, 0, 2}));
+    EXPECT_EQ(cw().cells(), picture);
+    EXPECT_EQ(cw().findings().otherSolution, (std::vector<std::uint8_t>{0, 1, 2, 1, 0, 2}));
     const wxImage other = render(*view(), size);
     EXPECT_GT(shadesOf(other, size, 0, 0).white, shadesOf(hatched, size, 0, 0).white);
     EXPECT_FALSE(document()->IsModified());
@@ -147,33 +148,33 @@ TEST_F(UniquenessTest, AnAmbiguousPictureGetsItsCellsHatchedAndItsOtherSolution)
     // Any edit returns to the picture and forgets the map.
     command(kOther);
     command(idOf(CommandId::Mirror));
-    EXPECT_FALSE(cw().findings.mapShown());
-    EXPECT_FALSE(cw().findings.otherShown);
+    EXPECT_FALSE(cw().findings().mapShown());
+    EXPECT_FALSE(cw().findings().otherShown);
     EXPECT_FALSE(menuEnabled(kOther));
-    EXPECT_EQ(cw().cells, (std::vector<std::uint8_t>{2, 0, 1, 2, 1, 0}));
+    EXPECT_EQ(cw().cells(), (std::vector<std::uint8_t>{2, 0, 1, 2, 1, 0}));
     const Shades mirrored = shadesOf(render(*view(), size), size, 1, 0);
     EXPECT_EQ(mirrored.black, 0); // a white cell, no stripes
     // Undo is a change of the picture too.
     command(kCheck);
-    ASSERT_TRUE(cw().findings.mapShown());
+    ASSERT_TRUE(cw().findings().mapShown());
     command(idOf(CommandId::Undo));
-    EXPECT_FALSE(cw().findings.mapShown());
+    EXPECT_FALSE(cw().findings().mapShown());
 }
 
 TEST_F(UniquenessTest, TheHatchShowsOnEveryColourAtEveryZoom) {
     // Every palette colour in an ambiguous pair of rows: columns swap.
     openPicture({"12345678", "12345678", "00000000"});
-    Crossword& c = cw();
+    const Crossword& c = cw();
     PictureFindings findings;
-    findings.ambiguous.assign(c.cells.size(), 1);
-    findings.otherSolution = c.cells;
+    findings.revision = c.revision();
+    findings.ambiguous.assign(c.cells().size(), 1);
+    findings.otherSolution = c.cells();
     document()->showFindings(findings);
     for (int size : {1, 2, 3, 5, 8, 13, 40}) {
         const wxImage image = render(*view(), size);
         const wxImage plainImage = [&] {
-            PictureFindings none;
             Crossword copy = c;
-            copy.findings = none;
+            copy.forgetFindings();
             return render(copy, EditingState{}, size);
         }();
         for (int x = 0; x < 8; ++x) {
@@ -222,7 +223,7 @@ TEST_F(UniquenessTest, AUniquePictureIsToldWithWhatTheLastSolveFound) {
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].message, c.message);
         EXPECT_TRUE(dialogs.shown[0].style & wxICON_INFORMATION);
-        EXPECT_FALSE(cw().findings.mapShown());
+        EXPECT_FALSE(cw().findings().mapShown());
         EXPECT_FALSE(menuEnabled(kOther));
     }
 }
@@ -235,7 +236,7 @@ TEST_F(UniquenessTest, EscapeHeldStopsTheCheckAndTheWindowStays) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message.rfind("Проверка единственности прервана (этап: ", 0), 0u)
         << dialogs.shown[0].message;
-    EXPECT_FALSE(cw().findings.mapShown());
+    EXPECT_FALSE(cw().findings().mapShown());
 
     // The key, still held, repeats after the check: that closes nothing.
     pressKey(WXK_ESCAPE);
@@ -247,17 +248,19 @@ TEST_F(UniquenessTest, ProgressOpensOnlyForAChecksThatLastsAndSkipStopsIt) {
     ManualClock clock;
     NoKeysDown keys;
     Vek2Canvas* canvas = frame().canvas();
-    AnalysisProgressDialog progress(canvas, L"Идет проверка единственности", clock, keys);
+    LongRun progress(RunWindow{canvas, &clock, &keys},
+                     LongRunSettings{L"Идет проверка единственности"});
+    const AnalysisControl control = progress.analysisControl(progressText);
     AnalysisProgress p;
     p.stage = AnalysisStage::otherSolution;
-    EXPECT_FALSE(progress.update(p));
+    EXPECT_FALSE(control.progress(p));
     EXPECT_EQ(progress.dialog(), nullptr);
 
-    clock.seconds += 2 * AnalysisProgressDialog::kProgressDelay;
+    clock.seconds += 2 * LongRun::kProgressDelay;
     p.stage = AnalysisStage::ambiguityMap;
     p.done = 3;
     p.total = 10;
-    EXPECT_FALSE(progress.update(p));
+    EXPECT_FALSE(control.progress(p));
     wxProgressDialog* dialog = progress.dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(std::string(dialog->GetTitle().utf8_str()), "Идет проверка единственности");
@@ -275,7 +278,7 @@ TEST_F(UniquenessTest, ProgressOpensOnlyForAChecksThatLastsAndSkipStopsIt) {
     wxCommandEvent click(wxEVT_BUTTON, skip->GetId());
     click.SetEventObject(skip);
     skip->GetEventHandler()->ProcessEvent(click);
-    EXPECT_TRUE(progress.update(p));
+    EXPECT_TRUE(control.progress(p));
     progress.close();
     EXPECT_EQ(progress.dialog(), nullptr);
 }
@@ -288,11 +291,11 @@ TEST_F(UniquenessTest, RealKeysRunTheCheckAndSwitchTheViews) {
     keys.Char(WXK_F6);
     ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 1; }));
     EXPECT_EQ(dialogs.shown[0].caption, "Проверка единственности");
-    ASSERT_TRUE(cw().findings.hasOtherSolution());
+    ASSERT_TRUE(cw().findings().hasOtherSolution());
     keys.Char(WXK_F7);
-    EXPECT_TRUE(waitUntil([&] { return cw().findings.otherShown; }));
+    EXPECT_TRUE(waitUntil([&] { return cw().findings().otherShown; }));
     keys.Char(WXK_F7);
-    EXPECT_TRUE(waitUntil([&] { return !cw().findings.otherShown; }));
+    EXPECT_TRUE(waitUntil([&] { return !cw().findings().otherShown; }));
 }
 
 } // namespace vek2

@@ -8,6 +8,8 @@
 #include "vek2_frm.h"
 #include "vek2_import_colors_dlg.h"
 
+#include <functional>
+
 namespace vek2 {
 
 namespace {
@@ -22,11 +24,11 @@ class PictureDocumentTest : public GuiTest {
 protected:
     Vek2Doc* newDocument(const std::vector<std::string>& rows) {
         docManager().CreateDocument(wxEmptyString, wxDOC_NEW);
-        frame().updateTitle();
+        frame().documentOpened();
         processEvents();
         Vek2Doc* doc = document();
         if (doc)
-            doc->crossword() = picture(rows);
+            doc->setContent(picture(rows));
         return doc;
     }
     TempDir dir;
@@ -47,15 +49,15 @@ TEST_F(PictureDocumentTest, ImportedPictureBecomesAnUnsavedUnmodifiedDocument) {
     Vek2Doc* doc = createPictureDocument(docManager(), path, image);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc, document());
-    frame().updateTitle();
+    frame().documentOpened();
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"420", "681"}));
-    EXPECT_FALSE(doc->crossword().linesValid);
+    EXPECT_TRUE(doc->crossword().linesValid()); // the document keeps them current
     EXPECT_EQ(doc->GetFilename(), path);
     EXPECT_EQ(doc->GetTitle(), L"кот.vek");
     EXPECT_FALSE(doc->IsModified());
     EXPECT_FALSE(doc->GetDocumentSaved()); // the first Save asks for a name
     EXPECT_EQ(title(), "кот.vek -- Vek2 23.04");
-    EXPECT_TRUE(doc->crossword().undoList.empty());
+    EXPECT_TRUE(doc->crossword().history().undoCount() == 0u);
 }
 
 TEST_F(PictureDocumentTest, PictureThatCannotBeAFieldMakesNoDocument) {
@@ -72,8 +74,7 @@ TEST_F(PictureDocumentTest, ImportNeverOverwritesTheOpenDocumentOfTheSameName) {
     const wxString path = wxString::FromUTF8(dir.file("photo.vek"));
     Vek2Doc* first = createPictureDocument(docManager(), path, bands(4, 2, {{0, 0, 0}}));
     ASSERT_NE(first, nullptr);
-    first->crossword().setCell(0, 0, 5);
-    first->Modify(true);
+    first->edit([](Crossword& field) { field.setCell(0, 0, 5); });
 
     // The author refuses to close the edited crossword: nothing is imported.
     dialogs.answer(wxID_CANCEL);
@@ -94,7 +95,9 @@ TEST_F(PictureDocumentTest, ImportNeverOverwritesTheOpenDocumentOfTheSameName) {
 TEST_F(PictureDocumentTest, ReplaceColoursOffersTheUsedColoursAndAppliesTheChoice) {
     Vek2Doc* doc = newDocument({"0155", "1005"});
     ASSERT_NE(doc, nullptr);
-    doc->crossword().redoList.push_back(Snapshot{});
+    doc->edit([](Crossword&) {});
+    doc->undo();
+    doc->Modify(false);
     std::vector<std::int32_t> offered;
     std::vector<std::uint8_t> values;
     int width = 0;
@@ -111,9 +114,9 @@ TEST_F(PictureDocumentTest, ReplaceColoursOffersTheUsedColoursAndAppliesTheChoic
     EXPECT_EQ(width, 4);
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"0611", "6001"}));
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->crossword().undoList.size(), 1u);
-    EXPECT_TRUE(doc->crossword().redoList.empty());
-    doc->crossword().undo();
+    EXPECT_EQ(doc->crossword().history().undoCount(), 1u);
+    EXPECT_TRUE(doc->crossword().history().redoCount() == 0u);
+    doc->undo();
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"0155", "1005"}));
 }
 
@@ -131,8 +134,11 @@ TEST_F(PictureDocumentTest, ReplaceColoursThroughTheDialog) {
     }
     // The cancelled choice changed no cell but still counts as an edit.
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"0133", "1003"}));
-    EXPECT_EQ(doc->crossword().undoList.size(), 2u);
-    EXPECT_EQ(doc->crossword().undoList.back().cells, doc->crossword().undoList.front().cells);
+    EXPECT_EQ(doc->crossword().history().undoCount(), 2u);
+    doc->undo();
+    const std::vector<std::string> afterCancel = rowsOf(doc->crossword());
+    doc->undo();
+    EXPECT_EQ(rowsOf(doc->crossword()), afterCancel);
     EXPECT_TRUE(doc->IsModified());
 }
 
@@ -142,7 +148,7 @@ TEST_F(PictureDocumentTest, ReplaceColoursOnAnEmptyFieldDoesNothing) {
     EXPECT_FALSE(doc->replaceColours(chooseColours));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_TRUE(doc->crossword().undoList.empty());
+    EXPECT_TRUE(doc->crossword().history().undoCount() == 0u);
 }
 
 TEST_F(PictureDocumentTest, MoveAreaIsOneUndoableEdit) {
@@ -151,19 +157,95 @@ TEST_F(PictureDocumentTest, MoveAreaIsOneUndoableEdit) {
     doc->moveArea(0, 0, 2, 1, 1, 0);
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"012"}));
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->crossword().undoList.size(), 1u);
+    EXPECT_EQ(doc->crossword().history().undoCount(), 1u);
 
     doc->Modify(false);
     doc->moveArea(1, 0, 2, 1, 0, 0); // nothing moves, still an edit
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"012"}));
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->crossword().undoList.size(), 2u);
+    EXPECT_EQ(doc->crossword().history().undoCount(), 2u);
 
     doc->moveArea(1, 0, 2, 1, 5, 0); // out of the field: lost
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"000"}));
 
     EXPECT_THROW(doc->moveArea(2, 0, 2, 1, 0, 0), ConsistencyError);
-    EXPECT_EQ(doc->crossword().undoList.size(), 3u);
+    EXPECT_EQ(doc->crossword().history().undoCount(), 3u);
+}
+
+} // namespace vek2
+
+namespace vek2 {
+
+namespace {
+
+// A second view of the document that only records what it was told.
+class ChangeRecorder : public wxView {
+public:
+    void OnDraw(wxDC*) override {}
+    void OnUpdate(wxView*, wxObject* hint) override { seen.push_back(changeOf(hint)); }
+    std::vector<DocumentChange> seen;
+};
+
+} // namespace
+
+// Every operation of the document tells its views whether the picture (or
+// the marks) changed, with a new revision, or only how it is shown.
+TEST_F(PictureDocumentTest, EveryOperationTellsTheViewsWhatChanged) {
+    Vek2Doc* doc = newDocument({"10", "01"});
+    ASSERT_NE(doc, nullptr);
+    ChangeRecorder recorder;
+    recorder.SetDocument(doc);
+    struct Case {
+        const char* name;
+        std::function<void()> operation;
+        DocumentChange expected;
+    };
+    const Case cases[] = {
+        {"edit", [&] { doc->edit([](Crossword& c) { c.setCell(0, 0, 2); }); },
+         DocumentChange::Picture},
+        {"mark", [&] { doc->edit([](Crossword& c) { c.toggleMixed(true, 0); }); },
+         DocumentChange::Picture},
+        {"undo", [&] { doc->undo(); }, DocumentChange::Picture},
+        {"redo", [&] { doc->redo(); }, DocumentChange::Picture},
+        {"content",
+         [&] {
+             doc->setContent(picture({"11", "01"}));
+         },
+         DocumentChange::Picture},
+        {"digits", [&] { doc->setShowDigits(true); }, DocumentChange::Display},
+        {"difficulty", [&] { doc->setDifficulty(4); }, DocumentChange::Display},
+        {"solving",
+         [&] {
+             doc->showSolving({true, false, false, true});
+         },
+         DocumentChange::Display},
+        {"solved", [&] { doc->endSolving(); }, DocumentChange::Display},
+        {"last solve", [&] { doc->setLastSolve(PictureFindings::Solve::solved); },
+         DocumentChange::Display},
+        {"history", [&] { doc->forgetHistory(); }, DocumentChange::Display},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = doc->crossword().revision();
+        recorder.seen.clear();
+        c.operation();
+        ASSERT_EQ(recorder.seen.size(), 1u) << c.name;
+        EXPECT_EQ(recorder.seen[0], c.expected) << c.name;
+        EXPECT_EQ(doc->crossword().revision() != before, c.expected == DocumentChange::Picture)
+            << c.name;
+    }
+    EXPECT_EQ(doc->crossword().findings().lastSolve, PictureFindings::Solve::solved);
+    EXPECT_EQ(doc->crossword().difficulty(), 4);
+
+    // Findings made before the last change are refused, and nobody is told.
+    PictureFindings stale;
+    stale.revision = doc->crossword().revision() - 1;
+    stale.ambiguous.assign(4, 1);
+    recorder.seen.clear();
+    EXPECT_FALSE(doc->showFindings(stale));
+    EXPECT_TRUE(recorder.seen.empty());
+    EXPECT_FALSE(doc->crossword().findings().mapShown());
+    doc->RemoveView(&recorder);
+    recorder.SetDocument(nullptr);
 }
 
 } // namespace vek2

@@ -424,10 +424,10 @@ TEST_F(Scan2VKTest, ClickOnACandidateEndsTheDialogWithThatCandidate) {
     // The new crossword: black, grey and white bands become colours 1, 2, 0.
     Vek2Doc* doc = createPictureDocument(docManager(), dialog->fileName(), dialog->chosenImage());
     ASSERT_NE(doc, nullptr);
-    frame().updateTitle();
+    frame().documentOpened();
     const Crossword& field = doc->crossword();
-    ASSERT_EQ(field.sizex, 55);
-    ASSERT_EQ(field.sizey, 55);
+    ASSERT_EQ(field.sizex(), 55);
+    ASSERT_EQ(field.sizey(), 55);
     for (int y = 0; y < 55; y += 9) {
         EXPECT_EQ(field.cell(5, y), 1);
         EXPECT_EQ(field.cell(27, y), 2);

@@ -25,7 +25,7 @@ void expectBlocks(const ClueLine& line, const std::vector<Block>& expected) {
 // The runs of one line read cell by cell through visibleValue.
 std::vector<ClueBlock> runsOf(const Crossword& cw, bool column, int index) {
     std::vector<ClueBlock> runs;
-    const int length = column ? cw.sizey : cw.sizex;
+    const int length = column ? cw.sizey() : cw.sizex();
     for (int i = 0; i < length;) {
         const auto at = [&](int j) {
             return column ? cw.visibleValue(index, j) : cw.visibleValue(j, index);
@@ -48,29 +48,32 @@ TEST(ClueLines, EveryLineHoldsTheRunsItsCellsShow) {
     for (int round = 0; round < 60; ++round) {
         Crossword cw;
         cw.newField(side(random), side(random));
-        for (std::uint8_t& v : cw.cells)
+        std::vector<std::uint8_t> drawn(cw.cellCount());
+        for (std::uint8_t& v : drawn)
             v = percent(random) < 50 ? 0 : static_cast<std::uint8_t>(1 + percent(random) % 3);
+        cw.setPicture(cw.sizex(), cw.sizey(), std::move(drawn));
         cw.updateLines();
         if (round % 3 == 0) {
             // A solving run on show: unsolved cells read as 16.
-            cw.solvedShown = true;
-            cw.solvedMask.resize(cw.cells.size() - static_cast<std::size_t>(round % 2));
-            for (std::size_t i = 0; i < cw.solvedMask.size(); ++i)
-                cw.solvedMask[i] = percent(random) < 70;
-            cw.columns[0].mixed = true;
-            cw.linesValid = false;
+            std::vector<bool> mask(cw.cells().size() - static_cast<std::size_t>(round % 2));
+            for (std::size_t i = 0; i < mask.size(); ++i)
+                mask[i] = percent(random) < 70;
+            cw.showSolving(mask);
+            cw.setLineMarks(false, 0, LineMarks{true, cw.columns()[0].asterisk});
+            // The same cell again: the lines are rebuilt from what is shown.
+            cw.setCell(0, 0, cw.cell(0, 0));
             cw.updateLines();
-            EXPECT_TRUE(cw.columns[0].mixed);
+            EXPECT_TRUE(cw.columns()[0].mixed);
         }
         const std::string where = "round " + std::to_string(round);
-        ASSERT_EQ(cw.columns.size(), static_cast<std::size_t>(cw.sizex)) << where;
-        ASSERT_EQ(cw.rows.size(), static_cast<std::size_t>(cw.sizey)) << where;
+        ASSERT_EQ(cw.columns().size(), static_cast<std::size_t>(cw.sizex())) << where;
+        ASSERT_EQ(cw.rows().size(), static_cast<std::size_t>(cw.sizey())) << where;
         std::size_t most[2] = {0, 0};
         for (int column = 0; column <= 1; ++column) {
-            const std::vector<ClueLine>& lines = column ? cw.columns : cw.rows;
+            const std::vector<ClueLine>& lines = column ? cw.columns() : cw.rows();
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 const std::vector<ClueBlock> want = runsOf(cw, column, static_cast<int>(i));
-                EXPECT_EQ(lines[i].length, column ? cw.sizey : cw.sizex) << where;
+                EXPECT_EQ(lines[i].length, column ? cw.sizey() : cw.sizex()) << where;
                 ASSERT_EQ(lines[i].blocks.size(), want.size()) << where << " line " << i;
                 for (std::size_t b = 0; b < want.size(); ++b) {
                     EXPECT_EQ(lines[i].blocks[b].length, want[b].length) << where;
@@ -80,30 +83,30 @@ TEST(ClueLines, EveryLineHoldsTheRunsItsCellsShow) {
                 most[column] = std::max(most[column], want.size());
             }
         }
-        EXPECT_EQ(cw.rowDigits, static_cast<int>(most[0])) << where;
-        EXPECT_EQ(cw.columnDigits, static_cast<int>(most[1])) << where;
+        EXPECT_EQ(cw.rowDigits(), static_cast<int>(most[0])) << where;
+        EXPECT_EQ(cw.columnDigits(), static_cast<int>(most[1])) << where;
     }
 }
 
 TEST(ClueLines, RunsOfOneColourAreBlocksAndTouchingColoursNeedNoGap) {
     Crossword column = picture({"0", "1", "1", "0", "2"});
-    expectBlocks(column.columns[0], {{2, 1, 1}, {1, 4, 2}});
-    EXPECT_EQ(column.columns[0].length, 5);
+    expectBlocks(column.columns()[0], {{2, 1, 1}, {1, 4, 2}});
+    EXPECT_EQ(column.columns()[0].length, 5);
 
     Crossword rows = picture({"12", "00"});
-    expectBlocks(rows.rows[0], {{1, 0, 1}, {1, 1, 2}});
-    expectBlocks(rows.rows[1], {});
+    expectBlocks(rows.rows()[0], {{1, 0, 1}, {1, 1, 2}});
+    expectBlocks(rows.rows()[1], {});
 
     Crossword gap = picture({"101"});
-    expectBlocks(gap.rows[0], {{1, 0, 1}, {1, 2, 1}});
-    EXPECT_EQ(gap.rowDigits, 2);
-    EXPECT_EQ(gap.columnDigits, 1);
+    expectBlocks(gap.rows()[0], {{1, 0, 1}, {1, 2, 1}});
+    EXPECT_EQ(gap.rowDigits(), 2);
+    EXPECT_EQ(gap.columnDigits(), 1);
 }
 
 TEST(ClueLines, DigitCountsOfAnEmptyFieldAreZero) {
     Crossword cw = picture({"000", "000"});
-    EXPECT_EQ(cw.rowDigits, 0);
-    EXPECT_EQ(cw.columnDigits, 0);
+    EXPECT_EQ(cw.rowDigits(), 0);
+    EXPECT_EQ(cw.columnDigits(), 0);
 }
 
 TEST(ClueLines, DigitAtCountsFromTheFieldAndSortsMixedLines) {
@@ -142,49 +145,49 @@ TEST(ClueLines, MaxBlockLengthGivesAsteriskBlocksTheWholeSlack) {
 
 TEST(ClueLines, RebuildKeepsMixedByIndexAndDropsAsterisks) {
     Crossword cw = picture({"110", "011"});
-    cw.rows[1].mixed = true;
-    cw.rows[1].asterisk = {0};
+    cw.setLineMarks(true, 1, LineMarks{true, cw.rows()[1].asterisk});
+    cw.setLineMarks(true, 1, LineMarks{cw.rows()[1].mixed, {0}});
     cw.setCell(0, 1, 1);
     cw.updateLines();
-    EXPECT_TRUE(cw.rows[1].mixed);
-    EXPECT_TRUE(cw.rows[1].asterisk.empty());
-    EXPECT_FALSE(cw.rows[0].mixed);
+    EXPECT_TRUE(cw.rows()[1].mixed);
+    EXPECT_TRUE(cw.rows()[1].asterisk.empty());
+    EXPECT_FALSE(cw.rows()[0].mixed);
 
     // The flag stays with its index also when the field changes size.
     cw.addMargins(1, 0, 0, 0);
     cw.updateLines();
-    EXPECT_TRUE(cw.rows[1].mixed);
-    EXPECT_EQ(cw.rows.size(), 3u);
+    EXPECT_TRUE(cw.rows()[1].mixed);
+    EXPECT_EQ(cw.rows().size(), 3u);
 }
 
 TEST(ClueLines, RebuildKeepsTheHiddenNumbersOfLinesWhoseNumbersStayed) {
     Crossword cw = picture({"1100", "0110", "2011"});
-    cw.rows[0].asterisk = {0};
-    cw.rows[2].asterisk = {1};
-    cw.columns[1].asterisk = {0};
-    cw.columns[3].asterisk = {0};
-    cw.columns[3].mixed = true;
+    cw.setLineMarks(true, 0, LineMarks{cw.rows()[0].mixed, {0}});
+    cw.setLineMarks(true, 2, LineMarks{cw.rows()[2].mixed, {1}});
+    cw.setLineMarks(false, 1, LineMarks{cw.columns()[1].mixed, {0}});
+    cw.setLineMarks(false, 3, LineMarks{cw.columns()[3].mixed, {0}});
+    cw.setLineMarks(false, 3, LineMarks{true, cw.columns()[3].asterisk});
 
     // (3, 0) joins row 0 and column 3: their numbers change, the rest stay.
     cw.setCell(3, 0, 1);
     cw.updateLines();
-    EXPECT_TRUE(cw.rows[0].asterisk.empty());
-    EXPECT_TRUE(cw.columns[3].asterisk.empty());
-    EXPECT_TRUE(cw.columns[3].mixed);
-    EXPECT_EQ(cw.rows[2].asterisk, std::vector<int>{1});
-    EXPECT_EQ(cw.columns[1].asterisk, std::vector<int>{0});
+    EXPECT_TRUE(cw.rows()[0].asterisk.empty());
+    EXPECT_TRUE(cw.columns()[3].asterisk.empty());
+    EXPECT_TRUE(cw.columns()[3].mixed);
+    EXPECT_EQ(cw.rows()[2].asterisk, std::vector<int>{1});
+    EXPECT_EQ(cw.columns()[1].asterisk, std::vector<int>{0});
 
     // A block that moves keeps its numbers, so the line keeps its marks; a
     // colour change is a change of the numbers.
-    cw.rows[1].asterisk = {0};
+    cw.setLineMarks(true, 1, LineMarks{cw.rows()[1].mixed, {0}});
     cw.moveArea(1, 1, 2, 1, -1, 0);
     cw.updateLines();
     EXPECT_EQ(rowsOf(cw)[1], "1100");
-    EXPECT_EQ(cw.rows[1].asterisk, std::vector<int>{0});
-    EXPECT_EQ(cw.rows[2].asterisk, std::vector<int>{1});
+    EXPECT_EQ(cw.rows()[1].asterisk, std::vector<int>{0});
+    EXPECT_EQ(cw.rows()[2].asterisk, std::vector<int>{1});
     cw.setCell(0, 2, 3);
     cw.updateLines();
-    EXPECT_TRUE(cw.rows[2].asterisk.empty());
+    EXPECT_TRUE(cw.rows()[2].asterisk.empty());
 }
 
 TEST(ClueLines, CheckCrosswordStopsAtTheFirstFailure) {

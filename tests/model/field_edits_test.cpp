@@ -12,7 +12,7 @@ TEST(FieldEdits, AddMarginsMovesTheOldCellsAndDropsCutOnes) {
     Crossword cw = picture({"123", "456"});
     cw.addMargins(1, 0, 0, 2);
     EXPECT_EQ(rowsOf(cw), (Rows{"00000", "00123", "00456"}));
-    EXPECT_FALSE(cw.linesValid);
+    EXPECT_FALSE(cw.linesValid());
 
     Crossword cut = picture({"123", "456"});
     cut.addMargins(0, -1, 0, 0);
@@ -39,9 +39,8 @@ TEST(FieldEdits, FillRecoloursTheFourConnectedRegion) {
     EXPECT_EQ(rowsOf(cw), (Rows{"2210", "2100", "1000"}));
 
     Crossword same = picture({"11"});
-    same.linesValid = true;
     same.fill(0, 0, 1, false);
-    EXPECT_TRUE(same.linesValid); // nothing changed
+    EXPECT_TRUE(same.linesValid()); // nothing changed
 }
 
 TEST(FieldEdits, OutlineFillKeepsAOneCellOutline) {
@@ -71,13 +70,13 @@ TEST(FieldEdits, MoveAreaShiftsAndLosesWhatLeavesTheField) {
     Crossword still = picture({"12"});
     still.moveArea(0, 0, 2, 1, 0, 0);
     EXPECT_EQ(rowsOf(still), (Rows{"12"}));
-    EXPECT_FALSE(still.linesValid);
+    EXPECT_FALSE(still.linesValid());
 }
 
 TEST(FieldEdits, ColourMapNegativeAndImage) {
     Crossword cw = picture({"105", "000"});
     std::vector<std::int32_t> map = {0, 8, -1, -1, -1, 3, -1, -1, -1};
-    cw.applyColourMap(map, cw.cells);
+    cw.applyColourMap(map, cw.cells());
     EXPECT_EQ(rowsOf(cw), (Rows{"803", "000"}));
 
     Crossword neg = picture({"015"});

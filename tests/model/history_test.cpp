@@ -3,92 +3,220 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace vek2 {
 
-TEST(History, UndoAndRedoMoveSnapshotsBetweenTheLists) {
+namespace {
+
+void setCellAsEdit(Crossword& cw, int x, int y, std::uint8_t value) {
+    cw.edit([&](Crossword& c) { c.setCell(x, y, value); });
+}
+
+} // namespace
+
+TEST(History, UndoAndRedoMoveStepsBetweenTheLists) {
     Crossword cw = picture({"000"});
-    for (int x = 0; x < 3; ++x) {
-        cw.snapshot(true);
-        cw.setCell(x, 0, 1);
-    }
+    for (int x = 0; x < 3; ++x)
+        setCellAsEdit(cw, x, 0, 1);
     cw.undo();
     cw.undo();
-    EXPECT_EQ(cw.undoList.size(), 1u);
-    EXPECT_EQ(cw.redoList.size(), 2u);
+    EXPECT_EQ(cw.history().undoCount(), 1u);
+    EXPECT_EQ(cw.history().redoCount(), 2u);
     EXPECT_EQ(rowsOf(cw), (std::vector<std::string>{"100"}));
     cw.redo();
-    EXPECT_EQ(cw.undoList.size(), 2u);
-    EXPECT_EQ(cw.redoList.size(), 1u);
+    EXPECT_EQ(cw.history().undoCount(), 2u);
+    EXPECT_EQ(cw.history().redoCount(), 1u);
     EXPECT_EQ(rowsOf(cw), (std::vector<std::string>{"110"}));
-    cw.snapshot(true);
-    cw.setCell(2, 0, 2);
-    EXPECT_EQ(cw.undoList.size(), 3u);
-    EXPECT_TRUE(cw.redoList.empty());
+    setCellAsEdit(cw, 2, 0, 2);
+    EXPECT_EQ(cw.history().undoCount(), 3u);
+    EXPECT_FALSE(cw.history().canRedo());
 }
 
 TEST(History, KeepsTheLast100StepsOnly) {
     Crossword cw;
     cw.newField(1, 1);
-    for (int i = 1; i <= 101; ++i) {
-        cw.snapshot(true);
-        cw.cells[0] = static_cast<std::uint8_t>(i % 9);
-    }
-    EXPECT_EQ(cw.undoList.size(), 100u);
+    for (int i = 1; i <= 101; ++i)
+        setCellAsEdit(cw, 0, 0, static_cast<std::uint8_t>(i % 9));
+    EXPECT_EQ(cw.history().undoCount(), 100u);
     for (int i = 0; i < 100; ++i)
         cw.undo();
-    EXPECT_EQ(cw.cells[0], 1); // the field after the first edit
+    EXPECT_EQ(cw.cell(0, 0), 1); // the field after the first edit
     cw.undo();
-    EXPECT_EQ(cw.cells[0], 1);
+    EXPECT_EQ(cw.cell(0, 0), 1);
 }
 
 TEST(History, UndoRestoresSizeAndLinesAndAZeroWidthField) {
     Crossword cw;
-    cw.snapshot(true); // 0 x 0
-    cw.newField(2, 1);
-    cw.snapshot(true);
-    cw.addMargins(1, 1, 0, 0);
+    cw.edit([](Crossword& c) { c.newField(2, 1); }); // from 0 x 0
+    cw.edit([](Crossword& c) { c.addMargins(1, 1, 0, 0); });
     cw.undo();
-    EXPECT_EQ(cw.sizex, 2);
-    EXPECT_EQ(cw.sizey, 1);
-    EXPECT_TRUE(cw.linesValid);
-    EXPECT_EQ(cw.rows.size(), 1u);
+    EXPECT_EQ(cw.sizex(), 2);
+    EXPECT_EQ(cw.sizey(), 1);
+    EXPECT_TRUE(cw.linesValid());
+    EXPECT_EQ(cw.rows().size(), 1u);
     cw.undo();
-    EXPECT_EQ(cw.sizex, 0);
-    EXPECT_EQ(cw.sizey, 0);
+    EXPECT_EQ(cw.sizex(), 0);
+    EXPECT_EQ(cw.sizey(), 0);
+    cw.redo();
+    cw.redo();
+    EXPECT_EQ(cw.sizex(), 3);
+    EXPECT_EQ(cw.sizey(), 2);
 }
-
-} // namespace vek2
-
-namespace vek2 {
 
 // The author's marks on the clues are part of each step: undoing a toggle
 // takes it back, and undoing a cell edit that dropped hidden numbers brings
 // them back.
 TEST(History, UndoAndRedoCarryTheMarksOfTheClues) {
     Crossword cw = picture({"1101", "0110"});
-    cw.snapshot(true);
-    toggleHidden(cw.rows[0], 1);
-    toggleHidden(cw.rows[0], 0);
-    cw.columns[2].mixed = true;
-    EXPECT_EQ(cw.rows[0].asterisk, (std::vector<int>{0, 1}));
-    cw.snapshot(true);
-    cw.setCell(3, 0, 0); // row 0 gets other numbers: its hidden marks go
-    cw.updateLines();
-    EXPECT_TRUE(cw.rows[0].asterisk.empty());
-    EXPECT_TRUE(cw.columns[2].mixed);
+    cw.edit([](Crossword& c) {
+        c.toggleHidden(true, 0, 1);
+        c.toggleHidden(true, 0, 0);
+        c.toggleMixed(false, 2);
+    });
+    EXPECT_EQ(cw.rows()[0].asterisk, (std::vector<int>{0, 1}));
+    // Row 0 gets other numbers: its hidden marks go.
+    setCellAsEdit(cw, 3, 0, 0);
+    EXPECT_TRUE(cw.rows()[0].asterisk.empty());
+    EXPECT_TRUE(cw.columns()[2].mixed);
 
     cw.undo();
-    EXPECT_EQ(cw.rows[0].asterisk, (std::vector<int>{0, 1}));
-    EXPECT_TRUE(cw.columns[2].mixed);
+    EXPECT_EQ(cw.rows()[0].asterisk, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(cw.columns()[2].mixed);
     cw.undo();
-    EXPECT_TRUE(cw.rows[0].asterisk.empty());
-    EXPECT_FALSE(cw.columns[2].mixed);
+    EXPECT_TRUE(cw.rows()[0].asterisk.empty());
+    EXPECT_FALSE(cw.columns()[2].mixed);
     cw.redo();
-    EXPECT_EQ(cw.rows[0].asterisk, (std::vector<int>{0, 1}));
-    EXPECT_TRUE(cw.columns[2].mixed);
+    EXPECT_EQ(cw.rows()[0].asterisk, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(cw.columns()[2].mixed);
     cw.redo();
-    EXPECT_TRUE(cw.rows[0].asterisk.empty());
+    EXPECT_TRUE(cw.rows()[0].asterisk.empty());
     EXPECT_EQ(rowsOf(cw), (std::vector<std::string>{"1100", "0110"}));
+}
+
+// Random edits of every kind on small random fields, undone and redone all
+// the way: each state comes back exactly, marks included.
+TEST(History, EveryStateComesBackThroughUndoAndRedo) {
+    std::mt19937 random(2027);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 40; ++round) {
+        Crossword cw;
+        cw.newField(1 + below(6), 1 + below(6));
+        for (int y = 0; y < cw.sizey(); ++y)
+            for (int x = 0; x < cw.sizex(); ++x)
+                cw.setCell(x, y, static_cast<std::uint8_t>(below(3)));
+        cw.updateLines();
+        std::vector<Crossword> states{cw};
+        for (int step = 0; step < 12; ++step) {
+            const int kind = below(7);
+            const int x = below(cw.sizex()), y = below(cw.sizey());
+            cw.edit([&](Crossword& c) {
+                switch (kind) {
+                case 0:
+                    c.setCell(x, y, static_cast<std::uint8_t>(below(9)));
+                    break;
+                case 1:
+                    c.mirror();
+                    break;
+                case 2:
+                    c.negative();
+                    break;
+                case 3:
+                    c.fill(x, y, static_cast<std::uint8_t>(1 + below(8)), below(2) == 0);
+                    break;
+                case 4:
+                    if (c.sizex() + c.sizey() < 14)
+                        c.addMargins(below(2), below(2), below(2), below(2));
+                    else
+                        c.addMargins(0, -1, 0, 0 * x);
+                    break;
+                case 5:
+                    c.toggleMixed(below(2) == 0, static_cast<std::size_t>(below(3)));
+                    break;
+                default:
+                    c.toggleHidden(below(2) == 0, 0, 0);
+                    break;
+                }
+            });
+            states.push_back(cw);
+        }
+        const auto same = [](const Crossword& a, const Crossword& b) {
+            return a.sizex() == b.sizex() && a.sizey() == b.sizey() && a.cells() == b.cells() &&
+                   a.lines().marks().size() == b.lines().marks().size() && [&] {
+                       const auto ma = a.lines().marks(), mb = b.lines().marks();
+                       for (std::size_t i = 0; i < ma.size(); ++i)
+                           if (ma[i].isRow != mb[i].isRow || ma[i].line != mb[i].line ||
+                               !(ma[i].marks == mb[i].marks))
+                               return false;
+                       return true;
+                   }();
+        };
+        for (std::size_t i = states.size() - 1; i-- > 0;) {
+            cw.undo();
+            ASSERT_TRUE(same(cw, states[i])) << "round " << round << ", undo to " << i;
+        }
+        for (std::size_t i = 1; i < states.size(); ++i) {
+            cw.redo();
+            ASSERT_TRUE(same(cw, states[i])) << "round " << round << ", redo to " << i;
+        }
+    }
+}
+
+// Every change of the picture or the marks counts a revision; the display,
+// the findings and the history do not.
+TEST(History, TheRevisionCountsChangesOfThePictureAndTheMarksOnly) {
+    Crossword cw = picture({"10", "01"});
+    const auto changes = [&](const std::function<void()>& step) {
+        const std::uint64_t before = cw.revision();
+        step();
+        return cw.revision() != before;
+    };
+    EXPECT_TRUE(changes([&] { cw.setCell(0, 0, 0); }));
+    EXPECT_TRUE(changes([&] { cw.toggleMixed(true, 1); }));
+    EXPECT_TRUE(changes([&] { cw.edit([](Crossword& c) { c.mirror(); }); }));
+    EXPECT_TRUE(changes([&] { cw.undo(); }));
+    EXPECT_FALSE(changes([&] { cw.setShowDigits(true); }));
+    EXPECT_FALSE(changes([&] { cw.showSolving({true, false, false, true}); }));
+    EXPECT_FALSE(changes([&] { cw.endSolving(); }));
+    EXPECT_FALSE(changes([&] { cw.setDifficulty(3); }));
+    EXPECT_FALSE(changes([&] { cw.updateLines(); }));
+
+    // Findings are taken only for the revision they were made at, and
+    // forgotten at the next change.
+    PictureFindings stale;
+    stale.revision = cw.revision() - 1;
+    stale.ambiguous = {1, 0, 0, 1};
+    EXPECT_FALSE(cw.setFindings(stale));
+    EXPECT_FALSE(cw.findings().mapShown());
+    PictureFindings current = stale;
+    current.revision = cw.revision();
+    EXPECT_TRUE(cw.setFindings(current));
+    EXPECT_TRUE(cw.findings().mapShown());
+    cw.setCell(1, 1, 2);
+    EXPECT_FALSE(cw.findings().mapShown());
+    EXPECT_EQ(cw.findings().revision, cw.revision());
+}
+
+// Whole-field edits of a large noisy field are kept packed: the history of
+// many of them stays far below as many copies of the field.
+TEST(History, WholeFieldStepsArePackedAndTheBudgetHolds) {
+    constexpr int kSide = 512;
+    Crossword cw;
+    cw.newField(kSide, kSide);
+    std::mt19937 random(7);
+    std::vector<std::uint8_t> noise(static_cast<std::size_t>(kSide) * kSide);
+    for (std::uint8_t& v : noise)
+        v = static_cast<std::uint8_t>(random() % 2);
+    cw.setPicture(kSide, kSide, noise);
+    for (int i = 0; i < 10; ++i)
+        cw.edit([](Crossword& c) { c.negative(); });
+    // A negative differs from the field before in every cell, yet packs to
+    // almost nothing.
+    EXPECT_LT(cw.history().bytes(), noise.size() / 10);
+    EXPECT_LE(cw.history().bytes(), History::kByteBudget);
+    for (int i = 0; i < 10; ++i)
+        cw.undo();
+    EXPECT_EQ(cw.cells(), noise);
 }
 
 TEST(ClueLines, ToggleHiddenKeepsTheListSortedAndTakesAMarkBack) {
@@ -99,6 +227,41 @@ TEST(ClueLines, ToggleHiddenKeepsTheListSortedAndTakesAMarkBack) {
     toggleHidden(line, 2);
     toggleHidden(line, 1);
     EXPECT_TRUE(line.asterisk.empty());
+}
+
+} // namespace vek2
+
+namespace vek2 {
+
+// Steps that do not pack (random noise) beyond a small budget: the oldest
+// go, the newest stay and still lead back to their states.
+TEST(History, ForgetsTheOldestStepsBeyondItsByteBudget) {
+    constexpr std::size_t kCells = 64 * 1024;
+    History history(4 * kCells);
+    std::mt19937 random(11);
+    const auto noise = [&] {
+        FieldState s{256, 256, std::vector<std::uint8_t>(kCells), {}};
+        for (std::uint8_t& v : s.cells)
+            v = static_cast<std::uint8_t>(random() % 9);
+        return s;
+    };
+    std::vector<FieldState> states{noise()};
+    for (int i = 0; i < 12; ++i) {
+        states.push_back(noise());
+        Picture after;
+        after.assign(256, 256, states.back().cells);
+        history.record(states[states.size() - 2], after);
+        EXPECT_LE(history.bytes(), 4 * kCells);
+    }
+    ASSERT_GE(history.undoCount(), 2u);
+    EXPECT_LT(history.undoCount(), 12u);
+    FieldState current = states.back();
+    const std::size_t kept = history.undoCount();
+    for (std::size_t i = 1; i <= kept; ++i) {
+        current = history.undo(std::move(current));
+        EXPECT_EQ(current.cells, states[states.size() - 1 - i].cells) << i;
+    }
+    EXPECT_FALSE(history.canUndo());
 }
 
 } // namespace vek2

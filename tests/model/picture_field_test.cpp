@@ -22,24 +22,25 @@ TEST(PictureField, RealPosChecksOnlyTheRangeOfTheIndex) {
 
 TEST(PictureField, VisibleValueShowsUnsolvedCellsOnlyWhileASolvingRunIsShown) {
     Crossword cw = picture({"12"});
-    cw.solvedMask = {true, false};
+    cw.showSolving({true, false});
+    cw.endSolving();
     EXPECT_EQ(cw.visibleValue(1, 0), 2);
-    cw.solvedShown = true;
+    cw.showSolving({true, false});
     EXPECT_EQ(cw.visibleValue(0, 0), 1);
     EXPECT_EQ(cw.visibleValue(1, 0), 16);
 }
 
 TEST(PictureField, NewFieldMakesBackgroundCellsAndKeepsTheRest) {
     Crossword cw = picture({"1"});
-    cw.showDigits = true;
-    cw.difficulty = 7;
+    cw.setShowDigits(true);
+    cw.setDifficulty(7);
     cw.newField(3, 2);
-    EXPECT_EQ(cw.sizex, 3);
-    EXPECT_EQ(cw.sizey, 2);
-    EXPECT_EQ(cw.cells, std::vector<std::uint8_t>(6, 0));
-    EXPECT_FALSE(cw.linesValid);
-    EXPECT_TRUE(cw.showDigits);
-    EXPECT_EQ(cw.difficulty, 7);
+    EXPECT_EQ(cw.sizex(), 3);
+    EXPECT_EQ(cw.sizey(), 2);
+    EXPECT_EQ(cw.cells(), std::vector<std::uint8_t>(6, 0));
+    EXPECT_FALSE(cw.linesValid());
+    EXPECT_TRUE(cw.showDigits());
+    EXPECT_EQ(cw.difficulty(), 7);
 }
 
 } // namespace vek2

@@ -5,6 +5,7 @@
 #include "page_export.h"
 #include "picture.h"
 #include "png_image.h"
+#include "run_command.h"
 #include "temp_dir.h"
 
 #include <cairo.h>
@@ -40,7 +41,7 @@ bool havePuzzles() {
 std::multiset<std::string> clueNumbers(Crossword& cw) {
     cw.updateLines();
     std::multiset<std::string> numbers;
-    for (const auto* lines : {&cw.columns, &cw.rows})
+    for (const auto* lines : {&cw.columns(), &cw.rows()})
         for (const ClueLine& line : *lines)
             for (int a = 0; a < static_cast<int>(line.blocks.size()); ++a)
                 numbers.insert(clueText(line.digitAt(a).length));
@@ -91,24 +92,6 @@ XmlSummary readXml(const std::string& document) {
         XML_STATUS_OK)
         throw std::runtime_error(XML_ErrorString(XML_GetErrorCode(parser.get())));
     return state.summary;
-}
-
-// Output of a command, or nothing when it cannot run.
-std::optional<std::string> run(const std::string& command) {
-    std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return std::nullopt;
-    std::string out;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
-        out.append(buffer, n);
-    if (pclose(pipe.release()) != 0)
-        return std::nullopt;
-    return out;
-}
-
-bool haveCommand(const std::string& name) {
-    return run("command -v " + name + " >/dev/null 2>&1 && echo yes").value_or("") == "yes\n";
 }
 
 struct Image {
@@ -167,7 +150,7 @@ TEST(PageFiles, SvgIsWellFormedWithOneLinePerGridLineAndOneTextPerNumber) {
             exportPages(sheetOf(cw), PageFormat::Svg, {PagePart::Puzzle}, options);
         const XmlSummary xml = readXml(svg);
         EXPECT_EQ(xml.elements.at("line"),
-                  (cw.sizex + 1) + (cw.sizey + 1) + cw.rowDigits + cw.columnDigits)
+                  (cw.sizex() + 1) + (cw.sizey() + 1) + cw.rowDigits() + cw.columnDigits())
             << name;
         // One text per number, plus the title.
         std::multiset<std::string> expected = clueNumbers(cw);
@@ -229,8 +212,8 @@ TEST(PageFiles, PdfHasTheCluesAsTextAndOnePagePerPart) {
 TEST(PageFiles, PngSizeFollowsTheCellSizeAndTheGridIsCrisp) {
     Crossword cw = picture({"1100110", "0110011", "1011101"});
     cw.updateLines();
-    const int across = cw.rowDigits + cw.sizex;
-    const int down = cw.columnDigits + cw.sizey;
+    const int across = cw.rowDigits() + cw.sizex();
+    const int down = cw.columnDigits() + cw.sizey();
     for (int cell : {8, 24, 40}) {
         ExportOptions options;
         options.cellSize = cell;
@@ -243,22 +226,22 @@ TEST(PageFiles, PngSizeFollowsTheCellSizeAndTheGridIsCrisp) {
         EXPECT_EQ(image.at(0, 0), 0xffffffu);
         // Across the middle of the blank field: only pure black and white,
         // thin lines one pixel wide and the medium line at column 5 two.
-        const int y = (cw.columnDigits + 1 + 1) * cell + cell / 2;
+        const int y = (cw.columnDigits() + 1 + 1) * cell + cell / 2;
         int black = 0;
-        for (int x = (cw.rowDigits + 1) * cell + 3; x < (across + 1) * cell - 3; ++x) {
+        for (int x = (cw.rowDigits() + 1) * cell + 3; x < (across + 1) * cell - 3; ++x) {
             const std::uint32_t p = image.at(x, y);
             EXPECT_TRUE(p == 0 || p == 0xffffff) << std::hex << p;
             black += p == 0;
         }
-        EXPECT_EQ(black, (cw.sizex - 1) + 1) << cell;
+        EXPECT_EQ(black, (cw.sizex() - 1) + 1) << cell;
     }
     // The answer: the middle of a black cell is black.
     ExportOptions options;
     options.cellSize = 10;
     const Image answer =
         decodePng(exportPages(sheetOf(cw), PageFormat::Png, {PagePart::Answer}, options));
-    EXPECT_EQ(answer.at((cw.rowDigits + 1) * 10 + 5, (cw.columnDigits + 1) * 10 + 5), 0u);
-    EXPECT_EQ(answer.at((cw.rowDigits + 1 + 2) * 10 + 5, (cw.columnDigits + 1) * 10 + 5),
+    EXPECT_EQ(answer.at((cw.rowDigits() + 1) * 10 + 5, (cw.columnDigits() + 1) * 10 + 5), 0u);
+    EXPECT_EQ(answer.at((cw.rowDigits() + 1 + 2) * 10 + 5, (cw.columnDigits() + 1) * 10 + 5),
               0xffffffu);
 }
 
@@ -275,6 +258,7 @@ TEST(PageFiles, RefusedRequests) {
     // An image of gigabytes is refused with a message, not attempted.
     Crossword big;
     big.newField(4000, 4000);
+    big.updateLines();
     ExportOptions large;
     large.cellSize = 100;
     try {

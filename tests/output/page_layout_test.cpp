@@ -54,8 +54,8 @@ TEST(PageLayout, GridLinesCoverFieldAndClueAreasWithBoldEveryFiveAndTen) {
     rows[3] = "110000000000";
     Crossword cw = picture(rows);
     const PageLayout page = layout(cw);
-    ASSERT_EQ(cw.rowDigits, 1);
-    ASSERT_EQ(cw.columnDigits, 2);
+    ASSERT_EQ(cw.rowDigits(), 1);
+    ASSERT_EQ(cw.columnDigits(), 2);
     EXPECT_DOUBLE_EQ(page.width, (1 + 12) * 10.0);
     EXPECT_DOUBLE_EQ(page.height, (2 + 7) * 10.0);
     // Field lines plus one line per clue cell column and row.
@@ -93,8 +93,8 @@ TEST(PageLayout, GridLinesCoverFieldAndClueAreasWithBoldEveryFiveAndTen) {
 TEST(PageLayout, CluesStandAgainstTheFieldAsOnTheCanvas) {
     // Column 0 has blocks 3 and 1, column 1 four blocks: four clue rows.
     Crossword cw = picture({"11", "10", "11", "00", "11", "00", "01"});
-    ASSERT_EQ(cw.columnDigits, 4);
-    ASSERT_EQ(cw.rowDigits, 1);
+    ASSERT_EQ(cw.columnDigits(), 4);
+    ASSERT_EQ(cw.rowDigits(), 1);
     const PageLayout page = layout(cw);
     const int dx = 1;
     // Column 0: the two upper clue cells empty, then 3, then 1 next to the field.
@@ -145,10 +145,10 @@ TEST(PageLayout, ColoursFollowTheCanvas) {
 
 TEST(PageLayout, MixedLinesSortedOnOrangeAndHiddenNumbersAsAsterisks) {
     Crossword cw = picture({"1101111101110"}); // blocks 2, 5, 3
-    cw.rows[0].mixed = true;
-    cw.rows[0].asterisk = {1};
+    cw.setLineMarks(true, 0, LineMarks{true, cw.rows()[0].asterisk});
+    cw.setLineMarks(true, 0, LineMarks{cw.rows()[0].mixed, {1}});
     const PageLayout page = layout(cw);
-    ASSERT_EQ(cw.rowDigits, 3);
+    ASSERT_EQ(cw.rowDigits(), 3);
     // From the field outwards 2, 3, 5; block 1 (the middle one, index 1 from
     // the line's start) is hidden.
     EXPECT_EQ(textAt(page, 2, 1)->text, "2");

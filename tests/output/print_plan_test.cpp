@@ -33,8 +33,8 @@ TEST(PrintPlan, ASmallPuzzleFillsOnePageUpToTheLargestCell) {
 
 TEST(PrintPlan, AMediumPuzzleShrinksToTheNarrowerSide) {
     Crossword cw = stripes(40, 30); // clue areas of 14 cells each way
-    ASSERT_EQ(cw.rowDigits, 14);
-    ASSERT_EQ(cw.columnDigits, 10);
+    ASSERT_EQ(cw.rowDigits(), 14);
+    ASSERT_EQ(cw.columnDigits(), 10);
     const PrintPlan plan = planPrint(sheetOf(cw), 190, 277);
     ASSERT_EQ(plan.pages.size(), 1u);
     EXPECT_DOUBLE_EQ(plan.cellSize, 190.0 / (14 + 40));
@@ -53,8 +53,8 @@ TEST(PrintPlan, ALargePuzzleIsSplitAtMultiplesOfFiveAndCoveredOnce) {
         EXPECT_EQ(w.x % 5, 0);
         EXPECT_EQ(w.y % 5, 0);
         // Every page fits with its clue areas at the plan's cell size.
-        EXPECT_LE((cw.rowDigits + w.width) * plan.cellSize, 190 + 1e-9);
-        EXPECT_LE((cw.columnDigits + w.height) * plan.cellSize, 277 + 1e-9);
+        EXPECT_LE((cw.rowDigits() + w.width) * plan.cellSize, 190 + 1e-9);
+        EXPECT_LE((cw.columnDigits() + w.height) * plan.cellSize, 277 + 1e-9);
         for (int y = w.y; y < w.y + w.height; ++y)
             for (int x = w.x; x < w.x + w.width; ++x)
                 EXPECT_TRUE(covered.emplace(x, y).second) << x << "," << y;

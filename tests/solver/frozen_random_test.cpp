@@ -87,7 +87,7 @@ Crossword randomPicture(SplitMix& random) {
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
                     if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r)
-                        cw.cells[static_cast<std::size_t>(cw.realPos(x, y))] = value;
+                        cw.setCell(x, y, value);
         }
     } else {
         for (int y = 0; y < h; ++y) {
@@ -96,24 +96,28 @@ Crossword randomPicture(SplitMix& random) {
                 if (x == 0 || percent() >= runs)
                     value = percent() < density ? static_cast<std::uint8_t>(1 + percent() % colours)
                                                 : 0;
-                cw.cells[static_cast<std::size_t>(cw.realPos(x, y))] = value;
+                cw.setCell(x, y, value);
             }
         }
     }
     cw.updateLines();
     // A few hidden numbers and mixed lines, as the editor lets an author mark.
-    const auto decorate = [&](std::vector<ClueLine>& lines) {
-        for (ClueLine& line : lines) {
+    const auto decorate = [&](bool isRow) {
+        for (std::size_t i = 0; i < (isRow ? cw.rows() : cw.columns()).size(); ++i) {
+            const ClueLine& line = (isRow ? cw.rows() : cw.columns())[i];
+            LineMarks marks;
             if (percent() < 3)
-                line.mixed = true;
+                marks.mixed = true;
             for (std::size_t b = 0; b < line.blocks.size(); ++b)
                 if (percent() < 3)
-                    line.asterisk.push_back(static_cast<int>(b));
+                    marks.asterisk.push_back(static_cast<int>(b));
+            if (!marks.empty())
+                cw.setLineMarks(isRow, i, marks);
         }
     };
     if (percent() < 25) {
-        decorate(cw.columns);
-        decorate(cw.rows);
+        decorate(false);
+        decorate(true);
     }
     return cw;
 }
@@ -147,7 +151,7 @@ struct RunResult {
 };
 
 RunResult solve(const Crossword& cw, bool trials, bool edges, int stopAt) {
-    SolveGrid grid(cw.columns, cw.rows, cw.cells);
+    SolveGrid grid(cw.columns(), cw.rows(), cw.cells());
     StillClock clock;
     SolveEnvironment environment;
     environment.clock = &clock;
@@ -156,8 +160,8 @@ RunResult solve(const Crossword& cw, bool trials, bool edges, int stopAt) {
     RunResult run;
     run.count = grid.solve(stopAt > 0 ? &stopper : nullptr, trials, edges);
     run.cells = 2166136261u; // FNV-1a
-    for (std::size_t i = 0; i < cw.cells.size(); ++i) {
-        run.unsolved += grid.cells[i] != static_cast<SolCell>(cw.cells[i]);
+    for (std::size_t i = 0; i < cw.cells().size(); ++i) {
+        run.unsolved += grid.cells[i] != static_cast<SolCell>(cw.cells()[i]);
         run.cells = (run.cells ^ static_cast<std::uint8_t>(grid.cells[i])) * 16777619u;
     }
     run.message = grid.lastMessage().value_or("");
@@ -189,7 +193,7 @@ TEST(FrozenRandom, SolvingRunsKeepTheirResults) {
         if (writeTo) {
             table += "{" + entry(runs[0]) + ",\n " + entry(runs[1]) + ",\n " + entry(runs[2]) +
                      ",\n " + entry(runs[3]) + "}, // " + std::to_string(i) + ": " +
-                     std::to_string(cw.sizex) + " x " + std::to_string(cw.sizey) + "\n";
+                     std::to_string(cw.sizex()) + " x " + std::to_string(cw.sizey()) + "\n";
             continue;
         }
         stuck += runs[0].unsolved > 0;

@@ -19,12 +19,12 @@ struct Result {
 Result solvePuzzle(const std::string& name, bool trials, bool edges) {
     Crossword cw;
     Load(cw, wxString::FromUTF8(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek"));
-    SolveGrid grid(cw.columns, cw.rows, cw.cells);
+    SolveGrid grid(cw.columns(), cw.rows(), cw.cells());
     const int difficulty = grid.solve(nullptr, trials, edges);
     EXPECT_FALSE(grid.lastMessage()) << name << ": " << grid.lastMessage().value_or("");
     long unsolved = 0;
-    for (std::size_t i = 0; i < cw.cells.size(); ++i)
-        unsolved += grid.cells[i] != static_cast<SolCell>(cw.cells[i]);
+    for (std::size_t i = 0; i < cw.cells().size(); ++i)
+        unsolved += grid.cells[i] != static_cast<SolCell>(cw.cells()[i]);
     return Result{difficulty, unsolved};
 }
 

@@ -12,12 +12,12 @@ namespace vek2 {
 namespace {
 
 SolveGrid gridOf(const Crossword& cw) {
-    return SolveGrid(cw.columns, cw.rows, cw.cells);
+    return SolveGrid(cw.columns(), cw.rows(), cw.cells());
 }
 
 bool equalsPicture(const SolveGrid& grid, const Crossword& cw) {
-    for (std::size_t i = 0; i < cw.cells.size(); ++i)
-        if (grid.cells[i] != static_cast<SolCell>(cw.cells[i]))
+    for (std::size_t i = 0; i < cw.cells().size(); ++i)
+        if (grid.cells[i] != static_cast<SolCell>(cw.cells()[i]))
             return false;
     return true;
 }
@@ -36,12 +36,6 @@ private:
     std::function<void()> f_;
 };
 
-class HeldKeys : public KeyState {
-public:
-    bool escape = false;
-    bool isDown(Key key) const override { return key == Key::Escape && escape; }
-};
-
 class StepClock : public Clock {
 public:
     double now() const override { return t += 1.0; }
@@ -55,7 +49,7 @@ const std::vector<std::string> kDancer = {"01100", "01101", "00101", "01110", "1
 
 TEST(SolveGrid, BuildsOneLineSolverPerColumnAndRow) {
     Crossword cw = picture({"110", "011"});
-    cw.rows[1].mixed = true;
+    cw.setLineMarks(true, 1, LineMarks{true, cw.rows()[1].asterisk});
     SolveGrid grid = gridOf(cw);
     EXPECT_EQ(grid.width, 3u);
     EXPECT_EQ(grid.height, 2u);
@@ -119,7 +113,7 @@ TEST(SolveGrid, TwoSolutionsLeaveTheCrosswordUnfinished) {
     EXPECT_EQ(trials.solve(nullptr, true, true), 1);
 }
 
-TEST(SolveGrid, SkipAndEscapeStopTheRun) {
+TEST(SolveGrid, SkipAndTheOutsideStopFlagStopTheRun) {
     Crossword cw = picture({"10", "01"});
     SolveGrid skipped = gridOf(cw);
     Refresher skip([&] { skipped.stop = true; });
@@ -128,34 +122,35 @@ TEST(SolveGrid, SkipAndEscapeStopTheRun) {
     EXPECT_EQ(solveReportText(-1, false, 2),
               "Решение прервано пользователем\nВремя решения: 00:00:02");
 
-    SolveGrid escaped = gridOf(cw);
-    HeldKeys keys;
-    keys.escape = true;
+    // The watcher's flag, set from outside the run (another thread, a
+    // progress dialog), stops it as the grid's own does.
+    std::atomic<bool> flag{false};
     SolveEnvironment environment;
-    environment.keys = &keys;
-    escaped.setEnvironment(environment);
-    EXPECT_EQ(escaped.solve(nullptr, false, false), -1);
+    environment.stop = &flag;
+    SolveGrid watched = gridOf(cw);
+    watched.setEnvironment(environment);
+    Refresher raise([&] { flag = true; });
+    EXPECT_EQ(watched.solve(&raise, false, false), -1);
+    EXPECT_TRUE(watched.stopRequested());
+    EXPECT_FALSE(watched.stop); // the grid's own flag stays as it was
 
-    // Escape is only looked at when line logic is stuck.
+    // A flag that is never set stops nothing: the run goes to its end.
+    flag = false;
     Crossword dancer = picture(kDancer);
     SolveGrid solved = gridOf(dancer);
     solved.setEnvironment(environment);
-    EXPECT_EQ(solved.solve(nullptr, false, false), -1);
+    EXPECT_GT(solved.solve(nullptr, false, false), 0);
     EXPECT_TRUE(equalsPicture(solved, dancer));
 }
 
 TEST(SolveGrid, AColourCrosswordWithAMixedLineEndsWithItsMessage) {
     Crossword cw = picture({"120", "021", "201"});
-    cw.rows[0].mixed = true;
+    cw.setLineMarks(true, 0, LineMarks{true, cw.rows()[0].asterisk});
     SolveGrid grid = gridOf(cw);
-    std::vector<std::string> shown;
-    SolveEnvironment environment;
-    environment.showMessage = [&](const std::string& text) { shown.push_back(text); };
-    grid.setEnvironment(environment);
     int refreshes = 0;
     Refresher count([&] { ++refreshes; });
     const int difficulty = grid.solve(&count, false, false);
-    EXPECT_EQ(shown, (std::vector<std::string>{"Solution of color mixed not realized!"}));
+    // The run only hands the error back; the caller shows it.
     EXPECT_EQ(grid.lastMessage(), "Solution of color mixed not realized!");
     EXPECT_EQ(difficulty, 1); // as reached when line logic first got stuck
     EXPECT_GE(refreshes, 1);
@@ -181,18 +176,28 @@ TEST(SolveGrid, DeeperStepsAddToTheDifficulty) {
 
 TEST(SolveGrid, TrialsStopBetweenTwoTrialsWhenAsked) {
     Crossword cw = picture({"10", "01"});
-    SolveGrid grid = gridOf(cw);
-    StepClock clock; // every reading is a second later: refresh before every trial
+    // Every reading of the clock is a second later: every poll refreshes.
+    // The last refreshes of a whole run come from its trials, which end it.
+    StepClock counting;
     SolveEnvironment environment;
+    environment.clock = &counting;
+    SolveGrid whole = gridOf(cw);
+    whole.setEnvironment(environment);
+    Refresher count([] {});
+    EXPECT_EQ(whole.solve(&count, true, false), 1);
+    const int last = count.count;
+
+    StepClock clock;
     environment.clock = &clock;
+    SolveGrid grid = gridOf(cw);
     grid.setEnvironment(environment);
     int refreshes = 0;
-    Refresher stopOnSecond([&] {
-        if (++refreshes == 2)
+    Refresher stopOnLast([&] {
+        if (++refreshes == last)
             grid.stop = true;
     });
-    EXPECT_EQ(grid.solve(&stopOnSecond, true, false), -1);
-    EXPECT_EQ(refreshes, 2); // the pass, then the first trial's check
+    EXPECT_EQ(grid.solve(&stopOnLast, true, false), -1);
+    EXPECT_EQ(refreshes, last); // none after the stop
 }
 
 } // namespace vek2

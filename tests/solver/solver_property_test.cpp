@@ -34,25 +34,29 @@ Sample randomSample(std::mt19937& random) {
                 value = percent(random) < density
                             ? static_cast<std::uint8_t>(1 + percent(random) % colourCount)
                             : 0;
-            cw.cells[static_cast<std::size_t>(cw.realPos(x, y))] = value;
+            cw.setCell(x, y, value);
         }
     }
     cw.updateLines();
-    for (std::uint8_t v : cw.cells)
+    for (std::uint8_t v : cw.cells())
         s.colour = s.colour || v > 1;
-    const auto decorate = [&](std::vector<ClueLine>& lines) {
-        for (ClueLine& line : lines) {
+    const auto decorate = [&](bool isRow) {
+        for (std::size_t i = 0; i < (isRow ? cw.rows() : cw.columns()).size(); ++i) {
+            const ClueLine& line = (isRow ? cw.rows() : cw.columns())[i];
+            LineMarks marks;
             if (percent(random) < 8) {
-                line.mixed = true;
+                marks.mixed = true;
                 s.anyMixed = true;
             }
             for (std::size_t b = 0; b < line.blocks.size(); ++b)
                 if (percent(random) < 6)
-                    line.asterisk.push_back(static_cast<int>(b));
+                    marks.asterisk.push_back(static_cast<int>(b));
+            if (!marks.empty())
+                cw.setLineMarks(isRow, i, marks);
         }
     };
-    decorate(cw.columns);
-    decorate(cw.rows);
+    decorate(false);
+    decorate(true);
     return s;
 }
 
@@ -63,7 +67,7 @@ struct Outcome {
 };
 
 Outcome solve(const Crossword& cw, bool trials, bool edges) {
-    SolveGrid grid(cw.columns, cw.rows, cw.cells);
+    SolveGrid grid(cw.columns(), cw.rows(), cw.cells());
     const int count = grid.solve(nullptr, trials, edges);
     return Outcome{count, grid.cells, grid.lastMessage()};
 }
@@ -76,25 +80,26 @@ TEST(SolverProperty, RandomPicturesNeverTripTheSelfChecks) {
     for (int i = 0; i < 600; ++i) {
         Sample s = randomSample(random);
         const Crossword& cw = s.crossword;
-        const bool small = cw.sizex * cw.sizey <= 150;
+        const bool small = cw.sizex() * cw.sizey() <= 150;
         const bool trials = small && i % 2 == 0;
         const bool edges = i % 3 == 0;
         const Outcome first = solve(cw, trials, edges);
         ++runs;
-        const std::string where = "sample " + std::to_string(i) + " (" + std::to_string(cw.sizex) +
-                                  " x " + std::to_string(cw.sizey) + ")";
+        const std::string where = "sample " + std::to_string(i) + " (" +
+                                  std::to_string(cw.sizex()) + " x " + std::to_string(cw.sizey()) +
+                                  ")";
         if (first.message) {
             EXPECT_TRUE(s.colour && s.anyMixed &&
                         *first.message == "Solution of color mixed not realized!")
                 << where << ": " << *first.message;
         }
         bool equal = true;
-        for (std::size_t c = 0; c < cw.cells.size(); ++c) {
+        for (std::size_t c = 0; c < cw.cells().size(); ++c) {
             // A known cell always agrees with the picture.
             if (!isUnknown(first.cells[c])) {
-                EXPECT_EQ(first.cells[c], static_cast<SolCell>(cw.cells[c])) << where;
+                EXPECT_EQ(first.cells[c], static_cast<SolCell>(cw.cells()[c])) << where;
             }
-            equal = equal && first.cells[c] == static_cast<SolCell>(cw.cells[c]);
+            equal = equal && first.cells[c] == static_cast<SolCell>(cw.cells()[c]);
         }
         solved += equal ? 1 : 0;
         const Outcome again = solve(cw, trials, edges);

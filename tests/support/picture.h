@@ -14,17 +14,18 @@ inline Crossword picture(const std::vector<std::string>& rows) {
     cw.newField(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            cw.cells[static_cast<std::size_t>(cw.realPos(x, y))] = static_cast<std::uint8_t>(
-                rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] - '0');
+            cw.setCell(x, y,
+                       static_cast<std::uint8_t>(
+                           rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] - '0'));
     cw.updateLines();
     return cw;
 }
 
 inline std::vector<std::string> rowsOf(const Crossword& cw) {
     std::vector<std::string> rows;
-    for (int y = 0; y < cw.sizey; ++y) {
+    for (int y = 0; y < cw.sizey(); ++y) {
         std::string row;
-        for (int x = 0; x < cw.sizex; ++x)
+        for (int x = 0; x < cw.sizex(); ++x)
             row.push_back(static_cast<char>('0' + cw.cell(x, y)));
         rows.push_back(row);
     }

@@ -212,4 +212,31 @@ TEST(CrosswordCheck, SuggestListsRepairsThatMakeTheFileUniqueAndSolved) {
         << out.str();
 }
 
+TEST(CrosswordCheck, ReadsInterchangeFilesAsTheEditorDoes) {
+    TempDir dir;
+    std::ostringstream out;
+    // Clues only: the picture comes from the complete solver.
+    const std::string clues = dir.write("l.non", "width 2\nheight 2\nrows\n1\n2\ncolumns\n2\n1\n");
+    EXPECT_NE(checkFile(clues, {}, out).status, CheckStatus::Unreadable) << out.str();
+    EXPECT_NE(out.str().find("Размер: 2 x 2"), std::string::npos) << out.str();
+    // A set: each puzzle by its number.
+    const std::string set =
+        dir.write("s.xml", "<puzzleset><puzzle><solution><image>|X.|</image></solution></puzzle>"
+                           "<puzzle><solution><image>|XX|</image></solution></puzzle></puzzleset>");
+    CheckOptions second;
+    second.puzzleIndex = 1;
+    second.json = true;
+    second.clues = true;
+    out.str("");
+    checkFile(set, second, out);
+    EXPECT_EQ(out.str().rfind("{\"file\": \"" + set + " #2\"", 0), 0u) << out.str();
+    EXPECT_NE(out.str().find("[[2, 1]]"), std::string::npos) << out.str();
+    // No picture fits: the file cannot be read as a crossword.
+    out.str("");
+    EXPECT_EQ(
+        checkFile(dir.write("n.non", "width 1\nheight 1\nrows\n1\ncolumns\n0\n"), {}, out).status,
+        CheckStatus::Unreadable);
+    EXPECT_NE(out.str().find("ни одна картинка не подходит"), std::string::npos) << out.str();
+}
+
 } // namespace vek2

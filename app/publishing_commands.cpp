@@ -1,5 +1,6 @@
-// The main frame's commands that take the crossword off the screen: export
-// to page and interchange files, page setup, print preview and printing.
+#include "publishing_commands.h"
+
+#include "book_export_dlg.h"
 #include "command_ids.h"
 #include "crossword.h"
 #include "crossword_export.h"
@@ -37,8 +38,11 @@ const char* exportExtension(int filter) {
                : "pdf";
 }
 
-// The crossword's name: its file name without folder and extension.
+// The crossword's name: its title, or else its file name without folder
+// and extension.
 std::string crosswordName(const Vek2Doc& doc) {
+    if (!doc.crossword().info().title.empty())
+        return doc.crossword().info().title;
     const wxString name = wxFileName(doc.GetFilename()).GetName();
     return std::string((name.empty() ? doc.GetUserReadableName() : name).utf8_str());
 }
@@ -56,8 +60,29 @@ void tooLargeForThePaper(wxWindow* parent, const wxString& caption) {
 
 } // namespace
 
-void Vek2Frm::appendPublishingItems(wxMenu& menu) {
+PublishingCommands::PublishingCommands(Vek2Frm& frame) : frame_(frame) {
+    frame_.Bind(wxEVT_MENU, &PublishingCommands::onExport, this, idOf(CommandId::Export));
+    frame_.Bind(wxEVT_MENU, &PublishingCommands::onPageSetup, this, idOf(CommandId::PageSetup));
+    frame_.Bind(wxEVT_MENU, &PublishingCommands::onPrintPreview, this,
+                idOf(CommandId::PrintPreview));
+    frame_.Bind(wxEVT_MENU, &PublishingCommands::onPrint, this, idOf(CommandId::Print));
+    frame_.Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            exportBook(&frame_, frame_.docManager().GetLastDirectory(), book_);
+        },
+        idOf(CommandId::BookExport));
+    // The paper can be chosen at any time; the rest needs a field.
+    for (CommandId id : {CommandId::Export, CommandId::PrintPreview, CommandId::Print})
+        frame_.Bind(
+            wxEVT_UPDATE_UI,
+            [this](wxUpdateUIEvent& event) { event.Enable(publishableDocument() != nullptr); },
+            idOf(id));
+}
+
+void PublishingCommands::appendItems(wxMenu& menu) {
     menu.Append(idOf(CommandId::Export), _(L"Экспорт…"));
+    menu.Append(idOf(CommandId::BookExport), _(L"Книга кроссвордов…"));
     menu.AppendSeparator();
     menu.Append(idOf(CommandId::PageSetup), _(L"Параметры страницы"));
     menu.Append(idOf(CommandId::PrintPreview), _(L"Предварительный просмотр"));
@@ -65,32 +90,19 @@ void Vek2Frm::appendPublishingItems(wxMenu& menu) {
     menu.AppendSeparator();
 }
 
-void Vek2Frm::bindPublishing() {
-    Bind(wxEVT_MENU, &Vek2Frm::onExport, this, idOf(CommandId::Export));
-    Bind(wxEVT_MENU, &Vek2Frm::onPageSetup, this, idOf(CommandId::PageSetup));
-    Bind(wxEVT_MENU, &Vek2Frm::onPrintPreview, this, idOf(CommandId::PrintPreview));
-    Bind(wxEVT_MENU, &Vek2Frm::onPrint, this, idOf(CommandId::Print));
-    // The paper can be chosen at any time; the rest needs a field.
-    for (CommandId id : {CommandId::Export, CommandId::PrintPreview, CommandId::Print})
-        Bind(
-            wxEVT_UPDATE_UI,
-            [this](wxUpdateUIEvent& event) { event.Enable(publishableDocument() != nullptr); },
-            idOf(id));
+Vek2Doc* PublishingCommands::publishableDocument() const {
+    Vek2Doc* doc = frame_.currentDocument();
+    return doc && doc->crossword().sizex() > 0 && doc->crossword().sizey() > 0 ? doc : nullptr;
 }
 
-Vek2Doc* Vek2Frm::publishableDocument() const {
-    Vek2Doc* doc = currentDocument();
-    return doc && doc->crossword().sizex > 0 && doc->crossword().sizey > 0 ? doc : nullptr;
-}
-
-void Vek2Frm::onExport(wxCommandEvent&) {
+void PublishingCommands::onExport(wxCommandEvent&) {
     Vek2Doc* doc = publishableDocument();
     if (!doc)
         return;
     const wxFileName current(doc->GetFilename());
     const wxString folder =
-        current.GetPath().empty() ? docManager_->GetLastDirectory() : current.GetPath();
-    wxFileDialog files(this, _(L"Экспорт"), folder,
+        current.GetPath().empty() ? frame_.docManager().GetLastDirectory() : current.GetPath();
+    wxFileDialog files(&frame_, _(L"Экспорт"), folder,
                        current.GetName() + "." + exportExtension(publishing_.exportFilter),
                        _(kExportWildcard), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     files.SetFilterIndex(publishing_.exportFilter);
@@ -104,13 +116,13 @@ void Vek2Frm::onExport(wxCommandEvent&) {
         path += wxString(".") + exportExtension(publishing_.exportFilter);
         if (wxFileName::Exists(path) &&
             showMessage(wxString::Format(_(L"Файл «%s» уже есть. Заменить его?"), path),
-                        _(L"Экспорт"), wxYES_NO | wxICON_QUESTION, this) != wxYES)
+                        _(L"Экспорт"), wxYES_NO | wxICON_QUESTION, &frame_) != wxYES)
             return;
     }
     const std::string target = nativePath(path);
     PageRequest page;
     if (const std::optional<PageFormat> format = pageFormatOf(target)) {
-        PublishOptionsDlg options(this, *format, publishing_.page);
+        PublishOptionsDlg options(&frame_, *format, publishing_.page);
         if (options.ShowModal() != wxID_OK)
             return;
         publishing_.page = options.choice();
@@ -119,45 +131,48 @@ void Vek2Frm::onExport(wxCommandEvent&) {
             *format == PageFormat::Png ? publishing_.page.cellPixels : publishing_.page.cellMm;
         if (publishing_.page.title)
             page.title = crosswordName(*doc);
+        page.credit = creditLine(doc->crossword().info());
+        if (*format == PageFormat::Pdf)
+            page.paper = publishing_.page.paper;
     }
     std::vector<std::string> notes;
     try {
         notes = exportCrossword(doc->crossword(), target, crosswordName(*doc), page);
     } catch (const ExportError& e) {
-        showMessage(userText(e.what()), _(L"Экспорт"), wxOK | wxICON_ERROR, this);
+        showMessage(userText(e.what()), _(L"Экспорт"), wxOK | wxICON_ERROR, &frame_);
         return;
     }
     wxString told;
     for (const std::string& note : notes)
         told += (told.empty() ? wxString() : wxString("\n\n")) + userText(note);
     if (!told.empty())
-        showMessage(told, _(L"Экспорт"), wxOK | wxICON_INFORMATION, this);
+        showMessage(told, _(L"Экспорт"), wxOK | wxICON_INFORMATION, &frame_);
 }
 
-void Vek2Frm::onPageSetup(wxCommandEvent&) {
+void PublishingCommands::onPageSetup(wxCommandEvent&) {
     // The document manager keeps the paper for the session.
-    wxPageSetupDialogData& pageSetup = docManager_->GetPageSetupDialogData();
-    wxPageSetupDialog dialog(this, &pageSetup);
+    wxPageSetupDialogData& pageSetup = frame_.docManager().GetPageSetupDialogData();
+    wxPageSetupDialog dialog(&frame_, &pageSetup);
     if (dialog.ShowModal() == wxID_OK)
         pageSetup = dialog.GetPageSetupDialogData();
 }
 
-void Vek2Frm::onPrintPreview(wxCommandEvent&) {
+void PublishingCommands::onPrintPreview(wxCommandEvent&) {
     Vek2Doc* doc = publishableDocument();
     if (!doc)
         return;
     const wxString caption = _(L"Предварительный просмотр");
-    PublishOptionsDlg options(this, caption, publishing_.print);
+    PublishOptionsDlg options(&frame_, caption, publishing_.print);
     if (options.ShowModal() != wxID_OK)
         return;
     publishing_.print = options.choice();
     const std::string title(printedTitle(*doc, publishing_.print).utf8_str());
-    const wxPageSetupDialogData& pageSetup = docManager_->GetPageSetupDialogData();
+    const wxPageSetupDialogData& pageSetup = frame_.docManager().GetPageSetupDialogData();
     // One printout to show, one for the preview's own print button.
     auto shown = std::make_unique<CrosswordPrintout>(doc->crossword(), title,
                                                      publishing_.print.parts, pageSetup);
     if (!shown->fits()) {
-        tooLargeForThePaper(this, caption);
+        tooLargeForThePaper(&frame_, caption);
         return;
     }
     auto printed = std::make_unique<CrosswordPrintout>(doc->crossword(), title,
@@ -166,44 +181,44 @@ void Vek2Frm::onPrintPreview(wxCommandEvent&) {
     auto preview = std::make_unique<wxPrintPreview>(shown.release(), printed.release(), &printData);
     if (!preview->IsOk()) {
         showMessage(_(L"Просмотр не удалось подготовить: нет доступа к печати."), caption,
-                    wxOK | wxICON_ERROR, this);
+                    wxOK | wxICON_ERROR, &frame_);
         return;
     }
     const wxSize screen = wxGetClientDisplayRect().GetSize();
     // The window belongs to the toolkit, the preview to the window.
-    auto* window = new wxPreviewFrame(preview.release(), this, caption, wxDefaultPosition,
+    auto* window = new wxPreviewFrame(preview.release(), &frame_, caption, wxDefaultPosition,
                                       wxSize(screen.x * 4 / 5, screen.y * 9 / 10));
     window->Initialize();
     window->Centre(wxBOTH);
     window->Show();
 }
 
-void Vek2Frm::onPrint(wxCommandEvent&) {
+void PublishingCommands::onPrint(wxCommandEvent&) {
     Vek2Doc* doc = publishableDocument();
     if (!doc)
         return;
     const wxString caption = _(L"Печать");
-    PublishOptionsDlg options(this, caption, publishing_.print);
+    PublishOptionsDlg options(&frame_, caption, publishing_.print);
     if (options.ShowModal() != wxID_OK)
         return;
     publishing_.print = options.choice();
-    wxPageSetupDialogData& pageSetup = docManager_->GetPageSetupDialogData();
+    wxPageSetupDialogData& pageSetup = frame_.docManager().GetPageSetupDialogData();
     CrosswordPrintout printout(doc->crossword(),
                                std::string(printedTitle(*doc, publishing_.print).utf8_str()),
                                publishing_.print.parts, pageSetup);
     if (!printout.fits()) {
-        tooLargeForThePaper(this, caption);
+        tooLargeForThePaper(&frame_, caption);
         return;
     }
     wxPrintDialogData printData(pageSetup.GetPrintData());
     wxPrinter printer(&printData);
-    if (printer.Print(this, &printout, true)) {
+    if (printer.Print(&frame_, &printout, true)) {
         // The printer and paper chosen in the print dialog stay for the
         // session.
         pageSetup.SetPrintData(printer.GetPrintDialogData().GetPrintData());
     } else if (wxPrinter::GetLastError() == wxPRINTER_ERROR) {
         showMessage(_(L"Кроссворд не напечатан: принтер сообщил об ошибке."), caption,
-                    wxOK | wxICON_ERROR, this);
+                    wxOK | wxICON_ERROR, &frame_);
     }
 }
 

@@ -1,20 +1,19 @@
-// The main frame's repair suggestions: the search with its progress, the
-// list of suggestions, their preview on the field and the edit that makes
-// one of them. The list belongs to the picture it was made for: any change
-// of that picture closes it.
+#include "repair_commands.h"
+
+#include "analysis_progress.h"
 #include "command_ids.h"
 #include "crossword.h"
+#include "long_run.h"
 #include "message_box.h"
 #include "puzzle.h"
-#include "repair_run.h"
 #include "suggestion_list.h"
-#include "vek2_app.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
 #include "vek2_view.h"
 
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 
 namespace vek2 {
 
@@ -24,35 +23,33 @@ const wchar_t kCaption[] = wxTRANSLATE(L"Подсказать правку");
 
 } // namespace
 
-void Vek2Frm::appendRepairItems(wxMenu& menu) {
-    menu.Append(idOf(CommandId::SuggestRepair), _(L"Подсказать правку\tF8"));
-}
-
-void Vek2Frm::bindRepair() {
-    Bind(
+RepairCommands::RepairCommands(Vek2Frm& frame) : frame_(frame) {
+    frame_.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { suggestRepair(); }, idOf(CommandId::SuggestRepair));
 }
 
-void Vek2Frm::suggestRepair() {
+void RepairCommands::appendItems(wxMenu& menu) {
+    menu.Append(idOf(CommandId::SuggestRepair), _(L"Подсказать правку\tF8"));
+}
+
+void RepairCommands::suggestRepair() {
     closeSuggestions();
-    Vek2Doc* doc = currentDocument();
+    Vek2Doc* doc = frame_.documentWithField();
     if (!doc)
         return;
-    Crossword& cw = doc->crossword();
-    // A document without a field (a refused file) has nothing to repair.
-    if (cw.sizex == 0 || cw.sizey == 0)
-        return;
-    RepairRunSettings run;
-    run.options.allowTrials = settings_.solveWithTrials();
-    run.options.allowEdgeTests = settings_.solveWithEdgeTests();
-    run.timeLimit = repairTimeLimit_;
-    run.keys = &app_.keyState();
+    const Crossword& cw = doc->crossword();
+    RepairOptions options;
+    options.allowTrials = frame_.solveWithTrials();
+    options.allowEdgeTests = frame_.solveWithEdgeTests();
     const Puzzle puzzle = puzzleOf(cw);
-    const RepairResult result = RepairRun(canvas_, run).run(puzzle);
-    escapeHeldSinceRun_ = app_.keyState().isDown(Key::Escape);
-    // The progress dialog had the keyboard.
-    focusCanvas();
-    if (currentDocument() != doc)
+    LongRun run(frame_.runWindow(), LongRunSettings{_(L"Идет поиск правки"), repairTimeLimit_});
+    const RepairResult result =
+        suggestRepairs(puzzle, options, run.analysisControl([](const AnalysisProgress& progress) {
+            return wxString(repairProgressText(progress.done, progress.found));
+        }));
+    run.close();
+    frame_.runEnded(run);
+    if (frame_.currentDocument() != doc)
         return;
     const std::wstring none = noSuggestionText(result);
     if (!none.empty()) {
@@ -61,21 +58,22 @@ void Vek2Frm::suggestRepair() {
                     wxOK | (error                ? wxICON_ERROR
                             : result.alreadyFine ? wxICON_INFORMATION
                                                  : wxICON_WARNING),
-                    this);
+                    &frame_);
         return;
     }
     suggestedPicture_ = puzzle.picture;
     suggestedWidth_ = puzzle.width;
     SuggestionList::Actions actions;
     actions.preview = [this](const std::vector<CellChange>& changes) {
-        if (Vek2View* view = currentView())
+        if (Vek2View* view = frame_.currentView())
             view->setChangePreview(changes);
     };
     actions.apply = [this](const std::vector<CellChange>& changes) { applySuggestion(changes); };
     actions.close = [this] { closeSuggestions(); };
-    suggestions_ = new SuggestionList(this, result, std::move(actions));
+    suggestions_ = new SuggestionList(&frame_, result, std::move(actions));
     // At the canvas's top right, away from the field's top left corner.
-    const wxPoint corner = canvas_->GetScreenPosition() + wxPoint(canvas_->GetSize().x, 0);
+    const wxWindow* canvas = frame_.canvas();
+    const wxPoint corner = canvas->GetScreenPosition() + wxPoint(canvas->GetSize().x, 0);
     suggestions_->Move(corner - wxPoint(suggestions_->GetSize().x + 1, -1));
     suggestions_->Show();
     // The keyboard goes to the list, also where no window manager hands it
@@ -83,14 +81,14 @@ void Vek2Frm::suggestRepair() {
     suggestions_->Raise();
 }
 
-bool Vek2Frm::suggestionsFitPicture() const {
-    const Vek2Doc* doc = currentDocument();
-    return doc && doc->crossword().sizex == suggestedWidth_ &&
-           doc->crossword().cells == suggestedPicture_;
+bool RepairCommands::suggestionsFitPicture() const {
+    const Vek2Doc* doc = frame_.currentDocument();
+    return doc && doc->crossword().sizex() == suggestedWidth_ &&
+           doc->crossword().cells() == suggestedPicture_;
 }
 
-void Vek2Frm::applySuggestion(std::vector<CellChange> changes) {
-    Vek2Doc* doc = currentDocument();
+void RepairCommands::applySuggestion(std::vector<CellChange> changes) {
+    Vek2Doc* doc = frame_.currentDocument();
     // Made for another picture: never applied to this one.
     const bool fits = suggestions_ && suggestionsFitPicture();
     closeSuggestions();
@@ -100,10 +98,10 @@ void Vek2Frm::applySuggestion(std::vector<CellChange> changes) {
         for (const CellChange& c : changes)
             field.setCell(c.x, c.y, c.colour);
     });
-    focusCanvas();
+    frame_.focusCanvas();
 }
 
-void Vek2Frm::closeSuggestions(bool viewGoing) {
+void RepairCommands::closeSuggestions(bool viewGoing) {
     if (!suggestions_)
         return;
     SuggestionList* list = suggestions_;
@@ -113,15 +111,15 @@ void Vek2Frm::closeSuggestions(bool viewGoing) {
     list->Destroy();
     // The keyboard comes back to the frame, also where no window manager
     // hands it back.
-    if (hadKeyboard && !IsBeingDeleted()) {
-        Raise();
-        focusCanvas();
+    if (hadKeyboard && !frame_.IsBeingDeleted()) {
+        frame_.Raise();
+        frame_.focusCanvas();
     }
-    if (Vek2View* view = currentView(); view && !viewGoing)
+    if (Vek2View* view = frame_.currentView(); view && !viewGoing)
         view->setChangePreview({});
 }
 
-void Vek2Frm::checkSuggestions() {
+void RepairCommands::checkSuggestions() {
     if (suggestions_ && !suggestionsFitPicture())
         closeSuggestions();
 }

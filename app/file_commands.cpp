@@ -1,0 +1,80 @@
+#include "file_commands.h"
+
+#include "command_ids.h"
+#include "crossword.h"
+#include "field_limits.h"
+#include "message_box.h"
+#include "new_field_dlg.h"
+#include "picture_document.h"
+#include "scan2vk.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+
+#include <wx/msgdlg.h>
+
+namespace vek2 {
+
+FileCommands::FileCommands(Vek2Frm& frame) : frame_(frame) {
+    frame_.Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { newField(); }, idOf(CommandId::NewField));
+    frame_.Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { open(event); }, idOf(CommandId::OpenFile));
+    frame_.Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { saveAs(); }, idOf(CommandId::SaveFileAs));
+    frame_.Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { importPicture(); }, idOf(CommandId::ImportPicture));
+    // The recent files (wxID_FILE1 to wxID_FILE9) reach the document manager
+    // first; the frame's TryBefore takes them to openRecent before it does.
+}
+
+void FileCommands::newField() {
+    NewFieldDlg dialog(&frame_, _(L"Новый рисунок"));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const NewFieldDlg::Size size = dialog.fieldSize();
+    if (size.width == 0 || size.height == 0)
+        return;
+    if (!fieldSizeAllowed(size.width, size.height)) {
+        showMessage(wxString::FromUTF8(fieldTooLargeMessage(size.width, size.height)),
+                    _(L"Новый рисунок"), wxOK | wxICON_ERROR, &frame_);
+        return;
+    }
+    auto* doc = dynamic_cast<Vek2Doc*>(frame_.docManager().CreateDocument(wxString(), wxDOC_NEW));
+    if (!doc)
+        return;
+    doc->edit([&](Crossword& cw) { cw.newField(size.width, size.height); });
+    frame_.documentOpened();
+}
+
+void FileCommands::open(wxCommandEvent& event) {
+    frame_.docManager().OnFileOpen(event);
+    frame_.documentOpened();
+}
+
+void FileCommands::openRecent(wxCommandEvent& event) {
+    frame_.docManager().OnMRUFile(event);
+    frame_.documentOpened();
+}
+
+void FileCommands::openFiles(const wxArrayString& files) {
+    for (const wxString& file : files)
+        frame_.docManager().CreateDocument(file);
+    frame_.documentOpened();
+}
+
+void FileCommands::saveAs() {
+    // The title follows the new name through the framework.
+    if (Vek2Doc* doc = frame_.currentDocument())
+        doc->SaveAs();
+}
+
+void FileCommands::importPicture() {
+    Scan2VK dialog(&frame_, wxID_ANY, _(L"Импортировать картинку"));
+    if (dialog.ShowModal() != wxID_OK || dialog.chosenVariant() == Scan2VK::kNotChosen)
+        return;
+    // Nothing results when the author keeps a modified document open.
+    if (createPictureDocument(frame_.docManager(), dialog.fileName(), dialog.chosenImage()))
+        frame_.documentOpened();
+}
+
+} // namespace vek2

@@ -1,0 +1,33 @@
+#pragma once
+// The file commands of the main frame: a new field, Open, the recent files,
+// Save As, picture import and the files dropped onto the window. Every open
+// goes through the document manager's one road; the frame then takes the
+// document that resulted.
+#include <wx/arrstr.h>
+
+class wxCommandEvent;
+
+namespace vek2 {
+
+class Vek2Frm;
+
+class FileCommands {
+public:
+    explicit FileCommands(Vek2Frm& frame);
+
+    // Opens the files in turn, as Open does for each: the save question for
+    // a modified document, the program's message for a file it cannot open.
+    void openFiles(const wxArrayString& files);
+    // A recent file chosen in the File menu.
+    void openRecent(wxCommandEvent& event);
+
+private:
+    void newField();
+    void open(wxCommandEvent& event);
+    void saveAs();
+    void importPicture();
+
+    Vek2Frm& frame_;
+};
+
+} // namespace vek2

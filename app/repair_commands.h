@@ -1,0 +1,47 @@
+#pragma once
+// The repair suggestions of the main frame: the search under a LongRun, the
+// list of suggestions, their preview on the field and the edit that makes
+// one of them. The list belongs to the picture it was made for: any change
+// of that picture closes it.
+#include "repair_search.h"
+
+#include <cstdint>
+#include <vector>
+
+class wxMenu;
+
+namespace vek2 {
+
+class SuggestionList;
+class Vek2Frm;
+
+class RepairCommands {
+public:
+    explicit RepairCommands(Vek2Frm& frame);
+
+    void appendItems(wxMenu& menu);
+    void suggestRepair();
+
+    // The open list of repair suggestions, if any.
+    SuggestionList* suggestionList() const { return suggestions_; }
+    // Seconds a repair search may take.
+    void setRepairTimeLimit(double seconds) { repairTimeLimit_ = seconds; }
+
+    // Closes the list and takes its preview off the field (unless the view
+    // is going away).
+    void closeSuggestions(bool viewGoing = false);
+    // Closes the list once the picture it was made for has changed.
+    void checkSuggestions();
+
+private:
+    void applySuggestion(std::vector<CellChange> changes);
+    bool suggestionsFitPicture() const;
+
+    Vek2Frm& frame_;
+    SuggestionList* suggestions_ = nullptr;
+    std::vector<std::uint8_t> suggestedPicture_; // the picture the list was made for
+    int suggestedWidth_ = 0;
+    double repairTimeLimit_ = 30;
+};
+
+} // namespace vek2

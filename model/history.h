@@ -1,0 +1,75 @@
+#pragma once
+// The undo and redo history of a crossword's picture and line marks. A step
+// keeps what an edit changed, compressed, never a plain copy of the field:
+// for an edit that keeps the size, the exclusive or of the cells before and
+// after (the same data undoes and redoes it; a negative, a fill or a move
+// compresses to almost nothing); for one that changes the size, the whole
+// other field; and the marks of the lines that carry any.
+//
+// Its memory is bounded twice: at most kStepLimit steps, and at most
+// kByteBudget bytes of its own (bytes()): the oldest steps are forgotten
+// first. A single step is never much larger than one field (16 MiB at the
+// largest), so the newest step always fits, and it is always kept.
+#include "clue_lines.h"
+#include "picture.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace vek2 {
+
+// One state of what the history keeps: the field and the marks of its lines.
+struct FieldState {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> cells;
+    std::vector<PlacedMarks> marks;
+};
+
+class History {
+public:
+    static constexpr std::size_t kStepLimit = 100;
+    static constexpr std::size_t kByteBudget = std::size_t{128} << 20;
+
+    explicit History(std::size_t byteBudget = kByteBudget) : byteBudget_(byteBudget) {}
+
+    std::size_t undoCount() const { return undo_.size(); }
+    std::size_t redoCount() const { return redo_.size(); }
+    bool canUndo() const { return !undo_.empty(); }
+    bool canRedo() const { return !redo_.empty(); }
+    // What the steps take in memory, their bookkeeping included.
+    std::size_t bytes() const;
+
+    // Records the step from before to the picture after as the newest; what
+    // was undone can no longer be redone.
+    void record(const FieldState& before, const Picture& after);
+    // The state before the newest step, given the state now (the step moves
+    // to the redo list). Nothing to undo: current unchanged.
+    FieldState undo(FieldState current);
+    // The state after the step undone last, given the state now.
+    FieldState redo(FieldState current);
+    void clear();
+
+private:
+    struct Step {
+        int width = 0; // of the field on the other side of the step
+        int height = 0;
+        bool wholeField = false; // packed: the other field, else the cells' exclusive or
+        std::size_t rawSize = 0; // bytes of the unpacked cells
+        std::vector<unsigned char> packed;
+        std::vector<PlacedMarks> marks; // on the other side of the step
+        std::size_t bytes() const;
+    };
+    // Crosses the step from the state on one side of it: returns that other
+    // state and leaves in the step what crosses back.
+    static FieldState cross(Step& step, FieldState current);
+    void trim();
+
+    std::size_t byteBudget_;
+    std::deque<Step> undo_; // newest at the back
+    std::deque<Step> redo_; // newest at the front
+};
+
+} // namespace vek2
