@@ -7,6 +7,8 @@
 
 namespace vek2 {
 
+class Clock;
+
 // The step an analysis is in; a stopped analysis reports the step it was in.
 enum class AnalysisStage {
     lineLogic,     // the project's own line logic fixes what it can
@@ -29,7 +31,8 @@ struct AnalysisControl {
     // Set (from any thread) to stop; the analysis returns within 0.2 s with
     // what it has established so far.
     const std::atomic<bool>* stop = nullptr;
-    // Seconds after which the analysis stops as if asked to; 0: no limit.
+    // Seconds (wall clock) after which the analysis stops as if asked to;
+    // 0: no limit.
     double timeLimit = 0;
     // Called on the thread that runs the analysis, about every
     // progressInterval seconds while it runs; returning true asks it to stop.
@@ -37,6 +40,10 @@ struct AnalysisControl {
     // start another analysis that shares this control.
     std::function<bool(const AnalysisProgress&)> progress;
     double progressInterval = 0.1;
+    // The time of the limit and of the progress calls; none: a steady clock.
+    // Read at every point where the analysis may stop, mostly by the
+    // analysing thread.
+    const Clock* clock = nullptr;
 };
 
 } // namespace vek2

@@ -10,16 +10,18 @@ void CellValues::beginCell() {
 void CellValues::finishCell(ClauseSink& sink) {
     const std::uint32_t first = begin_.back();
     const std::uint32_t end = static_cast<std::uint32_t>(values_.size());
-    begin_.push_back(end);
     const std::uint32_t count = end - first;
-    if (count == 0) {
-        sink.add({}); // a cell without a possible value: no solution
+    if (count <= 1) {
+        // No value: no solution; one value: a constant.
+        if (count == 0)
+            sink.add({});
+        const std::uint8_t value = count == 1 ? values_[first] : 0;
+        values_.resize(first);
+        code_.push_back(kSettled | value);
         return;
     }
-    if (count == 1) {
-        literals_.push_back(kTrueLit);
-        return;
-    }
+    code_.push_back(static_cast<std::uint32_t>(begin_.size() - 1));
+    begin_.push_back(end);
     if (count == 2) {
         const int x = sink.newVar();
         literals_.push_back(-x);

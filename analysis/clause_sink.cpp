@@ -30,11 +30,18 @@ void ClauseSink::add(const int* first, const int* last) {
     }
     if (buffer_.empty())
         contradiction_ = true;
-    for (int literal : buffer_)
-        solver_.add(literal);
-    solver_.add(0);
+    if (solver_) {
+        for (int literal : buffer_)
+            solver_->add(literal);
+        solver_->add(0);
+    }
     ++clauses_;
     literals_ += static_cast<long long>(buffer_.size());
+    if (clauses_ >= nextStopCheck_) {
+        nextStopCheck_ = clauses_ + 16 * 1024;
+        if (stop_ && stop_())
+            halted_ = true;
+    }
 }
 
 } // namespace vek2

@@ -2,10 +2,12 @@
 // Adds clauses to a CaDiCaL solver with the constants folded away: a clause
 // with a true literal is dropped, false literals are left out. The encoders
 // use the constants for cells and starts that are already known, so what is
-// settled costs no memory in the solver.
+// settled costs no memory in the solver. Without a solver the sink only
+// counts, which measures an encoding before it is built.
 #include <cadical.hpp>
 
 #include <climits>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -16,7 +18,8 @@ constexpr int kFalseLit = -INT_MAX;
 
 class ClauseSink {
 public:
-    explicit ClauseSink(CaDiCaL::Solver& solver) : solver_(solver) {}
+    // solver: none to count only.
+    explicit ClauseSink(CaDiCaL::Solver* solver) : solver_(solver) {}
 
     int newVar() { return ++vars_; }
     int vars() const { return vars_; }
@@ -31,14 +34,22 @@ public:
     // An empty clause was added: no assignment satisfies the clauses.
     bool contradiction() const { return contradiction_; }
 
+    // Asked now and then while clauses are added (about every 16,000); once
+    // it answers true, halted() stays true and the encoders give up.
+    void setStop(std::function<bool()> stop) { stop_ = std::move(stop); }
+    bool halted() const { return halted_; }
+
 private:
     void add(const int* first, const int* last);
 
-    CaDiCaL::Solver& solver_;
+    CaDiCaL::Solver* solver_;
     int vars_ = 0;
     long long clauses_ = 0;
     long long literals_ = 0;
     bool contradiction_ = false;
+    bool halted_ = false;
+    long long nextStopCheck_ = 0;
+    std::function<bool()> stop_;
     std::vector<int> buffer_;
     std::vector<int> sorted_;
 };

@@ -74,6 +74,8 @@ bool encodeMixedLine(ClauseSink& sink, const LineCells& cells,
     // place[b][s]: block b is the run of its colour starting at s.
     std::vector<std::vector<int>> place(static_cast<std::size_t>(k));
     for (int b = 0; b < k; ++b) {
+        if (sink.halted())
+            return true;
         const LineBlock& block = blocks[static_cast<std::size_t>(b)];
         const bool fixed = block.minLength == block.maxLength;
         std::vector<std::uint8_t> ok(static_cast<std::size_t>(length), 0);

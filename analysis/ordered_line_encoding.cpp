@@ -189,6 +189,8 @@ bool encodeOrderedLine(ClauseSink& sink, const LineCells& cells,
     std::vector<int> clause;
     std::vector<std::size_t> byTarget;
     for (int i = 0; i < length; ++i) {
+        if (sink.halted())
+            return true;
         const std::size_t here = static_cast<std::size_t>(i), there = here + 1;
         edges.clear();
         for (int q : alive[here])

@@ -3,24 +3,13 @@
 // line solvers read them (colours, mixed lines, hidden numbers) and the
 // author's picture they were derived from.
 #include "clue_line.h"
+#include "clue_puzzle.h"
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace vek2 {
 
 class Crossword;
-
-struct Puzzle {
-    int width = 0;  // columns.size()
-    int height = 0; // rows.size()
-    std::vector<ClueLine> columns;
-    std::vector<ClueLine> rows;
-    std::vector<std::uint8_t> picture; // width x height, cell (x, y) at x + width * y
-
-    std::size_t cellCount() const { return picture.size(); }
-};
 
 // The crossword's picture and its clue lines, which must be current.
 Puzzle puzzleOf(const Crossword& crossword);

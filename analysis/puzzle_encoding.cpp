@@ -4,6 +4,7 @@
 #include "line_encoding.h"
 #include "watch.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace vek2 {
@@ -22,85 +23,134 @@ ColourSet coloursOf(const ClueLine& line) {
 } // namespace
 
 PuzzleEncoding::PuzzleEncoding(const Puzzle& puzzle, const std::vector<SolCell>& known,
-                               CaDiCaL::Solver& solver, Watch& watch, long long literalBudget)
-    : solver_(solver), sink_(solver) {
+                               CaDiCaL::Solver* solver, Watch& watch, const Settings& settings)
+    : solver_(solver), sink_(solver), rect_(settings.rect) {
+    if (rect_.width() <= 0 || rect_.height() <= 0)
+        rect_ = FieldRect{0, 0, puzzle.width, puzzle.height};
+    sink_.setStop([&watch] { return watch.poll(); });
+    outcome_ = build(puzzle, known, watch, settings);
+    sink_.setStop({});
+}
+
+PuzzleEncoding::Outcome PuzzleEncoding::build(const Puzzle& puzzle,
+                                              const std::vector<SolCell>& known, Watch& watch,
+                                              const Settings& settings) {
     const std::size_t w = static_cast<std::size_t>(puzzle.width);
-    const std::size_t h = static_cast<std::size_t>(puzzle.height);
-    std::vector<ColourSet> columnColours(w);
-    for (std::size_t x = 0; x < w; ++x)
-        columnColours[x] = coloursOf(puzzle.columns[x]);
-    for (std::size_t y = 0; y < h; ++y) {
-        const ColourSet rowColours = coloursOf(puzzle.rows[y]);
-        for (std::size_t x = 0; x < w; ++x) {
-            const std::size_t i = x + w * y;
-            values_.beginCell();
+    const auto isKnown = [&](int x, int y) {
+        return !isUnknown(known[static_cast<std::size_t>(x) + w * static_cast<std::size_t>(y)]);
+    };
+    std::vector<ColourSet> columnColours(static_cast<std::size_t>(rect_.width()));
+    for (int x = rect_.x0; x < rect_.x1; ++x)
+        columnColours[static_cast<std::size_t>(x - rect_.x0)] =
+            coloursOf(puzzle.columns[static_cast<std::size_t>(x)]);
+    values_.reserve(rect_.cells());
+    for (int y = rect_.y0; y < rect_.y1; ++y) {
+        const ColourSet rowColours = coloursOf(puzzle.rows[static_cast<std::size_t>(y)]);
+        for (int x = rect_.x0; x < rect_.x1; ++x) {
+            const std::size_t i = static_cast<std::size_t>(x) + w * static_cast<std::size_t>(y);
             if (!isUnknown(known[i])) {
-                values_.addValue(static_cast<std::uint8_t>(known[i]));
-            } else {
-                values_.addValue(0);
-                const ColourSet both = rowColours & columnColours[x];
-                for (std::size_t c = 1; c < both.size(); ++c)
-                    if (both.test(c))
-                        values_.addValue(static_cast<std::uint8_t>(c));
+                values_.settle(static_cast<std::uint8_t>(known[i]));
+                continue;
             }
+            values_.beginCell();
+            values_.addValue(0);
+            const ColourSet both =
+                rowColours & columnColours[static_cast<std::size_t>(x - rect_.x0)];
+            for (std::size_t c = 1; c < both.size(); ++c)
+                if (both.test(c))
+                    values_.addValue(static_cast<std::uint8_t>(c));
             values_.finishCell(sink_);
         }
-        if (watch.poll()) {
-            outcome_ = Outcome::stopped;
-            return;
-        }
+        if (watch.poll())
+            return Outcome::stopped;
     }
     // The cells the solver reads and is asked about stay as they are.
-    for (std::size_t i = 0; i < w * h; ++i)
-        for (std::uint32_t k = values_.firstOf(i); k < values_.endOf(i); ++k)
-            if (values_.literalAt(k) > 0 && values_.literalAt(k) != kTrueLit)
-                solver_.freeze(values_.literalAt(k));
+    if (solver_)
+        for (std::size_t i = 0; i < values_.cellCount(); ++i)
+            if (!values_.settled(i))
+                for (std::uint32_t k = values_.firstOf(i); k < values_.endOf(i); ++k)
+                    if (values_.literalAt(k) > 0)
+                        solver_->freeze(values_.literalAt(k));
 
-    const auto encode = [&](const ClueLine& clue, std::size_t first, std::size_t step, int length) {
-        const LineCells cells{values_, first, step, length};
+    const auto encode = [&](const ClueLine& clue, const LineCells& cells) {
         const std::vector<LineBlock> blocks = lineBlocks(clue);
         if (clue.mixed)
             encodeMixedLine(sink_, cells, blocks);
         else
             encodeOrderedLine(sink_, cells, blocks);
     };
-    for (std::size_t n = 0; n < w + h; ++n) {
-        if (n < w)
-            encode(puzzle.columns[n], n, w, static_cast<int>(h));
-        else
-            encode(puzzle.rows[n - w], w * (n - w), 1, static_cast<int>(w));
-        if (sink_.contradiction()) {
-            outcome_ = Outcome::contradiction;
-            return;
+    const std::size_t rw = static_cast<std::size_t>(rect_.width());
+    const int lines = rect_.width() + rect_.height();
+    for (int n = 0; n < lines; ++n) {
+        const bool column = n < rect_.width();
+        const int at = column ? rect_.x0 + n : rect_.y0 + (n - rect_.width());
+        bool open = !settings.skipKnownLines;
+        if (column) {
+            for (int y = rect_.y0; y < rect_.y1 && !open; ++y)
+                open = !isKnown(at, y);
+            const LineCells cells{
+                values_,  static_cast<std::size_t>(n), rw, puzzle.height, rect_.y0,
+                rect_.y1, puzzle.picture.data() + at,  w};
+            if (open)
+                encode(puzzle.columns[static_cast<std::size_t>(at)], cells);
+        } else {
+            for (int x = rect_.x0; x < rect_.x1 && !open; ++x)
+                open = !isKnown(x, at);
+            const LineCells cells{values_,
+                                  rw * static_cast<std::size_t>(at - rect_.y0),
+                                  1,
+                                  puzzle.width,
+                                  rect_.x0,
+                                  rect_.x1,
+                                  puzzle.picture.data() + w * static_cast<std::size_t>(at),
+                                  1};
+            if (open)
+                encode(puzzle.rows[static_cast<std::size_t>(at)], cells);
         }
-        if (sink_.literals() > literalBudget) {
-            outcome_ = Outcome::tooLarge;
-            return;
-        }
-        if (watch.poll()) {
-            outcome_ = Outcome::stopped;
-            return;
-        }
+        if (sink_.contradiction())
+            return Outcome::contradiction;
+        if (settings.literalLimit > 0 && sink_.literals() > settings.literalLimit)
+            return Outcome::tooLarge;
+        if (sink_.halted() || watch.poll())
+            return Outcome::stopped;
     }
+    return sink_.contradiction() ? Outcome::contradiction : Outcome::ready;
 }
 
 std::uint8_t PuzzleEncoding::modelValue(std::size_t cell) const {
+    if (values_.settled(cell))
+        return values_.settledValue(cell);
     const std::uint32_t first = values_.firstOf(cell), end = values_.endOf(cell);
-    for (std::uint32_t k = first; k < end; ++k) {
-        const int literal = values_.literalAt(k);
-        if (literal == kTrueLit)
+    for (std::uint32_t k = first; k < end; ++k)
+        if (modelHolds(*solver_, values_.literalAt(k)))
             return values_.valueAt(k);
-        if (literal != kFalseLit && modelHolds(solver_, literal))
-            return values_.valueAt(k);
-    }
     return values_.valueAt(first);
 }
 
-std::vector<std::uint8_t> PuzzleEncoding::model() const {
-    std::vector<std::uint8_t> cells(values_.cellCount());
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        cells[i] = modelValue(i);
-    return cells;
+long long literalBound(const Puzzle& puzzle) {
+    // Per line: a state per block cell and gap for each of the slack + 1
+    // places, each with a transition per value, and about ten literals per
+    // transition; a mixed line has a start variable and a few clauses per
+    // block and place, and a clause per pair of blocks of a colour.
+    const auto lineBound = [](const ClueLine& line) -> long long {
+        const std::vector<LineBlock> blocks = lineBlocks(line);
+        long long least = 0, longest = 0;
+        for (const LineBlock& b : blocks) {
+            least += b.minLength + 1;
+            longest += b.maxLength;
+        }
+        const long long places = std::max<long long>(line.length - least + 2, 1);
+        const long long k = static_cast<long long>(blocks.size());
+        if (line.mixed)
+            return k * static_cast<long long>(line.length) * (k + 12) + longest * places * 2;
+        const long long values = std::min<long long>(k, 8) + 1;
+        return (longest + k + 1) * places * values * 10;
+    };
+    long long sum = 0;
+    for (const auto* lines : {&puzzle.columns, &puzzle.rows})
+        for (const ClueLine& line : *lines)
+            sum += lineBound(line);
+    return sum + static_cast<long long>(puzzle.cellCount()) * 12;
 }
 
 } // namespace vek2

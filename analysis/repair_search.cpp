@@ -67,11 +67,13 @@ struct Candidate {
 class Search {
 public:
     Search(const Puzzle& puzzle, const RepairOptions& options, const AnalysisControl& control)
-        : puzzle_(puzzle), options_(options), control_(control), watch_(control) {}
+        : puzzle_(puzzle), options_(options), control_(control), watch_(control),
+          cpuStart_(threadCpuSeconds()) {}
 
     RepairResult run();
 
 private:
+    RepairResult search();
     // The cells line logic fixes (the chosen options); false when the run
     // was stopped. onCaller: on the calling thread, which polls the watch.
     bool logic(const Puzzle& p, std::vector<SolCell>& cells, bool onCaller = false);
@@ -95,6 +97,7 @@ private:
     const RepairOptions& options_;
     const AnalysisControl& control_;
     Watch watch_;
+    double cpuStart_;
     std::atomic<bool> quit_{false};
     std::vector<std::uint8_t> values_;        // background and the colours in use
     std::vector<std::uint8_t> solvedByLogic_; // per cell, in the original
@@ -318,7 +321,7 @@ const std::vector<std::size_t>* Search::openCells(const Changes& changes) {
     return &(open_[key.places] = std::move(open));
 }
 
-RepairResult Search::run() {
+RepairResult Search::search() {
     watch_.setStage(AnalysisStage::lineLogic);
     const std::string shape = puzzleShapeError(puzzle_);
     if (!shape.empty() || puzzle_.cellCount() == 0) {
@@ -443,6 +446,12 @@ RepairResult suggestRepairs(const Puzzle& puzzle, const RepairOptions& options,
                             const AnalysisControl& control) {
     Search search(puzzle, options, control);
     return search.run();
+}
+
+RepairResult Search::run() {
+    RepairResult result = search();
+    result.cpuSeconds = threadCpuSeconds() - cpuStart_ + watch_.helperCpu();
+    return result;
 }
 
 } // namespace vek2

@@ -73,8 +73,9 @@ struct RepairResult {
     bool alreadyFine = false;
     bool stopped = false;
     bool timedOut = false;
-    long long tried = 0; // changed pictures run through line logic
-    double seconds = 0;
+    long long tried = 0;   // changed pictures run through line logic
+    double seconds = 0;    // wall clock
+    double cpuSeconds = 0; // processor time of every thread of the search
     // Empty, or why the search could not run (Russian, UTF-8).
     std::string message;
 };

@@ -1,78 +1,142 @@
 #include "sat_session.h"
 
-#include "sat_solver.h"
 #include "watch.h"
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 namespace vek2 {
 
+namespace {
+
+// Above this many literals a solve runs on the worker thread.
+constexpr long long kLargeLiterals = 1'500'000;
+// The terminate callback reads the clock this seldom (it is asked at every
+// step of the search).
+constexpr unsigned kPollEvery = 256;
+
+} // namespace
+
+std::unique_ptr<CaDiCaL::Solver> newSatSolver() {
+    auto solver = std::make_unique<CaDiCaL::Solver>();
+    // A clause falsified by the units is reported on stderr unless quiet.
+    solver->set("quiet", 1);
+    solver->set("checkwitness", 0);
+    solver->set("checkfailed", 0);
+    return solver;
+}
+
+bool SatSession::Stop::terminate() {
+    if (raised.load(std::memory_order_relaxed))
+        return true;
+    if (watch && ++calls % kPollEvery == 0 && watch->poll())
+        raised.store(true);
+    return raised.load(std::memory_order_relaxed);
+}
+
 SatSession::SatSession() : solver_(newSatSolver()) {
-    solver_->connect_terminator(&abort_);
+    solver_->connect_terminator(&stop_);
 }
 
 SatSession::~SatSession() {
+    if (worker_.joinable()) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            quit_ = true;
+        }
+        changed_.notify_all();
+        worker_.join();
+    }
     // The encoding refers to the solver.
     encoding_.reset();
     solver_.reset();
 }
 
 void SatSession::encode(const Puzzle& puzzle, const std::vector<SolCell>& known, Watch& watch,
-                        long long literalBudget) {
-    encoding_ = std::make_unique<PuzzleEncoding>(puzzle, known, *solver_, watch, literalBudget);
+                        const PuzzleEncoding::Settings& settings) {
+    encoding_ = std::make_unique<PuzzleEncoding>(puzzle, known, solver_.get(), watch, settings);
+    large_ = encoding_->literals() > kLargeLiterals;
 }
 
-namespace {
+int SatSession::solveInline(Watch& watch) {
+    stop_.watch = &watch;
+    stop_.calls = 0;
+    const int answer = solver_->solve();
+    stop_.watch = nullptr;
+    stop_.raised.store(false);
+    return answer == 10 || answer == 20 ? answer : 0;
+}
 
-struct Call {
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    int answer = 0;
-};
+void SatSession::serve() {
+    for (;;) {
+        std::shared_ptr<SatSession> job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [&] { return job_ || quit_; });
+            if (!job_)
+                return;
+            job = job_;
+        }
+        const double cpu = threadCpuSeconds();
+        const int answer = solver_->solve();
+        bool leave = false;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            answer_ = answer;
+            workerCpu_ = threadCpuSeconds() - cpu;
+            finished_ = true;
+            job_.reset();
+            leave = quit_;
+            changed_.notify_all();
+        }
+        // Given up by the analysis: this may be the last reference, and
+        // nothing of the session is touched after it.
+        if (leave)
+            return;
+    }
+}
 
-} // namespace
-
-int solveWatched(std::shared_ptr<SatSession>& session, Watch& watch) {
-    auto call = std::make_shared<Call>();
-    std::shared_ptr<SatSession> owner = session;
-    std::thread solving([owner, call] {
-        const int answer = owner->solver().solve();
-        const std::lock_guard<std::mutex> lock(call->mutex);
-        call->answer = answer;
-        call->done = true;
-        call->finished.notify_all();
-    });
-    owner.reset();
-    std::unique_lock<std::mutex> lock(call->mutex);
-    while (!call->done) {
-        call->finished.wait_for(lock, std::chrono::milliseconds(40));
-        if (call->done)
+int SatSession::solveOnWorker(std::shared_ptr<SatSession>& session, Watch& watch) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!worker_.joinable())
+        worker_ = std::thread([this] { serve(); });
+    finished_ = false;
+    job_ = session;
+    changed_.notify_all();
+    while (!finished_) {
+        changed_.wait_for(lock, std::chrono::milliseconds(40));
+        if (finished_)
             break;
         lock.unlock();
         const bool stop = watch.poll();
         lock.lock();
         if (!stop)
             continue;
-        session->abort_.raised.store(true);
-        if (call->finished.wait_for(lock, std::chrono::milliseconds(150),
-                                    [&] { return call->done; }))
+        stop_.raised.store(true);
+        if (changed_.wait_for(lock, std::chrono::milliseconds(150), [&] { return finished_; }))
             break;
-        // Still busy in a step that does not look at the flag: the thread
-        // keeps its own reference and frees the session when done.
+        // Still busy in a step that does not look at the flag: the worker
+        // keeps the session and frees it when done.
+        quit_ = true;
+        worker_.detach();
         lock.unlock();
-        solving.detach();
         session.reset();
         return 0;
     }
-    const int answer = call->answer;
-    lock.unlock();
-    solving.join();
-    session->abort_.raised.store(false);
-    return answer;
+    watch.addHelperCpu(workerCpu_);
+    stop_.raised.store(false);
+    const int answer = answer_;
+    return answer == 10 || answer == 20 ? answer : 0;
+}
+
+int solveWatched(std::shared_ptr<SatSession>& session, Watch& watch, long long conflicts) {
+    if (watch.poll())
+        return 0;
+    session->solver().limit(
+        "conflicts",
+        conflicts < 0 ? -1 : static_cast<int>(std::min<long long>(conflicts, 1'000'000'000)));
+    if (!session->large_)
+        return session->solveInline(watch);
+    return session->solveOnWorker(session, watch);
 }
 
 void releaseLater(std::shared_ptr<SatSession>& session) {

@@ -7,6 +7,7 @@
 #include "sat_watch.h"
 #include "solve_grid.h"
 #include "watch.h"
+#include "window_search.h"
 
 #include <algorithm>
 #include <memory>
@@ -18,13 +19,38 @@ namespace {
 constexpr int kSatisfiable = 10;
 constexpr int kUnsatisfiable = 20;
 
+// The solver's memory per literal of the clauses: its clauses, watches and
+// the variables' data, and what it learns while it searches (peak of the
+// whole process over the literals, measured on random pictures of 60 x 60
+// to 150 x 150 through a complete map or two minutes of it: 90 to 112).
+constexpr long long kBytesPerLiteral = 112;
+// The work of the first turn of each search for another solution: conflicts
+// of the call over all open cells, windows searched, cells asked one by one
+// and the conflicts of each. Every turn that ends undecided is followed by
+// one with four times the work (the cells get twice the conflicts each).
+constexpr long long kFirstConflicts = 200;
+constexpr long long kFirstWindows = 16;
+constexpr long long kFirstCells = 256;
+constexpr long long kFirstCellConflicts = 20;
+constexpr long long kRoundGrowth = 4;
+// Conflicts of a call in a window near the picture.
+constexpr long long kWindowConflicts = 1000;
+
 const char* const kNoPicture = N_("Ни одна картинка не подходит к этим цифрам!");
-const char* const kTooLarge = N_("Кроссворд слишком велик для полной проверки!");
+const char* const kTooLarge =
+    N_("Кроссворд слишком велик для полной проверки: поиску нужно около %s МБ памяти, "
+       "а можно не больше %s МБ.");
+
+std::string megabytes(long long bytes) {
+    return std::to_string((bytes + (1 << 20) - 1) >> 20);
+}
 
 class Check {
 public:
-    Check(const Puzzle& puzzle, const UniquenessOptions& options, const AnalysisControl& control)
-        : puzzle_(puzzle), options_(options), watch_(control) {}
+    Check(const Puzzle& puzzle, const UniquenessOptions& options, const AnalysisControl& control,
+          const UniquenessStages& stages)
+        : puzzle_(puzzle), options_(options), control_(control), stages_(stages), watch_(control),
+          cpuStart_(threadCpuSeconds()) {}
     ~Check() {
         // A stopped check returns at once; a large solver is freed meanwhile.
         if (result_.stopped)
@@ -34,23 +60,61 @@ public:
     UniquenessResult run();
 
 private:
-    bool lineLogic(std::vector<SolCell>& known);
+    // Each step returns false when the check has its final result.
+    bool establishKnown();
+    bool prepareSearch();
+    bool findOther();
+    void ambiguityMap();
+
+    bool lineLogic();
+    // The literal "cell i holds its picture value" of the whole field's
+    // encoding.
+    int same(std::size_t i) const { return session_->encoding().literal(i, puzzle_.picture[i]); }
+    // Solves with the clause "some cell of the open ones differs from the
+    // picture" for this call only.
+    int solveDiffering(long long conflicts);
+    // Asks the open cells one by one whether they can differ, at most
+    // `conflicts` each: a cell that cannot keeps its value in the solver,
+    // one that can is taken with the solution's other cells. In the verdict
+    // stage it ends at the first solution. Returns false when stopped.
+    // At most `cells` cells, from `cursor` (counting down, round the list).
+    bool cellByCell(long long conflicts, bool untilFound, long long cells, std::size_t& cursor);
+    void preferDiffering();
+    // The solver's model, or a window's, shows other values in these cells.
+    void takeModel();
+    void takeOther(const OtherSolution& other);
+    void markAmbiguous(std::size_t i);
+    void decideSame(std::size_t i);
+    void compactOpen();
+    bool mapStopped();
+    bool windowTurn(long long windows);
+    void declareMultiple();
+    void tooLargeToSearch();
+    void stoppedWhileEncoding();
+
+    void reportVerdict();
+    void reportMap(bool last);
     void finish();
     void stoppedAt(AnalysisStage stage);
     void stoppedInMap();
-    // Solves with the clause "some cell of `cells` differs from the picture"
-    // for this call only.
-    int solveDiffering(const std::vector<std::size_t>& cells);
-    void preferDiffering();
-    // Marks the cells where the solver's model differs from the picture.
-    void takeModel();
-    void ambiguityMap();
 
     const Puzzle& puzzle_;
     const UniquenessOptions& options_;
+    const AnalysisControl& control_;
+    const UniquenessStages& stages_;
     Watch watch_;
-    std::shared_ptr<SatSession> session_;
-    std::vector<std::size_t> open_; // cells not known to agree in every solution
+    double cpuStart_;
+    std::vector<SolCell> known_;
+    std::unique_ptr<WindowSearch> windows_;
+    std::shared_ptr<SatSession> session_; // none: too large to search as a whole
+    long long neededBytes_ = 0;           // of a search too large
+    std::vector<std::size_t> open_;       // cells not decided yet (some may be, see isOpen_)
+    std::vector<std::uint8_t> isOpen_;    // per cell
+    long long openCount_ = 0;
+    long long mapTotal_ = 0;
+    std::vector<std::size_t> newlyAmbiguous_;
+    double lastMapReport_ = 0;
+    bool foundOther_ = false;
     UniquenessResult result_;
 };
 
@@ -60,203 +124,484 @@ UniquenessResult Check::run() {
     if (!shape.empty()) {
         result_.verdict = Verdict::none;
         result_.message = shape;
+        reportVerdict();
         finish();
         return result_;
     }
     const std::size_t n = puzzle_.cellCount();
     result_.ambiguous.assign(n, 0);
     result_.pictureFits = pictureFitsClues(puzzle_);
-
-    std::vector<SolCell> known(n, kUnknown);
-    if (result_.pictureFits && options_.lineLogicFirst) {
-        if (!lineLogic(known))
-            return result_;
-        if (result_.logicUnknownCells == 0) {
-            result_.verdict = Verdict::unique;
-            result_.solvedByLogic = true;
-            result_.mapComplete = true;
-            finish();
-            return result_;
-        }
-    } else {
-        result_.logicUnknownCells = static_cast<long long>(n);
-    }
-
-    watch_.setStage(AnalysisStage::encoding);
-    session_ = std::make_shared<SatSession>();
-    session_->encode(puzzle_, known, watch_, options_.literalBudget);
-    result_.clauses = session_->encoding().clauses();
-    result_.literals = session_->encoding().literals();
-    result_.variables = session_->encoding().variables();
-    switch (session_->encoding().outcome()) {
-    case PuzzleEncoding::Outcome::ready:
-        break;
-    case PuzzleEncoding::Outcome::contradiction:
-        result_.verdict = Verdict::none;
-        result_.message = tr(kNoPicture);
-        finish();
+    if (!establishKnown())
         return result_;
-    case PuzzleEncoding::Outcome::tooLarge:
-        result_.verdict = Verdict::unknown;
-        result_.stage = AnalysisStage::encoding;
-        result_.message = tr(kTooLarge);
-        finish();
-        return result_;
-    case PuzzleEncoding::Outcome::stopped:
-        stoppedAt(AnalysisStage::encoding);
-        return result_;
-    }
+    isOpen_.assign(n, 0);
     for (std::size_t i = 0; i < n; ++i)
-        if (!session_->encoding().settled(i) ||
-            session_->encoding().literal(i, puzzle_.picture[i]) != kTrueLit)
+        if (isUnknown(known_[i])) {
+            isOpen_[i] = 1;
             open_.push_back(i);
-
-    watch_.setStage(AnalysisStage::otherSolution);
-    if (watch_.poll()) {
-        stoppedAt(AnalysisStage::otherSolution);
-        return result_;
-    }
-    if (!result_.pictureFits) {
-        // Is there any picture at all?
-        ++result_.solverCalls;
-        const int any = solveWatched(session_, watch_);
-        if (any == kUnsatisfiable) {
-            result_.verdict = Verdict::none;
-            result_.message = tr(kNoPicture);
-            finish();
-            return result_;
         }
-        if (any != kSatisfiable) {
+    openCount_ = static_cast<long long>(open_.size());
+    // Near the picture first: in noise pictures another solution is found
+    // here before the whole field would even be encoded.
+    if (result_.pictureFits && options_.windowSide > 0) {
+        watch_.setStage(AnalysisStage::otherSolution);
+        windows_ = std::make_unique<WindowSearch>(puzzle_, known_, options_.windowSide);
+        windowTurn(kFirstWindows);
+        if (!foundOther_ && watch_.stopSeen()) {
             stoppedAt(AnalysisStage::otherSolution);
             return result_;
         }
     }
-    preferDiffering();
-    const int other = result_.pictureFits ? solveDiffering(open_) : kSatisfiable;
-    if (other == kUnsatisfiable) {
-        result_.verdict = Verdict::unique;
-        result_.mapComplete = true;
-        finish();
-        return result_;
-    }
-    if (other != kSatisfiable) {
-        stoppedAt(AnalysisStage::otherSolution);
-        return result_;
-    }
-    result_.verdict = Verdict::multiple;
-    result_.otherSolution = session_->encoding().model();
-    takeModel();
-    if (options_.ambiguityMap)
+    if (foundOther_) {
+        declareMultiple();
+        if (options_.ambiguityMap && prepareSearch())
+            ambiguityMap();
+    } else if (prepareSearch() && findOther() && options_.ambiguityMap) {
         ambiguityMap();
+    }
     finish();
     return result_;
 }
 
-bool Check::lineLogic(std::vector<SolCell>& known) {
+bool Check::windowTurn(long long windows) {
+    return windows_ && !windows_->finished() &&
+           windows_->next(isOpen_, watch_, false, kWindowConflicts, windows,
+                          [&](const OtherSolution& other) { takeOther(other); });
+}
+
+void Check::declareMultiple() {
+    result_.verdict = Verdict::multiple;
+    compactOpen();
+    mapTotal_ = openCount_ + result_.ambiguousCount;
+    reportVerdict();
+}
+
+bool Check::establishKnown() {
+    const std::size_t n = puzzle_.cellCount();
+    if (result_.pictureFits && options_.known && options_.known->size() == n) {
+        known_ = *options_.known;
+    } else if (result_.pictureFits && options_.lineLogicFirst && n > 0) {
+        if (!lineLogic())
+            return false;
+    } else {
+        known_.assign(n, kUnknown);
+    }
+    result_.logicUnknownCells = std::count_if(known_.begin(), known_.end(), isUnknown);
+    if (result_.logicUnknownCells > 0)
+        return true;
+    // Every cell is fixed by the clues (or there is none): one picture.
+    result_.verdict = Verdict::unique;
+    result_.solvedByLogic = n > 0 || options_.lineLogicFirst;
+    result_.mapComplete = true;
+    reportVerdict();
+    finish();
+    return false;
+}
+
+bool Check::lineLogic() {
     watch_.setStage(AnalysisStage::lineLogic);
     SolveGrid grid(puzzle_.columns, puzzle_.rows, puzzle_.picture);
     LogicRefresher refresher(grid, watch_, true);
     // A consistency error (a colour crossword with a mixed line) ends the
     // run; what was fixed before it stays true.
     grid.solve(&refresher, false, false);
-    if (grid.stop) {
+    if (grid.stop || watch_.stopSeen()) {
         stoppedAt(AnalysisStage::lineLogic);
         return false;
     }
-    known = grid.cells;
-    result_.logicUnknownCells = std::count_if(known.begin(), known.end(), isUnknown);
+    known_ = std::move(grid.cells);
     return true;
 }
 
-int Check::solveDiffering(const std::vector<std::size_t>& cells) {
-    // A cell that cannot hold its picture value differs in every solution.
-    bool alwaysDiffers = false;
-    for (std::size_t i : cells)
-        alwaysDiffers =
-            alwaysDiffers || session_->encoding().literal(i, puzzle_.picture[i]) == kFalseLit;
-    if (!alwaysDiffers) {
-        if (cells.empty())
-            return kUnsatisfiable;
-        for (std::size_t i : cells) {
-            const int same = session_->encoding().literal(i, puzzle_.picture[i]);
-            if (same != kTrueLit)
-                session_->solver().constrain(-same);
+bool Check::prepareSearch() {
+    watch_.setStage(AnalysisStage::encoding);
+    const std::size_t n = puzzle_.cellCount();
+    // What the check holds beside the clauses: the crossword (here and at
+    // the caller), the known cells and the solver's table of cells.
+    long long lineBytes = 0;
+    for (const auto* lines : {&puzzle_.columns, &puzzle_.rows})
+        for (const ClueLine& line : *lines)
+            lineBytes +=
+                static_cast<long long>(sizeof(ClueLine) + line.blocks.size() * sizeof(ClueBlock) +
+                                       line.asterisk.size() * sizeof(int));
+    const long long beside =
+        2 * (lineBytes + static_cast<long long>(n)) + static_cast<long long>(n) * (1 + 4 + 1);
+    const long long literalLimit =
+        std::max<long long>(0, options_.memoryBudget - beside) / kBytesPerLiteral;
+    PuzzleEncoding::Settings settings;
+    // Known cells hold the picture's values when the picture fits.
+    settings.skipKnownLines = result_.pictureFits;
+    settings.literalLimit = literalLimit;
+
+    bool fits = literalBound(puzzle_) <= literalLimit;
+    if (!fits) {
+        // Counted first without a solver, so that a search too large for
+        // the budget never takes the memory.
+        const PuzzleEncoding count(puzzle_, known_, nullptr, watch_, settings);
+        switch (count.outcome()) {
+        case PuzzleEncoding::Outcome::stopped:
+            stoppedWhileEncoding();
+            return false;
+        case PuzzleEncoding::Outcome::tooLarge: {
+            // Counted up to the limit: the rest estimated in proportion.
+            const long long counted = count.literals();
+            const long long bound = literalBound(puzzle_);
+            neededBytes_ = beside + std::max(counted, bound / 4) * kBytesPerLiteral;
+            break;
         }
-        session_->solver().constrain(0);
+        case PuzzleEncoding::Outcome::contradiction:
+        case PuzzleEncoding::Outcome::ready:
+            fits = true;
+            break;
+        }
     }
+    if (fits) {
+        session_ = std::make_shared<SatSession>();
+        session_->encode(puzzle_, known_, watch_, settings);
+        const PuzzleEncoding& encoding = session_->encoding();
+        result_.clauses = encoding.clauses();
+        result_.literals = encoding.literals();
+        result_.variables = encoding.variables();
+        switch (encoding.outcome()) {
+        case PuzzleEncoding::Outcome::ready:
+            break;
+        case PuzzleEncoding::Outcome::contradiction:
+            if (foundOther_)
+                break; // cannot be: the picture fits
+            result_.verdict = Verdict::none;
+            result_.message = tr(kNoPicture);
+            reportVerdict();
+            finish();
+            return false;
+        case PuzzleEncoding::Outcome::tooLarge:
+            neededBytes_ = beside + encoding.literals() * kBytesPerLiteral;
+            session_.reset();
+            break;
+        case PuzzleEncoding::Outcome::stopped:
+            stoppedWhileEncoding();
+            return false;
+        }
+    }
+    if (!session_) {
+        neededBytes_ = std::max(neededBytes_, options_.memoryBudget + 1);
+        return true;
+    }
+    // Cells the encoding settled (one value left by the colours of their
+    // lines) hold the picture's value in every solution.
+    for (std::size_t i : open_) {
+        if (!isOpen_[i])
+            continue;
+        const int s = same(i);
+        if (s == kFalseLit)
+            markAmbiguous(i); // never the picture's value: differs in every solution
+        else if (s == kTrueLit)
+            decideSame(i);
+    }
+    compactOpen();
+    return true;
+}
+
+void Check::stoppedWhileEncoding() {
+    if (foundOther_) {
+        result_.mapComplete = false;
+        stoppedInMap();
+    } else {
+        stoppedAt(AnalysisStage::encoding);
+    }
+}
+
+bool Check::findOther() {
+    watch_.setStage(AnalysisStage::otherSolution);
+    if (!result_.pictureFits) {
+        // Any picture at all? It is another one.
+        if (!session_) {
+            tooLargeToSearch();
+            return false;
+        }
+        ++result_.solverCalls;
+        const int any = solveWatched(session_, watch_);
+        if (any == kUnsatisfiable) {
+            result_.verdict = Verdict::none;
+            result_.message = tr(kNoPicture);
+            reportVerdict();
+            finish();
+            return false;
+        }
+        if (any != kSatisfiable) {
+            stoppedAt(AnalysisStage::otherSolution);
+            return false;
+        }
+        takeModel();
+        declareMultiple();
+        return true;
+    }
+    // Three searches by turns, each with four times the work of its last
+    // turn, so that the one that suits the picture decides soon: windows
+    // near the picture (local swaps, as in noise pictures), cell by cell
+    // (each cell that cannot differ is fixed in the solver, which settles
+    // others: stripes), and the whole field at once (most published
+    // puzzles). Their work is counted in windows and conflicts, not time,
+    // so the outcome does not depend on the machine.
+    long long windowCount = kFirstWindows;
+    long long cellCount = kFirstCells;
+    long long cellConflicts = kFirstCellConflicts;
+    long long conflicts = kFirstConflicts;
+    std::size_t cursor = open_.size();
+    for (bool first = true; !foundOther_ && openCount_ > 0 && !watch_.stopSeen(); first = false) {
+        if (!first && windowTurn(windowCount))
+            break;
+        if (watch_.stopSeen())
+            break;
+        if (!session_) {
+            if (windows_ && !windows_->finished()) {
+                windowCount *= kRoundGrowth;
+                continue;
+            }
+            // Nothing near the picture, and no room for the whole.
+            tooLargeToSearch();
+            return false;
+        }
+        if (!cellByCell(cellConflicts, true, cellCount, cursor) || foundOther_ || openCount_ == 0)
+            break;
+        const int answer = solveDiffering(conflicts);
+        if (answer == kUnsatisfiable) {
+            openCount_ = 0;
+            break;
+        }
+        if (answer == kSatisfiable) {
+            takeModel();
+            break;
+        }
+        windowCount *= kRoundGrowth;
+        cellCount *= kRoundGrowth;
+        cellConflicts *= 2;
+        conflicts *= kRoundGrowth;
+    }
+    if (foundOther_) {
+        declareMultiple();
+        return true;
+    }
+    if (openCount_ > 0) {
+        stoppedAt(AnalysisStage::otherSolution);
+        return false;
+    }
+    result_.verdict = Verdict::unique;
+    result_.mapComplete = true;
+    reportVerdict();
+    finish();
+    return false;
+}
+
+void Check::tooLargeToSearch() {
+    result_.message = formatted(tr(kTooLarge), megabytes(neededBytes_).c_str(),
+                                megabytes(options_.memoryBudget).c_str());
+    result_.stage = AnalysisStage::encoding;
+    result_.undecidedCells = openCount_;
+    reportVerdict();
+    finish();
+}
+
+void Check::ambiguityMap() {
+    // Every solution found takes all its differing cells off the list at
+    // once. Near the picture first (windows), then over the whole field:
+    // "some open cell differs" while that finds solutions, and cell by cell
+    // when it takes long, with more conflicts each round. A cell that cannot
+    // differ keeps its value in the solver, which helps the next calls.
+    watch_.setStage(AnalysisStage::ambiguityMap, mapTotal_);
+    watch_.setDone(mapTotal_ - openCount_);
+    watch_.alsoStopOn(stages_.stopMap);
+    lastMapReport_ = watch_.seconds();
+    if (result_.pictureFits && options_.windowSide > 0 && openCount_ > 0) {
+        WindowSearch windows(puzzle_, known_, options_.windowSide);
+        while (!windows.finished() && openCount_ > 0 && !mapStopped()) {
+            windows.next(isOpen_, watch_, true, kWindowConflicts, windows.windows(),
+                         [&](const OtherSolution& other) { takeOther(other); });
+            reportMap(false);
+        }
+        compactOpen();
+    }
+    long long conflicts = kFirstConflicts;
+    while (openCount_ > 0 && session_ && !mapStopped()) {
+        preferDiffering();
+        const int answer = solveDiffering(conflicts);
+        if (answer == kSatisfiable) {
+            takeModel();
+            compactOpen();
+            reportMap(false);
+            continue;
+        }
+        if (answer == kUnsatisfiable) {
+            for (std::size_t i : open_)
+                if (isOpen_[i])
+                    decideSame(i);
+            open_.clear();
+            break;
+        }
+        if (mapStopped())
+            break;
+        const long long each =
+            std::max(kFirstCellConflicts, conflicts / std::max<long long>(openCount_, 1));
+        std::size_t cursor = open_.size();
+        if (!cellByCell(each, false, static_cast<long long>(open_.size()), cursor))
+            break;
+        compactOpen();
+        reportMap(false);
+        conflicts *= kRoundGrowth;
+    }
+    result_.mapComplete = openCount_ == 0;
+    result_.undecidedCells = openCount_;
+    if (!result_.mapComplete && watch_.stopSeen())
+        stoppedInMap();
+    else if (!result_.mapComplete && !session_)
+        result_.message = formatted(tr(kTooLarge), megabytes(neededBytes_).c_str(),
+                                    megabytes(options_.memoryBudget).c_str());
+    reportMap(true);
+}
+
+int Check::solveDiffering(long long conflicts) {
+    bool asked = false;
+    for (std::size_t i : open_)
+        if (isOpen_[i]) {
+            session_->solver().constrain(-same(i));
+            asked = true;
+        }
+    if (!asked)
+        return kUnsatisfiable;
+    session_->solver().constrain(0);
     ++result_.solverCalls;
-    return solveWatched(session_, watch_);
+    return solveWatched(session_, watch_, conflicts);
+}
+
+bool Check::cellByCell(long long conflicts, bool untilFound, long long cells, std::size_t& cursor) {
+    for (long long asked = 0; asked < cells && openCount_ > 0 && !open_.empty();) {
+        if (cursor == 0 || cursor > open_.size())
+            cursor = open_.size();
+        const std::size_t i = open_[--cursor];
+        if (!isOpen_[i])
+            continue;
+        const int s = same(i);
+        if (session_->solver().fixed(s) > 0) {
+            decideSame(i);
+            continue;
+        }
+        session_->solver().assume(-s);
+        ++result_.solverCalls;
+        ++asked;
+        const int answer = solveWatched(session_, watch_, conflicts);
+        if (answer == kUnsatisfiable) {
+            session_->solver().add(s);
+            session_->solver().add(0);
+            decideSame(i);
+        } else if (answer == kSatisfiable) {
+            takeModel();
+            if (untilFound)
+                return true;
+        } else if (watch_.stopSeen() || mapStopped()) {
+            return false;
+        }
+        if (!untilFound)
+            reportMap(false);
+    }
+    return true;
 }
 
 void Check::preferDiffering() {
     // Decisions first try the values that differ from the picture: another
     // solution is found sooner (measured on noise pictures), and differs
     // in more cells at once.
-    for (std::size_t i : open_) {
-        const int same = session_->encoding().literal(i, puzzle_.picture[i]);
-        if (same != kTrueLit && same != kFalseLit)
-            session_->solver().phase(-same);
-    }
+    for (std::size_t i : open_)
+        if (isOpen_[i])
+            session_->solver().phase(-same(i));
 }
 
 void Check::takeModel() {
-    std::size_t kept = 0;
-    for (std::size_t i : open_) {
-        if (session_->encoding().modelValue(i) != puzzle_.picture[i]) {
-            result_.ambiguous[i] = 1;
-            ++result_.ambiguousCount;
-        } else {
-            open_[kept++] = i;
-        }
+    const PuzzleEncoding& encoding = session_->encoding();
+    if (!foundOther_) {
+        foundOther_ = true;
+        result_.otherSolution.resize(puzzle_.cellCount());
+        for (std::size_t i = 0; i < result_.otherSolution.size(); ++i)
+            result_.otherSolution[i] = encoding.modelValue(i);
     }
-    open_.resize(kept);
+    for (std::size_t i : open_)
+        if (isOpen_[i] && encoding.modelValue(i) != puzzle_.picture[i])
+            markAmbiguous(i);
 }
 
-void Check::ambiguityMap() {
-    // Every further solution that differs from the picture somewhere among
-    // the open cells takes all its differing cells off the list at once; the
-    // solver prefers the values that differ. When no solution differs in
-    // any open cell, all of them agree in every solution.
-    const long long total = static_cast<long long>(open_.size()) + result_.ambiguousCount;
-    watch_.setStage(AnalysisStage::ambiguityMap, total);
-    watch_.setDone(result_.ambiguousCount);
-    for (;;) {
-        if (open_.empty()) {
-            result_.mapComplete = true;
-            return;
-        }
-        if (watch_.poll()) {
-            stoppedInMap();
-            return;
-        }
-        preferDiffering();
-        const int answer = solveDiffering(open_);
-        if (answer == kUnsatisfiable) {
-            open_.clear();
-            result_.mapComplete = true;
-            return;
-        }
-        if (answer != kSatisfiable) {
-            stoppedInMap();
-            return;
-        }
-        const std::size_t before = open_.size();
-        takeModel();
-        if (open_.size() == before) {
-            // The model broke the clause it was given: never loop on it.
-            result_.stage = AnalysisStage::ambiguityMap;
-            result_.undecidedCells = static_cast<long long>(open_.size());
-            return;
-        }
-        watch_.setDone(total - static_cast<long long>(open_.size()));
+void Check::takeOther(const OtherSolution& other) {
+    if (!foundOther_) {
+        foundOther_ = true;
+        result_.otherSolution = puzzle_.picture;
+        for (std::size_t k = 0; k < other.cells.size(); ++k)
+            result_.otherSolution[other.cells[k]] = other.values[k];
     }
+    for (std::size_t i : other.cells)
+        if (isOpen_[i])
+            markAmbiguous(i);
+}
+
+void Check::markAmbiguous(std::size_t i) {
+    if (result_.ambiguous[i])
+        return;
+    result_.ambiguous[i] = 1;
+    ++result_.ambiguousCount;
+    newlyAmbiguous_.push_back(i);
+    if (!isOpen_.empty() && isOpen_[i]) {
+        isOpen_[i] = 0;
+        --openCount_;
+    }
+}
+
+void Check::decideSame(std::size_t i) {
+    if (isOpen_[i]) {
+        isOpen_[i] = 0;
+        --openCount_;
+    }
+}
+
+void Check::compactOpen() {
+    open_.erase(
+        std::remove_if(open_.begin(), open_.end(), [&](std::size_t i) { return !isOpen_[i]; }),
+        open_.end());
+}
+
+bool Check::mapStopped() {
+    return watch_.poll();
+}
+
+void Check::reportVerdict() {
+    result_.verdictSeconds = watch_.seconds();
+    newlyAmbiguous_.clear();
+    if (stages_.verdict) {
+        UniquenessResult now = result_;
+        now.seconds = result_.verdictSeconds;
+        if (now.verdict == Verdict::multiple)
+            now.stage = AnalysisStage::ambiguityMap;
+        now.cpuSeconds = threadCpuSeconds() - cpuStart_ + watch_.helperCpu();
+        stages_.verdict(now);
+    }
+}
+
+void Check::reportMap(bool last) {
+    watch_.setDone(mapTotal_ - openCount_);
+    if (!stages_.map)
+        return;
+    const double now = watch_.seconds();
+    if (!last && (newlyAmbiguous_.empty() || now - lastMapReport_ < control_.progressInterval))
+        return;
+    lastMapReport_ = now;
+    MapGrowth growth;
+    growth.cells = std::move(newlyAmbiguous_);
+    newlyAmbiguous_.clear();
+    std::sort(growth.cells.begin(), growth.cells.end());
+    growth.decided = mapTotal_ - openCount_;
+    growth.total = mapTotal_;
+    stages_.map(growth);
 }
 
 void Check::stoppedInMap() {
     result_.stopped = true;
     result_.timedOut = watch_.timedOut();
     result_.stage = AnalysisStage::ambiguityMap;
-    result_.undecidedCells = static_cast<long long>(open_.size());
+    result_.undecidedCells = openCount_;
 }
 
 void Check::stoppedAt(AnalysisStage stage) {
@@ -265,20 +610,25 @@ void Check::stoppedAt(AnalysisStage stage) {
     result_.timedOut = watch_.timedOut();
     result_.stage = stage;
     result_.undecidedCells = static_cast<long long>(puzzle_.cellCount());
-    result_.seconds = watch_.seconds();
+    result_.ambiguous.assign(puzzle_.cellCount(), 0);
+    result_.ambiguousCount = 0;
+    result_.otherSolution.clear();
+    reportVerdict();
+    finish();
 }
 
 void Check::finish() {
-    if (!result_.stopped && result_.message.empty())
+    if (!result_.stopped && (result_.message.empty() || result_.verdict == Verdict::multiple))
         result_.stage = AnalysisStage::done;
     result_.seconds = watch_.seconds();
+    result_.cpuSeconds = threadCpuSeconds() - cpuStart_ + watch_.helperCpu();
 }
 
 } // namespace
 
 UniquenessResult checkUniqueness(const Puzzle& puzzle, const UniquenessOptions& options,
-                                 const AnalysisControl& control) {
-    Check check(puzzle, options, control);
+                                 const AnalysisControl& control, const UniquenessStages& stages) {
+    Check check(puzzle, options, control, stages);
     return check.run();
 }
 
@@ -287,6 +637,10 @@ std::string uniquenessText(const UniquenessResult& result) {
     case Verdict::unique:
         return tr("Решение единственное");
     case Verdict::multiple:
+        if (!result.mapComplete && !result.stopped && !result.message.empty())
+            return formatted(tr("Решений несколько; неоднозначных клеток не меньше %s (для "
+                                "полной карты кроссворд слишком велик)"),
+                             std::to_string(result.ambiguousCount).c_str());
         if (!result.mapComplete)
             return formatted(
                 tr("Решений несколько; неоднозначных клеток не меньше %s (проверка прервана)"),

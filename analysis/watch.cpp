@@ -1,33 +1,37 @@
 #include "watch.h"
 
+#include <ctime>
+
 namespace vek2 {
 
-namespace {
-
-std::chrono::steady_clock::duration secondsAsDuration(double seconds) {
-    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(seconds));
-}
-
-} // namespace
-
 Watch::Watch(const AnalysisControl& control)
-    : control_(control), start_(Clock::now()), nextProgress_(start_) {
-    // Limits beyond a year are no limit; they would overflow the clock.
+    : control_(control), clock_(control.clock ? *control.clock : steady_), start_(clock_.now()),
+      nextProgress_(start_) {
+    // Limits beyond a year are no limit.
     if (control.timeLimit > 0 && control.timeLimit < 3.0e7) {
         hasDeadline_ = true;
-        deadline_ = start_ + secondsAsDuration(control.timeLimit);
+        deadline_ = start_ + control.timeLimit;
     }
 }
 
-bool Watch::expired() const {
+bool Watch::stopSeen() const {
     if (stopped_.load(std::memory_order_relaxed))
         return true;
-    if (control_.stop && control_.stop->load(std::memory_order_relaxed)) {
+    if ((control_.stop && control_.stop->load(std::memory_order_relaxed)) ||
+        (alsoStop_ && alsoStop_->load(std::memory_order_relaxed))) {
         stopped_.store(true);
         return true;
     }
-    if (hasDeadline_ && Clock::now() >= deadline_) {
+    return false;
+}
+
+bool Watch::expired() const {
+    // The clock is read at every look, stopped or not: a test's counting
+    // clock then counts the looks.
+    const double now = clock_.now();
+    if (stopSeen())
+        return true;
+    if (hasDeadline_ && now >= deadline_) {
         timedOut_.store(true);
         stopped_.store(true);
         return true;
@@ -36,17 +40,20 @@ bool Watch::expired() const {
 }
 
 bool Watch::poll() {
-    if (expired())
+    const double now = clock_.now();
+    if (stopSeen())
         return true;
-    if (control_.progress) {
-        const Clock::time_point now = Clock::now();
-        if (now >= nextProgress_) {
-            nextProgress_ = now + secondsAsDuration(control_.progressInterval);
-            if (control_.progress(progress()))
-                stopped_.store(true);
-        }
+    if (hasDeadline_ && now >= deadline_) {
+        timedOut_.store(true);
+        stopped_.store(true);
+        return true;
     }
-    return expired();
+    if (control_.progress && now >= nextProgress_) {
+        nextProgress_ = now + control_.progressInterval;
+        if (control_.progress(progress()))
+            stopped_.store(true);
+    }
+    return stopSeen();
 }
 
 void Watch::setStage(AnalysisStage stage, long long total) {
@@ -66,7 +73,21 @@ AnalysisProgress Watch::progress() const {
 }
 
 double Watch::seconds() const {
-    return std::chrono::duration<double>(Clock::now() - start_).count();
+    return clock_.now() - start_;
+}
+
+void Watch::addHelperCpu(double seconds) {
+    helperNanoseconds_.fetch_add(static_cast<long long>(seconds * 1e9));
+}
+
+double Watch::helperCpu() const {
+    return static_cast<double>(helperNanoseconds_.load()) * 1e-9;
+}
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 } // namespace vek2

@@ -4,9 +4,9 @@
 // worker threads and the SAT solver's terminate callback only ask whether
 // the analysis has to stop.
 #include "analysis_control.h"
+#include "clock.h"
 
 #include <atomic>
-#include <chrono>
 
 namespace vek2 {
 
@@ -20,10 +20,16 @@ public:
     // progress callback when it is due (and then, when it answers true,
     // stops).
     bool poll();
-    // Any thread: true once the stop flag, the time limit or an earlier poll
-    // said stop.
+    // True once the stop flag, the time limit or an earlier poll said stop.
+    // Both read the clock every time (the clock must allow the threads that
+    // call them).
     bool expired() const;
+    // Any thread: true once an earlier poll or expired() said stop, or the
+    // stop flag is set (the clock is not read).
+    bool stopSeen() const;
     bool timedOut() const { return timedOut_.load(); }
+    // From now on, this flag stops the analysis too (a stop of one stage).
+    void alsoStopOn(const std::atomic<bool>* flag) { alsoStop_ = flag; }
 
     void setStage(AnalysisStage stage, long long total = 0);
     AnalysisStage stage() const { return stage_.load(); }
@@ -33,19 +39,29 @@ public:
     AnalysisProgress progress() const;
     double seconds() const;
 
+    // Processor time of threads the analysis started (any thread may add).
+    void addHelperCpu(double seconds);
+    double helperCpu() const;
+
 private:
-    using Clock = std::chrono::steady_clock;
+    SteadyClock steady_;
     const AnalysisControl& control_;
-    Clock::time_point start_;
-    Clock::time_point deadline_;
+    const Clock& clock_;
+    const std::atomic<bool>* alsoStop_ = nullptr;
+    double start_;
+    double deadline_ = 0;
     bool hasDeadline_ = false;
-    Clock::time_point nextProgress_;
+    double nextProgress_;
     mutable std::atomic<bool> stopped_{false};
     mutable std::atomic<bool> timedOut_{false};
     std::atomic<AnalysisStage> stage_{AnalysisStage::lineLogic};
     std::atomic<long long> done_{0};
     std::atomic<long long> total_{0};
     std::atomic<int> found_{0};
+    std::atomic<long long> helperNanoseconds_{0};
 };
+
+// Processor time of the calling thread, in seconds.
+double threadCpuSeconds();
 
 } // namespace vek2

@@ -17,6 +17,7 @@ std::size_t runTasks(std::size_t count, int threads, Watch& watch, std::atomic<b
     std::condition_variable finished;
     int running = std::max(1, std::min(threads, static_cast<int>(count)));
     const auto work = [&] {
+        const double cpu = threadCpuSeconds();
         for (;;) {
             if (quit.load())
                 break;
@@ -25,6 +26,7 @@ std::size_t runTasks(std::size_t count, int threads, Watch& watch, std::atomic<b
                 break;
             task(i);
         }
+        watch.addHelperCpu(threadCpuSeconds() - cpu);
         const std::lock_guard<std::mutex> lock(mutex);
         --running;
         finished.notify_one();

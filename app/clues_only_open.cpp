@@ -43,7 +43,7 @@ Vek2Doc* openCluesOnlyPuzzle(wxDocManager& manager, const wxString& path,
         return nullptr;
     }
     ExchangePuzzle solved = puzzle;
-    solved.cells = solution.picture;
+    solved.picture = solution.picture;
     Vek2Doc* document = createConvertedDocument(manager, path, crosswordOf(solved));
     if (!document)
         return nullptr;

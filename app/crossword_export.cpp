@@ -39,6 +39,9 @@ void writePage(const Crossword& crossword, const std::string& path, PageFormat f
     ExportOptions options;
     options.cellSize = page.cellSize;
     options.title = page.title;
+    options.credit = page.credit;
+    if (format == PageFormat::Pdf)
+        options.paper = page.paper;
     std::vector<PagePart> parts = partsOf(page.parts);
     if (format != PageFormat::Pdf && parts.size() > 1)
         parts.resize(1);
@@ -95,8 +98,8 @@ std::vector<std::string> exportCrossword(const Crossword& crossword, const std::
     } catch (const std::bad_alloc&) {
         throw failed(tr("недостаточно памяти."));
     } catch (const std::invalid_argument&) {
-        // The options dialog keeps the cell size in range; nothing else of
-        // an open crossword is refused.
+        // The options dialog keeps the cell size and paper in range; nothing
+        // else of an open crossword is refused.
         throw failed(tr("недопустимый размер клетки."));
     }
 }

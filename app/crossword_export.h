@@ -3,6 +3,7 @@
 // an interchange file (webpbn XML, .non), the format chosen by the path's
 // extension. The crossword itself is not changed.
 #include "crossword_printout.h"
+#include "paper.h"
 
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,8 @@ struct PageRequest {
     PrintChoice parts = PrintChoice::Puzzle; // SVG and PNG: one part
     double cellSize = 0;                     // mm for SVG and PDF, pixels for PNG; 0: default
     std::string title;                       // UTF-8 line above the grid; empty: none
+    std::string credit;                      // UTF-8 author and copyright line; empty: none
+    Paper paper = Paper::None;               // PDF only
 };
 
 // True for the extensions exportCrossword writes (without regard to case).

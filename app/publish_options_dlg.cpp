@@ -4,6 +4,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -47,7 +48,25 @@ wxString exportCaption(PageFormat format) {
     return _(L"Экспорт в PDF");
 }
 
+// The papers of the PDF choice, in its order.
+const Paper kPapers[] = {Paper::A4, Paper::Letter, Paper::A3, Paper::None};
+
 } // namespace
+
+wxChoice* paperChoice(wxWindow* parent, Paper initial) {
+    const wxString names[] = {"A4", "Letter", "A3",
+                              _(L"Без бумаги: страница по размеру кроссворда")};
+    auto* choice = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 4, names);
+    for (int i = 0; i < 4; ++i)
+        if (kPapers[i] == initial)
+            choice->SetSelection(i);
+    return choice;
+}
+
+Paper paperChosen(const wxChoice& choice) {
+    const int i = choice.GetSelection();
+    return i >= 0 && i < 4 ? kPapers[i] : Paper::A4;
+}
 
 PublishOptionsDlg::PublishOptionsDlg(wxWindow* parent, const wxString& caption,
                                      const PublishChoice& initial)
@@ -93,6 +112,16 @@ PublishOptionsDlg::PublishOptionsDlg(wxWindow* parent, const wxString& caption,
         row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
         row->Add(cellSize_, 1);
         column->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+        if (*format == PageFormat::Pdf) {
+            // On paper the cell size is the largest: a large puzzle gets
+            // smaller cells, down to 3 mm, and is split below that.
+            paper_ = paperChoice(this, initial.paper);
+            auto* paperRow = new wxBoxSizer(wxHORIZONTAL);
+            paperRow->Add(new wxStaticText(this, wxID_ANY, _(L"Бумага:")), 0,
+                          wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+            paperRow->Add(paper_, 1);
+            column->Add(paperRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+        }
     }
     column->Add(confirmButtons(*this), 0, wxEXPAND | wxALL, 8);
     SetSizerAndFit(column);
@@ -122,6 +151,8 @@ PublishChoice PublishOptionsDlg::choice() const {
         else
             chosen.cellMm = value;
     }
+    if (paper_)
+        chosen.paper = paperChosen(*paper_);
     return chosen;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 class wxCheckBox;
+class wxChoice;
 class wxRadioBox;
 class wxSpinCtrlDouble;
 
@@ -17,9 +18,10 @@ namespace vek2 {
 
 struct PublishChoice {
     PrintChoice parts = PrintChoice::Puzzle;
-    bool title = true;      // the file name above the grid
-    double cellMm = 5;      // SVG and PDF
-    double cellPixels = 24; // PNG
+    bool title = true;           // the file name above the grid
+    double cellMm = 5;           // SVG and PDF
+    double cellPixels = 24;      // PNG
+    Paper paper = localePaper(); // PDF: the sheet, or none for a page of the puzzle's size
 };
 
 // What the author chose last in this session, offered again.
@@ -28,6 +30,11 @@ struct PublishMemory {
     PublishChoice page;
     int exportFilter = 1; // the export dialog's filter: PDF
 };
+
+// The paper choice of the PDF export and the book: A4, Letter, A3 and, for
+// the export, none.
+wxChoice* paperChoice(wxWindow* parent, Paper initial);
+Paper paperChosen(const wxChoice& choice);
 
 class PublishOptionsDlg : public wxDialog {
 public:
@@ -43,6 +50,8 @@ public:
     wxCheckBox* titleBox() const { return title_; }
     // Null for printing.
     wxSpinCtrlDouble* cellSizeField() const { return cellSize_; }
+    // Only for PDF.
+    wxChoice* paperField() const { return paper_; }
 
 private:
     PublishOptionsDlg(wxWindow* parent, const wxString& caption, std::optional<PageFormat> format,
@@ -54,6 +63,7 @@ private:
     wxRadioBox* parts_ = nullptr;
     wxCheckBox* title_ = nullptr;
     wxSpinCtrlDouble* cellSize_ = nullptr;
+    wxChoice* paper_ = nullptr;
 };
 
 } // namespace vek2

@@ -1,5 +1,6 @@
 #include "publishing_commands.h"
 
+#include "book_export_dlg.h"
 #include "command_ids.h"
 #include "crossword.h"
 #include "crossword_export.h"
@@ -37,8 +38,11 @@ const char* exportExtension(int filter) {
                : "pdf";
 }
 
-// The crossword's name: its file name without folder and extension.
+// The crossword's name: its title, or else its file name without folder
+// and extension.
 std::string crosswordName(const Vek2Doc& doc) {
+    if (!doc.crossword().info().title.empty())
+        return doc.crossword().info().title;
     const wxString name = wxFileName(doc.GetFilename()).GetName();
     return std::string((name.empty() ? doc.GetUserReadableName() : name).utf8_str());
 }
@@ -62,6 +66,12 @@ PublishingCommands::PublishingCommands(Vek2Frm& frame) : frame_(frame) {
     frame_.Bind(wxEVT_MENU, &PublishingCommands::onPrintPreview, this,
                 idOf(CommandId::PrintPreview));
     frame_.Bind(wxEVT_MENU, &PublishingCommands::onPrint, this, idOf(CommandId::Print));
+    frame_.Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            exportBook(&frame_, frame_.docManager().GetLastDirectory(), book_);
+        },
+        idOf(CommandId::BookExport));
     // The paper can be chosen at any time; the rest needs a field.
     for (CommandId id : {CommandId::Export, CommandId::PrintPreview, CommandId::Print})
         frame_.Bind(
@@ -72,6 +82,7 @@ PublishingCommands::PublishingCommands(Vek2Frm& frame) : frame_(frame) {
 
 void PublishingCommands::appendItems(wxMenu& menu) {
     menu.Append(idOf(CommandId::Export), _(L"Экспорт…"));
+    menu.Append(idOf(CommandId::BookExport), _(L"Книга кроссвордов…"));
     menu.AppendSeparator();
     menu.Append(idOf(CommandId::PageSetup), _(L"Параметры страницы"));
     menu.Append(idOf(CommandId::PrintPreview), _(L"Предварительный просмотр"));
@@ -120,6 +131,9 @@ void PublishingCommands::onExport(wxCommandEvent&) {
             *format == PageFormat::Png ? publishing_.page.cellPixels : publishing_.page.cellMm;
         if (publishing_.page.title)
             page.title = crosswordName(*doc);
+        page.credit = creditLine(doc->crossword().info());
+        if (*format == PageFormat::Pdf)
+            page.paper = publishing_.page.paper;
     }
     std::vector<std::string> notes;
     try {

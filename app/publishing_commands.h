@@ -1,6 +1,7 @@
 #pragma once
 // The main frame's commands that take the crossword off the screen: export
 // to page and interchange files, page setup, print preview and printing.
+#include "book_export_dlg.h"
 #include "publish_options_dlg.h"
 
 class wxCommandEvent;
@@ -27,6 +28,7 @@ private:
 
     Vek2Frm& frame_;
     PublishMemory publishing_;
+    BookChoice book_; // the book command's last choice
 };
 
 } // namespace vek2

@@ -44,6 +44,33 @@ std::string systemPath(const wxString& path) {
     return buffer.data() ? std::string(buffer.data()) : std::string();
 }
 
+// At most `bytes` of the text, cut before a UTF-8 sequence: what a file
+// says about its puzzle stays well inside the room every reader allows for
+// the root tag.
+wxString limited(const std::string& text, std::size_t bytes) {
+    std::size_t end = std::min(text.size(), bytes);
+    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+        --end;
+    return xmlSafe(wxString::FromUTF8(text.substr(0, end)));
+}
+
+constexpr std::size_t kInfoLineBytes = 1000;
+constexpr std::size_t kDescriptionBytes = 16000;
+
+// The puzzle's info goes into attributes of the root after the six it has
+// always had: a reader that knows nothing of them skips them.
+void addInfo(wxXmlNode* root, const PuzzleInfo& info) {
+    const std::pair<const char*, const std::string*> lines[] = {{"author", &info.author},
+                                                                {"copyright", &info.copyright},
+                                                                {"source", &info.source},
+                                                                {"id", &info.id}};
+    for (const auto& [name, text] : lines)
+        if (!text->empty())
+            root->AddAttribute(name, limited(*text, kInfoLineBytes));
+    if (!info.description.empty())
+        root->AddAttribute("description", limited(info.description, kDescriptionBytes));
+}
+
 bool hasLineAttributes(const ClueLine& line) {
     return line.mixed || !line.asterisk.empty();
 }
@@ -66,9 +93,7 @@ wxXmlNode* lineElement(const ClueLine& line, std::size_t number, bool isRow) {
 } // namespace
 
 bool hasVekExtension(const wxString& path) {
-    const wxString name = wxFileName(path).GetFullName();
-    const int dot = name.Find('.', true);
-    return dot != wxNOT_FOUND && name.Mid(static_cast<size_t>(dot) + 1) == "vek";
+    return isVekFileName(utf8(path));
 }
 
 std::string crosswordXml(const Crossword& cw, const wxString& baseName) {
@@ -89,11 +114,15 @@ std::string crosswordXml(const Crossword& cw, const wxString& baseName) {
     auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "vek");
     doc.SetRoot(root);
     root->AddAttribute("version", "2");
-    root->AddAttribute("name", xmlSafe(baseName));
+    // The name is the puzzle's title; a puzzle without one is called after
+    // its file.
+    root->AddAttribute("name", cw.info().title.empty() ? xmlSafe(baseName)
+                                                       : limited(cw.info().title, kInfoLineBytes));
     root->AddAttribute("sizex", wxString::Format("%d", cw.sizex()));
     root->AddAttribute("sizey", wxString::Format("%d", cw.sizey()));
     root->AddAttribute("usedcolcount", wxString::Format("%d", usedCount));
     root->AddAttribute("usedcolors", kUsedColours);
+    addInfo(root, cw.info());
     if (!pixels.empty())
         root->AddChild(new wxXmlNode(wxXML_TEXT_NODE, "", wxString::FromUTF8(pixels)));
 
@@ -144,11 +173,13 @@ void Save(const Crossword& cw, const wxString& path) {
     saveAtomically(target, utf8(path), text);
 }
 
-void Load(Crossword& cw, const wxString& path) {
+std::vector<std::string> Load(Crossword& cw, const wxString& path) {
     wxLogNull quiet; // the toolkit's own messages are replaced by ours
     const std::string shown = utf8(path);
     InputFile file(systemPath(path), shown);
-    cw = readCrossword(file, shown);
+    ReadCrossword read = readCrosswordFile(file, shown);
+    cw = std::move(read.crossword);
+    return std::move(read.repairs);
 }
 
 } // namespace vek2

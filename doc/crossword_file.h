@@ -6,6 +6,7 @@
 #include "file_error.h"
 
 #include <string>
+#include <vector>
 
 class wxString;
 
@@ -21,8 +22,9 @@ void Save(const Crossword& crossword, const wxString& path);
 
 // Reads path into crossword. Only a regular file is read, and only up to the
 // size its field could need. On any failure it throws CrosswordFileError and
-// leaves crossword untouched.
-void Load(Crossword& crossword, const wxString& path);
+// leaves crossword untouched. Returns what it repaired in a damaged file
+// (see ReadCrossword), for a warning.
+std::vector<std::string> Load(Crossword& crossword, const wxString& path);
 
 // True when the file name's extension (the text after its last ".") is
 // exactly "vek"; other files are refused with "Неизвестное расширение файла!".

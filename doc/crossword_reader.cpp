@@ -7,11 +7,11 @@
 #include "file_error.h"
 #include "file_limits.h"
 #include "file_numbers.h"
+#include "input_file.h"
 #include "markup_scanner.h"
 
 #include <expat.h>
-#include <wx/strconv.h>
-#include <wx/string.h>
+#include <iconv.h>
 
 #include <algorithm>
 #include <cstring>
@@ -53,17 +53,24 @@ std::string shortened(std::string_view value) {
 }
 
 // Encodings other than the ones expat knows, one byte per character, through
-// the toolkit's conversions.
+// the C library's conversions.
 int XMLCALL singleByteEncoding(void*, const XML_Char* name, XML_Encoding* info) {
-    wxCSConv conversion(wxString::FromUTF8(name));
-    if (!conversion.IsOk())
+    const iconv_t conversion = iconv_open("UTF-32LE", name);
+    if (conversion == reinterpret_cast<iconv_t>(-1))
         return XML_STATUS_ERROR;
     for (int byte = 0; byte < 256; ++byte) {
-        const char in = static_cast<char>(byte);
-        wchar_t out[2] = {};
-        const std::size_t n = conversion.ToWChar(out, 2, &in, 1);
-        info->map[byte] = n == wxCONV_FAILED || n == 0 ? -1 : static_cast<int>(out[0]);
+        char in = static_cast<char>(byte);
+        unsigned char out[8] = {};
+        char* inAt = &in;
+        char* outAt = reinterpret_cast<char*>(out);
+        std::size_t inLeft = 1, outLeft = sizeof out;
+        const std::size_t n = iconv(conversion, &inAt, &inLeft, &outAt, &outLeft);
+        const bool one = n != static_cast<std::size_t>(-1) && inLeft == 0 && outLeft == 4;
+        info->map[byte] =
+            one ? static_cast<int>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24) : -1;
+        iconv(conversion, nullptr, nullptr, nullptr, nullptr); // back to the initial state
     }
+    iconv_close(conversion);
     info->data = nullptr;
     info->convert = nullptr;
     info->release = nullptr;
@@ -132,6 +139,7 @@ public:
     Crossword take() {
         Crossword crossword;
         crossword.setPicture(width_, height_, std::move(cells_));
+        crossword.setInfo(std::move(info_));
         crossword.updateLines();
         for (bool isRow : {false, true}) {
             std::vector<LineMarks>& marks = isRow ? rowMarks_ : columnMarks_;
@@ -140,6 +148,34 @@ public:
                     crossword.setLineMarks(isRow, i, std::move(marks[i]));
         }
         return crossword;
+    }
+
+    // What the reading repaired, one sentence each.
+    std::vector<std::string> repairs() const {
+        std::vector<std::string> said;
+        const std::size_t cells = cells_.size();
+        if (nextPixel_ < cells)
+            said.push_back(formatted(tr("Рисунок в файле короче поля: клеток без значения %s из "
+                                        "%s, они оставлены белыми."),
+                                     std::to_string(cells - nextPixel_).c_str(),
+                                     std::to_string(cells).c_str()));
+        if (pixelsBeyond_ > 0)
+            said.push_back(formatted(tr("Рисунок в файле длиннее поля: лишние знаки (%s) "
+                                        "пропущены."),
+                                     std::to_string(pixelsBeyond_).c_str()));
+        if (linesSections_ > 1)
+            said.push_back(formatted(tr("Разделов <lines> в файле %s вместо одного: прочитано "
+                                        "%s, пропущено %s."),
+                                     std::to_string(linesSections_).c_str(),
+                                     std::to_string(linesSectionsRead_).c_str(),
+                                     std::to_string(linesSections_ - linesSectionsRead_).c_str()));
+        if (linesOutside_ > 0)
+            said.push_back(formatted(tr("Записи о линиях вне поля пропущены: %s (первая — %s "
+                                        "с номером %s)."),
+                                     std::to_string(linesOutside_).c_str(),
+                                     firstOutsideIsRow_ ? tr("строка") : tr("столбец"),
+                                     std::to_string(firstOutside_).c_str()));
+        return said;
     }
 
 private:
@@ -217,8 +253,12 @@ private:
             // first child means there is no pixel text, and a field without
             // cells writes its lines section there, so it is read as well.
             const int index = rootChildren_++;
-            if (index <= 1)
+            const bool lines = std::strcmp(name, "lines") == 0;
+            linesSections_ += lines ? 1 : 0;
+            if (index <= 1) {
                 linesDepth_ = 2;
+                linesSectionsRead_ += lines ? 1 : 0;
+            }
         } else if (linesDepth_ > 0 && depth_ == linesDepth_ + 1) {
             applyLine(attributes);
         }
@@ -235,11 +275,19 @@ private:
 
     void readRoot(const char** attributes) {
         const char* texts[2] = {nullptr, nullptr};
+        PuzzleInfo info;
+        const std::pair<const char*, std::string*> infoAttributes[] = {
+            {"name", &info.title},          {"author", &info.author},
+            {"copyright", &info.copyright}, {"description", &info.description},
+            {"source", &info.source},       {"id", &info.id}};
         for (const char** a = attributes; *a; a += 2) {
             if (std::strcmp(a[0], "sizex") == 0)
                 texts[0] = a[1];
             else if (std::strcmp(a[0], "sizey") == 0)
                 texts[1] = a[1];
+            for (const auto& [name, text] : infoAttributes)
+                if (std::strcmp(a[0], name) == 0)
+                    *text = a[1];
         }
         const char* names[2] = {"sizex", "sizey"};
         int sides[2] = {0, 0};
@@ -278,6 +326,7 @@ private:
         cells_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
         columnMarks_.assign(static_cast<std::size_t>(width_), LineMarks{});
         rowMarks_.assign(static_cast<std::size_t>(height_), LineMarks{});
+        info_ = std::move(info);
     }
 
     static const char* attribute(const char** attributes, const char* name, const char* absent) {
@@ -295,8 +344,13 @@ private:
         const bool isRow = std::strcmp(attribute(attributes, "isrow", "0"), "1") == 0;
         const bool mixed = std::strcmp(attribute(attributes, "mixed", "0"), "1") == 0;
         std::vector<LineMarks>& lines = isRow ? rowMarks_ : columnMarks_;
-        if (number >= static_cast<int>(lines.size()))
+        if (number >= static_cast<int>(lines.size())) {
+            if (linesOutside_++ == 0) {
+                firstOutside_ = number;
+                firstOutsideIsRow_ = isRow;
+            }
             return;
+        }
         LineMarks& line = lines[static_cast<std::size_t>(number)];
         line.mixed = mixed;
         const std::string_view hidden = attribute(attributes, "asterisk", "");
@@ -364,8 +418,11 @@ private:
         if (textRole_ != TextRole::Pixels)
             return;
         std::vector<std::uint8_t>& cells = cells_;
-        // Characters beyond the field are not read.
+        // Characters beyond the field are not read; the white space that
+        // ends the text before the lines section does not count as more.
         const std::size_t count = std::min(length, cells.size() - nextPixel_);
+        for (std::size_t i = count; i < length; ++i)
+            pixelsBeyond_ += isXmlSpace(s[i]) ? 0 : 1;
         for (std::size_t i = 0; i < count; ++i) {
             const unsigned value = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0');
             if (value > 8) {
@@ -408,16 +465,24 @@ private:
     char heldSpace_ = 0;
     TextRole textRole_ = TextRole::Ignored;
     std::size_t nextPixel_ = 0;
+    // What was repaired.
+    std::uint64_t pixelsBeyond_ = 0;
+    int linesSections_ = 0;
+    int linesSectionsRead_ = 0;
+    long long linesOutside_ = 0;
+    int firstOutside_ = 0;
+    bool firstOutsideIsRow_ = false;
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> cells_;
     std::vector<LineMarks> columnMarks_; // as the lines section gives them
     std::vector<LineMarks> rowMarks_;
+    PuzzleInfo info_;
 };
 
 } // namespace
 
-Crossword readCrossword(ByteSource& source, const std::string& shownPath) {
+ReadCrossword readCrosswordFile(ByteSource& source, const std::string& shownPath) {
     const std::uint64_t total = source.size();
     const auto limit = static_cast<std::uint64_t>(maxCrosswordFileBytes());
     if (total > limit)
@@ -439,12 +504,36 @@ Crossword readCrossword(ByteSource& source, const std::string& shownPath) {
     const auto first = static_cast<std::size_t>(std::min<std::uint64_t>(total, kFirstPiece));
     if (parsePiece(first, first == total) && first < total)
         parsePiece(static_cast<std::size_t>(total - first), true);
-    return reader.take();
+    ReadCrossword read;
+    read.repairs = reader.repairs();
+    read.crossword = reader.take();
+    return read;
+}
+
+Crossword readCrossword(ByteSource& source, const std::string& shownPath) {
+    return readCrosswordFile(source, shownPath).crossword;
 }
 
 Crossword readCrossword(std::string_view text, const std::string& shownPath) {
     TextSource source(text);
     return readCrossword(source, shownPath);
+}
+
+ReadCrossword readCrosswordFile(std::string_view text, const std::string& shownPath) {
+    TextSource source(text);
+    return readCrosswordFile(source, shownPath);
+}
+
+ReadCrossword loadCrosswordFile(const std::string& path) {
+    InputFile file(path, path);
+    return readCrosswordFile(file, path);
+}
+
+bool isVekFileName(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    return dot != std::string_view::npos && name.substr(dot + 1) == "vek";
 }
 
 } // namespace vek2

@@ -8,15 +8,36 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vek2 {
+
+// A crossword as read, and what the reader repaired on the way: a damaged
+// file is read as it always was (stored files rely on it), but each repair
+// is said in one sentence (UTF-8, in the interface language): a picture
+// text shorter or longer than the field, more than one lines section, a
+// line number outside the field. Empty for a sound file.
+struct ReadCrossword {
+    Crossword crossword;
+    std::vector<std::string> repairs;
+};
 
 // Reads a whole crossword file into a fresh crossword with its clue lines and
 // line attributes; shownPath names the file in messages (UTF-8). Throws
 // CrosswordFileError.
+ReadCrossword readCrosswordFile(ByteSource& source, const std::string& shownPath);
 Crossword readCrossword(ByteSource& source, const std::string& shownPath);
 
 // The same from a text in memory.
+ReadCrossword readCrosswordFile(std::string_view text, const std::string& shownPath);
 Crossword readCrossword(std::string_view text, const std::string& shownPath);
+
+// The same from a regular file, named as the system names it (also in
+// messages). Needs no toolkit.
+ReadCrossword loadCrosswordFile(const std::string& path);
+
+// True when the file name's extension (the text after its last ".") is
+// exactly "vek"; other files are refused with "Неизвестное расширение файла!".
+bool isVekFileName(std::string_view path);
 
 } // namespace vek2

@@ -6,24 +6,28 @@
 
 namespace vek2 {
 
-ExchangePuzzle exchangePuzzleOf(const Crossword& crossword, const std::string& title) {
+ExchangePuzzle exchangePuzzleOf(const Crossword& crossword, const std::string& name) {
     crossword.requireCurrentLines();
     ExchangePuzzle puzzle;
     puzzle.width = crossword.sizex();
     puzzle.height = crossword.sizey();
     puzzle.columns = crossword.columns();
     puzzle.rows = crossword.rows();
-    puzzle.cells = crossword.cells();
-    puzzle.title = title;
+    puzzle.picture = crossword.cells();
+    puzzle.info = crossword.info();
+    if (puzzle.info.title.empty())
+        puzzle.info.title = name;
     return puzzle;
 }
 
 Crossword crosswordOf(const ExchangePuzzle& puzzle) {
-    if (!puzzle.hasPicture() || puzzle.cells.size() != static_cast<std::size_t>(puzzle.width) *
-                                                           static_cast<std::size_t>(puzzle.height))
+    if (!puzzle.hasPicture() ||
+        puzzle.picture.size() !=
+            static_cast<std::size_t>(puzzle.width) * static_cast<std::size_t>(puzzle.height))
         throw std::invalid_argument("crosswordOf: the puzzle has no picture");
     Crossword crossword;
-    crossword.setPicture(puzzle.width, puzzle.height, puzzle.cells);
+    crossword.setPicture(puzzle.width, puzzle.height, puzzle.picture);
+    crossword.setInfo(puzzle.info);
     crossword.updateLines();
     return crossword;
 }

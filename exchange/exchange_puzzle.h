@@ -1,9 +1,11 @@
 #pragma once
-// A crossword as the interchange formats hold it: the clue lines and, when
-// the file has one, the picture that solves them.
-#include "clue_line.h"
+// A crossword as the interchange formats hold it: the clue lines, the
+// picture when the file has one, and what the file says about the puzzle.
+// It is the analysis's Puzzle with the file's words added, so a puzzle read
+// from a file goes to the complete solver as it is.
+#include "clue_puzzle.h"
+#include "puzzle_info.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,31 +13,26 @@ namespace vek2 {
 
 class Crossword;
 
-struct ExchangePuzzle {
-    int width = 0;
-    int height = 0;
-    // The clues as the file gives them, colours as palette indices 1..8.
-    // Without a picture a block's start is its leftmost possible place.
-    std::vector<ClueLine> columns;
-    std::vector<ClueLine> rows;
-    // The picture row by row (palette indices 0..8); empty when the file
-    // has clues only, which the caller must solve.
-    std::vector<std::uint8_t> cells;
-    std::string title; // UTF-8, may be empty
-    // What the reader should tell the user, in Russian (UTF-8): colours that
-    // became one palette colour, clues that do not match the picture, parts
-    // of the file that were skipped.
+// The clues as the file gives them, colours as palette indices 1..8.
+// Without a picture (an empty `picture`, which the caller must solve) a
+// block's start is its leftmost possible place.
+struct ExchangePuzzle : Puzzle {
+    PuzzleInfo info;
+    // What the reader should tell the user, in the interface language
+    // (UTF-8): colours that became palette colours, clues that do not match
+    // the picture, parts of the file that were skipped.
     std::vector<std::string> notes;
 
-    bool hasPicture() const { return !cells.empty(); }
+    bool hasPicture() const { return !picture.empty(); }
 };
 
-// The crossword's picture and current clue lines (with their mixed and
-// hidden attributes, which the interchange formats cannot hold).
-ExchangePuzzle exchangePuzzleOf(const Crossword& crossword, const std::string& title);
+// The crossword's picture, current clue lines (with their mixed and hidden
+// attributes, which the interchange formats cannot hold) and its info, the
+// title defaulting to `name`.
+ExchangePuzzle exchangePuzzleOf(const Crossword& crossword, const std::string& name);
 
-// A crossword holding the puzzle's picture, its lines derived from it.
-// Raises std::invalid_argument for a puzzle without a picture.
+// A crossword holding the puzzle's picture and info, its lines derived from
+// the picture. Raises std::invalid_argument for a puzzle without a picture.
 Crossword crosswordOf(const ExchangePuzzle& puzzle);
 
 // True when the two lines have the same lengths and colours in order.

@@ -12,8 +12,13 @@
 //   ...
 //   goal "0110001101..."   the picture row by row, width x height characters
 //
-// Other keywords (by, copyright, license, catalogue, ...) are skipped when
-// reading. The colour variant declares its colours before the clues,
+// "by" (the author), "copyright" and "catalogue" (the puzzle's number in
+// its collection) are read and written with the title; the format has no
+// place for a source or a description ("source" and "description" lines,
+// which some files carry, are read but never written). Other keywords (license, ...) are skipped
+// when reading. A pack holds several puzzles one after the other: a keyword of a puzzle given again
+// after both clue sections starts the next. The colour variant declares its colours before the
+// clues,
 //
 //   color X #000000 black
 //   color c #cc0000 red
@@ -29,12 +34,15 @@
 #include "exchange_puzzle.h"
 
 #include <string>
+#include <vector>
 
 namespace vek2 {
 
 // fileName only names the file in messages. Throws ExchangeError naming the
 // file and the line.
 ExchangePuzzle readNon(const std::string& text, const std::string& fileName);
+// Every puzzle of a pack, in file order (at least one).
+std::vector<ExchangePuzzle> readNonPack(const std::string& text, const std::string& fileName);
 
 // The clues and, when the puzzle has one, the picture as the goal.
 std::string nonText(const ExchangePuzzle& puzzle);

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace vek2 {
 
@@ -65,6 +66,10 @@ std::string unquoted(const std::string& value) {
     return value;
 }
 
+// The keywords of one puzzle, each given once.
+const std::set<std::string> kPuzzleKeywords = {"title",  "by",   "copyright", "catalogue", "width",
+                                               "height", "rows", "columns",   "goal"};
+
 struct NonColour {
     Rgb rgb;
     std::string name;
@@ -89,7 +94,9 @@ public:
         lastLine_ = !text.empty() && text.back() == '\n' ? number - 1 : std::max(number, 1L);
     }
 
-    ExchangePuzzle parse() {
+    std::vector<ExchangePuzzle> parse() {
+        std::vector<ExchangePuzzle> puzzles;
+        std::set<std::string> seen;
         for (next_ = 0; next_ < lines_.size();) {
             const SourceLine& line = lines_[next_++];
             std::size_t split = 0;
@@ -97,6 +104,16 @@ public:
                 ++split;
             const std::string keyword = lowered(line.text.substr(0, split));
             const std::string value = trimmed(line.text, split);
+            // In a pack of puzzles a keyword given again after the clues of
+            // one puzzle starts the next.
+            if (rowsSeen_ && columnsSeen_ && kPuzzleKeywords.count(keyword) &&
+                !seen.insert(keyword).second) {
+                puzzles.push_back(finish());
+                reset();
+                seen = {keyword};
+            } else {
+                seen.insert(keyword);
+            }
             if (keyword == "width")
                 width_ = sizeValue(value, line.number);
             else if (keyword == "height")
@@ -110,12 +127,23 @@ public:
             else if (keyword == "color" || keyword == "colour")
                 readColour(value, line.number);
             else if (keyword == "title")
-                title_ = unquoted(value);
+                info_.title = unquoted(value);
+            else if (keyword == "by")
+                info_.author = unquoted(value);
+            else if (keyword == "copyright")
+                info_.copyright = unquoted(value);
+            else if (keyword == "catalogue" || keyword == "catalog")
+                info_.id = unquoted(value);
+            else if (keyword == "source")
+                info_.source = unquoted(value);
+            else if (keyword == "description")
+                info_.description = unquoted(value);
             else if (!keyword.empty() && isDigit(keyword[0]))
                 throw parseError(fileName_, line.number, tr("числа вне разделов rows и columns"));
-            // Anything else (author, copyright, ...) is not for the editor.
+            // Anything else (license, saved work, ...) is not for the editor.
         }
-        return finish();
+        puzzles.push_back(finish());
+        return puzzles;
     }
 
 private:
@@ -265,6 +293,21 @@ private:
                          formatted(tr("неизвестный знак «%c» в рисунке-ответе"), ch));
     }
 
+    void reset() {
+        width_.reset();
+        height_.reset();
+        rows_.clear();
+        columns_.clear();
+        rowOrigins_ = LineOrigins{};
+        columnOrigins_ = LineOrigins{};
+        rowsSeen_ = columnsSeen_ = false;
+        colours_.clear();
+        order_.clear();
+        mapper_ = ColourMapper{};
+        goal_.clear();
+        info_ = PuzzleInfo{};
+    }
+
     ExchangePuzzle finish() {
         if (!rowsSeen_ || !columnsSeen_ || !width_ || !height_)
             throw parseError(
@@ -274,11 +317,11 @@ private:
         ExchangePuzzle puzzle;
         puzzle.width = static_cast<int>(*width_);
         puzzle.height = static_cast<int>(*height_);
-        puzzle.title = title_;
+        puzzle.info = info_;
         puzzle.columns = std::move(columns_);
         puzzle.rows = std::move(rows_);
-        puzzle.cells = std::move(goal_);
-        puzzle.notes = mapper_.mergeNotes();
+        puzzle.picture = std::move(goal_);
+        puzzle.notes = mapper_.notes();
         finishPuzzle(puzzle, fileName_, columnOrigins_, rowOrigins_);
         return puzzle;
     }
@@ -295,13 +338,17 @@ private:
     std::string order_; // colour characters in the order declared
     ColourMapper mapper_;
     std::vector<std::uint8_t> goal_;
-    std::string title_;
+    PuzzleInfo info_;
 };
 
 } // namespace
 
-ExchangePuzzle readNon(const std::string& text, const std::string& fileName) {
+std::vector<ExchangePuzzle> readNonPack(const std::string& text, const std::string& fileName) {
     return NonParser(text, fileName).parse();
+}
+
+ExchangePuzzle readNon(const std::string& text, const std::string& fileName) {
+    return firstOfSet(readNonPack(text, fileName), fileName);
 }
 
 } // namespace vek2

@@ -14,7 +14,7 @@ bool isColourPuzzle(const ExchangePuzzle& puzzle) {
         return std::any_of(line.blocks.begin(), line.blocks.end(),
                            [](const ClueBlock& b) { return b.colour != 1; });
     };
-    return std::any_of(puzzle.cells.begin(), puzzle.cells.end(),
+    return std::any_of(puzzle.picture.begin(), puzzle.picture.end(),
                        [](std::uint8_t v) { return v > 1; }) ||
            std::any_of(puzzle.columns.begin(), puzzle.columns.end(), colourBlock) ||
            std::any_of(puzzle.rows.begin(), puzzle.rows.end(), colourBlock);
@@ -52,36 +52,30 @@ std::string titleText(const std::string& title) {
 std::string nonText(const ExchangePuzzle& puzzle) {
     const bool colour = isColourPuzzle(puzzle);
     std::string out;
-    out.reserve(1024 + puzzle.cells.size() * 2);
-    if (!puzzle.title.empty())
-        out += "title \"" + titleText(puzzle.title) + "\"\n";
+    out.reserve(1024 + puzzle.picture.size() * 2);
+    const std::pair<const char*, const std::string*> words[] = {
+        {"catalogue", &puzzle.info.id},
+        {"title", &puzzle.info.title},
+        {"by", &puzzle.info.author},
+        {"copyright", &puzzle.info.copyright}};
+    for (const auto& [keyword, text] : words)
+        if (!text->empty())
+            out += std::string(keyword) + " \"" + titleText(*text) + "\"\n";
     out += "width " + std::to_string(puzzle.width) + "\n";
     out += "height " + std::to_string(puzzle.height) + "\n\n";
     if (colour) {
-        std::array<bool, kPaletteColours> used{};
-        for (std::uint8_t v : puzzle.cells)
-            if (v < kPaletteColours)
-                used[v] = true;
-        for (const auto* lines : {&puzzle.columns, &puzzle.rows})
-            for (const ClueLine& line : *lines)
-                for (const ClueBlock& b : line.blocks)
-                    if (b.colour < kPaletteColours)
-                        used[b.colour] = true;
+        const std::array<bool, kPaletteColours> used = coloursUsed(puzzle);
         for (int i = 1; i < kPaletteColours; ++i)
-            if (used[static_cast<std::size_t>(i)]) {
-                const Rgb c = paletteColour(i);
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "#%02x%02x%02x", c.r, c.g, c.b);
-                out += std::string("color ") + paletteChar(i) + " " + hex + " " + paletteName(i) +
-                       "\n";
-            }
+            if (used[static_cast<std::size_t>(i)])
+                out += std::string("color ") + paletteChar(i) + " #" + paletteHex(i) + " " +
+                       paletteName(i) + "\n";
         out += '\n';
     }
     appendLines(out, "rows", puzzle.rows, colour);
     appendLines(out, "columns", puzzle.columns, colour);
     if (puzzle.hasPicture()) {
         out += "goal \"";
-        for (std::uint8_t v : puzzle.cells)
+        for (std::uint8_t v : puzzle.picture)
             out += v == 0 ? '0' : colour ? paletteChar(v) : '1';
         out += "\"\n";
     }

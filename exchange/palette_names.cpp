@@ -2,6 +2,7 @@
 #include "formatted.h"
 #include "translate.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace vek2 {
@@ -32,6 +33,53 @@ char paletteChar(int index) {
     return index >= 0 && index < kPaletteColours ? kChars[index] : '?';
 }
 
+std::string paletteDisplayName(int index) {
+    switch (index) {
+    case 0:
+        return tr("белый");
+    case 1:
+        return tr("чёрный");
+    case 2:
+        return tr("серый");
+    case 3:
+        return tr("тёмно-красный");
+    case 4:
+        return tr("красный");
+    case 5:
+        return tr("жёлтый");
+    case 6:
+        return tr("зелёный");
+    case 7:
+        return tr("голубой");
+    case 8:
+        return tr("синий");
+    default:
+        break;
+    }
+    return "?";
+}
+
+std::string paletteHex(int index) {
+    const Rgb c = paletteColour(index);
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02x%02x%02x", c.r, c.g, c.b);
+    return buffer;
+}
+
+std::array<bool, kPaletteColours> coloursUsed(const Puzzle& puzzle) {
+    std::array<bool, kPaletteColours> used{};
+    used[0] = true;
+    for (std::uint8_t v : puzzle.picture)
+        if (v < kPaletteColours)
+            used[v] = true;
+    for (const auto* lines : {&puzzle.columns, &puzzle.rows})
+        for (const ClueLine& line : *lines)
+            for (const ClueBlock& b : line.blocks)
+                if (b.colour > 0 && b.colour < kPaletteColours)
+                    used[static_cast<std::size_t>(b.colour)] = true;
+    return used;
+}
+
 std::uint8_t paletteIndexForBlocks(Rgb colour) {
     const std::uint8_t nearest = nearestPaletteIndex(static_cast<std::uint32_t>(colourRef(colour)));
     if (nearest != 0)
@@ -56,12 +104,19 @@ std::uint8_t ColourMapper::map(const std::string& name, Rgb colour) {
         return found->second;
     const std::uint8_t index = paletteIndexForBlocks(colour);
     byName_.emplace(name, index);
+    if (!(paletteColour(index) == colour)) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02x%02x%02x", colour.r, colour.g, colour.b);
+        approximated_.push_back(formatted(tr("Цвет «%s» (#%s) заменён цветом палитры «%s» (#%s)."),
+                                          name.c_str(), hex, paletteDisplayName(index).c_str(),
+                                          paletteHex(index).c_str()));
+    }
     namesOf_[index].push_back(name);
     return index;
 }
 
-std::vector<std::string> ColourMapper::mergeNotes() const {
-    std::vector<std::string> notes;
+std::vector<std::string> ColourMapper::notes() const {
+    std::vector<std::string> notes = approximated_;
     for (const auto& [index, names] : namesOf_) {
         if (names.size() < 2)
             continue;

@@ -37,6 +37,14 @@ void checkAndPack(std::vector<ClueLine>& lines, const LineOrigins& origins, cons
 
 } // namespace
 
+ExchangePuzzle firstOfSet(std::vector<ExchangePuzzle> puzzles, const std::string& fileName) {
+    ExchangePuzzle first = std::move(puzzles.at(0));
+    if (puzzles.size() > 1)
+        first.notes.push_back(formatted(tr("В файле «%s» %d кроссвордов; прочитан первый."),
+                                        fileName.c_str(), static_cast<int>(puzzles.size())));
+    return first;
+}
+
 void checkFieldSize(long width, long height, const std::string& fileName, long line) {
     if (width < 1 || height < 1)
         throw parseError(fileName, line, tr("у поля нет клеток"));

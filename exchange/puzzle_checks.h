@@ -27,4 +27,8 @@ struct LineOrigins {
 void finishPuzzle(ExchangePuzzle& puzzle, const std::string& fileName, const LineOrigins& columns,
                   const LineOrigins& rows);
 
+// The first puzzle of a file that may hold several, with a note when it
+// does.
+ExchangePuzzle firstOfSet(std::vector<ExchangePuzzle> puzzles, const std::string& fileName);
+
 } // namespace vek2

@@ -1,3 +1,4 @@
+#include "crossword.h"
 #include "exchange_error.h"
 #include "field_limits.h"
 #include "formatted.h"
@@ -57,12 +58,9 @@ std::string trimmed(const std::string& text) {
 // the first error for the caller.
 class WebpbnParser {
 public:
-    WebpbnParser(std::string fileName) : fileName_(std::move(fileName)) {
-        colours_["black"] = FileColour{Rgb{0, 0, 0}, 'X'};
-        colours_["white"] = FileColour{Rgb{255, 255, 255}, '.'};
-    }
+    WebpbnParser(std::string fileName) : fileName_(std::move(fileName)) { resetPuzzle(); }
 
-    ExchangePuzzle parse(const std::string& text) {
+    std::vector<ExchangePuzzle> parse(const std::string& text) {
         std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
             XML_ParserCreate("UTF-8"), XML_ParserFree);
         if (!parser)
@@ -83,7 +81,10 @@ public:
                 fileName_, static_cast<long>(XML_GetCurrentLineNumber(parser_)),
                 formatted(tr("ошибка XML (%s)"), XML_ErrorString(XML_GetErrorCode(parser_))));
         parser_ = nullptr;
-        return finish();
+        if (puzzles_ == 0)
+            throw parseError(fileName_, 1,
+                             tr("это не кроссворд в формате webpbn (нет элемента puzzle)"));
+        return std::move(puzzles_read_);
     }
 
 private:
@@ -127,19 +128,20 @@ private:
         const std::string name = nameText;
         path_.push_back(name);
         if (name == "puzzle") {
-            if (++puzzles_ == 1) {
-                inPuzzle_ = true;
-                puzzleLine_ = line();
-                if (const char* type = attribute(attributes, "type");
-                    type && std::strcmp(type, "grid"))
-                    return fail(formatted(
-                        tr("кроссворды вида «%s» не поддерживаются, только прямоугольные (grid)"),
-                        type));
-                if (const char* d = attribute(attributes, "defaultcolor"))
-                    defaultColour_ = d;
-                if (const char* b = attribute(attributes, "backgroundcolor"))
-                    background_ = b;
-            }
+            if (inPuzzle_)
+                return;
+            ++puzzles_;
+            resetPuzzle();
+            inPuzzle_ = true;
+            puzzleLine_ = line();
+            if (const char* type = attribute(attributes, "type"); type && std::strcmp(type, "grid"))
+                return fail(formatted(
+                    tr("кроссворды вида «%s» не поддерживаются, только прямоугольные (grid)"),
+                    type));
+            if (const char* d = attribute(attributes, "defaultcolor"))
+                defaultColour_ = d;
+            if (const char* b = attribute(attributes, "backgroundcolor"))
+                background_ = b;
             return;
         }
         if (!inPuzzle_)
@@ -190,9 +192,43 @@ private:
         } else if (name == "image" && parent() == "solution") {
             imageLine_ = line();
             collect();
-        } else if (name == "title" && parent() == "puzzle") {
+        } else if (infoField(name) && parent() == "puzzle") {
             collect();
         }
+    }
+
+    // Where the text of an element the puzzle says about itself goes.
+    std::string* infoField(const std::string& name) {
+        if (name == "title")
+            return &info_.title;
+        if (name == "author")
+            return &info_.author;
+        if (name == "copyright")
+            return &info_.copyright;
+        if (name == "description")
+            return &info_.description;
+        if (name == "source")
+            return &info_.source;
+        if (name == "id")
+            return &info_.id;
+        return nullptr;
+    }
+
+    void resetPuzzle() {
+        colours_.clear();
+        colours_["black"] = FileColour{Rgb{0, 0, 0}, 'X'};
+        colours_["white"] = FileColour{Rgb{255, 255, 255}, '.'};
+        defaultColour_ = "black";
+        background_ = "white";
+        columns_.clear();
+        rows_.clear();
+        clues_ = nullptr;
+        columnsSeen_ = rowsSeen_ = false;
+        countColourIds_.clear();
+        countColourNames_.clear();
+        goal_.reset();
+        other_.reset();
+        info_ = PuzzleInfo{};
     }
 
     void collect() {
@@ -205,8 +241,15 @@ private:
         const std::string text = std::move(text_);
         text_.clear();
         collecting_ = false;
-        if (name == "puzzle" && inPuzzle_) {
+        if (name == "puzzle" && inPuzzle_ && parent() != "puzzle") {
             inPuzzle_ = false;
+            try {
+                puzzles_read_.push_back(finish());
+            } catch (const ExchangeError& e) {
+                if (!error_)
+                    error_ = e;
+                XML_StopParser(parser_, XML_FALSE);
+            }
         } else if (inPuzzle_) {
             if (name == "color" && parent() == "puzzle")
                 endColour(text);
@@ -216,8 +259,8 @@ private:
                 clues_ = nullptr;
             else if (name == "image" && parent() == "solution")
                 endImage(text);
-            else if (name == "title" && parent() == "puzzle")
-                title_ = trimmed(text);
+            else if (std::string* field = infoField(name); field && parent() == "puzzle")
+                *field = trimmed(text);
         }
         path_.pop_back();
     }
@@ -260,18 +303,21 @@ private:
     }
 
     ExchangePuzzle finish() {
-        if (puzzles_ == 0)
-            throw parseError(fileName_, 1,
-                             tr("это не кроссворд в формате webpbn (нет элемента puzzle)"));
-        if (!columnsSeen_ || !rowsSeen_)
+        const std::optional<Solution>& solution = goal_ ? goal_ : other_;
+        const bool cluesGiven = columnsSeen_ || rowsSeen_;
+        if ((!columnsSeen_ || !rowsSeen_) && (cluesGiven || !solution))
             throw parseError(fileName_, puzzleLine_,
                              tr("у кроссворда нет чисел столбцов или строк (clues)"));
-        checkFieldSize(static_cast<long>(columns_.size()), static_cast<long>(rows_.size()),
-                       fileName_, puzzleLine_);
         ExchangePuzzle puzzle;
-        puzzle.title = title_;
-        puzzle.width = static_cast<int>(columns_.size());
-        puzzle.height = static_cast<int>(rows_.size());
+        puzzle.info = info_;
+        if (cluesGiven) {
+            puzzle.width = static_cast<int>(columns_.size());
+            puzzle.height = static_cast<int>(rows_.size());
+        } else {
+            // A picture alone: its clues are the ones it makes.
+            imageSize(*solution, puzzle.width, puzzle.height);
+        }
+        checkFieldSize(puzzle.width, puzzle.height, fileName_, puzzleLine_);
         if (colours_.find(background_) == colours_.end())
             throw parseError(fileName_, puzzleLine_,
                              formatted(tr("неизвестный цвет фона «%s»"), background_.c_str()));
@@ -303,15 +349,59 @@ private:
         convert(columns_, puzzle.columns, columnOrigins);
         convert(rows_, puzzle.rows, rowOrigins);
 
-        if (const std::optional<Solution>& s = goal_ ? goal_ : other_)
-            readImage(*s, puzzle, mapper);
-        if (puzzles_ > 1)
-            puzzle.notes.push_back(formatted(
-                tr("В файле «%s» несколько кроссвордов; прочитан первый."), fileName_.c_str()));
-        for (std::string& note : mapper.mergeNotes())
+        if (solution)
+            readImage(*solution, puzzle, mapper);
+        for (std::string& note : mapper.notes())
             puzzle.notes.push_back(std::move(note));
+        if (!cluesGiven)
+            cluesOfPicture(puzzle, columnOrigins, rowOrigins, solution->line);
         finishPuzzle(puzzle, fileName_, columnOrigins, rowOrigins);
         return puzzle;
+    }
+
+    // The number of rows of the image and the cells of its first row; the
+    // reading of the image checks the rest.
+    void imageSize(const Solution& s, int& width, int& height) {
+        long rows = 0, first = -1, cells = 0;
+        bool inRow = false;
+        for (char ch : s.image) {
+            if (ch == '|') {
+                if (inRow) {
+                    ++rows;
+                    if (first < 0)
+                        first = cells;
+                }
+                inRow = !inRow;
+                cells = 0;
+            } else if (inRow) {
+                ++cells;
+            }
+        }
+        if (rows < 1 || first < 1)
+            throw parseError(fileName_, s.line, tr("в рисунке-ответе нет ни одной клетки"));
+        if (!fieldSizeAllowed(first, rows))
+            throw parseError(fileName_, s.line, fieldTooLargeMessage(first, rows));
+        width = static_cast<int>(first);
+        height = static_cast<int>(rows);
+    }
+
+    // Lines of the picture's own clues, as if the file had given them.
+    static void cluesOfPicture(ExchangePuzzle& puzzle, LineOrigins& columns, LineOrigins& rows,
+                               long line) {
+        const Crossword crossword = crosswordOf(puzzle);
+        const auto take = [line](const std::vector<ClueLine>& from, std::vector<ClueLine>& to,
+                                 LineOrigins& origins) {
+            to = from;
+            origins = LineOrigins{};
+            for (const ClueLine& l : from) {
+                origins.fileLines.push_back(line);
+                origins.colourIds.emplace_back();
+                for (const ClueBlock& b : l.blocks)
+                    origins.colourIds.back().push_back(b.colour);
+            }
+        };
+        take(crossword.columns(), puzzle.columns, columns);
+        take(crossword.rows(), puzzle.rows, rows);
     }
 
     // Rows of colour characters, each between two "|"; white space between
@@ -323,7 +413,7 @@ private:
                 throw parseError(fileName_, s.line,
                                  formatted(tr("знак «%c» означает два цвета"), colour.ch));
         const std::size_t width = static_cast<std::size_t>(puzzle.width);
-        puzzle.cells.assign(width * static_cast<std::size_t>(puzzle.height), 0);
+        puzzle.picture.assign(width * static_cast<std::size_t>(puzzle.height), 0);
         long at = s.line;
         std::size_t row = 0, column = 0;
         bool inRow = false;
@@ -360,7 +450,7 @@ private:
             if (column >= width)
                 throw parseError(fileName_, at,
                                  formatted(tr("в строке рисунка-ответа больше %zu клеток"), width));
-            puzzle.cells[row * width + column] =
+            puzzle.picture[row * width + column] =
                 found->second == background_ ? 0 : paletteIndex(found->second, mapper, at);
             ++column;
         }
@@ -392,18 +482,23 @@ private:
     std::string solutionType_;
     long imageLine_ = 0;
     std::optional<Solution> goal_, other_;
-    std::string title_;
+    PuzzleInfo info_;
+    std::vector<ExchangePuzzle> puzzles_read_;
     bool collecting_ = false;
     std::string text_;
 };
 
 } // namespace
 
-ExchangePuzzle readWebpbn(const std::string& text, const std::string& fileName) {
+std::vector<ExchangePuzzle> readWebpbnSet(const std::string& text, const std::string& fileName) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         throw ExchangeError(
             formatted(tr("Файл «%s» слишком велик для кроссворда."), fileName.c_str()));
     return WebpbnParser(fileName).parse(text);
+}
+
+ExchangePuzzle readWebpbn(const std::string& text, const std::string& fileName) {
+    return firstOfSet(readWebpbnSet(text, fileName), fileName);
 }
 
 } // namespace vek2

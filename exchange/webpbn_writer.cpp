@@ -1,9 +1,6 @@
 #include "palette_names.h"
 #include "webpbn_format.h"
 
-#include <array>
-#include <cstdio>
-
 namespace vek2 {
 
 namespace {
@@ -21,13 +18,6 @@ std::string escaped(const std::string& text) {
             out += ch;
     }
     return out;
-}
-
-std::string hexOf(int index) {
-    const Rgb c = paletteColour(index);
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%02x%02x%02x", c.r, c.g, c.b);
-    return buffer;
 }
 
 void appendClues(std::string& out, const char* type, const std::vector<ClueLine>& lines,
@@ -54,17 +44,7 @@ void appendClues(std::string& out, const char* type, const std::vector<ClueLine>
 } // namespace
 
 std::string webpbnXml(const ExchangePuzzle& puzzle) {
-    // The colours in use: those of the picture and of every clue.
-    std::array<bool, kPaletteColours> used{};
-    used[0] = true;
-    for (std::uint8_t v : puzzle.cells)
-        if (v < kPaletteColours)
-            used[v] = true;
-    for (const auto* lines : {&puzzle.columns, &puzzle.rows})
-        for (const ClueLine& line : *lines)
-            for (const ClueBlock& b : line.blocks)
-                if (b.colour < kPaletteColours)
-                    used[b.colour] = true;
+    std::array<bool, kPaletteColours> used = coloursUsed(puzzle);
     // Black when it is used, as most puzzles are; otherwise the first colour.
     int defaultColour = 1;
     if (!used[1])
@@ -74,7 +54,7 @@ std::string webpbnXml(const ExchangePuzzle& puzzle) {
     used[static_cast<std::size_t>(defaultColour)] = true;
 
     std::string out;
-    out.reserve(1024 + puzzle.cells.size() * 2);
+    out.reserve(1024 + puzzle.picture.size() * 2);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<puzzleset>\n";
     out += "<puzzle type=\"grid\" defaultcolor=\"";
@@ -82,12 +62,17 @@ std::string webpbnXml(const ExchangePuzzle& puzzle) {
     out += "\" backgroundcolor=\"";
     out += paletteName(0);
     out += "\">\n";
-    if (!puzzle.title.empty())
-        out += "<title>" + escaped(puzzle.title) + "</title>\n";
+    const std::pair<const char*, const std::string*> words[] = {
+        {"source", &puzzle.info.source},       {"id", &puzzle.info.id},
+        {"title", &puzzle.info.title},         {"author", &puzzle.info.author},
+        {"copyright", &puzzle.info.copyright}, {"description", &puzzle.info.description}};
+    for (const auto& [element, text] : words)
+        if (!text->empty())
+            out += std::string("<") + element + ">" + escaped(*text) + "</" + element + ">\n";
     for (int i = 0; i < kPaletteColours; ++i)
         if (used[static_cast<std::size_t>(i)])
             out += std::string("<color name=\"") + paletteName(i) + "\" char=\"" + paletteChar(i) +
-                   "\">" + hexOf(i) + "</color>\n";
+                   "\">" + paletteHex(i) + "</color>\n";
     appendClues(out, "columns", puzzle.columns, defaultColour);
     appendClues(out, "rows", puzzle.rows, defaultColour);
     if (puzzle.hasPicture()) {
@@ -96,7 +81,7 @@ std::string webpbnXml(const ExchangePuzzle& puzzle) {
         for (std::size_t y = 0; y < static_cast<std::size_t>(puzzle.height); ++y) {
             out += '|';
             for (std::size_t x = 0; x < width; ++x)
-                out += paletteChar(puzzle.cells[y * width + x]);
+                out += paletteChar(puzzle.picture[y * width + x]);
             out += "|\n";
         }
         out += "</image>\n</solution>\n";

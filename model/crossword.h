@@ -13,10 +13,12 @@
 #include "history.h"
 #include "picture.h"
 #include "picture_findings.h"
+#include "puzzle_info.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vek2 {
@@ -102,6 +104,11 @@ public:
     void endSolving();
     void setDifficulty(int difficulty);
 
+    // --- what the publication says besides the grid (title, author, ...),
+    // kept in the file; not part of the picture's revision ---
+    const PuzzleInfo& info() const { return info_; }
+    void setInfo(PuzzleInfo info) { info_ = std::move(info); }
+
     // --- history ---
     const History& history() const { return history_; }
     // Runs change as one step of the history: what it changed in the
@@ -130,6 +137,7 @@ private:
     PictureFindings findings_;
     FieldDisplay display_;
     History history_;
+    PuzzleInfo info_;
 };
 
 } // namespace vek2

@@ -49,6 +49,9 @@ void Crossword::updateLines() {
 }
 
 std::string Crossword::checkCrossword() {
+    // A field without cells has nothing to publish.
+    if (sizex() <= 0 || sizey() <= 0)
+        return tr("Поле пустое!");
     updateLines();
     return static_cast<const Crossword&>(*this).checkCrossword();
 }

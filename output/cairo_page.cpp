@@ -77,7 +77,10 @@ public:
         cairo_save(cr_);
         cairo_translate(cr_, text.centreX, text.centreY);
         cairo_scale(cr_, squeeze, 1.0);
-        cairo_move_to(cr_, -(x + w / 2), -(y + h / 2));
+        const double from = text.align == TextAlign::Left    ? 0
+                            : text.align == TextAlign::Right ? -w
+                                                             : -w / 2;
+        cairo_move_to(cr_, from - x, -(y + h / 2));
         setColour(cr_, text.colour);
         pango_cairo_show_layout(cr_, layout);
         cairo_restore(cr_);
@@ -103,6 +106,22 @@ private:
     std::map<std::pair<std::string, double>, std::unique_ptr<PangoLayout, GObjectUnref>> cache_;
 };
 
+void drawJoinMarks(cairo_t* cr, const PageLayout& page) {
+    if (page.marks.empty())
+        return;
+    for (const JoinMark& m : page.marks) {
+        const double h = m.size / 2;
+        const double dx = m.side == JoinSide::Left ? -1 : m.side == JoinSide::Right ? 1 : 0;
+        const double dy = m.side == JoinSide::Top ? -1 : m.side == JoinSide::Bottom ? 1 : 0;
+        cairo_move_to(cr, m.x + dy * h, m.y + dx * h);
+        cairo_line_to(cr, m.x - dy * h, m.y - dx * h);
+        cairo_line_to(cr, m.x + dx * h, m.y + dy * h);
+        cairo_close_path(cr);
+    }
+    setColour(cr, page.lineColour);
+    cairo_fill(cr);
+}
+
 // Cells and lines drawn exactly, each colour and each line width as one path.
 void drawShapes(cairo_t* cr, const PageLayout& page) {
     std::map<std::array<std::uint8_t, 3>, std::vector<const FilledCell*>> byColour;
@@ -117,19 +136,19 @@ void drawShapes(cairo_t* cr, const PageLayout& page) {
 
     setColour(cr, page.lineColour);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-    for (int weight = 0; weight < 3; ++weight) {
-        double width = 0;
-        for (const GridLine& l : page.lines)
-            if (weightIndex(l.weight) == weight) {
-                cairo_move_to(cr, l.x1, l.y1);
-                cairo_line_to(cr, l.x2, l.y2);
-                width = l.width;
-            }
-        if (width > 0) {
-            cairo_set_line_width(cr, width);
-            cairo_stroke(cr);
+    // A page of a book holds grids of several cell sizes.
+    std::map<double, std::vector<const GridLine*>> byWidth;
+    for (const GridLine& l : page.lines)
+        byWidth[l.width].push_back(&l);
+    for (const auto& [width, lines] : byWidth) {
+        for (const GridLine* l : lines) {
+            cairo_move_to(cr, l->x1, l->y1);
+            cairo_line_to(cr, l->x2, l->y2);
         }
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
     }
+    drawJoinMarks(cr, page);
 }
 
 // The same in device pixels: cells cover whole pixels, a line of w pixels
@@ -177,6 +196,7 @@ void drawShapesOnPixels(cairo_t* cr, const PageLayout& page) {
     setColour(cr, page.lineColour);
     cairo_fill(cr);
     cairo_restore(cr);
+    drawJoinMarks(cr, page);
 }
 
 } // namespace

@@ -1,9 +1,15 @@
 #include "page_export.h"
 
+#include "formatted.h"
+#include "translate.h"
+
+#include "output_error.h"
 #include "pdf_document.h"
 #include "png_image.h"
+#include "print_plan.h"
 #include "svg_page.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <stdexcept>
@@ -35,10 +41,51 @@ double maxCellSize(PageFormat format) {
     return format == PageFormat::Png ? 200 : 50;
 }
 
+std::vector<PageLayout> pagesOnPaper(const PuzzleSheet& sheet, const std::vector<PagePart>& parts,
+                                     const ExportOptions& options) {
+    const PaperSize paper = paperSize(options.paper);
+    const double margin = options.paperMargin;
+    if (!(margin >= kMinPaperMargin && margin <= kMaxPaperMargin))
+        throw std::invalid_argument("pagesOnPaper: margin out of range");
+    const double areaWidth = paper.width - 2 * margin;
+    const double areaHeight = paper.height - 2 * margin;
+    PrintLimits limits;
+    if (options.cellSize > 0) {
+        limits.maxCell = options.cellSize;
+        limits.minCell = std::min(limits.minCell, options.cellSize);
+    }
+    const PrintWords words{options.title, options.credit};
+    const PrintPlan plan = planPrinted(sheet, areaWidth, areaHeight, words, limits);
+    if (plan.pages.empty())
+        throw OutputError(formatted(
+            tr("кроссворд не помещается на бумаге %s даже при клетках %s мм: числа одной строки "
+               "или одного столбца шире страницы"),
+            paperName(options.paper), std::to_string(static_cast<int>(limits.minCell)).c_str()));
+    std::vector<PageLayout> pages;
+    const std::size_t count = plan.pages.size() * parts.size();
+    pages.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const PageLayout content = plannedPage(sheet, plan, parts, i, words);
+        PageLayout page;
+        page.width = paper.width;
+        page.height = paper.height;
+        page.cellSize = content.cellSize;
+        // Centred across, at the top margin.
+        placeOn(page, content, margin + (areaWidth - content.width) / 2, margin);
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
 std::string exportPages(const PuzzleSheet& sheet, PageFormat format,
                         const std::vector<PagePart>& parts, const ExportOptions& options) {
     if (parts.empty() || (format != PageFormat::Pdf && parts.size() != 1))
         throw std::invalid_argument("exportPages: SVG and PNG hold one part");
+    if (options.paper != Paper::None) {
+        if (format != PageFormat::Pdf)
+            throw std::invalid_argument("exportPages: paper is for PDF only");
+        return pdfDocument(pagesOnPaper(sheet, parts, options), options.title);
+    }
     LayoutOptions layout;
     layout.cellSize = options.cellSize > 0 ? options.cellSize : defaultCellSize(format);
     if (layout.cellSize < minCellSize(format) || layout.cellSize > maxCellSize(format))
@@ -46,6 +93,8 @@ std::string exportPages(const PuzzleSheet& sheet, PageFormat format,
     // Paper gets a margin of a centimetre, an image one cell of white.
     layout.margin = format == PageFormat::Png ? layout.cellSize : 10;
     layout.title = options.title;
+    if (!options.credit.empty())
+        layout.notes.push_back(options.credit);
 
     std::vector<PageLayout> pages;
     for (PagePart part : parts) {

@@ -3,6 +3,7 @@
 // layouts of the parts asked for, drawn in the chosen format. The converter
 // and the editor's export command share it.
 #include "page_layout.h"
+#include "paper.h"
 
 #include <optional>
 #include <string>
@@ -21,8 +22,16 @@ enum class PageFormat {
 std::optional<PageFormat> pageFormatOf(const std::string& path);
 
 struct ExportOptions {
-    double cellSize = 0; // mm for SVG and PDF, pixels for PNG; 0: the format's default
-    std::string title;   // UTF-8 headline of every page; empty: none
+    // mm for SVG and PDF, pixels for PNG; 0: the format's default. On paper
+    // the largest cell: a puzzle is made smaller to fit the paper, down to
+    // the smallest readable cell, and split over pages below that.
+    double cellSize = 0;
+    std::string title;  // UTF-8 headline of every page; empty: none
+    std::string credit; // UTF-8 line of the author and copyright; empty: none
+    // PDF only: the sheet the pages are laid out on, with this margin on
+    // every side (mm). Paper::None makes every page as large as its puzzle.
+    Paper paper = Paper::None;
+    double paperMargin = kDefaultPaperMargin;
 };
 
 // Defaults: 5 mm, a common size of printed puzzles, and 24 pixels.
@@ -31,9 +40,14 @@ double defaultCellSize(PageFormat format);
 double minCellSize(PageFormat format);
 double maxCellSize(PageFormat format);
 
-// parts: the pages in order; SVG and PNG take exactly one. Throws
-// std::invalid_argument for a wrong number of parts or a cell size out of
-// range, OutputError when the file cannot be produced.
+// parts: the pages in order; SVG and PNG take exactly one, and no paper.
+// Throws std::invalid_argument for a wrong number of parts, a cell size or
+// margin out of range, OutputError when the file cannot be produced or the
+// puzzle does not fit the paper even split at the smallest readable cell.
+// The pages of the parts on paper (options.paper is not None), in mm.
+std::vector<PageLayout> pagesOnPaper(const PuzzleSheet& sheet, const std::vector<PagePart>& parts,
+                                     const ExportOptions& options);
+
 std::string exportPages(const PuzzleSheet& sheet, PageFormat format,
                         const std::vector<PagePart>& parts, const ExportOptions& options);
 

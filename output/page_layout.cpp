@@ -16,6 +16,9 @@ constexpr double kThinLine = 1.0 / 40;   // medium and bold are two and three ti
 constexpr double kTitleFontSize = 1.2;   // a headline above the grid
 constexpr double kTitleBlock = 2.0;      // its line, with space below
 constexpr double kTitleCharWidth = 0.62; // average advance of a sans-serif letter, in em
+constexpr double kNoteFontSize = 0.75;   // a note line under the title
+constexpr double kNoteBlock = 1.2;       // its line
+constexpr double kJoinMark = 0.6;        // the side of a join mark
 
 // The weight of the grid line at boundary i of the field (global index),
 // where first and last are the window's edges: the frame and every tenth
@@ -26,8 +29,8 @@ LineWeight weightAt(int i, int first, int last) {
     return i % 5 == 0 ? LineWeight::Medium : LineWeight::Thin;
 }
 
-double widthOf(LineWeight weight, double cell) {
-    const double thin = cell * kThinLine;
+double widthOf(LineWeight weight, double cell, double minThin) {
+    const double thin = std::max(cell * kThinLine, minThin);
     switch (weight) {
     case LineWeight::Thin:
         return thin;
@@ -85,6 +88,40 @@ Window clampWindow(const FieldWindow& w, int width, int height) {
 
 } // namespace
 
+double headerCells(bool title, std::size_t notes) {
+    return (title ? kTitleBlock : 0) + kNoteBlock * static_cast<double>(notes) +
+           (title && notes > 0 ? kNoteBlock / 2 : 0);
+}
+
+void placeOn(PageLayout& page, const PageLayout& part, double dx, double dy) {
+    page.cells.reserve(page.cells.size() + part.cells.size());
+    for (FilledCell c : part.cells) {
+        c.x += dx;
+        c.y += dy;
+        page.cells.push_back(c);
+    }
+    page.lines.reserve(page.lines.size() + part.lines.size());
+    for (GridLine l : part.lines) {
+        l.x1 += dx;
+        l.x2 += dx;
+        l.y1 += dy;
+        l.y2 += dy;
+        page.lines.push_back(l);
+    }
+    page.texts.reserve(page.texts.size() + part.texts.size());
+    for (PageText t : part.texts) {
+        t.centreX += dx;
+        t.centreY += dy;
+        page.texts.push_back(std::move(t));
+    }
+    page.marks.reserve(page.marks.size() + part.marks.size());
+    for (JoinMark m : part.marks) {
+        m.x += dx;
+        m.y += dy;
+        page.marks.push_back(m);
+    }
+}
+
 PuzzleSheet sheetOf(const Crossword& crossword) {
     crossword.requireCurrentLines();
     PuzzleSheet sheet;
@@ -93,6 +130,16 @@ PuzzleSheet sheetOf(const Crossword& crossword) {
     sheet.columns = &crossword.columns();
     sheet.rows = &crossword.rows();
     sheet.cells = &crossword.cells();
+    return sheet;
+}
+
+PuzzleSheet sheetOf(const Puzzle& puzzle) {
+    PuzzleSheet sheet;
+    sheet.width = puzzle.width;
+    sheet.height = puzzle.height;
+    sheet.columns = &puzzle.columns;
+    sheet.rows = &puzzle.rows;
+    sheet.cells = puzzle.picture.empty() ? nullptr : &puzzle.picture;
     return sheet;
 }
 
@@ -125,13 +172,15 @@ PageLayout layoutPage(const PuzzleSheet& sheet, const LayoutOptions& options) {
     page.cellSize = c;
     const double gridWidth = (dx + cols) * c;
     const double gridHeight = (dy + rowCount) * c;
-    double titleHeight = 0;
+    const bool titled = !options.title.empty();
+    const double titleHeight = headerCells(titled, options.notes.size()) * c;
     double contentWidth = gridWidth;
-    if (!options.title.empty()) {
-        titleHeight = kTitleBlock * c;
+    if (titled)
         contentWidth = std::max(contentWidth, static_cast<double>(utf8Length(options.title)) *
                                                   kTitleCharWidth * kTitleFontSize * c);
-    }
+    for (const std::string& note : options.notes)
+        contentWidth = std::max(contentWidth, static_cast<double>(utf8Length(note)) *
+                                                  kTitleCharWidth * kNoteFontSize * c);
     page.width = contentWidth + 2 * m;
     page.height = titleHeight + gridHeight + 2 * m;
     if (cols == 0 || rowCount == 0)
@@ -145,10 +194,17 @@ PageLayout layoutPage(const PuzzleSheet& sheet, const LayoutOptions& options) {
     const auto columnX = [&](int x) { return fx + (x - w.x0) * c; };
     const auto rowY = [&](int y) { return fy + (y - w.y0) * c; };
 
-    if (!options.title.empty())
+    if (titled)
         page.texts.push_back(PageText{options.title, page.width / 2, m + kTitleFontSize * c / 2,
                                       kTitleFontSize * c, contentWidth, Rgb{0, 0, 0},
                                       TextRole::Title});
+    double noteTop = m + (titled ? kTitleBlock - kNoteBlock / 2 : 0) * c;
+    for (const std::string& note : options.notes) {
+        page.texts.push_back(PageText{note, page.width / 2, noteTop + kNoteBlock * c / 2,
+                                      kNoteFontSize * c, contentWidth, Rgb{0, 0, 0},
+                                      TextRole::Note});
+        noteTop += kNoteBlock * c;
+    }
 
     if (answer) {
         for (int y = w.y0; y < w.y1; ++y)
@@ -193,7 +249,8 @@ PageLayout layoutPage(const PuzzleSheet& sheet, const LayoutOptions& options) {
     const double fieldRight = columnX(w.x1);
     const double fieldBottom = rowY(w.y1);
     const auto add = [&](double x1, double y1, double x2, double y2, LineWeight weight) {
-        page.lines.push_back(GridLine{x1, y1, x2, y2, widthOf(weight, c), weight});
+        page.lines.push_back(
+            GridLine{x1, y1, x2, y2, widthOf(weight, c, options.minThinLine), weight});
     };
     for (int x = w.x0; x <= w.x1; ++x)
         add(columnX(x), gy, columnX(x), fieldBottom, weightAt(x, w.x0, w.x1));
@@ -203,6 +260,22 @@ PageLayout layoutPage(const PuzzleSheet& sheet, const LayoutOptions& options) {
         add(gx, rowY(y), fieldRight, rowY(y), weightAt(y, w.y0, w.y1));
     for (int k = 0; k < dy; ++k)
         add(fx, gy + k * c, fieldRight, gy + k * c, LineWeight::Thin);
+
+    if (options.joinMarks) {
+        // Triangles pointing away from the middle of every edge the field
+        // goes on beyond, just outside the frame.
+        const double s = kJoinMark * c;
+        const double gap = s / 2;
+        const double midX = (fx + fieldRight) / 2, midY = (fy + fieldBottom) / 2;
+        if (w.x0 > 0)
+            page.marks.push_back(JoinMark{gx - gap, midY, s, JoinSide::Left});
+        if (w.x1 < sheet.width)
+            page.marks.push_back(JoinMark{fieldRight + gap, midY, s, JoinSide::Right});
+        if (w.y0 > 0)
+            page.marks.push_back(JoinMark{midX, gy - gap, s, JoinSide::Top});
+        if (w.y1 < sheet.height)
+            page.marks.push_back(JoinMark{midX, fieldBottom + gap, s, JoinSide::Bottom});
+    }
     return page;
 }
 

@@ -5,6 +5,7 @@
 // library. Every output (PDF, SVG, PNG, the toolkit's printing) draws this
 // one description, so they all look the same.
 #include "clue_line.h"
+#include "clue_puzzle.h"
 #include "palette.h"
 
 #include <cstdint>
@@ -28,6 +29,8 @@ struct PuzzleSheet {
 
 // The crossword's clue lines, which must be current, and cells.
 PuzzleSheet sheetOf(const Crossword& crossword);
+// The puzzle's clue lines and, when it has one, its picture.
+PuzzleSheet sheetOf(const Puzzle& puzzle);
 
 enum class PagePart {
     Puzzle, // the blank field with its clues
@@ -45,8 +48,20 @@ struct LayoutOptions {
     double cellSize = 5.0; // side of one cell, in the output's unit
     double margin = 10.0;  // white space round the content
     std::string title;     // UTF-8 line above the grid; empty: none
+    // Smaller lines under the title (the author and copyright, the part of
+    // the field a page shows), UTF-8.
+    std::vector<std::string> notes;
     FieldWindow window;
+    // The thinnest grid line, in the output's unit: on paper a line must
+    // stay visible however small the cells (0: a fortieth of a cell).
+    double minThinLine = 0;
+    // Marks outside the field's edges that continue on another page, so
+    // that a reader sees where the pages join.
+    bool joinMarks = false;
 };
+
+// Height of the title and notes above the grid, in cells.
+double headerCells(bool title, std::size_t notes);
 
 enum class LineWeight { Thin, Medium, Bold };
 
@@ -64,7 +79,10 @@ struct FilledCell {
     Rgb colour;
 };
 
-enum class TextRole { Clue, Title };
+enum class TextRole { Clue, Title, Note };
+
+// Where centreX stands in a text: its middle, or its left or right end.
+enum class TextAlign { Centre, Left, Right };
 
 struct PageText {
     std::string text; // UTF-8
@@ -73,6 +91,16 @@ struct PageText {
     double maxWidth; // the text is squeezed when wider than this
     Rgb colour;
     TextRole role;
+    TextAlign align = TextAlign::Centre;
+};
+
+enum class JoinSide { Left, Right, Top, Bottom };
+
+// A triangle with its base on (x, y) pointing to the side where the field
+// goes on; size is the length of its base.
+struct JoinMark {
+    double x, y, size;
+    JoinSide side;
 };
 
 struct PageLayout {
@@ -83,7 +111,11 @@ struct PageLayout {
     std::vector<FilledCell> cells; // coloured cells, drawn first
     std::vector<GridLine> lines;   // then the grid
     std::vector<PageText> texts;   // then the numbers and the title
+    std::vector<JoinMark> marks;   // in the line colour
 };
+
+// Adds `part` to `page` moved by (dx, dy); page keeps its size and colours.
+void placeOn(PageLayout& page, const PageLayout& part, double dx, double dy);
 
 // Raises std::invalid_argument when the sheet has no lines for its size, the
 // answer is asked for without cells, or the cell size is not positive.

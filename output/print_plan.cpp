@@ -1,4 +1,6 @@
 #include "print_plan.h"
+#include "formatted.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +9,8 @@ namespace vek2 {
 
 namespace {
 
-constexpr double kTitleRows = 2.0; // the title block of the page layout, in cells
+// The thinnest line on paper: two printer dots at 600 dpi, one at 300.
+constexpr double kMinThinLineMm = 0.1;
 
 int mostBlocks(const std::vector<ClueLine>& lines) {
     std::size_t most = 0;
@@ -43,7 +46,7 @@ PrintPlan planPrint(const PuzzleSheet& sheet, double areaWidth, double areaHeigh
         return plan;
     const int dx = mostBlocks(*sheet.rows);
     const int dy = mostBlocks(*sheet.columns);
-    const double title = limits.title ? kTitleRows : 0;
+    const double title = headerCells(limits.title, limits.notes);
     const double across = dx + sheet.width;
     const double down = dy + sheet.height + title;
 
@@ -67,6 +70,62 @@ PrintPlan planPrint(const PuzzleSheet& sheet, double areaWidth, double areaHeigh
             plan.pages.push_back(FieldWindow{x, y, std::min(stepX, sheet.width - x),
                                              std::min(stepY, sheet.height - y)});
     return plan;
+}
+
+} // namespace vek2
+
+namespace vek2 {
+
+namespace {
+
+std::string range(int from, int to) {
+    return from + 1 == to ? std::to_string(to)
+                          : std::to_string(from + 1) + "–" + std::to_string(to);
+}
+
+} // namespace
+
+PrintPlan planPrinted(const PuzzleSheet& sheet, double areaWidth, double areaHeight,
+                      const PrintWords& words, PrintLimits limits) {
+    limits.title = !words.title.empty();
+    limits.notes = words.credit.empty() ? 0 : 1;
+    PrintPlan plan = planPrint(sheet, areaWidth, areaHeight, limits);
+    if (plan.pages.size() > 1) {
+        // A split page needs one note more, which may make the cells smaller.
+        ++limits.notes;
+        plan = planPrint(sheet, areaWidth, areaHeight, limits);
+    }
+    return plan;
+}
+
+PageLayout plannedPage(const PuzzleSheet& sheet, const PrintPlan& plan,
+                       const std::vector<PagePart>& parts, std::size_t index,
+                       const PrintWords& words) {
+    const std::size_t perPart = plan.pages.size();
+    LayoutOptions options;
+    options.part = parts.at(index / perPart);
+    options.cellSize = plan.cellSize;
+    options.margin = 0;
+    options.window = plan.pages.at(index % perPart);
+    options.minThinLine = kMinThinLineMm;
+    if (!words.title.empty()) {
+        options.title = words.title;
+        if (options.part == PagePart::Answer)
+            options.title += tr(" — ответ");
+        if (perPart > 1)
+            options.title +=
+                " (" + std::to_string(index % perPart + 1) + "/" + std::to_string(perPart) + ")";
+    }
+    if (!words.credit.empty())
+        options.notes.push_back(words.credit);
+    if (perPart > 1) {
+        const FieldWindow& w = options.window;
+        options.notes.push_back(formatted(tr("Столбцы %s из %d, строки %s из %d"),
+                                          range(w.x, w.x + w.width).c_str(), sheet.width,
+                                          range(w.y, w.y + w.height).c_str(), sheet.height));
+        options.joinMarks = true;
+    }
+    return layoutPage(sheet, options);
 }
 
 } // namespace vek2

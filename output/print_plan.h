@@ -10,9 +10,10 @@
 namespace vek2 {
 
 struct PrintLimits {
-    double maxCell = 8.0; // mm: larger cells only waste paper
-    double minCell = 3.0; // mm: smaller numbers are hard to read
-    bool title = false;   // leave room for a title line on every page
+    double maxCell = 8.0;  // mm: larger cells only waste paper
+    double minCell = 3.0;  // mm: smaller numbers are hard to read
+    bool title = false;    // leave room for a title line on every page
+    std::size_t notes = 0; // and for this many note lines under it
 };
 
 struct PrintPlan {
@@ -26,5 +27,26 @@ struct PrintPlan {
 // one cell with its clues does not fit at the minimum cell size.
 PrintPlan planPrint(const PuzzleSheet& sheet, double areaWidth, double areaHeight,
                     const PrintLimits& limits = {});
+
+// What every printed page says besides the grid.
+struct PrintWords {
+    std::string title;  // UTF-8; empty: no title line
+    std::string credit; // the author and copyright line; empty: none
+};
+
+// The plan with the room its pages need: the title, the credit line and,
+// should the field not fit one page, the line that names each page's part
+// of the field.
+PrintPlan planPrinted(const PuzzleSheet& sheet, double areaWidth, double areaHeight,
+                      const PrintWords& words, PrintLimits limits = {});
+
+// Page `index` (from 0) of the parts printed one after the other by the
+// plan: the grid of its window at the plan's cell size, without margins, in
+// mm. A page of a split field names its columns and rows and marks the edges
+// that go on elsewhere. The print command and the PDF on paper both draw
+// these pages.
+PageLayout plannedPage(const PuzzleSheet& sheet, const PrintPlan& plan,
+                       const std::vector<PagePart>& parts, std::size_t index,
+                       const PrintWords& words);
 
 } // namespace vek2

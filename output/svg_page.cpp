@@ -65,11 +65,14 @@ std::string escaped(const std::string& text) {
 
 void appendText(std::string& out, const PageText& t) {
     const bool asterisk = t.text == "*";
-    const double below = t.role == TextRole::Title ? kTitleBaseline
-                         : asterisk                ? kAsteriskBaseline
-                                                   : kDigitBaseline;
+    const double below = t.role != TextRole::Clue ? kTitleBaseline
+                         : asterisk               ? kAsteriskBaseline
+                                                  : kDigitBaseline;
     out += "<text x=\"" + number(t.centreX) + "\" y=\"" + number(t.centreY + below * t.size) +
            "\" font-size=\"" + number(t.size) + "\"";
+    if (t.align != TextAlign::Centre)
+        out +=
+            std::string(" text-anchor=\"") + (t.align == TextAlign::Left ? "start" : "end") + "\"";
     if (t.colour != Rgb{0, 0, 0})
         out += " fill=\"" + hex(t.colour) + "\"";
     if (t.role == TextRole::Clue &&
@@ -106,6 +109,15 @@ std::string svgDocument(const PageLayout& page, SvgUnit unit) {
         out += "<line x1=\"" + number(l.x1) + "\" y1=\"" + number(l.y1) + "\" x2=\"" +
                number(l.x2) + "\" y2=\"" + number(l.y2) + "\" stroke-width=\"" + number(l.width) +
                "\"/>\n";
+    for (const JoinMark& m : page.marks) {
+        const double h = m.size / 2;
+        const double dx = m.side == JoinSide::Left ? -1 : m.side == JoinSide::Right ? 1 : 0;
+        const double dy = m.side == JoinSide::Top ? -1 : m.side == JoinSide::Bottom ? 1 : 0;
+        out += "<path d=\"M" + number(m.x + dy * h) + " " + number(m.y + dx * h) + "L" +
+               number(m.x - dy * h) + " " + number(m.y - dx * h) + "L" + number(m.x + dx * h) +
+               " " + number(m.y + dy * h) + "Z\" stroke=\"none\" fill=\"" + hex(page.lineColour) +
+               "\"/>\n";
+    }
     out += "</g>\n";
 
     out += "<g id=\"numbers\" font-family=\"" + std::string(kFontFamily) +

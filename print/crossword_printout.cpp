@@ -16,7 +16,9 @@ constexpr int kMinMarginMm = 10;
 
 CrosswordPrintout::CrosswordPrintout(const Crossword& crossword, const std::string& title,
                                      PrintChoice choice, const wxPageSetupDialogData& pageSetup)
-    : wxPrintout(wxString::FromUTF8(title)), title_(title), pageSetup_(pageSetup) {
+    : wxPrintout(wxString::FromUTF8(title)), pageSetup_(pageSetup) {
+    words_.title = title;
+    words_.credit = creditLine(crossword.info());
     const PuzzleSheet source = sheetOf(crossword);
     width_ = source.width;
     height_ = source.height;
@@ -65,9 +67,7 @@ void CrosswordPrintout::ensurePlan() {
     printableArea(width, height);
     if (planned_ && width == plannedWidth_ && height == plannedHeight_)
         return;
-    PrintLimits limits;
-    limits.title = !title_.empty();
-    plan_ = planPrint(sheet(), width, height, limits);
+    plan_ = planPrinted(sheet(), width, height, words_);
     planned_ = true;
     plannedWidth_ = width;
     plannedHeight_ = height;
@@ -98,22 +98,8 @@ bool CrosswordPrintout::OnPrintPage(int page) {
     ensurePlan();
     if (!dc || !HasPage(page))
         return false;
-    const std::size_t index = static_cast<std::size_t>(page - 1);
-    const std::size_t perPart = plan_.pages.size();
-    LayoutOptions options;
-    options.part = parts_[index / perPart];
-    options.cellSize = plan_.cellSize;
-    options.margin = 0;
-    options.window = plan_.pages[index % perPart];
-    if (!title_.empty()) {
-        options.title = title_;
-        if (options.part == PagePart::Answer)
-            options.title += tr(" — ответ");
-        if (perPart > 1)
-            options.title +=
-                " (" + std::to_string(index % perPart + 1) + "/" + std::to_string(perPart) + ")";
-    }
-    const PageLayout layout = layoutPage(sheet(), options);
+    const PageLayout layout =
+        plannedPage(sheet(), plan_, parts_, static_cast<std::size_t>(page - 1), words_);
 
     // Logical units are the printer's pixels, in the preview as on paper.
     MapScreenSizeToDevice();

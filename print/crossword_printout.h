@@ -27,8 +27,8 @@ class CrosswordPrintout : public wxPrintout {
 public:
     // Copies what it prints, so the document may change while a preview is
     // open. title: UTF-8 headline of every page (the file name), may be
-    // empty. The page setup gives the paper's margins; at least 10 mm are
-    // kept on every side.
+    // empty; the crossword's author and copyright go under it. The page setup gives the paper's
+    // margins; at least 10 mm are kept on every side.
     CrosswordPrintout(const Crossword& crossword, const std::string& title, PrintChoice choice,
                       const wxPageSetupDialogData& pageSetup);
 
@@ -60,7 +60,7 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<ClueLine> columns_, rows_;
     std::vector<std::uint8_t> cells_;
-    std::string title_;
+    PrintWords words_;
     std::vector<PagePart> parts_;
     wxPageSetupDialogData pageSetup_;
     PrintPlan plan_;

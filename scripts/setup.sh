@@ -20,10 +20,11 @@ cd "$(dirname "$0")/.."
 # libcadical-dev: the SAT solver behind the uniqueness check and the repair search.
 # zlib1g-dev: the edit history packs the steps it keeps.
 # gettext: msgfmt compiles the translations; xgettext and msgmerge check them (tests).
+# lintian: the package test checks the Debian package with it.
 packages=(build-essential cmake pkg-config libwxgtk3.2-dev libgtest-dev libbenchmark-dev
           xvfb xauth fonts-dejavu-core wx3.2-i18n libcairo2-dev libpango1.0-dev libexpat1-dev
           poppler-utils libxml2-utils librsvg2-bin desktop-file-utils shared-mime-info
-          libglib2.0-bin groff-base dpkg-dev file libcadical-dev gettext zlib1g-dev)
+          libglib2.0-bin groff-base dpkg-dev file libcadical-dev gettext zlib1g-dev lintian)
 if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang-14 libclang-rt-14-dev)
     shift

@@ -5,8 +5,22 @@
 namespace vek2 {
 
 void BlockPositions::add(int p) {
-    if (words_.empty() && count_ == 0)
-        base_ = p >= 0 ? p / 64 * 64 : -((-p + 63) / 64 * 64); // word-aligned
+    if (count_ == 0) {
+        first_ = last_ = p;
+        count_ = 1;
+        words_.clear();
+        return;
+    }
+    if (isRun()) {
+        if (p <= last_)
+            return; // held already
+        if (p == last_ + 1) {
+            last_ = p;
+            ++count_;
+            return;
+        }
+        materialize();
+    }
     const int offset = p - base_;
     const std::size_t word = static_cast<std::size_t>(offset) / 64;
     if (word >= words_.size())
@@ -15,8 +29,6 @@ void BlockPositions::add(int p) {
     if (words_[word] & bit)
         return;
     words_[word] |= bit;
-    if (count_ == 0)
-        first_ = p;
     last_ = p;
     ++count_;
 }
@@ -24,20 +36,38 @@ void BlockPositions::add(int p) {
 void BlockPositions::addRun(int from, int to) {
     if (to < from)
         return;
+    if (count_ == 0 || (isRun() && from == last_ + 1)) {
+        if (count_ == 0)
+            first_ = from;
+        count_ += to - from + 1;
+        last_ = to;
+        return;
+    }
     add(from);
+    if (isRun())
+        materialize(); // add held it already, or extended the run: rare
     const std::size_t lastWord = static_cast<std::size_t>(to - base_) / 64;
     if (lastWord >= words_.size())
         words_.resize(lastWord + 1, 0);
-    for (int p = from + 1; p <= to;) {
-        const int offset = p - base_;
-        const int bit = offset % 64;
-        const int span = std::min(to - p + 1, 64 - bit);
-        words_[static_cast<std::size_t>(offset) / 64] |=
-            span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
-        p += span;
-    }
-    count_ += to - from;
-    last_ = to;
+    setBitRange(words_.begin(), from + 1 - base_, to + 1 - base_);
+    recount();
+}
+
+void BlockPositions::materialize() {
+    if (!isRun() || count_ == 0)
+        return;
+    base_ = first_ >= 0 ? first_ / 64 * 64 : -((-first_ + 63) / 64 * 64); // word-aligned
+    const std::size_t n = static_cast<std::size_t>(last_ - base_) / 64 + 1;
+    words_.resize(n, 0);
+    setBitRange(words_.begin(), first_ - base_, last_ + 1 - base_);
+}
+
+std::uint64_t BlockPositions::runBitsAt(int from) const {
+    if (count_ == 0 || last_ < from || first_ > from + 63)
+        return 0;
+    const int lo = std::max(first_, from) - from, hi = std::min(last_, from + 63) - from;
+    const std::uint64_t upTo = hi == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (hi + 1)) - 1;
+    return upTo & (~std::uint64_t{0} << lo);
 }
 
 void BlockPositions::clear() {
@@ -47,6 +77,8 @@ void BlockPositions::clear() {
 }
 
 bool BlockPositions::contains(int p) const {
+    if (isRun())
+        return count_ > 0 && p >= first_ && p <= last_;
     const int offset = p - base_;
     if (offset < 0 || count_ == 0)
         return false;
@@ -57,6 +89,18 @@ bool BlockPositions::contains(int p) const {
 void BlockPositions::erase(int p) {
     if (!contains(p))
         return;
+    if (isRun()) {
+        if (count_ == 1) {
+            clear();
+            return;
+        }
+        if (p == first_ || p == last_) {
+            (p == first_ ? first_ : last_) += p == first_ ? 1 : -1;
+            --count_;
+            return;
+        }
+        materialize();
+    }
     const int offset = p - base_;
     words_[static_cast<std::size_t>(offset) / 64] &= ~(std::uint64_t{1} << (offset % 64));
     --count_;
@@ -70,11 +114,61 @@ void BlockPositions::erase(int p) {
         last_ = atOrBefore(p - 1);
 }
 
+void BlockPositions::eraseBelow(int x) {
+    if (count_ == 0 || x <= first_)
+        return;
+    if (x > last_) {
+        clear();
+        return;
+    }
+    if (isRun()) {
+        count_ -= x - first_;
+        first_ = x;
+        return;
+    }
+    const int offset = x - base_;
+    const std::size_t word = static_cast<std::size_t>(offset) / 64;
+    for (std::size_t w = 0; w < word; ++w) {
+        count_ -= __builtin_popcountll(words_[w]);
+        words_[w] = 0;
+    }
+    const std::uint64_t below = (std::uint64_t{1} << (offset % 64)) - 1;
+    count_ -= __builtin_popcountll(words_[word] & below);
+    words_[word] &= ~below;
+    first_ = atOrAfter(x);
+}
+
+void BlockPositions::eraseAbove(int x) {
+    if (count_ == 0 || x >= last_)
+        return;
+    if (x < first_) {
+        clear();
+        return;
+    }
+    if (isRun()) {
+        count_ -= last_ - x;
+        last_ = x;
+        return;
+    }
+    const int offset = x - base_;
+    const std::size_t word = static_cast<std::size_t>(offset) / 64;
+    for (std::size_t w = word + 1; w < words_.size(); ++w) {
+        count_ -= __builtin_popcountll(words_[w]);
+        words_[w] = 0;
+    }
+    const std::uint64_t above = offset % 64 == 63 ? 0 : ~std::uint64_t{0} << (offset % 64 + 1);
+    count_ -= __builtin_popcountll(words_[word] & above);
+    words_[word] &= ~above;
+    last_ = atOrBefore(x);
+}
+
 int BlockPositions::atOrAfter(int p) const {
     if (count_ == 0 || p > last_)
         return kNone;
     if (p <= first_)
         return first_;
+    if (isRun())
+        return p;
     const int offset = p - base_;
     std::size_t word = static_cast<std::size_t>(offset) / 64;
     std::uint64_t bits = words_[word] & (~std::uint64_t{0} << (offset % 64));
@@ -91,6 +185,8 @@ int BlockPositions::atOrBefore(int p) const {
         return kNone;
     if (p >= last_)
         return last_;
+    if (isRun())
+        return p;
     const int offset = p - base_;
     std::size_t word = static_cast<std::size_t>(offset) / 64;
     const int shift = 63 - offset % 64;
@@ -106,6 +202,8 @@ int BlockPositions::atOrBefore(int p) const {
 int BlockPositions::nth(int k) const {
     if (k < 0 || k >= count_)
         return kNone;
+    if (isRun())
+        return first_ + k;
     for (std::size_t w = 0; w < words_.size(); ++w) {
         const int here = __builtin_popcountll(words_[w]);
         if (k < here) {
@@ -125,14 +223,6 @@ bool BlockPositions::operator==(const BlockPositions& other) const {
     bool same = true;
     forEach([&](int p) { same = same && other.contains(p); });
     return same;
-}
-
-int BlockPositions::retain(const CellBits& allowed) {
-    const int before = count_;
-    for (std::size_t w = 0; w < words_.size(); ++w)
-        words_[w] &= allowed.bitsFrom(base_ + static_cast<int>(w * 64));
-    recount();
-    return before - count_;
 }
 
 void BlockPositions::recount() {

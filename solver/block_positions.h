@@ -2,7 +2,10 @@
 // The ascending set of start cells still possible for one block. Positions
 // are appended in ascending order once and afterwards only removed, so the
 // set is a bit per start between the first and the last one ever added:
-// cheap to copy (trials copy whole grids) and fast to walk.
+// cheap to copy (trials copy whole grids) and fast to walk. While the starts
+// are one run without a hole (every block at first, most for long) the set
+// is only its ends and keeps no bits: a line then costs in proportion to its
+// blocks, not to its blocks times their freedom.
 #include "cell_bits.h"
 #include "word_store.h"
 
@@ -21,6 +24,9 @@ public:
     // added before.
     void addRun(int from, int to);
     void erase(int p);
+    // Erase every position below x, or above x.
+    void eraseBelow(int x);
+    void eraseAbove(int x);
     void clear();
 
     int size() const { return count_; }
@@ -35,6 +41,8 @@ public:
     int after(int p) const { return atOrAfter(p + 1); }
     // 64 bits, bit i set when from + i is a position.
     std::uint64_t bitsAt(int from) const {
+        if (isRun())
+            return runBitsAt(from);
         const int offset = from - base_; // bit 0 is word-aligned
         const auto word = [&](long w) -> std::uint64_t {
             return w >= 0 && w < static_cast<long>(words_.size())
@@ -53,8 +61,25 @@ public:
     // The same set of positions.
     bool operator==(const BlockPositions& other) const;
 
-    // Keeps the positions whose bit is set in `allowed`; returns how many went.
-    int retain(const CellBits& allowed);
+    // Keeps the positions whose bit is set in `allowed`; returns how many
+    // went, each of which is passed to dropped(p) after it went.
+    template <typename F> int retain(const CellBits& allowed, F&& dropped) {
+        const int before = count_;
+        if (count_ == 0)
+            return 0;
+        materialize();
+        for (std::size_t w = 0; w < words_.size(); ++w) {
+            const std::uint64_t was = words_[w];
+            words_[w] = was & allowed.bitsFrom(base_ + static_cast<int>(w * 64));
+            for (std::uint64_t gone = was & ~words_[w]; gone; gone &= gone - 1)
+                dropped(base_ + static_cast<int>(w * 64) + __builtin_ctzll(gone));
+        }
+        recount();
+        return before - count_;
+    }
+    int retain(const CellBits& allowed) {
+        return retain(allowed, [](int) {});
+    }
 
     // Calls f(a, b) for every maximal run a, a + 1, ..., b of positions.
     template <typename F> void forEachRun(F&& f) const {
@@ -78,6 +103,11 @@ public:
         to = to > last_ ? last_ : to;
         if (from > to)
             return;
+        if (isRun()) {
+            for (int p = from; p <= to; ++p)
+                f(p);
+            return;
+        }
         const int lastOffset = to - base_;
         std::size_t w = static_cast<std::size_t>(from - base_) / 64;
         std::uint64_t bits = words_[w] & (~std::uint64_t{0} << ((from - base_) % 64));
@@ -97,6 +127,11 @@ public:
     }
 
     template <typename F> void forEach(F&& f) const {
+        if (isRun()) {
+            for (int p = first_; count_ > 0 && p <= last_; ++p)
+                f(p);
+            return;
+        }
         for (std::size_t w = 0; w < words_.size(); ++w) {
             std::uint64_t bits = words_[w];
             while (bits) {
@@ -108,6 +143,11 @@ public:
     }
 
 private:
+    // One run without a hole, kept as its ends (or no position at all).
+    bool isRun() const { return words_.empty(); }
+    std::uint64_t runBitsAt(int from) const;
+    // Keeps the run as bits, for a change that makes a hole.
+    void materialize();
     // The first position at or after p (a position) that is not in the set.
     int firstMissingFrom(int p) const;
     void recount();

@@ -7,6 +7,16 @@
 
 namespace vek2 {
 
+// Sets bits from .. to - 1 of the words (bit i in word i / 64, 0 <= from).
+inline void setBitRange(std::uint64_t* words, int from, int to) {
+    for (int i = from; i < to;) {
+        const int bit = i % 64;
+        const int span = to - i < 64 - bit ? to - i : 64 - bit;
+        words[i / 64] |= span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
+        i += span;
+    }
+}
+
 class CellBits {
 public:
     explicit CellBits(int length = 0) { reset(length); }
@@ -19,6 +29,9 @@ public:
     // Sets every bit from `from` up to, not including, `to`.
     void setRange(int from, int to);
     void set(int i) { words_[static_cast<std::size_t>(i) / 64] |= std::uint64_t{1} << (i % 64); }
+    void clear(int i) {
+        words_[static_cast<std::size_t>(i) / 64] &= ~(std::uint64_t{1} << (i % 64));
+    }
     bool test(int i) const {
         return i >= 0 && i < length_ && (words_[static_cast<std::size_t>(i) / 64] >> (i % 64) & 1);
     }

@@ -14,7 +14,7 @@ constexpr int kDepth = SolLineBase::kEdgeDepth;
 constexpr int kEdgeReach = 5;
 } // namespace
 
-bool SolLine::testEdge(const Lines& parallel, const Lines& crossing) {
+bool SolLine::testEdge(const Lines& parallel, const Lines& crossing, const StopCheck& stopAsked) {
     if (hasVarLength || positionProduct(*this, kProductLimit) > kProductLimit)
         return false;
     const bool firstEdge = number == 0;
@@ -49,6 +49,8 @@ bool SolLine::testEdge(const Lines& parallel, const Lines& crossing) {
             continue;
         block.cursorToFirst();
         while (block.cursor() != BlockPositions::kNone) {
+            if (stopAsked && stopAsked())
+                return removed;
             const int f = block.cursor();
             bool refuted = false;
             for (int d = 1; d <= kDepth; ++d) {

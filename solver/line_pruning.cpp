@@ -16,10 +16,7 @@ bool SolLine::prunePositions() {
     const int lastFilled = cellIndex().lastFilled();
     if (firstFilled >= 0) {
         SolBlock& first = blocks.front();
-        while (first.positions.last() > firstFilled) {
-            first.removeLastPos();
-            removed = true;
-        }
+        removed = first.removeAbove(firstFilled) || removed;
     }
     if (lastFilled >= 0) {
         SolBlock& last = blocks.back();
@@ -29,10 +26,7 @@ bool SolLine::prunePositions() {
         } else {
             h = cellIndex().prevEmpty(lastFilled - 1);
         }
-        while (last.positions.first() <= h) {
-            last.removeFirstPos();
-            removed = true;
-        }
+        removed = last.removeBelow(h + 1) || removed;
     }
 
     // Neighbouring blocks keep their order: limits travel forward over the
@@ -41,14 +35,8 @@ bool SolLine::prunePositions() {
         SolBlock& prev = blocks[i - 1];
         SolBlock& cur = blocks[i];
         const int g = gap(i);
-        while (cur.positions.first() < prev.positions.first() + prev.minLength + g) {
-            cur.removeFirstPos();
-            removed = true;
-        }
-        while (prev.positions.last() > cur.positions.last() - prev.minLength - g) {
-            prev.removeLastPos();
-            removed = true;
-        }
+        removed = cur.removeBelow(prev.positions.first() + prev.minLength + g) || removed;
+        removed = prev.removeAbove(cur.positions.last() - prev.minLength - g) || removed;
     }
 
     if (removed || lengthsChanged)

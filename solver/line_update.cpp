@@ -8,8 +8,10 @@
 namespace vek2 {
 
 SolLine::BlockShape SolLine::shapeOf(const SolBlock& block) {
-    return BlockShape{block.positions.first(), block.positions.last(), block.positions.size(),
-                      block.maxLength};
+    return BlockShape{static_cast<std::int16_t>(block.positions.first()),
+                      static_cast<std::int16_t>(block.positions.last()),
+                      static_cast<std::int16_t>(block.positions.size()),
+                      static_cast<std::int16_t>(block.maxLength)};
 }
 
 bool SolLine::updateLine() {

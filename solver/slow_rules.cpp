@@ -11,46 +11,9 @@ namespace vek2 {
 namespace {
 constexpr int kNowhere = 1 << 30;
 
-// Bit i set when some bit of the 128 given (below: the 64 before here) lies
-// among the n up to and including bit i of here (n <= 64).
-std::uint64_t spreadUp(std::uint64_t below, std::uint64_t here, int n) {
-    for (int have = 1; have < n;) {
-        const int step = std::min(have, n - have);
-        here |= (here << step) | (below >> (64 - step));
-        below |= below << step;
-        have += step;
-    }
-    return here;
-}
-
 // Sets the bits of the cells from .. to - 1.
 void markRange(std::vector<std::uint64_t>& bits, int from, int to) {
-    for (int i = std::max(from, 0); i < to;) {
-        const std::size_t w = static_cast<std::size_t>(i) / 64;
-        const int bit = i % 64;
-        const int span = std::min(to - i, 64 - bit);
-        bits[w] |= span == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << span) - 1) << bit;
-        i += span;
-    }
-}
-
-// Whether any of the bits of the cells from .. to - 1 is set.
-bool anyBitIn(const std::vector<std::uint64_t>& bits, int from, int to) {
-    from = std::max(from, 0);
-    if (from >= to)
-        return false;
-    const std::size_t first = static_cast<std::size_t>(from) / 64,
-                      last = static_cast<std::size_t>(to - 1) / 64;
-    for (std::size_t w = first; w <= last; ++w) {
-        std::uint64_t b = bits[w];
-        if (w == first)
-            b &= ~std::uint64_t{0} << (from % 64);
-        if (w == last && to % 64 != 0)
-            b &= (std::uint64_t{1} << (to % 64)) - 1;
-        if (b)
-            return true;
-    }
-    return false;
+    setBitRange(bits.data(), std::max(from, 0), to);
 }
 
 } // namespace
@@ -72,12 +35,12 @@ bool SolLine::slowRules(const std::vector<unsigned>* only) {
             work.triggerMask[w] = work.filled.wordAt(w);
         for (unsigned b : *only) {
             const BlockShape& was = slowAt_.shapes[b];
-            markRange(work.triggerMask, std::max(was.first, 0),
-                      std::min(was.last + std::max(was.maxLength, 1), length));
+            markRange(work.triggerMask, std::max<int>(was.first, 0),
+                      std::min(was.last + std::max<int>(was.maxLength, 1), length));
         }
         mask = &work.triggerMask;
     }
-    emptyUncoveredCells(only);
+    emptyUncoveredCells();
     extendFillsLeft(mask);
     // With a hidden length the right extension cannot be trusted.
     if (hasVarLength) {
@@ -91,164 +54,20 @@ bool SolLine::slowRules(const std::vector<unsigned>* only) {
     return !changed.empty();
 }
 
-// When only some blocks lost starts, only the cells those starts reached can
-// have lost their cover; a new empty cell ends the reach of fixed-length
-// blocks that ran over it, so the cells after it, up to the longest block and
-// up to a cell that was empty already (where those runs ended anyway), may
-// lose it too. Marks them in the region and returns their span.
-SolLine::Span SolLine::coverRegion(const std::vector<unsigned>& only, const CellBits& emptied) {
+// A cell that no start of any block reaches is empty.
+void SolLine::emptyUncoveredCells() {
     const CellIndex& ix = cellIndex();
-    Scratch& work = scratch();
-    work.region.assign(ix.words(), 0);
-    Span span{length, 0};
-    const auto add = [&](int from, int to) {
-        from = std::max(from, 0);
-        to = std::min(to, length);
-        if (from >= to)
-            return;
-        markRange(work.region, from, to);
-        span.from = std::min(span.from, from);
-        span.to = std::max(span.to, to);
-    };
-    for (unsigned b : only) {
-        const BlockShape& was = slowAt_.shapes[b];
-        add(was.first, was.last + std::max(was.maxLength, 1));
-    }
-    if (emptied.any()) {
-        int longest = 1;
-        for (const SolBlock& block : blocks)
-            if (block.fixedLength())
-                longest = std::max(longest, block.maxLength);
+    if (!blocks.countsCover()) {
+        std::vector<std::uint64_t>& covered = scratch().covered;
+        markCoveredCells(covered);
         forEachCell(
-            0, length, [&](std::size_t w) { return emptied.wordAt(w); },
-            [&](int e) {
-                int end = std::min(e + longest, length);
-                for (int next = ix.nextEmpty(e + 1); next < end; next = ix.nextEmpty(next + 1))
-                    if (!emptied.test(next)) {
-                        end = next;
-                        break;
-                    }
-                add(e, end);
-            });
-    }
-    return span;
-}
-
-// Marks in `covered` every non-empty cell that some start of some block
-// reaches (a fixed-length block not beyond the first empty cell), looking
-// only at the blocks that reach into the region when there is one.
-void SolLine::markCoveredCells(const Span& region, bool inRegionOnly) {
-    const CellIndex& ix = cellIndex();
-    Scratch& work = scratch();
-    work.covered.assign(ix.words(), 0);
-    for (const SolBlock& block : blocks) {
-        if (block.maxLength <= 0 || block.positions.empty())
-            continue;
-        if (block.positions.first() >= region.to ||
-            block.positions.last() + block.maxLength <= region.from)
-            continue; // reaches nothing of the region
-        if (inRegionOnly && !anyBitIn(work.region, block.positions.first(),
-                                      std::min(block.positions.last() + block.maxLength, length)))
-            continue;
-        const int first = std::max(block.positions.first(), 0);
-        const int last = std::min(block.positions.last(), length - 1);
-        if (block.positions.size() == block.positions.last() - block.positions.first() + 1) {
-            // One run of starts: every cell from the first on, up to where
-            // the block at the last start ends.
-            if (first > last)
-                continue;
-            int end = std::min(last + block.maxLength, length);
-            if (block.fixedLength())
-                end = std::min(end, ix.nextEmpty(last));
-            markRange(work.covered, first, std::max(end, last + 1));
-        } else {
-            spreadStarts(block, work.covered);
-        }
-        if (inRegionOnly && coversRegion(region))
-            break; // the other blocks can add nothing
-    }
-}
-
-bool SolLine::coversRegion(const Span& region) const {
-    const Scratch& work = scratch();
-    if (region.from >= region.to)
-        return true;
-    for (std::size_t w = static_cast<std::size_t>(region.from) / 64;
-         w <= static_cast<std::size_t>(region.to - 1) / 64; ++w)
-        if (work.region[w] & ~work.covered[w] & ~cellIndex().empty(w))
-            return false;
-    return true;
-}
-
-// The cells the starts of one block reach, a word at a time. A cell is
-// reached from the latest start at or before it, or from none: within the
-// length of that start (some start among the length's cells before it) and,
-// for a fixed length, with no empty cell from the start on (carried right
-// from the starts over cells that are not empty, as an addition carries).
-void SolLine::spreadStarts(const SolBlock& block, std::vector<std::uint64_t>& covered) const {
-    const CellIndex& ix = cellIndex();
-    const int from = std::max(block.positions.first(), 0);
-    const int to = std::min(block.positions.last() + block.maxLength, length);
-    if (from >= to)
-        return;
-    const bool fixed = block.fixedLength();
-    const int n = block.maxLength;
-    if (ix.words() == 1 && n <= 64) {
-        // The whole line in one word.
-        const std::uint64_t open = fixed ? ix.inLine(0) & ~ix.empty(0) : ix.inLine(0);
-        const std::uint64_t start = block.positions.bitsAt(0) & open;
-        const std::uint64_t near = spreadUp(0, start, n);
-        if (!fixed) {
-            covered[0] |= near & open;
-            return;
-        }
-        const std::uint64_t reach = (((open + start) ^ open) | start) & open;
-        covered[0] |= reach & near;
+            0, length, [&](std::size_t w) { return ix.inLine(w) & ~covered[w] & ~ix.empty(w); },
+            [&](int i) { put(i, kEmpty, "updateLineSlow 1"); });
         return;
     }
-    // With a fixed length a start on an empty cell reaches nothing.
-    const auto seeds = [&](int cell) {
-        std::uint64_t s = block.positions.bitsAt(cell);
-        if (fixed)
-            s &= ~ix.bitsFrom(cell, [&](std::size_t w) { return ix.empty(w); });
-        return s;
-    };
-    std::uint64_t carry = 0; // the last cell of the word before is reached
-    for (std::size_t w = static_cast<std::size_t>(from) / 64;
-         w <= static_cast<std::size_t>(to - 1) / 64; ++w) {
-        const int cell = static_cast<int>(w * 64);
-        std::uint64_t near = 0; // a start within the length before
-        for (int offset = 0; offset < n; offset += 64)
-            near |=
-                spreadUp(seeds(cell - offset - 64), seeds(cell - offset), std::min(64, n - offset));
-        if (!fixed) {
-            covered[w] |= near & ix.inLine(w);
-            continue;
-        }
-        const std::uint64_t open = ix.inLine(w) & ~ix.empty(w);
-        const std::uint64_t start = seeds(cell) | (carry & open & 1);
-        const std::uint64_t sum = open + start;
-        const std::uint64_t reach = ((sum ^ open) | start) & open;
-        carry = reach >> 63;
-        covered[w] |= reach & near;
-    }
-}
-
-// A cell that no position of any block can reach is empty.
-void SolLine::emptyUncoveredCells(const std::vector<unsigned>* only) {
-    const CellIndex& ix = cellIndex();
-    Scratch& work = scratch();
-    // Cells that become empty from here on may cut the cover at the next call.
-    CellBits& emptied = work.emptied;
-    takeEmptied(emptied);
-    const Span region = only ? coverRegion(*only, emptied) : Span{0, length};
-    markCoveredCells(region, only != nullptr);
+    const CoverCounts& cover = coverCounts();
     forEachCell(
-        region.from, region.to,
-        [&](std::size_t w) {
-            const std::uint64_t inRegion = only ? work.region[w] : ~std::uint64_t{0};
-            return inRegion & ix.inLine(w) & ~work.covered[w] & ~ix.empty(w);
-        },
+        0, length, [&](std::size_t w) { return ix.inLine(w) & cover.uncovered(w) & ~ix.empty(w); },
         [&](int i) { put(i, kEmpty, "updateLineSlow 1"); });
 }
 

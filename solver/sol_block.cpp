@@ -1,6 +1,7 @@
 #include "sol_block.h"
 
 #include "consistency_error.h"
+#include "cover_counts.h"
 
 #include <algorithm>
 
@@ -28,6 +29,8 @@ void SolBlock::removeChecked(int p, bool last) {
         throw ConsistencyError(last ? "remove real Position in removeLastPos!"
                                     : "remove real Position in removePos!");
     positions.erase(p);
+    if (cover_)
+        cover_->dropStart(*this, p);
     if (positions.empty())
         throw ConsistencyError(
             last ? "wrong solution: no possible positions remained after remove last!"
@@ -50,9 +53,54 @@ void SolBlock::removeLastPos() {
     removeChecked(positions.last(), true);
 }
 
+bool SolBlock::cutBelow(int x) {
+    // The starts below the true one go before its removal is refused.
+    const bool refused = truePos != -1 && truePos < x && positions.contains(truePos);
+    const int limit = refused ? truePos : x;
+    if (cover_)
+        cover_->dropBelow(*this, limit);
+    positions.eraseBelow(limit);
+    if (refused)
+        throw ConsistencyError("remove real Position in removePos!");
+    if (positions.empty())
+        throw ConsistencyError("wrong solution: no possible positions remained after remove!");
+    return true;
+}
+
+bool SolBlock::cutAbove(int x) {
+    const bool refused = truePos != -1 && truePos > x && positions.contains(truePos);
+    const int limit = refused ? truePos : x;
+    if (cover_)
+        cover_->dropAbove(*this, limit);
+    positions.eraseAbove(limit);
+    if (refused)
+        throw ConsistencyError("remove real Position in removeLastPos!");
+    if (positions.empty())
+        throw ConsistencyError("wrong solution: no possible positions remained after remove last!");
+    return true;
+}
+
+void SolBlock::dropUnchecked(int p) {
+    if (!positions.contains(p))
+        return;
+    positions.erase(p);
+    if (cover_)
+        cover_->dropStart(*this, p);
+}
+
 void SolBlock::setTruePos(int p) {
     if (truePos != -1 && truePos != p)
         throw ConsistencyError("set wrong pos in setTruePos!");
+    if (cover_) {
+        const bool had = positions.contains(p);
+        for (int q = positions.first(); q != BlockPositions::kNone; q = positions.after(q))
+            if (q != p) {
+                positions.erase(q);
+                cover_->dropStart(*this, q);
+            }
+        if (!had)
+            cover_->addStart(*this, p);
+    }
     positions.clear();
     positions.add(p);
     cursor_ = p;
@@ -136,11 +184,21 @@ bool SolBlock::filterPositions(const std::vector<SolCell>& cells, const CellBits
             if (p < truePos && !allowed.test(p))
                 doomed.push_back(p);
         });
-        for (int p : doomed)
+        for (int p : doomed) {
             positions.erase(p);
+            if (cover_)
+                cover_->dropStart(*this, p);
+        }
         throw ConsistencyError("remove real Position in removePos!");
     }
-    positions.retain(allowed);
+    if (cover_) {
+        std::vector<int>& doomed = cover_->scratch();
+        doomed.clear();
+        positions.retain(allowed, [&](int p) { doomed.push_back(p); });
+        cover_->dropStarts(*this, doomed);
+    } else {
+        positions.retain(allowed);
+    }
     if (before > 0 && positions.empty())
         throw ConsistencyError("wrong solution: no possible positions remained after remove!");
 
@@ -149,7 +207,10 @@ bool SolBlock::filterPositions(const std::vector<SolCell>& cells, const CellBits
         const int l = positions.last();
         for (int i = l + 1; i < length && i < f + maxLength; ++i)
             if (cellAt(i) == kEmpty) {
+                const int was = maxLength;
                 maxLength = std::min(i - f, maxLength);
+                if (cover_ && maxLength != was)
+                    cover_->shortened(*this, was);
                 break;
             }
     }

@@ -2,7 +2,8 @@
 // One clue block inside a line solver: its colour, its possible lengths and
 // the start cells still possible for it. In line solvers built from the
 // picture it knows its true start, and removing that start is a fault of the
-// solving logic.
+// solving logic. A block of a line that counts its cover tells the counts of
+// every start it loses and of every lowering of its greatest length.
 #include "block_positions.h"
 #include "cell_index.h"
 #include "sol_cell.h"
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace vek2 {
+
+class CoverCounts;
 
 // The cells of one colour and the known cells of any other value, from which
 // the allowed starts of that colour's blocks follow.
@@ -36,7 +39,8 @@ public:
     SolBlock() = default;
     SolBlock(std::uint8_t colour, int minLength, int maxLength, int truePos = -1);
     // Copies colour, lengths and positions; the copy does not know the true
-    // start and its cursor is at the first position.
+    // start, its cursor is at the first position and it tells no counts (the
+    // list that holds it links it to its own).
     SolBlock(const SolBlock& other);
     SolBlock& operator=(const SolBlock& other);
 
@@ -61,8 +65,15 @@ public:
     int removePos();
     void removeFirstPos();
     void removeLastPos();
+    // As many removeFirstPos as leave no start below x, or removeLastPos as
+    // leave none above x, with their checks; true when a start went.
+    bool removeBelow(int x) { return !positions.empty() && positions.first() < x && cutBelow(x); }
+    bool removeAbove(int x) { return !positions.empty() && positions.last() > x && cutAbove(x); }
     // Keeps p as the only position.
     void setTruePos(int p);
+    // Removes p without the checks of the solving logic, telling the counts
+    // (for states made by hand).
+    void dropUnchecked(int p);
 
     // Walks the positions from the first with the cursor and removes, with
     // removePos, each one for which drop(p) holds; true when one went.
@@ -86,12 +97,18 @@ public:
     void cursorNext() { cursor_ = positions.after(cursor_); }
     void setCursor(int p) { cursor_ = p; }
 
+    // The cover counts to tell, or none.
+    void linkCover(CoverCounts* cover) { cover_ = cover; }
+
 private:
+    bool cutBelow(int x);
+    bool cutAbove(int x);
     // Common checks of every removal; `last` selects the messages of removal
     // from the end.
     void removeChecked(int p, bool last);
 
     int cursor_ = -1;
+    CoverCounts* cover_ = nullptr;
 };
 
 } // namespace vek2

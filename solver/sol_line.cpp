@@ -9,6 +9,7 @@ SolLine::SolLine(const ClueLine& clue, const std::vector<SolCell>& author, bool 
     : SolLineBase(author, row, lineNumber) {
     const std::vector<bool> hiddenBlocks = clue.hiddenBlocks();
     const std::vector<int> longest = clue.maxBlockLengths();
+    blocks.reserve(clue.blocks.size());
     for (std::size_t i = 0; i < clue.blocks.size(); ++i) {
         const ClueBlock& c = clue.blocks[i];
         const bool hidden = hiddenBlocks[i];
@@ -30,6 +31,7 @@ SolLine::SolLine(const ClueLine& clue, const std::vector<SolCell>& author, bool 
         if (blocks[j].positions.empty())
             break; // the clue does not fit its line
     }
+    blocks.countCover(length);
 }
 
 std::shared_ptr<SolLineBase> SolLine::clone() const {
@@ -37,18 +39,16 @@ std::shared_ptr<SolLineBase> SolLine::clone() const {
 }
 
 void SolLine::copyFrom(const SolLineBase& other, bool keepChecks) {
-    const auto& line = static_cast<const SolLine&>(other);
-    assignBase(line, keepChecks);
-    hasVarLength = line.hasVarLength;
-    // The rules of a trial always run in full.
-    if (checkSolution) {
-        fastAt_ = line.fastAt_;
-        slowAt_ = line.slowAt_;
-    } else {
-        fastAt_.valid = slowAt_.valid = false;
-    }
-    lastClean_ = line.lastClean_;
-    lastCleanCells_ = line.lastCleanCells_;
+    *this = static_cast<const SolLine&>(other);
+    if (!keepChecks)
+        dropChecks();
+}
+
+void SolLine::dropChecks() {
+    SolLineBase::dropChecks();
+    // The rules of a trial always run in full, and spread the cover afresh.
+    fastAt_.valid = slowAt_.valid = false;
+    blocks.stopCounting();
 }
 
 int SolLine::orderKey() const {
@@ -71,11 +71,12 @@ std::vector<int> SolLine::colourMasks() const {
             if (blocks[e].colour != c)
                 continue;
             const int len = blocks[e].maxLength;
-            blocks[e].positions.forEach([&](int p) {
-                if (p >= length)
+            // A run of starts reaches from its first to the last one's end.
+            blocks[e].positions.forEachRun([&](int first, int last) {
+                if (first >= length || len <= 0)
                     return;
-                ++reach[static_cast<std::size_t>(std::max(p, 0))];
-                --reach[static_cast<std::size_t>(std::min(p + len, length))];
+                ++reach[static_cast<std::size_t>(std::max(first, 0))];
+                --reach[static_cast<std::size_t>(std::min(last + len, length))];
             });
         }
         int running = 0;

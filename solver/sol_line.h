@@ -12,13 +12,15 @@ class SolLine : public SolLineBase {
 public:
     SolLine(const ClueLine& clue, const std::vector<SolCell>& solution, bool isRow, int number);
     SolLine(const SolLine& other) = default;
+    SolLine& operator=(const SolLine& other) = default;
     std::shared_ptr<SolLineBase> clone() const override;
     void copyFrom(const SolLineBase& other, bool keepChecks) override;
 
     bool updateLine() override;
     bool prunePositions() override;
     bool checkVariants() override;
-    bool testEdge(const Lines& parallel, const Lines& crossing) override;
+    bool testEdge(const Lines& parallel, const Lines& crossing,
+                  const StopCheck& stopAsked = {}) override;
     int orderKey() const override;
     std::vector<int> colourMasks() const override;
     bool applyColourMasks(const std::vector<int>& masks) override;
@@ -30,16 +32,23 @@ public:
     // The same for other cells of this line, with the walk's buffers given.
     bool isSolvableWith(const std::vector<SolCell>& lineCells, WalkBuffers& buffers) const;
 
+    // How many blocks reach each cell, with the line's empty cells as they
+    // are now.
+    const CoverCounts& coverCounts() { return blocks.cover(cellIndex()); }
+
     // Least number of empty cells between block i-1 and block i (i >= 1).
     int gap(unsigned i) const { return blocks[i - 1].colour == blocks[i].colour ? 1 : 0; }
 
     bool hasVarLength = false;
 
+    void dropChecks() override;
+
 private:
     // What a block's starts looked like: positions only shrink, so an equal
     // shape means equal positions.
+    // Starts, sizes and lengths stay within a line of at most 4096 cells.
     struct BlockShape {
-        int first, last, size, maxLength;
+        std::int16_t first, last, size, maxLength;
         bool operator==(const BlockShape& o) const {
             return first == o.first && last == o.last && size == o.size && maxLength == o.maxLength;
         }
@@ -71,14 +80,9 @@ private:
     bool fastRules(const std::vector<unsigned>* only);
     bool slowRules(const std::vector<unsigned>* only);
     // The slow rules one by one.
-    struct Span {
-        int from, to; // cells from .. to - 1
-    };
-    void emptyUncoveredCells(const std::vector<unsigned>* only);
-    Span coverRegion(const std::vector<unsigned>& only, const CellBits& emptied);
-    void markCoveredCells(const Span& region, bool inRegionOnly);
-    // Every cell of the region that is not empty is marked covered.
-    bool coversRegion(const Span& region) const;
+    void emptyUncoveredCells();
+    // The cover spread afresh, for lines that count none.
+    void markCoveredCells(std::vector<std::uint64_t>& covered) const;
     void spreadStarts(const SolBlock& block, std::vector<std::uint64_t>& covered) const;
     // With a mask, only the filled cells whose bit is set in it.
     void extendFillsLeft(const std::vector<std::uint64_t>* mask);

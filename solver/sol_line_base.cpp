@@ -12,43 +12,14 @@ SolLineBase::SolLineBase(const std::vector<SolCell>& author, bool row, int lineN
       solution(std::make_shared<const std::vector<SolCell>>(author)),
       length(static_cast<int>(author.size())), dirtyTo_(static_cast<int>(author.size()) - 1) {
     index_.reset(length);
-    emptied_.reset(length);
     filled_.reset(length);
-    changed.reserve(author.size());
-    coverage.reserve(author.size() + 1);
 }
 
 SolLineBase::SolLineBase(const SolLineBase& other) = default;
 
 SolLineBase::~SolLineBase() = default;
 
-void SolLineBase::assignBase(const SolLineBase& other, bool keepChecks) {
-    isRow = other.isRow;
-    number = other.number;
-    changed = other.changed;
-    blockCount = other.blockCount;
-    cells = other.cells;
-    if (solution != other.solution)
-        solution = other.solution;
-    checkSolution = keepChecks && other.checkSolution;
-    length = other.length;
-    blocks = other.blocks;
-    coverage = other.coverage;
-    version_ = other.version_;
-    positionsVersion_ = other.positionsVersion_;
-    cellsVersion_ = other.cellsVersion_;
-    resets_ = other.resets_;
-    overwrites_ = other.overwrites_;
-    emptied_ = other.emptied_;
-    if (checkSolution)
-        filled_ = other.filled_;
-    index_ = other.index_;
-    dirtyFrom_ = other.dirtyFrom_;
-    dirtyTo_ = other.dirtyTo_;
-    scratch_ = other.scratch_;
-}
-
-bool SolLineBase::testEdge(const Lines&, const Lines&) {
+bool SolLineBase::testEdge(const Lines&, const Lines&, const StopCheck&) {
     return false;
 }
 
@@ -73,11 +44,21 @@ void SolLineBase::assumePosition(int k) {
 bool SolLineBase::sameTrialState(const SolLineBase& other) const {
     if (typeid(*this) != typeid(other) || cells != other.cells || changed != other.changed ||
         blocks.size() != other.blocks.size() || dirtyFrom_ != other.dirtyFrom_ ||
-        dirtyTo_ != other.dirtyTo_ || emptied_.length() != other.emptied_.length())
+        dirtyTo_ != other.dirtyTo_)
         return false;
-    for (std::size_t w = 0; w * 64 < static_cast<std::size_t>(emptied_.length()); ++w)
-        if (emptied_.word(w) != other.emptied_.word(w))
+    // The cover counts follow from the starts, the lengths and the empty
+    // cells they were last cut at; a trial's lines count none.
+    if (blocks.countsCover() != other.blocks.countsCover())
+        return false;
+    if (blocks.countsCover()) {
+        const CellBits& counted = blocks.cover().countedEmpty();
+        const CellBits& otherCounted = other.blocks.cover().countedEmpty();
+        if (counted.length() != otherCounted.length())
             return false;
+        for (std::size_t w = 0; w * 64 < static_cast<std::size_t>(counted.length()); ++w)
+            if (counted.word(w) != otherCounted.word(w))
+                return false;
+    }
     // The cursors are not compared: every walk sets its block's cursor
     // before it reads it.
     for (std::size_t b = 0; b < blocks.size(); ++b) {

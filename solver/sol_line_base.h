@@ -3,11 +3,12 @@
 // far, the author's cells of that line (for the self-checks) and the blocks
 // with their possible starts. The solving driver owns one per column and one
 // per row and calls the virtual operations below.
+#include "block_list.h"
 #include "cell_bits.h"
 #include "cell_index.h"
-#include "sol_block.h"
 #include "sol_cell.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,15 +24,13 @@ public:
     // solution: the author's cells of the line; all cells start unknown.
     SolLineBase(const std::vector<SolCell>& solution, bool isRow, int number);
     SolLineBase(const SolLineBase& other);
-    SolLineBase& operator=(const SolLineBase&) = delete;
 
     virtual ~SolLineBase();
     // A copy made by the copy constructor of the line's own class.
     virtual std::shared_ptr<SolLineBase> clone() const = 0;
     // Becomes such a copy of other, a line of the same class, keeping the
     // storage it has where it is large enough; without keepChecks, a copy
-    // for a trial, with the self-checks off and without what only lines
-    // with them on use.
+    // for a trial, with the self-checks off.
     virtual void copyFrom(const SolLineBase& other, bool keepChecks) = 0;
     // Derives cells from the blocks and their positions; true when it set one.
     virtual bool updateLine() = 0;
@@ -41,8 +40,11 @@ public:
     virtual bool checkVariants() = 0;
     // Edge probing with the help of the neighbouring lines: it reads this
     // line, the kEdgeDepth parallel lines next to it and the clues of the
-    // crossing lines.
-    virtual bool testEdge(const Lines& parallel, const Lines& crossing);
+    // crossing lines. It asks stopAsked (when given) between two starts and
+    // ends early when told to.
+    using StopCheck = std::function<bool()>;
+    virtual bool testEdge(const Lines& parallel, const Lines& crossing,
+                          const StopCheck& stopAsked = {});
     static constexpr int kEdgeDepth = 4;
     // Key in the driver's queue: smaller keys are handled first.
     virtual int orderKey() const = 0;
@@ -51,6 +53,10 @@ public:
     virtual std::vector<int> colourMasks() const = 0;
     // Removes positions that put a block on a cell whose mask lacks its colour.
     virtual bool applyColourMasks(const std::vector<int>& masks) = 0;
+
+    // Makes this line a trial's copy: the self-checks go off for good, with
+    // what only they need.
+    virtual void dropChecks() { checkSolution = false; }
 
     // Writes one cell; with checkSolution on, a value that differs from the
     // author's cell is a fault of the solving logic and throws.
@@ -66,6 +72,9 @@ public:
             noteWrite(pos);
         }
     }
+    // Works in the same storage as other from now on (the lines of one grid
+    // run one at a time).
+    void shareScratch(const SolLineBase& other) { scratch_ = other.scratch_; }
     // For trials: fixes the first block with more than one and more than k
     // positions at its k-th position.
     void assumePosition(int k);
@@ -80,8 +89,7 @@ public:
     std::shared_ptr<const std::vector<SolCell>> solution;
     bool checkSolution = true;
     int length = 0;
-    std::vector<SolBlock> blocks;
-    std::vector<int> coverage; // scratch of the coverage rule
+    BlockList blocks;
 
     // Known cells written over with another value.
     unsigned long overwrites() const { return overwrites_; }
@@ -113,11 +121,6 @@ public:
         ++resets_;
     }
     unsigned long cellsVersion() const { return cellsVersion_; }
-    // The cells that became empty since the last call.
-    void takeEmptied(CellBits& out) {
-        out = emptied_;
-        emptied_.reset(length);
-    }
     // The cells that became filled since the last call (kept for the rules'
     // runs on part of the line, which trials never make).
     void takeFilled(CellBits& out) {
@@ -156,8 +159,6 @@ protected:
         std::vector<Allowed> allowed;
         CellBits blockAllowed; // those of one short block, in its words only
         std::vector<std::uint64_t> covered;
-        std::vector<std::uint64_t> region;
-        CellBits emptied;
         CellBits filled;
         // The cells where the extension rules may find something new.
         std::vector<std::uint64_t> triggerMask;
@@ -193,8 +194,8 @@ protected:
         std::shared_ptr<Scratch> data_;
     };
     Scratch& scratch() const { return scratch_.data(); }
-    // The copy assignment behind copyFrom.
-    void assignBase(const SolLineBase& other, bool keepChecks);
+    // Lines are copied whole, by the classes' own copy assignment.
+    SolLineBase& operator=(const SolLineBase&) = default;
     const CellIndex& cellIndex() const { return index_; }
 
     // filterPositions on every block, sharing the work between blocks of one
@@ -214,9 +215,7 @@ private:
     void noteWrite(int pos) {
         ++version_;
         ++cellsVersion_;
-        if (cells[static_cast<std::size_t>(pos)] == kEmpty)
-            emptied_.set(pos);
-        else if (checkSolution && isFilled(cells[static_cast<std::size_t>(pos)]))
+        if (checkSolution && isFilled(cells[static_cast<std::size_t>(pos)]))
             filled_.set(pos);
         if (pos < dirtyFrom_)
             dirtyFrom_ = pos;
@@ -229,7 +228,6 @@ private:
     unsigned long cellsVersion_ = 0;
     unsigned long resets_ = 0;
     unsigned long overwrites_ = 0;
-    CellBits emptied_;
     CellBits filled_;
     CellIndex index_;
     // Cells written since the positions were last filtered against them.

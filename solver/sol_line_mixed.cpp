@@ -50,16 +50,9 @@ std::shared_ptr<SolLineBase> SolLineMixed::clone() const {
 }
 
 void SolLineMixed::copyFrom(const SolLineBase& other, bool keepChecks) {
-    const auto& line = static_cast<const SolLineMixed&>(other);
-    assignBase(line, keepChecks);
-    chosen = line.chosen;
-    lengths = line.lengths;
-    seen = line.seen;
-    variantCover = line.variantCover;
-    lastCells = line.lastCells;
-    filledValue_ = line.filledValue_;
-    deduces_ = line.deduces_;
-    hasVarLength_ = line.hasVarLength_;
+    *this = static_cast<const SolLineMixed&>(other);
+    if (!keepChecks)
+        dropChecks();
 }
 
 int SolLineMixed::orderKey() const {

@@ -13,6 +13,7 @@ public:
     SolLineMixed(const ClueLine& clue, const std::vector<SolCell>& solution, bool isRow,
                  int number);
     SolLineMixed(const SolLineMixed& other) = default;
+    SolLineMixed& operator=(const SolLineMixed& other) = default;
     std::shared_ptr<SolLineBase> clone() const override;
     void copyFrom(const SolLineBase& other, bool keepChecks) override;
 

@@ -46,6 +46,15 @@ SolveGrid::SolveGrid(const std::vector<ClueLine>& columns, const std::vector<Clu
             author[x] = pictureAt(x, y);
         rowLines.push_back(makeLine(rows[y], author, true, static_cast<int>(y)));
     }
+    // One working storage for all lines, instead of one grown to each
+    // line's size and kept.
+    const SolLineBase* first = width > 0    ? columnLines.front().get()
+                               : height > 0 ? rowLines.front().get()
+                                            : nullptr;
+    for (const auto* lines : {&columnLines, &rowLines})
+        for (const std::shared_ptr<SolLineBase>& line : *lines)
+            if (first && line.get() != first)
+                line->shareScratch(*first);
     cells.assign(static_cast<std::size_t>(width) * height, kUnknown);
     colourPuzzle =
         std::any_of(picture.begin(), picture.end(), [](std::uint8_t v) { return v > 1; });
@@ -114,7 +123,7 @@ SolLineBase& SolveGrid::own(std::size_t id) {
         } else {
             copy = line->clone();
             if (checksOff_)
-                copy->checkSolution = false;
+                copy->dropChecks();
         }
         line = std::move(copy);
     }
@@ -251,7 +260,7 @@ bool SolveGrid::testLines() {
         inWork_[id] = 0;
     }
     work_.clear();
-    while (!pass_.empty() && !stopRequested()) {
+    while (!pass_.empty() && !stopAsked()) {
         const std::size_t id = pass_.top().second;
         passPosition_ = static_cast<long>(pass_.top().first);
         pass_.pop();
@@ -317,23 +326,45 @@ bool SolveGrid::testLines() {
     return setAny;
 }
 
+bool SolveGrid::stopAsked() {
+    if (!poll_)
+        return stopRequested();
+    Poll& poll = *poll_;
+    if (poll.refresher && !stopRequested()) {
+        const double now = poll.clock->now();
+        if (now - poll.last >= kPollInterval) {
+            poll.last = now;
+            poll.refresher->refresh();
+        }
+    }
+    return stopRequested();
+}
+
 bool SolveGrid::testColours() {
     if (!colourPuzzle)
         return false;
     std::vector<int> table(static_cast<std::size_t>(width) * height, 0);
+    // A stop asked before this step came lets it finish, as it always has;
+    // one asked while it runs ends it.
+    const bool stoppedBefore = stopRequested();
+    const auto stopNow = [&] { return !stoppedBefore && stopAsked(); };
     for (unsigned x = 0; x < width; ++x) {
+        if (stopNow())
+            return false;
         const std::vector<int> masks = columnLines[x]->colourMasks();
         for (unsigned y = 0; y < height; ++y)
             table[x + static_cast<std::size_t>(width) * y] |= masks[y];
     }
     for (unsigned y = 0; y < height; ++y) {
+        if (stopNow())
+            return false;
         const std::vector<int> masks = rowLines[y]->colourMasks();
         for (unsigned x = 0; x < width; ++x)
             table[x + static_cast<std::size_t>(width) * y] &= masks[x];
     }
     bool removed = false;
     std::vector<int> masks;
-    for (unsigned x = 0; x < width; ++x) {
+    for (unsigned x = 0; x < width && !stopNow(); ++x) {
         masks.assign(height, 0);
         for (unsigned y = 0; y < height; ++y)
             masks[y] = table[x + static_cast<std::size_t>(width) * y];
@@ -343,7 +374,7 @@ bool SolveGrid::testColours() {
             touch(line);
         }
     }
-    for (unsigned y = 0; y < height; ++y) {
+    for (unsigned y = 0; y < height && !stopNow(); ++y) {
         masks.assign(table.begin() + static_cast<std::ptrdiff_t>(width) * y,
                      table.begin() + static_cast<std::ptrdiff_t>(width) * (y + 1));
         SolLineBase& line = own(width + static_cast<std::size_t>(y));
@@ -357,7 +388,7 @@ bool SolveGrid::testColours() {
 
 bool SolveGrid::testVariants() {
     for (std::size_t id : order_) {
-        if (stopRequested())
+        if (stopAsked())
             break;
         // The walk gives the same answer as long as the line is unchanged.
         if (lineById(id).version() == noVariantsAt_[id])
@@ -377,6 +408,15 @@ bool SolveGrid::testVariants() {
 int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTests) {
     int count = 0;
     stop = false;
+    const SteadyClock steady;
+    Poll poll{this, refresher, environment_.clock ? environment_.clock : &steady, 0};
+    poll.last = poll.clock->now();
+    poll_ = &poll;
+    // The poll lives as long as this call.
+    struct Unpoll {
+        SolveGrid& grid;
+        ~Unpoll() { grid.poll_ = nullptr; }
+    } unpoll{*this};
     settledTrials_.clear();
     for (std::vector<unsigned long>& quiet : edgeQuiet_)
         quiet.clear();
@@ -408,10 +448,11 @@ int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTes
                         continue;
                     const bool parallelRows = edge->isRow;
                     if (edge->testEdge(parallelRows ? rowLines : columnLines,
-                                       parallelRows ? columnLines : rowLines)) {
+                                       parallelRows ? columnLines : rowLines,
+                                       [this] { return stopAsked(); })) {
                         touch(*edge);
                         edged = true;
-                    } else {
+                    } else if (!stopRequested()) {
                         edgeQuiet_[e] = probed;
                     }
                 }

@@ -21,6 +21,10 @@ namespace vek2 {
 
 class SolveGrid {
 public:
+    // How often a long step asks the refresher whether to stop (and lets the
+    // window show its progress), in seconds of the environment's clock.
+    static constexpr double kPollInterval = 0.05;
+
     // picture: the author's cells, row by row, width = columns.size().
     SolveGrid(const std::vector<ClueLine>& columns, const std::vector<ClueLine>& rows,
               const std::vector<std::uint8_t>& picture);
@@ -39,11 +43,12 @@ public:
     // A consistency error ends the loop; its text stays in lastMessage() for
     // the caller to show.
     int solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTests);
-    // The grid's own flag or the environment's is set: every loop ends at
-    // the next point it looks.
+    // The flag of the run's grid (a trial's root) or the environment's is
+    // set: every loop ends at the next point it looks.
     bool stopRequested() const {
-        return stop.load(std::memory_order_relaxed) ||
-               (environment_.stop && environment_.stop->load(std::memory_order_relaxed));
+        const SolveGrid& root = poll_ ? *poll_->root : *this;
+        return root.stop.load(std::memory_order_relaxed) ||
+               (root.environment_.stop && root.environment_.stop->load(std::memory_order_relaxed));
     }
 
     const std::optional<std::string>& lastMessage() const { return lastMessage_; }
@@ -76,6 +81,20 @@ public:
     bool sameTrialState(const SolveGrid& other) const;
 
 private:
+    // The stop checks of one solving run, shared by its trials: every long
+    // loop polls, and a poll calls the refresher once kPollInterval has
+    // passed since the last call.
+    struct Poll {
+        SolveGrid* root = nullptr; // the grid whose stop flag counts
+        Refreshable* refresher = nullptr;
+        const Clock* clock = nullptr;
+        double last = 0;
+    };
+    Poll* poll_ = nullptr;
+    // Polls (stopRequested, calling the refresher when due); true when the
+    // run is to stop.
+    bool stopAsked();
+
     // Spare line objects of trial grids, by line id: a trial changes most
     // lines it reaches, and filling an old copy costs less than a new one.
     struct LinePool {
@@ -114,6 +133,7 @@ private:
     };
     struct SettledTrial {
         std::unique_ptr<SolveGrid> grid;
+        std::size_t bytes = 0; // of the lines it holds of its own
         // Lines the trial copied whose cells are all known were not looked
         // at by the single-line step: checked when first needed (0 not yet,
         // 1 every line placeable, 2 not).

@@ -1,15 +1,23 @@
 #include "solve_run.h"
 
 #include "clock.h"
+#include "formatted.h"
 #include "solve_report.h"
+#include "translate.h"
 
 #include <cmath>
 
 namespace vek2 {
 
+namespace {
+const std::vector<ClueLine> kNoLines;
+} // namespace
+
 SolveRun::SolveRun(const std::vector<ClueLine>& columns, const std::vector<ClueLine>& rows,
                    const std::vector<std::uint8_t>& picture, SolveEnvironment environment)
-    : picture_(picture), environment_(std::move(environment)), grid_(columns, rows, picture) {
+    : picture_(picture), environment_(std::move(environment)),
+      need_(solveMemoryNeed(columns, rows)),
+      grid_(refused() ? kNoLines : columns, refused() ? kNoLines : rows, picture) {
     grid_.setEnvironment(environment_);
 }
 
@@ -21,6 +29,18 @@ SolveOutcome SolveRun::run(Refreshable* refresher, bool allowTrials, bool allowE
     const SteadyClock steady;
     const Clock& clock = environment_.clock ? *environment_.clock : steady;
     SolveOutcome outcome;
+    if (refused()) {
+        // Said before anything is built, with the figures.
+        const auto megabytes = [](std::size_t bytes) {
+            return std::to_string((bytes + (std::size_t{1} << 20) - 1) >> 20);
+        };
+        outcome.unsolvedCells = static_cast<long long>(picture_.size());
+        outcome.report = solveReportText(0, false, 0);
+        outcome.message = formatted(
+            tr("Поле слишком велико для решения: нужно около %s МБ памяти, а предел %s МБ"),
+            megabytes(need_).c_str(), megabytes(kSolveMemoryBudget).c_str());
+        return outcome;
+    }
     const double start = clock.now();
     outcome.count = grid_.solve(refresher, allowTrials, allowEdgeTests);
     const double end = clock.now();

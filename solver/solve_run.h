@@ -7,6 +7,7 @@
 #include "refreshable.h"
 #include "solve_environment.h"
 #include "solve_grid.h"
+#include "solve_memory.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,7 +30,9 @@ struct SolveOutcome {
 class SolveRun {
 public:
     // picture: the author's cells, row by row, width = columns.size(); the
-    // lines and the picture must outlive the run.
+    // lines and the picture must outlive the run. Clues whose solver would
+    // need more than kSolveMemoryBudget build no grid: the run then solves
+    // nothing and says why (refused()).
     SolveRun(const std::vector<ClueLine>& columns, const std::vector<ClueLine>& rows,
              const std::vector<std::uint8_t>& picture, SolveEnvironment environment);
 
@@ -40,9 +43,15 @@ public:
 
     SolveOutcome run(Refreshable* refresher, bool allowTrials, bool allowEdgeTests);
 
+    // The bytes the solver of these clues would need, and whether that is
+    // beyond the budget.
+    std::size_t memoryNeed() const { return need_; }
+    bool refused() const { return need_ > kSolveMemoryBudget; }
+
 private:
     const std::vector<std::uint8_t>& picture_;
     SolveEnvironment environment_;
+    std::size_t need_;
     SolveGrid grid_;
 };
 

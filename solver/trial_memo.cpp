@@ -4,6 +4,7 @@
 
 #include "consistency_error.h"
 #include "sol_line.h"
+#include "solve_memory.h"
 
 #include <algorithm>
 
@@ -102,10 +103,26 @@ bool SolveGrid::everyLinePlaceable(const SolveGrid& trial) const {
 }
 
 void SolveGrid::keepSettled(std::unique_ptr<SolveGrid> trial) {
+    // What the trial holds of its own: the lines it changed.
+    std::size_t bytes = 0;
+    const std::size_t n = static_cast<std::size_t>(width) + height;
+    for (std::size_t id = 0; id < n; ++id) {
+        const SolLineBase& line = trial->lineById(id);
+        if (&line != &lineById(id))
+            bytes += lineMemoryNeed(line.length, line.blocks.size());
+    }
+    if (bytes > kSettledTrialsBudget)
+        return;
+    std::size_t held = 0;
+    for (const SettledTrial& settled : settledTrials_)
+        held += settled.bytes;
     // The newest are the likeliest to hold what the next trials assume.
-    if (settledTrials_.size() >= kSettledTrialsKept)
+    while (!settledTrials_.empty() &&
+           (settledTrials_.size() >= kSettledTrialsKept || held + bytes > kSettledTrialsBudget)) {
+        held -= settledTrials_.front().bytes;
         settledTrials_.erase(settledTrials_.begin());
-    settledTrials_.push_back(SettledTrial{std::move(trial), 0, {}});
+    }
+    settledTrials_.push_back(SettledTrial{std::move(trial), bytes, 0, {}});
 }
 
 bool SolveGrid::impliedBySettled(const std::pair<int, int>& assumed, std::size_t id) {
@@ -121,7 +138,12 @@ bool SolveGrid::impliedBySettled(const std::pair<int, int>& assumed, std::size_t
         if (!holds(*settled.grid))
             continue;
         if (!settled.refuted.empty()) {
-            if (!settled.grid->dropStarts(settled.refuted)) {
+            settled.grid->poll_ = poll_;
+            const bool dropped = settled.grid->dropStarts(settled.refuted);
+            settled.grid->poll_ = nullptr;
+            if (stopRequested())
+                return false;
+            if (!dropped) {
                 settledTrials_.erase(settledTrials_.begin() + static_cast<std::ptrdiff_t>(t));
                 continue;
             }

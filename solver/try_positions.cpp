@@ -29,6 +29,8 @@ bool SolveGrid::propagateTrial(bool& settled) {
     try {
         long long budget = passes;
         while (budget >= 0) {
+            if (stopAsked())
+                return true; // told nothing: the caller sees the stop
             fillQueue();
             if (testLines() || testColours() || testVariants()) {
                 --budget;
@@ -141,12 +143,13 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
     for (std::size_t i = 2; i <= m; ++i) {
         for (std::size_t id : buckets[i]) {
             for (int k = static_cast<int>(i) - 1; k >= 0; --k) {
-                // Between two trials the user may stop a long run.
-                if (refresher && clock.now() - lastRefresh >= kRefreshInterval) {
+                // Between two trials the user may stop a long run; within
+                // a solving run the trials poll as every step does.
+                if (!poll_ && refresher && clock.now() - lastRefresh >= kRefreshInterval) {
                     refresher->refresh();
                     lastRefresh = clock.now();
                 }
-                if (stopRequested())
+                if (stopAsked())
                     return false;
                 const TrialKey key{id, k};
                 if (remembered && knownConsistent(key))
@@ -157,6 +160,7 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
                 {
                     auto trial = std::make_unique<SolveGrid>(*this, Sharing{});
                     trial->checksOff_ = true;
+                    trial->poll_ = poll_;
                     if (remembered) {
                         read.assign(keys_.size(), 0);
                         trial->readLog_ = &read;
@@ -167,6 +171,10 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
                     bool settled = false;
                     refuted = !trial->propagateTrial(settled);
                     trial->readLog_ = nullptr;
+                    trial->poll_ = nullptr;
+                    // A stopped trial has learnt nothing.
+                    if (stopRequested())
+                        return false;
                     if (settled && !refuted && implications)
                         keepSettled(std::move(trial));
                 }

@@ -10,7 +10,7 @@ namespace vek2 {
 
 class WordStore {
 public:
-    static constexpr std::size_t kInPlace = 2;
+    static constexpr std::uint32_t kInPlace = 1;
 
     WordStore() = default;
     WordStore(const WordStore& other) { assign(other); }
@@ -32,15 +32,15 @@ public:
     // Grows (new words set to fill) or shrinks, keeping the words below n.
     void resize(std::size_t n, std::uint64_t fill) {
         if (n > capacity_) {
-            const std::size_t capacity = std::max(n, capacity_ * 2);
+            const std::size_t capacity = std::max<std::size_t>(n, capacity_ * 2);
             std::unique_ptr<std::uint64_t[]> grown(new std::uint64_t[capacity]);
             std::copy(begin(), end(), grown.get());
             heap_ = std::move(grown);
-            capacity_ = capacity;
+            capacity_ = static_cast<std::uint32_t>(capacity);
         }
         if (n > size_)
             std::fill(data() + size_, data() + n, fill);
-        size_ = n;
+        size_ = static_cast<std::uint32_t>(n);
     }
     void clear() { size_ = 0; }
 
@@ -58,8 +58,8 @@ private:
 
     std::uint64_t inPlace_[kInPlace] = {};
     std::unique_ptr<std::uint64_t[]> heap_;
-    std::size_t capacity_ = kInPlace;
-    std::size_t size_ = 0;
+    std::uint32_t capacity_ = kInPlace;
+    std::uint32_t size_ = 0;
 };
 
 } // namespace vek2

@@ -3,14 +3,16 @@
 #include "translate.h"
 
 #include "clock.h"
-#include "crossword.h"
-#include "crossword_file.h"
+#include "crossword_reader.h"
+#include "file_error.h"
 #include "json_writer.h"
+#include "puzzle_file.h"
 #include "solve_run.h"
 #include "suggestion_report.h"
 #include "uniqueness_report.h"
+#include "watch.h"
 
-#include <wx/string.h>
+#include <iostream>
 
 namespace vek2 {
 
@@ -36,67 +38,137 @@ std::string cluesJson(const std::vector<ClueLine>& lines) {
     return jsonArray(items);
 }
 
-// Stops the run once the time limit has passed, as the Skip button would.
+// The file's time limit, shared by its stages: each gets what is left.
+class Deadline {
+public:
+    Deadline(const Clock& clock, double limit)
+        : clock_(clock), end_(clock.now() + limit), active_(limit > 0) {}
+    bool active() const { return active_; }
+    bool passed() const { return active_ && clock_.now() >= end_; }
+    // For a stage's own limit, where 0 means none: never 0 once passed.
+    double left() const { return active_ ? std::max(end_ - clock_.now(), 1e-9) : 0; }
+
+private:
+    const Clock& clock_;
+    double end_;
+    bool active_;
+};
+
+// Stops the run once the time limit has passed or the batch is stopped, as
+// the Skip button would.
 class TimeLimit : public Refreshable {
 public:
-    TimeLimit(SolveGrid& grid, const Clock& clock, double limit)
-        : grid_(grid), clock_(clock), deadline_(clock.now() + limit), active_(limit > 0) {}
+    TimeLimit(SolveGrid& grid, const Deadline& deadline, const std::atomic<bool>* stop)
+        : grid_(grid), deadline_(deadline), stop_(stop) {}
     void refresh() override {
-        if (active_ && clock_.now() >= deadline_)
+        if (deadline_.passed() || (stop_ && stop_->load()))
             grid_.stop = true;
     }
 
 private:
     SolveGrid& grid_;
-    const Clock& clock_;
-    double deadline_;
-    bool active_;
+    const Deadline& deadline_;
+    const std::atomic<bool>* stop_;
 };
 
-SolveOutcome solveCrossword(const Crossword& cw, const CheckOptions& options) {
-    const SteadyClock steady;
-    const Clock& clock = options.clock ? *options.clock : steady;
+struct Solving {
+    SolveOutcome outcome;
+    double cpuSeconds = 0;
+    // The cells the run fixed, when it used line logic alone (what the
+    // uniqueness check would fix first).
+    std::vector<SolCell> logicCells;
+};
+
+Solving solveCrossword(const Crossword& cw, const CheckOptions& options, const Clock& clock,
+                       const Deadline& deadline) {
+    const double cpu = threadCpuSeconds();
     SolveEnvironment environment;
     environment.clock = &clock;
     SolveRun run(cw.columns(), cw.rows(), cw.cells(), environment);
-    TimeLimit limit(run.grid(), clock, options.timeLimit);
-    return run.run(&limit, options.trials, options.edges);
+    TimeLimit limit(run.grid(), deadline, options.stop);
+    Solving solving;
+    solving.outcome = run.run(&limit, options.trials, options.edges);
+    if (options.unique && !options.trials && !options.edges && !solving.outcome.stopped())
+        solving.logicCells = std::move(run.grid().cells);
+    solving.cpuSeconds = threadCpuSeconds() - cpu;
+    return solving;
+}
+
+AnalysisControl controlFor(const CheckOptions& options, const Clock& clock,
+                           const Deadline& deadline) {
+    AnalysisControl control;
+    control.timeLimit = deadline.left();
+    control.stop = options.stop;
+    control.clock = &clock;
+    return control;
 }
 
 } // namespace
 
-CheckStatus checkFile(const std::string& path, const CheckOptions& options, std::ostream& out) {
-    const wxString wxPath = wxString::FromUTF8(path);
-    Crossword cw;
-    std::string error;
-    if (!hasVekExtension(wxPath)) {
-        error = tr("Неизвестное расширение файла!");
-    } else {
-        try {
-            Load(cw, wxPath);
-        } catch (const CrosswordFileError& e) {
-            error = e.what();
+LoadedCrossword loadForCheck(const std::string& path, std::optional<int> puzzleIndex,
+                             double timeLimit) {
+    LoadedCrossword loaded;
+    try {
+        if (isVekFileName(path)) {
+            ReadCrossword read = loadCrosswordFile(path);
+            loaded.crossword = std::move(read.crossword);
+            loaded.warnings = std::move(read.repairs);
+        } else if (isPuzzlePath(path)) {
+            loaded.crossword = loadCrossword(path, puzzleIndex, timeLimit, loaded.warnings);
+        } else {
+            loaded.error = tr("Неизвестное расширение файла!");
         }
+    } catch (const CrosswordFileError& e) {
+        loaded.error = e.what();
+    } catch (const PuzzleFileError& e) {
+        loaded.error = e.what();
     }
-    if (!error.empty()) {
+    return loaded;
+}
+
+FileCheck checkFile(const std::string& fileName, const CheckOptions& options, std::ostream& out) {
+    // A puzzle of a set is named by its number.
+    const std::string path =
+        options.puzzleIndex ? fileName + " #" + std::to_string(*options.puzzleIndex + 1) : fileName;
+    const SteadyClock steady;
+    const Clock& clock = options.clock ? *options.clock : steady;
+    const Deadline deadline(clock, options.timeLimit);
+    const double cpuStart = threadCpuSeconds();
+    LoadedCrossword loaded = loadForCheck(fileName, options.puzzleIndex, options.timeLimit);
+    if (!loaded.crossword) {
         if (options.json)
-            out << JsonObject().add("file", path).add("error", error).str() << '\n';
+            out << JsonObject().add("file", path).add("error", loaded.error).str() << '\n';
         else
-            out << path << '\n' << formatted(tr("Ошибка: %s"), error.c_str()) << '\n';
-        return CheckStatus::Unreadable;
+            out << path << '\n' << formatted(tr("Ошибка: %s"), loaded.error.c_str()) << '\n';
+        return {CheckStatus::Unreadable, false};
     }
+    Crossword& cw = *loaded.crossword;
 
     const std::string check = cw.checkCrossword();
-    std::optional<SolveOutcome> solving;
-    if (options.solve && (check.empty() || options.ignoreCheck))
-        solving = solveCrossword(cw, options);
+    const bool work = check.empty() || options.ignoreCheck;
+    // Processor time of the helper threads of the analyses, beside this one's.
+    double helperCpu = 0;
+    std::optional<Solving> solving;
+    if (options.solve && work)
+        solving = solveCrossword(cw, options, clock, deadline);
     std::optional<UniquenessReport> uniqueness;
-    if (options.unique && (check.empty() || options.ignoreCheck))
-        uniqueness = reportUniqueness(cw, options.timeLimit);
-    std::optional<vek2::RepairResult> suggestions;
-    if (options.suggest > 0 && (check.empty() || options.ignoreCheck))
+    if (options.unique && work) {
+        const double before = threadCpuSeconds();
+        const std::vector<SolCell>* known =
+            solving && !solving->logicCells.empty() ? &solving->logicCells : nullptr;
+        uniqueness = reportUniqueness(cw, known, controlFor(options, clock, deadline));
+        helperCpu += uniqueness->result.cpuSeconds - (threadCpuSeconds() - before);
+    }
+    std::optional<RepairResult> suggestions;
+    if (options.suggest > 0 && work) {
+        const double before = threadCpuSeconds();
         suggestions = reportSuggestions(cw, options.suggest, options.trials, options.edges,
-                                        options.timeLimit);
+                                        controlFor(options, clock, deadline));
+        helperCpu += suggestions->cpuSeconds - (threadCpuSeconds() - before);
+    }
+    if (options.stop && options.stop->load())
+        return {CheckStatus::Passed, true};
+    const double cpuSeconds = threadCpuSeconds() - cpuStart + std::max(helperCpu, 0.0);
 
     if (options.json) {
         JsonObject json;
@@ -108,15 +180,17 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
             .add("initialDifficulty", cw.initialDifficulty())
             .add("check", check);
         if (solving) {
-            json.add("solved", solving->success)
-                .add("stopped", solving->stopped())
-                .add("difficulty", solving->count)
-                .add("seconds", solving->seconds, 3);
-            if (solving->message)
-                json.add("message", *solving->message);
+            const SolveOutcome& s = solving->outcome;
+            json.add("solved", s.success)
+                .add("stopped", s.stopped())
+                .add("difficulty", s.count)
+                .add("seconds", s.seconds, 3)
+                .add("cpuSeconds", solving->cpuSeconds, 3);
+            if (s.message)
+                json.add("message", *s.message);
             else
                 json.addNull("message");
-            json.add("unsolvedCells", solving->unsolvedCells);
+            json.add("unsolvedCells", s.unsolvedCells);
         }
         if (uniqueness)
             addUniquenessJson(json, *uniqueness);
@@ -124,18 +198,24 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
             addSuggestionsJson(json, *suggestions);
         if (options.clues)
             json.addRaw("columns", cluesJson(cw.columns())).addRaw("rows", cluesJson(cw.rows()));
+        std::vector<std::string> warnings;
+        for (const std::string& w : loaded.warnings)
+            warnings.push_back(jsonString(w));
+        json.addRaw("warnings", jsonArray(warnings)).add("fileCpuSeconds", cpuSeconds, 3);
         out << json.str() << '\n';
     } else {
-        out << path << '\n'
-            << formatted(tr("Размер: %d x %d"), cw.sizex(), cw.sizey()) << '\n'
+        out << path << '\n';
+        for (const std::string& w : loaded.warnings)
+            out << formatted(tr("Предупреждение: %s"), w.c_str()) << '\n';
+        out << formatted(tr("Размер: %d x %d"), cw.sizex(), cw.sizey()) << '\n'
             << formatted(tr("Цифры: %d x %d"), cw.rowDigits(), cw.columnDigits()) << '\n'
             << formatted(tr("Начальная сложность: %d"), cw.initialDifficulty()) << '\n'
             << (check.empty() ? std::string(tr("Проверка пройдена")) : check) << '\n';
         if (solving) {
-            if (solving->message)
-                out << "Message: " << *solving->message << '\n';
-            out << solving->report << '\n'
-                << formatted(tr("Сложность решения: %d"), solving->count) << '\n';
+            const SolveOutcome& s = solving->outcome;
+            if (s.message)
+                out << "Message: " << *s.message << '\n';
+            out << s.report << '\n' << formatted(tr("Сложность решения: %d"), s.count) << '\n';
         }
         if (uniqueness)
             out << uniquenessTextLines(*uniqueness);
@@ -143,8 +223,9 @@ CheckStatus checkFile(const std::string& path, const CheckOptions& options, std:
             out << suggestionTextLines(*suggestions);
     }
     if (!check.empty())
-        return CheckStatus::Refused;
-    return !solving || solving->success ? CheckStatus::Passed : CheckStatus::Refused;
+        return {CheckStatus::Refused, false};
+    return {!solving || solving->outcome.success ? CheckStatus::Passed : CheckStatus::Refused,
+            false};
 }
 
 } // namespace vek2

@@ -4,6 +4,7 @@
 
 #include "vek2_version.h"
 
+#include "book_of_files.h"
 #include "consistency_error.h"
 #include "crossword.h"
 #include "crossword_file.h"
@@ -12,6 +13,9 @@
 #include "file_io.h"
 #include "output_error.h"
 #include "page_export.h"
+#include "pdf_document.h"
+#include "puzzle_book.h"
+#include "puzzle_file.h"
 
 #include <wx/string.h>
 
@@ -25,16 +29,29 @@ namespace vek2 {
 namespace {
 
 const char* const kUsage =
-    N_("Использование: vek2-convert [--answer] [--cell-size N] [--title] ВХОД ВЫХОД\n"
-       "Переводит кроссворд из одного формата в другой (.vek, .xml в формате webpbn, .non)\n"
-       "или рисует его для печати (.svg, .pdf, .png); форматы выбираются по расширениям.\n"
-       "  --answer       добавить ответ: в PDF второй страницей, в SVG и PNG вместо пустого поля\n"
-       "  --cell-size N  сторона клетки: в миллиметрах для SVG и PDF (по умолчанию 5),\n"
-       "                 в точках для PNG (по умолчанию 24)\n"
-       "  --title        заголовок над сеткой: название кроссворда или имя файла\n"
-       "  --help         эта справка\n"
-       "  --version      версия программы\n"
-       "Код выхода: 0 — готово; 1 — во входном файле только числа, а для выхода нужен рисунок;\n"
+    N_("Использование: vek2-convert [ПАРАМЕТР]... ВХОД ВЫХОД\n"
+       "       vek2-convert --book ВЫХОД.pdf [--answer] [--title ТЕКСТ] [ПАРАМЕТР]... ВХОД...\n"
+       "Переводит кроссворд из одного формата в другой (.vek, .xml в формате webpbn, .non,\n"
+       ".cwd; .g только для записи) или рисует его для печати (.svg, .pdf, .png); форматы\n"
+       "выбираются по расширениям. Кроссворд, в котором только числа, решается полным\n"
+       "перебором, когда нужен рисунок.\n"
+       "  --answer        добавить ответ: в PDF после кроссворда, в SVG и PNG вместо пустого\n"
+       "                  поля; в книге — ответы в конце\n"
+       "  --cell-size N   сторона клетки: в миллиметрах для SVG и PDF (по умолчанию 5, на\n"
+       "                  бумаге — наибольшая), в точках для PNG (по умолчанию 24)\n"
+       "  --title         заголовок над сеткой: название кроссворда или имя файла\n"
+       "  --paper БУМАГА  a4, letter, a3 или none (страница по размеру кроссворда) для PDF;\n"
+       "                  по умолчанию letter для en_US и en_CA, иначе a4\n"
+       "  --margin ММ     поля страницы на бумаге в миллиметрах (по умолчанию 15)\n"
+       "  --index N       взять кроссворд номер N (с 1) из набора в файле .xml или .non\n"
+       "  --any           если числа допускают несколько картинок, взять одну из них\n"
+       "  --clues-only    записать .xml или .non без рисунка-ответа, только числа\n"
+       "  --book ВЫХОД    собрать книгу PDF из всех кроссвордов входных файлов: оглавление,\n"
+       "                  кроссворды по порядку, с --answer ответы в конце; --title ТЕКСТ —\n"
+       "                  название книги\n"
+       "  --help          эта справка\n"
+       "  --version       версия программы\n"
+       "Код выхода: 0 — готово; 1 — по числам нет единственной картинки, а она нужна;\n"
        "2 — входной файл не прочитан, выходной не записан или параметры неверны.\n");
 
 const char kName[] = "vek2-convert: ";
@@ -42,8 +59,16 @@ const char kName[] = "vek2-convert: ";
 struct Request {
     bool answer = false;
     bool title = false;
+    bool any = false;
+    bool cluesOnly = false;
     std::optional<double> cellSize;
-    std::string input, output;
+    std::optional<Paper> paper;
+    std::optional<double> margin;
+    std::optional<int> index;
+    std::optional<std::string> book; // the book's file
+    std::string bookTitle;
+    std::vector<std::string> inputs;
+    std::string output;
 };
 
 enum class Kind { Vek, Exchange, Page };
@@ -70,55 +95,11 @@ ConvertStatus usageError(std::ostream& err, const std::string& message) {
     return kConvertFailed;
 }
 
-// What was read: the picture and clues, and for a .vek file the crossword
-// itself, which keeps the mixed and hidden numbers of its lines.
-struct Input {
-    ExchangePuzzle puzzle;
-    std::optional<Crossword> crossword;
+// Thrown by the work below with the message and the exit status.
+struct Refusal {
+    ConvertStatus status;
+    std::string message;
 };
-
-// A file name may hold any bytes; titles must be UTF-8. Bytes that do not
-// form UTF-8 become "?".
-std::string validUtf8(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = byte < 0x80           ? 1
-                                   : (byte >> 5) == 0x6  ? 2
-                                   : (byte >> 4) == 0xe  ? 3
-                                   : (byte >> 3) == 0x1e ? 4
-                                                         : 0;
-        bool valid = length > 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k)
-            valid = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
-        if (valid) {
-            out.append(text, i, length);
-            i += length;
-        } else {
-            out += '?';
-            ++i;
-        }
-    }
-    return out;
-}
-
-Input readInput(const std::string& path, std::ostream& err) {
-    Input input;
-    const std::string name = validUtf8(std::filesystem::path(path).stem().string());
-    if (lowerExtension(path) == ".vek") {
-        Crossword crossword;
-        Load(crossword, wxString::FromUTF8(path));
-        input.puzzle = exchangePuzzleOf(crossword, name);
-        input.crossword = std::move(crossword);
-        return input;
-    }
-    input.puzzle = readExchangeFile(path);
-    if (input.puzzle.title.empty())
-        input.puzzle.title = name;
-    for (const std::string& note : input.puzzle.notes)
-        err << kName << note << '\n';
-    return input;
-}
 
 void warnLosses(const ExchangePuzzle& puzzle, const std::string& output, std::ostream& err) {
     const auto mixed = [](const ClueLine& l) { return l.mixed; };
@@ -139,13 +120,41 @@ void warnLosses(const ExchangePuzzle& puzzle, const std::string& output, std::os
                          output.c_str());
 }
 
+std::optional<double> positiveNumber(const std::string& value) {
+    double number = 0;
+    const auto result = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (value.empty() || result.ec != std::errc() || result.ptr != value.data() + value.size() ||
+        !(number > 0))
+        return std::nullopt;
+    return number;
+}
+
 std::optional<Request> parseArguments(const std::vector<std::string>& args, std::ostream& out,
                                       std::ostream& err, ConvertStatus& status) {
     Request request;
     std::vector<std::string> files;
     bool onlyFiles = false;
+    const bool book = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+        return a == "--book" || a.rfind("--book=", 0) == 0;
+    });
+    const auto fail = [&](const std::string& message) {
+        status = usageError(err, message);
+        return std::nullopt;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        // "--name=value" or "--name value".
+        const auto value = [&](const char* name) -> std::optional<std::string> {
+            const std::string prefix = std::string(name) + "=";
+            if (arg.rfind(prefix, 0) == 0)
+                return arg.substr(prefix.size());
+            if (arg == name && i + 1 < args.size())
+                return args[++i];
+            return std::nullopt;
+        };
+        const auto named = [&](const char* name) {
+            return arg == name || arg.rfind(std::string(name) + "=", 0) == 0;
+        };
         if (onlyFiles || arg.empty() || arg[0] != '-' || arg == "-") {
             files.push_back(arg);
         } else if (arg == "--") {
@@ -160,71 +169,114 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
             return std::nullopt;
         } else if (arg == "--answer") {
             request.answer = true;
+        } else if (arg == "--any") {
+            request.any = true;
+        } else if (arg == "--clues-only") {
+            request.cluesOnly = true;
+        } else if (named("--title") && book) {
+            const std::optional<std::string> text = value("--title");
+            if (!text)
+                return fail(tr("после --title нужно название книги"));
+            request.bookTitle = *text;
         } else if (arg == "--title") {
             request.title = true;
-        } else if (arg == "--cell-size" || arg.rfind("--cell-size=", 0) == 0) {
-            std::string value;
-            if (arg == "--cell-size") {
-                if (i + 1 >= args.size()) {
-                    status = usageError(err, tr("после --cell-size нужен размер клетки"));
-                    return std::nullopt;
-                }
-                value = args[++i];
-            } else {
-                value = arg.substr(std::string("--cell-size=").size());
-            }
-            double size = 0;
-            const auto result = std::from_chars(value.data(), value.data() + value.size(), size);
-            if (value.empty() || result.ec != std::errc() ||
-                result.ptr != value.data() + value.size() || !(size > 0)) {
-                status = usageError(
-                    err, formatted(tr("размер клетки должен быть положительным числом, а не «%s»"),
-                                   value.c_str()));
-                return std::nullopt;
-            }
-            request.cellSize = size;
+        } else if (named("--book")) {
+            const std::optional<std::string> file = value("--book");
+            if (!file)
+                return fail(tr("после --book нужен файл книги .pdf"));
+            request.book = *file;
+        } else if (named("--cell-size")) {
+            const std::optional<std::string> text = value("--cell-size");
+            if (!text)
+                return fail(tr("после --cell-size нужен размер клетки"));
+            const std::optional<double> size = positiveNumber(*text);
+            if (!size)
+                return fail(
+                    formatted(tr("размер клетки должен быть положительным числом, а не «%s»"),
+                              text->c_str()));
+            request.cellSize = *size;
+        } else if (named("--paper")) {
+            const std::optional<std::string> text = value("--paper");
+            const std::optional<Paper> paper = text ? paperNamed(*text) : std::nullopt;
+            if (!paper)
+                return fail(formatted(tr("бумага — a4, letter, a3 или none, а не «%s»"),
+                                      text.value_or("").c_str()));
+            request.paper = *paper;
+        } else if (named("--margin")) {
+            const std::optional<std::string> text = value("--margin");
+            const std::optional<double> margin = text ? positiveNumber(*text) : std::nullopt;
+            if (!margin || *margin < kMinPaperMargin || *margin > kMaxPaperMargin)
+                return fail(formatted(tr("поля — число миллиметров от %d до %d, а не «%s»"),
+                                      static_cast<int>(kMinPaperMargin),
+                                      static_cast<int>(kMaxPaperMargin),
+                                      text.value_or("").c_str()));
+            request.margin = *margin;
+        } else if (named("--index")) {
+            const std::optional<std::string> text = value("--index");
+            const std::optional<double> n = text ? positiveNumber(*text) : std::nullopt;
+            if (!n || *n != static_cast<int>(*n))
+                return fail(formatted(tr("номер кроссворда — целое число от 1, а не «%s»"),
+                                      text.value_or("").c_str()));
+            request.index = static_cast<int>(*n) - 1;
         } else {
-            status = usageError(err, formatted(tr("неизвестный параметр %s"), arg.c_str()));
-            return std::nullopt;
+            return fail(formatted(tr("неизвестный параметр %s"), arg.c_str()));
         }
     }
-    if (files.size() != 2) {
-        status = usageError(err, tr("нужны два файла: входной и выходной"));
-        return std::nullopt;
+    if (request.book) {
+        if (files.empty())
+            return fail(tr("книге нужны входные файлы"));
+        request.inputs = files;
+        request.output = *request.book;
+        return request;
     }
-    request.input = files[0];
+    if (files.size() != 2)
+        return fail(tr("нужны два файла: входной и выходной"));
+    request.inputs = {files[0]};
     request.output = files[1];
     return request;
 }
 
-ConvertStatus writePages(const Request& request, const ExchangePuzzle& puzzle, std::ostream& err) {
-    const PageFormat format = *pageFormatOf(request.output);
-    if (request.cellSize) {
-        const double size = *request.cellSize;
-        if (size < minCellSize(format) || size > maxCellSize(format) ||
-            (format == PageFormat::Png && size != static_cast<int>(size)))
-            return usageError(
-                err, formatted(format == PageFormat::Png
-                                   ? tr("размер клетки для %s — целое число точек от %d до %d")
-                                   : tr("размер клетки для %s — число миллиметров от %d до %d"),
-                               lowerExtension(request.output).c_str(),
-                               static_cast<int>(minCellSize(format)),
-                               static_cast<int>(maxCellSize(format))));
+// The puzzle's picture when it has clues only: the only one the clues
+// allow, or with --any one of several.
+void solveIfNeeded(LoadedPuzzle& loaded, const Request& request, const std::string& input,
+                   std::ostream& err) {
+    std::vector<std::string> notes;
+    try {
+        solveForPicture(loaded.puzzle, request.any, input, notes);
+    } catch (const NoSinglePicture& e) {
+        throw Refusal{kConvertNoPicture,
+                      std::string(e.what()) +
+                          (e.several ? tr("; --any возьмёт одну из них") : std::string())};
     }
-    if (request.answer && !puzzle.hasPicture()) {
-        err << kName
-            << formatted(
-                   tr("в файле «%s» только числа, без рисунка-ответа: ответ не нарисовать.\n"),
-                   request.input.c_str());
-        return kConvertNoPicture;
-    }
-    PuzzleSheet sheet;
-    sheet.width = puzzle.width;
-    sheet.height = puzzle.height;
-    sheet.columns = &puzzle.columns;
-    sheet.rows = &puzzle.rows;
-    sheet.cells = puzzle.hasPicture() ? &puzzle.cells : nullptr;
+    for (const std::string& note : notes)
+        err << kName << note << tr("; взята одна из них.") << '\n';
+}
 
+void checkCellSize(const Request& request, PageFormat format) {
+    if (!request.cellSize)
+        return;
+    const double size = *request.cellSize;
+    if (size < minCellSize(format) || size > maxCellSize(format) ||
+        (format == PageFormat::Png && size != static_cast<int>(size)))
+        throw Refusal{kConvertFailed,
+                      formatted(format == PageFormat::Png
+                                    ? tr("размер клетки для %s — целое число точек от %d до %d")
+                                    : tr("размер клетки для %s — число миллиметров от %d до %d"),
+                                format == PageFormat::Png   ? ".png"
+                                : format == PageFormat::Svg ? ".svg"
+                                                            : ".pdf",
+                                static_cast<int>(minCellSize(format)),
+                                static_cast<int>(maxCellSize(format)))};
+}
+
+ConvertStatus writePages(const Request& request, LoadedPuzzle& loaded, std::ostream& err) {
+    const PageFormat format = *pageFormatOf(request.output);
+    checkCellSize(request, format);
+    if (format != PageFormat::Pdf && request.paper && *request.paper != Paper::None)
+        throw Refusal{kConvertFailed, tr("--paper и --margin относятся только к .pdf")};
+    if (request.answer)
+        solveIfNeeded(loaded, request, request.inputs.front(), err);
+    const ExchangePuzzle& puzzle = loaded.puzzle;
     std::vector<PagePart> parts;
     if (format == PageFormat::Pdf || !request.answer)
         parts.push_back(PagePart::Puzzle);
@@ -233,51 +285,88 @@ ConvertStatus writePages(const Request& request, const ExchangePuzzle& puzzle, s
     ExportOptions options;
     options.cellSize = request.cellSize.value_or(0);
     if (request.title)
-        options.title = puzzle.title;
-    writeFileAtomically(request.output, exportPages(sheet, format, parts, options));
+        options.title = puzzle.info.title;
+    options.credit = creditLine(puzzle.info);
+    if (format == PageFormat::Pdf)
+        options.paper = request.paper.value_or(localePaper());
+    options.paperMargin = request.margin.value_or(kDefaultPaperMargin);
+    writeFileAtomically(request.output, exportPages(sheetOf(puzzle), format, parts, options));
+    return kConvertDone;
+}
+
+ConvertStatus writeBook(const Request& request, std::ostream& err) {
+    if (pageFormatOf(request.output) != PageFormat::Pdf)
+        throw Refusal{kConvertFailed, formatted(tr("книга пишется в файл .pdf, а не «%s»"),
+                                                request.output.c_str())};
+    BookOptions options;
+    options.paper = request.paper.value_or(localePaper());
+    if (options.paper == Paper::None)
+        throw Refusal{kConvertFailed, tr("книге нужна бумага: a4, letter или a3")};
+    options.margin = request.margin.value_or(kDefaultPaperMargin);
+    options.title = request.bookTitle;
+    options.answers = request.answer;
+    if (request.cellSize)
+        options.maxCell = *request.cellSize;
+    std::vector<std::string> notes;
+    std::string pdf;
+    try {
+        pdf = bookOfFiles(request.inputs, options, request.index, request.any, notes);
+    } catch (const NoSinglePicture& e) {
+        for (const std::string& note : notes)
+            err << kName << note << '\n';
+        throw Refusal{kConvertNoPicture,
+                      std::string(e.what()) +
+                          (e.several ? tr("; --any возьмёт одну из них") : std::string())};
+    }
+    for (const std::string& note : notes)
+        err << kName << note << '\n';
+    writeFileAtomically(request.output, pdf);
     return kConvertDone;
 }
 
 ConvertStatus convert(const Request& request, std::ostream& err) {
+    if (request.book)
+        return writeBook(request, err);
     const std::optional<Kind> outputKind = kindOf(request.output);
     if (!outputKind)
         return usageError(err, formatted(tr("неизвестное расширение выходного файла «%s»"),
                                          request.output.c_str()));
-    if (*outputKind != Kind::Page && (request.answer || request.cellSize || request.title))
+    if (*outputKind != Kind::Page &&
+        (request.answer || request.cellSize || request.title || request.paper || request.margin))
+        return usageError(err, tr("--answer, --cell-size, --title, --paper и --margin относятся "
+                                  "только к .svg, .pdf и .png"));
+    if (request.cluesOnly && *outputKind != Kind::Exchange)
+        return usageError(err, tr("--clues-only относится только к .xml, .non, .cwd и .g"));
+    const std::string& input = request.inputs.front();
+    if (!kindOf(input) || *kindOf(input) == Kind::Page)
         return usageError(
-            err, tr("--answer, --cell-size и --title относятся только к .svg, .pdf и .png"));
-    if (!kindOf(request.input) || *kindOf(request.input) == Kind::Page)
-        return usageError(
-            err, formatted(tr("неизвестное расширение входного файла «%s»: ожидается .vek, .xml "
-                              "или .non"),
-                           request.input.c_str()));
+            err, formatted(tr("неизвестное расширение входного файла «%s»: ожидается .vek, .xml, "
+                              ".non или .cwd"),
+                           input.c_str()));
 
-    Input input = readInput(request.input, err);
-    const ExchangePuzzle& puzzle = input.puzzle;
+    LoadedPuzzle loaded = loadPuzzle(input, request.index);
+    for (const std::string& note : loaded.puzzle.notes)
+        err << kName << note << '\n';
+    ExchangePuzzle& puzzle = loaded.puzzle;
     if ((puzzle.width == 0 || puzzle.height == 0) && *outputKind != Kind::Vek) {
         err << kName
-            << formatted(tr("в файле «%s» поле без клеток: переводить нечего.\n"),
-                         request.input.c_str());
+            << formatted(tr("в файле «%s» поле без клеток: переводить нечего.\n"), input.c_str());
         return kConvertFailed;
     }
     switch (*outputKind) {
     case Kind::Page:
-        return writePages(request, puzzle, err);
+        return writePages(request, loaded, err);
     case Kind::Exchange:
         warnLosses(puzzle, request.output, err);
+        if (request.cluesOnly)
+            puzzle.picture.clear();
         writeExchangeFile(puzzle, request.output);
         return kConvertDone;
     case Kind::Vek:
         break;
     }
-    if (!puzzle.hasPicture()) {
-        err << kName
-            << formatted(tr("в файле «%s» только числа, без рисунка-ответа: кроссворд нужно "
-                            "сначала решить.\n"),
-                         request.input.c_str());
-        return kConvertNoPicture;
-    }
-    Crossword crossword = input.crossword ? std::move(*input.crossword) : crosswordOf(puzzle);
+    solveIfNeeded(loaded, request, input, err);
+    Crossword crossword = crosswordOfLoaded(loaded);
     Save(crossword, wxString::FromUTF8(request.output));
     return kConvertDone;
 }
@@ -292,6 +381,11 @@ ConvertStatus runConvert(const std::vector<std::string>& args, std::ostream& out
         return status;
     try {
         return convert(*request, err);
+    } catch (const Refusal& r) {
+        err << kName << r.message << '\n';
+        return r.status;
+    } catch (const PuzzleFileError& e) {
+        err << kName << e.what() << '\n';
     } catch (const CrosswordFileError& e) {
         err << kName << e.what() << '\n';
     } catch (const ExchangeError& e) {
@@ -300,9 +394,12 @@ ConvertStatus runConvert(const std::vector<std::string>& args, std::ostream& out
         err << kName << e.what() << '\n';
     } catch (const ConsistencyError& e) {
         err << kName << e.what() << '\n';
+    } catch (const std::invalid_argument& e) {
+        err << kName << e.what() << '\n';
     } catch (const std::bad_alloc&) {
         err << kName
-            << formatted(tr("недостаточно памяти для файла «%s».\n"), request->input.c_str());
+            << formatted(tr("недостаточно памяти для файла «%s».\n"),
+                         request->inputs.front().c_str());
     }
     return kConvertFailed;
 }

@@ -9,30 +9,32 @@
 
 namespace vek2 {
 
-vek2::RepairResult reportSuggestions(Crossword& crossword, int wanted, bool trials, bool edges,
-                                     double timeLimit) {
-    vek2::RepairOptions options;
+RepairResult reportSuggestions(Crossword& crossword, int wanted, bool trials, bool edges,
+                               const AnalysisControl& control) {
+    RepairOptions options;
     options.wanted = wanted;
     options.allowTrials = trials;
     options.allowEdgeTests = edges;
-    vek2::AnalysisControl control;
-    control.timeLimit = timeLimit;
-    return vek2::suggestRepairs(vek2::puzzleOf(crossword), options, control);
+    return suggestRepairs(puzzleOf(crossword), options, control);
 }
 
-void addSuggestionsJson(JsonObject& json, const vek2::RepairResult& result) {
+void addSuggestionsJson(JsonObject& json, const RepairResult& result) {
     std::vector<std::string> items;
-    for (const vek2::RepairSuggestion& s : result.suggestions) {
+    for (const RepairSuggestion& s : result.suggestions) {
         std::vector<std::string> cells;
-        for (const vek2::CellChange& c : s.changes)
+        for (const CellChange& c : s.changes)
             cells.push_back("[" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " +
                             std::to_string(c.colour) + "]");
         items.push_back(JsonObject().addRaw("cells", jsonArray(cells)).str());
     }
-    json.addRaw("suggestions", jsonArray(items)).add("suggestSeconds", result.seconds, 3);
+    json.addRaw("suggestions", jsonArray(items))
+        .add("suggestSeconds", result.seconds, 3)
+        .add("suggestCpuSeconds", result.cpuSeconds, 3);
+    if (!result.message.empty())
+        json.add("suggestMessage", result.message);
 }
 
-std::string suggestionTextLines(const vek2::RepairResult& result) {
+std::string suggestionTextLines(const RepairResult& result) {
     std::string text;
     if (result.alreadyFine)
         text = tr("Правка не нужна: решение единственное и находится логикой\n");
@@ -41,8 +43,8 @@ std::string suggestionTextLines(const vek2::RepairResult& result) {
     else if (result.suggestions.empty())
         text =
             result.stopped ? tr("Правка не найдена (поиск прерван)\n") : tr("Правка не найдена\n");
-    for (const vek2::RepairSuggestion& s : result.suggestions)
-        text += formatted(tr("Правка: %s\n"), vek2::suggestionText(s).c_str());
+    for (const RepairSuggestion& s : result.suggestions)
+        text += formatted(tr("Правка: %s\n"), suggestionText(s).c_str());
     return text + formatted(tr("Время поиска правки: %.3f с\n"), result.seconds);
 }
 

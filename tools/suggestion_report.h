@@ -11,13 +11,14 @@ class Crossword;
 class JsonObject;
 
 // wanted suggestions; trials and edges: the line logic that has to solve the
-// repaired crossword; timeLimit in seconds, 0: none.
-vek2::RepairResult reportSuggestions(Crossword& crossword, int wanted, bool trials, bool edges,
-                                     double timeLimit);
+// repaired crossword.
+RepairResult reportSuggestions(Crossword& crossword, int wanted, bool trials, bool edges,
+                               const AnalysisControl& control);
 
 // "suggestions": [{"cells": [[x, y, colour], ...]}, ...] (x the column, y the
-// row, from 0 at the top left) and "suggestSeconds".
-void addSuggestionsJson(JsonObject& json, const vek2::RepairResult& result);
-std::string suggestionTextLines(const vek2::RepairResult& result);
+// row, from 0 at the top left), "suggestSeconds" (wall clock),
+// "suggestCpuSeconds", and "suggestMessage" when the search could not run.
+void addSuggestionsJson(JsonObject& json, const RepairResult& result);
+std::string suggestionTextLines(const RepairResult& result);
 
 } // namespace vek2

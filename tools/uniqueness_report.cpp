@@ -10,29 +10,36 @@
 
 namespace vek2 {
 
-UniquenessReport reportUniqueness(Crossword& crossword, double timeLimit) {
-    vek2::AnalysisControl control;
-    control.timeLimit = timeLimit;
+UniquenessReport reportUniqueness(Crossword& crossword, const std::vector<SolCell>* known,
+                                  const AnalysisControl& control) {
     UniquenessReport report;
     report.width = crossword.sizex();
-    report.result = vek2::checkUniqueness(vek2::puzzleOf(crossword), {}, control);
+    UniquenessOptions options;
+    options.known = known;
+    report.result = checkUniqueness(puzzleOf(crossword), options, control);
     return report;
 }
 
 void addUniquenessJson(JsonObject& json, const UniquenessReport& report) {
-    const vek2::UniquenessResult& r = report.result;
-    if (r.verdict == vek2::Verdict::unique || r.verdict == vek2::Verdict::multiple)
-        json.add("unique", r.verdict == vek2::Verdict::unique);
+    const UniquenessResult& r = report.result;
+    const bool known = r.verdict == Verdict::unique || r.verdict == Verdict::multiple;
+    if (known)
+        json.add("unique", r.verdict == Verdict::unique);
     else
         json.addNull("unique");
-    if ((r.verdict == vek2::Verdict::unique || r.verdict == vek2::Verdict::multiple) &&
-        r.mapComplete)
-        json.add("ambiguousCells", r.ambiguousCount);
-    else
+    json.add("mapComplete", known && r.mapComplete);
+    const std::size_t w = static_cast<std::size_t>(std::max(report.width, 1));
+    if (known && r.mapComplete) {
+        std::vector<std::string> cells;
+        for (std::size_t i = 0; i < r.ambiguous.size(); ++i)
+            if (r.ambiguous[i])
+                cells.push_back("[" + std::to_string(i % w) + ", " + std::to_string(i / w) + "]");
+        json.add("ambiguousCells", r.ambiguousCount).addRaw("ambiguous", jsonArray(cells));
+    } else {
         json.addNull("ambiguousCells");
-    if (r.verdict == vek2::Verdict::multiple && report.width > 0) {
+    }
+    if (r.verdict == Verdict::multiple && report.width > 0) {
         std::vector<std::string> rows;
-        const std::size_t w = static_cast<std::size_t>(report.width);
         for (std::size_t y = 0; y * w < r.otherSolution.size(); ++y) {
             std::string row;
             for (std::size_t x = 0; x < w; ++x)
@@ -44,14 +51,14 @@ void addUniquenessJson(JsonObject& json, const UniquenessReport& report) {
     } else {
         json.addNull("otherSolution");
     }
-    json.add("uniqueSeconds", r.seconds, 3);
+    json.add("uniqueSeconds", r.seconds, 3).add("uniqueCpuSeconds", r.cpuSeconds, 3);
     if (!r.message.empty())
         json.add("uniqueMessage", r.message);
 }
 
 std::string uniquenessTextLines(const UniquenessReport& report) {
     return formatted(tr("Единственность: %s\nВремя проверки единственности: %.3f с\n"),
-                     vek2::uniquenessText(report.result).c_str(), report.result.seconds);
+                     uniquenessText(report.result).c_str(), report.result.seconds);
 }
 
 } // namespace vek2

@@ -1,9 +1,11 @@
 #pragma once
 // The checker's part for --unique: run the uniqueness check on a loaded
 // crossword and report it in text or as JSON keys.
+#include "sol_cell.h"
 #include "uniqueness_check.h"
 
 #include <string>
+#include <vector>
 
 namespace vek2 {
 
@@ -15,12 +17,15 @@ struct UniquenessReport {
     int width = 0;
 };
 
-// timeLimit in seconds, 0: none.
-UniquenessReport reportUniqueness(Crossword& crossword, double timeLimit);
+// known: the cells a solving run of line logic fixed, or none.
+UniquenessReport reportUniqueness(Crossword& crossword, const std::vector<SolCell>* known,
+                                  const AnalysisControl& control);
 
-// "unique" (true, false, null when not known), "ambiguousCells" (null unless
-// the map is complete), "otherSolution" (rows of palette digits, or null),
-// "uniqueSeconds", and "uniqueMessage" when the check has one.
+// "unique" (true, false, null when not known), "mapComplete", "ambiguousCells"
+// (the count, null unless the map is complete) and "ambiguous" (the cells as
+// [x, y], with it), "otherSolution" (rows of palette digits, or null; kept
+// when only the map was cut short), "uniqueSeconds" (wall clock),
+// "uniqueCpuSeconds", and "uniqueMessage" when the check has one.
 void addUniquenessJson(JsonObject& json, const UniquenessReport& report);
 // Two lines: the verdict and the time the check took.
 std::string uniquenessTextLines(const UniquenessReport& report);

@@ -28,6 +28,7 @@ enum class CommandId : int {
     PageSetup = 2031,
     PrintPreview = 2032,
     Print = 2033,
+    BookExport = 2034,
     CheckUniqueness = 2040,
     ShowOtherSolution = 2041,
     SuggestRepair = 2050, // 2050-2059: repair suggestions

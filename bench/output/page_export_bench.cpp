@@ -1,28 +1,13 @@
 // Export of a 100 x 100 puzzle: the page layout alone and the finished PDF,
 // SVG and PNG files (target: PDF and SVG under a second).
+#include "busy_picture.h"
 #include "crossword.h"
 #include "page_export.h"
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 namespace vek2 {
 namespace {
-
-// A picture with many short blocks in four colours: lots of numbers, the
-// expensive part of a page.
-Crossword busyPicture(int side, bool colour) {
-    Crossword cw;
-    cw.newField(side, side);
-    std::mt19937 random(20240613);
-    std::vector<std::uint8_t> drawn(cw.cellCount());
-    for (std::uint8_t& cell : drawn)
-        cell = random() % 2 ? 0 : colour ? static_cast<std::uint8_t>(1 + random() % 4) : 1;
-    cw.setPicture(cw.sizex(), cw.sizey(), std::move(drawn));
-    cw.updateLines();
-    return cw;
-}
 
 void exportPuzzle(benchmark::State& state, vek2::PageFormat format, bool colour) {
     Crossword cw = busyPicture(100, colour);

@@ -214,9 +214,13 @@ Puzzle noise(int side, unsigned seed) {
 
 TEST(UniquenessCases, StoppingInEachStageSaysWhereItStopped) {
     const Puzzle p = noise(30, 6);
-    const vek2::UniquenessResult full = vek2::checkUniqueness(p);
+    // Without the windows, which find another solution of noise before the
+    // encoding, the stages come in their classic order.
+    vek2::UniquenessOptions classic;
+    classic.windowSide = 0;
+    const vek2::UniquenessResult full = vek2::checkUniqueness(p, classic);
     ASSERT_EQ(full.verdict, Verdict::multiple);
-    ASSERT_GT(full.solverCalls, 2);
+    ASSERT_GT(full.ambiguousCount, 2);
 
     for (AnalysisStage stage : {AnalysisStage::lineLogic, AnalysisStage::encoding,
                                 AnalysisStage::otherSolution, AnalysisStage::ambiguityMap}) {
@@ -231,7 +235,7 @@ TEST(UniquenessCases, StoppingInEachStageSaysWhereItStopped) {
             }
             return progress.stage == stage;
         };
-        const vek2::UniquenessResult r = vek2::checkUniqueness(p, {}, control);
+        const vek2::UniquenessResult r = vek2::checkUniqueness(p, classic, control);
         EXPECT_TRUE(r.stopped);
         EXPECT_FALSE(r.timedOut);
         EXPECT_EQ(r.stage, stage);

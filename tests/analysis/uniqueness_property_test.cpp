@@ -1,12 +1,15 @@
 // The uniqueness check against the brute-force enumeration on many tiny
 // random pictures: verdict, other solution and ambiguity map must match
-// exactly, with line logic first and with the search alone.
+// exactly, with line logic first and with the search alone; the staged
+// answers (the verdict first, the map as it grows, the map stopped early)
+// never contradict it.
 #include "brute_force.h"
 #include "crossword.h"
 #include "uniqueness_check.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 
 namespace vek2 {
@@ -117,12 +120,19 @@ TEST(UniquenessProperty, AgreesWithBruteForceOnTinyRandomPictures) {
         if (all.gaveUp)
             continue;
         const std::string what = "case " + std::to_string(i) + ": " + describe(puzzle);
-        for (bool logic : {true, false}) {
+        // Line logic first or the search alone; windows larger than the
+        // field (the default), of 2 x 2 cells (most fields hold several),
+        // or none.
+        const std::pair<bool, int> ways[] = {{true, 10}, {false, 10}, {true, 2}, {false, 0}};
+        for (const auto& [logic, window] : ways) {
             vek2::UniquenessOptions options;
             options.lineLogicFirst = logic;
+            options.windowSide = window;
             const vek2::UniquenessResult r = vek2::checkUniqueness(puzzle, options);
-            expectMatches(puzzle, all, r, what + (logic ? " (logic first)" : " (search alone)"));
-            if (logic) {
+            expectMatches(puzzle, all, r,
+                          what + (logic ? " (logic first" : " (search alone") + ", windows " +
+                              std::to_string(window) + ")");
+            if (logic && window == 10) {
                 unique += r.verdict == Verdict::unique;
                 multiple += r.verdict == Verdict::multiple;
                 byLogic += r.solvedByLogic;
@@ -134,6 +144,90 @@ TEST(UniquenessProperty, AgreesWithBruteForceOnTinyRandomPictures) {
     EXPECT_GT(multiple, 300);
     EXPECT_GT(byLogic, 1000);
     EXPECT_GT(unique - byLogic, 200);
+}
+
+// The verdict as soon as it is known, the map in growing parts, and a map
+// stopped early: each agrees with all solutions.
+TEST(UniquenessProperty, StagedAnswersAgreeWithBruteForce) {
+    std::mt19937 random(5150);
+    int stoppedEarly = 0, grewLater = 0;
+    for (int i = 0; i < 1500; ++i) {
+        Crossword cw = randomPicture(random);
+        decorate(cw, random);
+        const Puzzle puzzle = vek2::puzzleOf(cw);
+        const Solutions all = allSolutions(puzzle);
+        if (all.gaveUp)
+            continue;
+        const Expected e = expectedFrom(puzzle, all);
+        const std::string what = "case " + std::to_string(i) + ": " + describe(puzzle);
+        for (bool stopMap : {false, true}) {
+            std::atomic<bool> stop{false};
+            vek2::AnalysisControl control;
+            control.progressInterval = 0;
+            vek2::UniquenessStages stages;
+            stages.stopMap = &stop;
+            int verdicts = 0;
+            Cells seen(puzzle.cellCount(), 0);
+            stages.verdict = [&](const vek2::UniquenessResult& r) {
+                ++verdicts;
+                ASSERT_EQ(r.verdict, e.verdict) << what;
+                if (r.verdict != Verdict::multiple)
+                    return;
+                EXPECT_NE(std::find(all.pictures.begin(), all.pictures.end(), r.otherSolution),
+                          all.pictures.end())
+                    << what;
+                for (std::size_t c = 0; c < seen.size(); ++c) {
+                    EXPECT_LE(r.ambiguous[c], e.ambiguous[c]) << what;
+                    seen[c] = r.ambiguous[c];
+                }
+                stop = stopMap;
+            };
+            long long lastDecided = -1;
+            stages.map = [&](const vek2::MapGrowth& growth) {
+                EXPECT_EQ(verdicts, 1) << what;
+                EXPECT_GE(growth.decided, lastDecided) << what;
+                EXPECT_LE(growth.decided, growth.total) << what;
+                lastDecided = growth.decided;
+                for (std::size_t c : growth.cells) {
+                    EXPECT_TRUE(e.ambiguous[c]) << what << " cell " << c;
+                    EXPECT_FALSE(seen[c]) << what << " reported twice: " << c;
+                    seen[c] = 1;
+                    grewLater += stopMap ? 0 : 1;
+                }
+            };
+            const vek2::UniquenessResult r =
+                vek2::checkUniqueness(puzzle, vek2::UniquenessOptions{}, control, stages);
+            EXPECT_EQ(verdicts, 1) << what;
+            ASSERT_EQ(r.verdict, e.verdict) << what;
+            // What was reported is what the result holds.
+            if (r.verdict != Verdict::none) {
+                EXPECT_EQ(r.ambiguous, seen) << what;
+            }
+            if (!stopMap || r.mapComplete) {
+                expectMatches(puzzle, all, r, what);
+                continue;
+            }
+            // Stopped in the map: the verdict and another solution stand, the
+            // map is a part of the whole one.
+            ++stoppedEarly;
+            EXPECT_EQ(r.verdict, Verdict::multiple) << what;
+            EXPECT_TRUE(r.stopped) << what;
+            EXPECT_NE(std::find(all.pictures.begin(), all.pictures.end(), r.otherSolution),
+                      all.pictures.end())
+                << what;
+            long long count = 0;
+            for (std::size_t c = 0; c < r.ambiguous.size(); ++c) {
+                EXPECT_LE(r.ambiguous[c], e.ambiguous[c]) << what;
+                count += r.ambiguous[c];
+            }
+            EXPECT_EQ(r.ambiguousCount, count) << what;
+            EXPECT_GE(r.undecidedCells, e.count - count) << what;
+        }
+    }
+    // The sample reaches both: maps stopped before their end, and maps that
+    // grew after the verdict.
+    EXPECT_GT(stoppedEarly, 50);
+    EXPECT_GT(grewLater, 50);
 }
 
 // Clues that were not derived from the picture: the columns of another

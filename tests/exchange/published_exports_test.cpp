@@ -27,6 +27,10 @@ bool havePuzzle(const std::string& name) {
 TEST(PublishedExports, DancerAsNon) {
     ASSERT_TRUE(havePuzzle("webpbn-00001-dancer")) << "no puzzle folder at " << VEK2_SAMPLE_PUZZLES;
     Crossword cw = loadVek(puzzlePath("webpbn-00001-dancer"));
+    // The file's name is its title; the name given is for a crossword
+    // without one.
+    EXPECT_EQ(cw.info().title, "webpbn-00001-dancer");
+    cw.setInfo({});
     // webpbn puzzle #1 as published: the clues of its rows and columns.
     EXPECT_EQ(nonText(exchangePuzzleOf(cw, "Dancer")),
               "title \"Dancer\"\n"
@@ -43,6 +47,7 @@ TEST(PublishedExports, DancerAsNon) {
 TEST(PublishedExports, ApplesAsXmlKeepsItsThreeColours) {
     ASSERT_TRUE(havePuzzle("pynogram-apples")) << "no puzzle folder at " << VEK2_SAMPLE_PUZZLES;
     Crossword cw = loadVek(puzzlePath("pynogram-apples"));
+    cw.setInfo({});
     const std::string xml = webpbnXml(exchangePuzzleOf(cw, "apples"));
     EXPECT_NE(xml.find("<puzzle type=\"grid\" defaultcolor=\"black\" backgroundcolor=\"white\">\n"
                        "<title>apples</title>\n"

@@ -72,8 +72,8 @@ TEST(Reading, WebpbnInTheStyleOfThePublishedExamples) {
                                         "tiny.xml");
     EXPECT_EQ(p.width, 2);
     EXPECT_EQ(p.height, 2);
-    EXPECT_EQ(p.title, "Tiny");
-    EXPECT_EQ(p.cells, (std::vector<std::uint8_t>{0, 1, 1, 1}));
+    EXPECT_EQ(p.info.title, "Tiny");
+    EXPECT_EQ(p.picture, (std::vector<std::uint8_t>{0, 1, 1, 1}));
     EXPECT_EQ(lengths(p.rows), (std::vector<std::vector<int>>{{1}, {2}}));
     EXPECT_TRUE(p.notes.empty());
 }
@@ -94,8 +94,8 @@ TEST(Reading, NonInTheStyleOfThePublishedExamples) {
                                      "1\n0\n1 \n"
                                      "goal 101000\n",
                                      "tiny.non");
-    EXPECT_EQ(p.title, "Tiny");
-    EXPECT_EQ(p.cells, (std::vector<std::uint8_t>{1, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(p.info.title, "Tiny");
+    EXPECT_EQ(p.picture, (std::vector<std::uint8_t>{1, 0, 1, 0, 0, 0}));
     EXPECT_TRUE(p.rows[1].blocks.empty());
     EXPECT_TRUE(p.notes.empty());
 }
@@ -116,8 +116,13 @@ TEST(Reading, ColoursBeyondThePaletteMapToTheNearestAndMergesAreTold) {
                                         "red.xml");
     EXPECT_FALSE(p.hasPicture());
     EXPECT_EQ(colours(p.rows), (std::vector<std::vector<int>>{{4, 4, 2}}));
-    ASSERT_EQ(p.notes.size(), 1u);
-    EXPECT_EQ(p.notes[0], "Цвета «scarlet» и «crimson» стали одним цветом палитры.");
+    // Every colour that is not the palette's own is named with the one it
+    // became, then the merge.
+    EXPECT_EQ(p.notes, (std::vector<std::string>{
+                           "Цвет «scarlet» (#ff2400) заменён цветом палитры «красный» (#cc0000).",
+                           "Цвет «crimson» (#dc143c) заменён цветом палитры «красный» (#cc0000).",
+                           "Цвет «cream» (#fffdd0) заменён цветом палитры «серый» (#b2b2b2).",
+                           "Цвета «scarlet» и «crimson» стали одним цветом палитры."}));
     // Same-coloured neighbours need a gap: 1 + 1 + 1 + 1 cells > 3.
     EXPECT_THROW(readWebpbn(R"(<puzzleset><puzzle>
 <clues type="columns"><line/><line/><line/></clues>
@@ -147,7 +152,7 @@ TEST(Reading, CluesOnlyAreReportedWithTheirLines) {
 TEST(Reading, CluesThatDisagreeWithThePictureAreToldAndThePictureWins) {
     const ExchangePuzzle p =
         readNon("width 2\nheight 1\nrows\n1\ncolumns\n1\n0\ngoal \"11\"\n", "d.non");
-    EXPECT_EQ(p.cells, (std::vector<std::uint8_t>{1, 1}));
+    EXPECT_EQ(p.picture, (std::vector<std::uint8_t>{1, 1}));
     EXPECT_EQ(lengths(p.rows), (std::vector<std::vector<int>>{{2}}));
     ASSERT_EQ(p.notes.size(), 1u);
     EXPECT_NE(p.notes[0].find("не совпадают"), std::string::npos);
@@ -159,7 +164,7 @@ TEST(Reading, FilesByExtension) {
     const ExchangePuzzle puzzle = exchangePuzzleOf(cw, "t");
     for (const char* name : {"a.xml", "b.NON", "c.Xml"}) {
         writeExchangeFile(puzzle, dir.file(name));
-        EXPECT_EQ(readExchangeFile(dir.file(name)).cells, cw.cells()) << name;
+        EXPECT_EQ(readExchangeFile(dir.file(name)).picture, cw.cells()) << name;
     }
     EXPECT_EQ(TempDir::read(dir.file("a.xml")).rfind("<?xml", 0), 0u);
     EXPECT_EQ(TempDir::read(dir.file("b.NON")).rfind("title", 0), 0u);

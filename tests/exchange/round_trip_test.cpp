@@ -92,9 +92,9 @@ TEST(RoundTrip, PublishedPuzzlesThroughXmlAndNonKeepPictureAndColours) {
         for (const ExchangePuzzle* back : {&xml, &non}) {
             EXPECT_EQ(back->width, original.sizex()) << file;
             EXPECT_EQ(back->height, original.sizey()) << file;
-            EXPECT_EQ(back->cells, original.cells()) << file;
+            EXPECT_EQ(back->picture, original.cells()) << file;
             EXPECT_TRUE(back->notes.empty()) << file << ": " << back->notes.front();
-            EXPECT_EQ(back->title, "t");
+            EXPECT_EQ(back->info.title, original.info().title);
             Crossword again = crosswordOf(*back);
             EXPECT_EQ(again.cells(), original.cells()) << file;
         }
@@ -150,7 +150,7 @@ TEST(RoundTrip, MixedAndHiddenNumbersAreTheDocumentedLoss) {
     const ExchangePuzzle out = exchangePuzzleOf(cw, "");
     for (const std::string& text : {webpbnXml(out), nonText(out)}) {
         const ExchangePuzzle back = text[0] == '<' ? readWebpbn(text, "t") : readNon(text, "t");
-        EXPECT_EQ(back.cells, cw.cells());
+        EXPECT_EQ(back.picture, cw.cells());
         // The picture survives; the line attributes do not, and the real
         // numbers were written in line order.
         EXPECT_FALSE(back.rows[0].mixed);

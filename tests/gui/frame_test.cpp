@@ -163,6 +163,7 @@ TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
                                {wxID_SEPARATOR, ""},
                                {idOf(CommandId::ImportPicture), "Импортировать картинку"},
                                {idOf(CommandId::Export), "Экспорт…"},
+                               {idOf(CommandId::BookExport), "Книга кроссвордов…"},
                                {wxID_SEPARATOR, ""},
                                {idOf(CommandId::PageSetup), "Параметры страницы"},
                                {idOf(CommandId::PrintPreview), "Предварительный просмотр"},

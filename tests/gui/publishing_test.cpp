@@ -1,5 +1,6 @@
 // Printing, print preview, page setup and export from the main window: the
 // commands, their dialogs and the files they write.
+#include "book_export_dlg.h"
 #include "command_ids.h"
 #include "crossword_file.h"
 #include "exchange_file.h"
@@ -7,16 +8,20 @@
 #include "page_export.h"
 #include "picture.h"
 #include "publish_options_dlg.h"
+#include "run_command.h"
 #include "temp_dir.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
 
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/filedlg.h>
+#include <wx/listbox.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 
@@ -374,13 +379,16 @@ TEST_F(PublishingTest, ExportWritesEachKindAndLeavesTheDocumentAlone) {
             Crossword cw = picture(stripes(12, 8));
             ExportOptions options;
             options.cellSize = c.cellSize;
+            // A PDF goes on the paper offered, the locale's.
+            if (*pageFormatOf(path) == PageFormat::Pdf)
+                options.paper = PublishChoice{}.paper;
             EXPECT_EQ(withoutDates(written),
                       withoutDates(
                           exportPages(sheetOf(cw), *pageFormatOf(path), c.expectedParts, options)))
                 << c.name;
         } else {
             const ExchangePuzzle back = readExchangeFile(path);
-            EXPECT_EQ(back.cells, picture(stripes(12, 8)).cells()) << c.name;
+            EXPECT_EQ(back.picture, picture(stripes(12, 8)).cells()) << c.name;
             EXPECT_TRUE(back.notes.empty());
         }
         expectUnchanged(*doc, before);
@@ -457,6 +465,75 @@ TEST_F(PublishingTest, ACancelledExportWritesNothing) {
     command(idOf(CommandId::Export));
     EXPECT_EQ(dialogs.shown.size(), 3u);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+} // namespace vek2
+
+namespace vek2 {
+
+TEST_F(PublishingTest, APdfGoesOnThePaperChosen) {
+    PublishChoice initial;
+    initial.paper = Paper::Letter;
+    PublishOptionsDlg pdf(&frame(), PageFormat::Pdf, initial);
+    ASSERT_NE(pdf.paperField(), nullptr);
+    EXPECT_EQ(pdf.choice().paper, Paper::Letter);
+    pdf.paperField()->SetSelection(2);
+    EXPECT_EQ(pdf.choice().paper, Paper::A3);
+    pdf.paperField()->SetSelection(3);
+    EXPECT_EQ(pdf.choice().paper, Paper::None);
+    PublishOptionsDlg svg(&frame(), PageFormat::Svg, initial);
+    EXPECT_EQ(svg.paperField(), nullptr);
+}
+
+TEST_F(PublishingTest, BookDialogConfirmsWithEnterAndCancelsWithEscape) {
+    for (const auto& [key, result] :
+         {std::pair<int, int>{WXK_RETURN, wxID_OK}, std::pair<int, int>{WXK_ESCAPE, wxID_CANCEL}}) {
+        BookChoice initial;
+        initial.files = {"a.vek"};
+        BookExportDlg book(&frame(), dir.file(""), initial);
+        // Shown for real and closed by a real key once it is up.
+        dialogs.answers.push_back([key = key](wxDialog* d) {
+            d->CallAfter([key] { wxUIActionSimulator().Char(key); });
+            return static_cast<int>(wxID_NONE);
+        });
+        EXPECT_EQ(book.ShowModal(), result) << key;
+        EXPECT_EQ(book.choice().files, std::vector<std::string>{"a.vek"});
+    }
+}
+
+TEST_F(PublishingTest, TheBookCommandMakesABookOfTheListedFiles) {
+    ASSERT_TRUE(haveCommand("pdfinfo")) << "no poppler-utils";
+    std::vector<std::string> files;
+    for (int i = 0; i < 3; ++i) {
+        files.push_back(dir.file("p" + std::to_string(i) + ".vek"));
+        Crossword cw = picture(stripes(6 + i, 5));
+        PuzzleInfo info;
+        info.title = "Пазл " + std::to_string(i + 1);
+        cw.setInfo(info);
+        Save(cw, wxString::FromUTF8(files.back()));
+    }
+    files.push_back(dir.write("set.non", "width 1\nheight 1\nrows\n1\ncolumns\n1\n\n"
+                                         "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\n"));
+    dialogs.answers.push_back([&](wxDialog* dialog) {
+        auto* book = dynamic_cast<BookExportDlg*>(dialog);
+        if (!book) {
+            ADD_FAILURE() << "expected the book dialog";
+            return static_cast<int>(wxID_CANCEL);
+        }
+        book->addFiles(files);
+        return static_cast<int>(wxID_OK);
+    });
+    const std::string pdf = dir.file("книга.pdf");
+    answerFile(pdf);
+    command(idOf(CommandId::BookExport));
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    // Contents, the five small puzzles on one page, their answers on one.
+    const std::string info = run("pdfinfo '" + pdf + "'").value_or("");
+    EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+    const std::string contents = run("pdftotext -l 1 '" + pdf + "' -").value_or("");
+    EXPECT_NE(contents.find("3. Пазл 3"), std::string::npos) << contents;
+    EXPECT_NE(contents.find("5. set #2"), std::string::npos) << contents;
+    EXPECT_EQ(dialogs.shown.size(), 2u);
 }
 
 } // namespace vek2

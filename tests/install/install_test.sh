@@ -31,7 +31,8 @@ share=$usr/share
 outside=$(find "$dest" -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$outside" ] && [ -d "$usr" ] || fail "installed outside the prefix: $outside"
 
-expected=(share/doc/vek2/README.md share/doc/vek2/LICENSE share/locale/en/LC_MESSAGES/vek2.mo)
+expected=(share/doc/vek2/README.md share/doc/vek2/copyright share/doc/vek2/changelog.gz
+          share/locale/en/LC_MESSAGES/vek2.mo)
 for program in "${programs[@]}"; do
     expected+=("bin/$program" "share/man/man1/$program.1.gz")
 done

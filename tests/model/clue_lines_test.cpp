@@ -209,6 +209,12 @@ TEST(ClueLines, CheckCrosswordStopsAtTheFirstFailure) {
         Crossword cw = picture(c.rows);
         EXPECT_EQ(cw.checkCrossword(), c.message) << c.rows[0];
     }
+    // A field without cells, as a file may hold it, is refused too.
+    for (const auto& [width, height] : {std::pair{0, 0}, std::pair{0, 3}, std::pair{3, 0}}) {
+        Crossword empty;
+        empty.newField(width, height);
+        EXPECT_EQ(empty.checkCrossword(), "Поле пустое!") << width << " x " << height;
+    }
 }
 
 TEST(ClueLines, CheckCrosswordRefusesBlocksLongerThan99CellsOnlyOnWideFields) {

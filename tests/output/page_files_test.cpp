@@ -5,6 +5,7 @@
 #include "page_export.h"
 #include "picture.h"
 #include "png_image.h"
+#include "run_command.h"
 #include "temp_dir.h"
 
 #include <cairo.h>
@@ -91,24 +92,6 @@ XmlSummary readXml(const std::string& document) {
         XML_STATUS_OK)
         throw std::runtime_error(XML_ErrorString(XML_GetErrorCode(parser.get())));
     return state.summary;
-}
-
-// Output of a command, or nothing when it cannot run.
-std::optional<std::string> run(const std::string& command) {
-    std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return std::nullopt;
-    std::string out;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
-        out.append(buffer, n);
-    if (pclose(pipe.release()) != 0)
-        return std::nullopt;
-    return out;
-}
-
-bool haveCommand(const std::string& name) {
-    return run("command -v " + name + " >/dev/null 2>&1 && echo yes").value_or("") == "yes\n";
 }
 
 struct Image {

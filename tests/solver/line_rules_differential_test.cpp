@@ -80,7 +80,7 @@ SolLine randomLine(std::mt19937& random, bool consistent) {
         std::vector<int> all = positionsOf(b);
         for (int p : all)
             if (b.positions.size() > 1 && percent(random) < 25 && (!consistent || p != b.truePos))
-                b.positions.erase(p);
+                b.dropUnchecked(p);
     }
     line.changed.clear();
     return line;

@@ -59,7 +59,7 @@ TEST(PlacementWalk, NoPlacementAtAllIsAContradiction) {
 
     SolLine late = trialOf(lineOf("1000"));
     for (int p : {1, 2, 3})
-        late.blocks[0].positions.erase(p);
+        late.blocks[0].dropUnchecked(p);
     EXPECT_TRUE(late.isSolvable());
     give(late, "???1");
     EXPECT_FALSE(late.isSolvable());
@@ -85,7 +85,7 @@ TEST(EdgeProbe, RemovesAStartThatLeavesAnInnerLineWithoutPlacement) {
     Crossword cw = picture({"0010", "0001", "1101", "1010"});
     SolveGrid grid(cw.columns(), cw.rows(), cw.cells());
     // As if earlier steps had found that row 1's block cannot start at 0.
-    grid.rowLines[1]->blocks[0].positions.erase(0);
+    grid.rowLines[1]->blocks[0].dropUnchecked(0);
     EXPECT_TRUE(grid.rowLines[0]->testEdge(grid.rowLines, grid.columnLines));
     EXPECT_EQ(positionsOf(grid.rowLines[0]->blocks[0]), (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(grid.rowLines[0]->testEdge(grid.rowLines, grid.columnLines));
@@ -95,13 +95,13 @@ TEST(EdgeProbe, GivesUpOnMixedOrHiddenCrossingLines) {
     Crossword cw = picture({"0010", "0001", "1101", "1010"});
     cw.setLineMarks(false, 1, LineMarks{true, cw.columns()[1].asterisk});
     SolveGrid mixed(cw.columns(), cw.rows(), cw.cells());
-    mixed.rowLines[1]->blocks[0].positions.erase(0);
+    mixed.rowLines[1]->blocks[0].dropUnchecked(0);
     EXPECT_FALSE(mixed.rowLines[0]->testEdge(mixed.rowLines, mixed.columnLines));
 
     cw.setLineMarks(false, 1, LineMarks{false, cw.columns()[1].asterisk});
     cw.setLineMarks(false, 3, LineMarks{cw.columns()[3].mixed, {0}});
     SolveGrid hidden(cw.columns(), cw.rows(), cw.cells());
-    hidden.rowLines[1]->blocks[0].positions.erase(0);
+    hidden.rowLines[1]->blocks[0].dropUnchecked(0);
     EXPECT_FALSE(hidden.rowLines[0]->testEdge(hidden.rowLines, hidden.columnLines));
 
     // A single row is the first edge: nothing inward to probe, nothing removed.

@@ -87,8 +87,8 @@ TEST(SolLine, EachRuleWritesUnderItsOwnTag) {
     EXPECT_EQ(firstWrongRule("11011", "11111", "11?11"), "updateLineFast 4");
     EXPECT_EQ(firstWrongRule("100110", "101110", "??????",
                              [](SolLine& l) {
-                                 l.blocks[1].positions.erase(2);
-                                 l.blocks[1].positions.erase(4);
+                                 l.blocks[1].dropUnchecked(2);
+                                 l.blocks[1].dropUnchecked(4);
                              }),
               "updateLineFast 3");
     EXPECT_EQ(
@@ -96,8 +96,8 @@ TEST(SolLine, EachRuleWritesUnderItsOwnTag) {
         "updateLineFast 5");
     EXPECT_EQ(firstWrongRule("0001000", "0111000", "???????",
                              [](SolLine& l) {
-                                 l.blocks[0].positions.erase(1);
-                                 l.blocks[0].positions.erase(2);
+                                 l.blocks[0].dropUnchecked(1);
+                                 l.blocks[0].dropUnchecked(2);
                              }),
               "updateLineSlow 1");
     EXPECT_EQ(firstWrongRule("0000111", "0000011", "?????1?"), "updateLineSlow 2");

@@ -176,18 +176,28 @@ TEST(SolveGrid, DeeperStepsAddToTheDifficulty) {
 
 TEST(SolveGrid, TrialsStopBetweenTwoTrialsWhenAsked) {
     Crossword cw = picture({"10", "01"});
-    SolveGrid grid = gridOf(cw);
-    StepClock clock; // every reading is a second later: refresh before every trial
+    // Every reading of the clock is a second later: every poll refreshes.
+    // The last refreshes of a whole run come from its trials, which end it.
+    StepClock counting;
     SolveEnvironment environment;
+    environment.clock = &counting;
+    SolveGrid whole = gridOf(cw);
+    whole.setEnvironment(environment);
+    Refresher count([] {});
+    EXPECT_EQ(whole.solve(&count, true, false), 1);
+    const int last = count.count;
+
+    StepClock clock;
     environment.clock = &clock;
+    SolveGrid grid = gridOf(cw);
     grid.setEnvironment(environment);
     int refreshes = 0;
-    Refresher stopOnSecond([&] {
-        if (++refreshes == 2)
+    Refresher stopOnLast([&] {
+        if (++refreshes == last)
             grid.stop = true;
     });
-    EXPECT_EQ(grid.solve(&stopOnSecond, true, false), -1);
-    EXPECT_EQ(refreshes, 2); // the pass, then the first trial's check
+    EXPECT_EQ(grid.solve(&stopOnLast, true, false), -1);
+    EXPECT_EQ(refreshes, last); // none after the stop
 }
 
 } // namespace vek2

@@ -28,7 +28,7 @@ TEST(CrosswordCheck, ReportsAPassingFileInTextAndJson) {
         dir, "dancer.vek",
         {"01100", "01101", "00101", "01110", "10100", "10100", "00110", "01010", "01011", "11000"});
     std::ostringstream text;
-    EXPECT_EQ(checkFile(path, {}, text), CheckStatus::Passed);
+    EXPECT_EQ(checkFile(path, {}, text).status, CheckStatus::Passed);
     EXPECT_EQ(text.str(),
               path + "\nРазмер: 5 x 10\nЦифры: 2 x 3\nНачальная сложность: 4\nПроверка пройдена\n"
                      "Решение окончено успешно\nВремя решения: 00:00:00\nСложность решения: 1\n");
@@ -37,7 +37,7 @@ TEST(CrosswordCheck, ReportsAPassingFileInTextAndJson) {
     CheckOptions options;
     options.json = true;
     options.clues = true;
-    EXPECT_EQ(checkFile(path, options, json), CheckStatus::Passed);
+    EXPECT_EQ(checkFile(path, options, json).status, CheckStatus::Passed);
     const std::string line = json.str();
     EXPECT_EQ(
         line.rfind(
@@ -63,7 +63,7 @@ TEST(CrosswordCheck, SolvingOptionsAndUnfinishedSolutions) {
     json.json = true;
     std::ostringstream out;
     // Two solutions: logic cannot finish it, which counts as refused.
-    EXPECT_EQ(checkFile(savePicture(dir, "two.vek", {"10", "01"}), json, out),
+    EXPECT_EQ(checkFile(savePicture(dir, "two.vek", {"10", "01"}), json, out).status,
               CheckStatus::Refused);
     EXPECT_NE(out.str().find("\"solved\": false, \"stopped\": false, \"difficulty\": 1"),
               std::string::npos);
@@ -72,11 +72,11 @@ TEST(CrosswordCheck, SolvingOptionsAndUnfinishedSolutions) {
     // Refused by the check: solved only on request.
     out.str("");
     const std::string solid = savePicture(dir, "solid.vek", {"11", "01"});
-    EXPECT_EQ(checkFile(solid, json, out), CheckStatus::Refused);
+    EXPECT_EQ(checkFile(solid, json, out).status, CheckStatus::Refused);
     EXPECT_EQ(out.str().find("\"solved\""), std::string::npos);
     out.str("");
     json.ignoreCheck = true;
-    EXPECT_EQ(checkFile(solid, json, out), CheckStatus::Refused);
+    EXPECT_EQ(checkFile(solid, json, out).status, CheckStatus::Refused);
     EXPECT_NE(out.str().find("\"solved\": true"), std::string::npos);
 }
 
@@ -85,17 +85,17 @@ TEST(CrosswordCheck, StatusTellsRefusedFromUnreadable) {
     CheckOptions json;
     json.json = true;
     std::ostringstream out;
-    EXPECT_EQ(checkFile(savePicture(dir, "solid.vek", {"11", "01"}), json, out),
+    EXPECT_EQ(checkFile(savePicture(dir, "solid.vek", {"11", "01"}), json, out).status,
               CheckStatus::Refused);
     EXPECT_NE(out.str().find("\"check\": \"Сплошной столбец!\""), std::string::npos);
 
     out.str("");
     const std::string broken = dir.write("broken.vek", "<vek");
-    EXPECT_EQ(checkFile(broken, json, out), CheckStatus::Unreadable);
+    EXPECT_EQ(checkFile(broken, json, out).status, CheckStatus::Unreadable);
     EXPECT_EQ(out.str().rfind("{\"file\": \"" + broken + "\", \"error\": \"", 0), 0u);
 
     out.str("");
-    EXPECT_EQ(checkFile(dir.write("cat.png", "x"), {}, out), CheckStatus::Unreadable);
+    EXPECT_EQ(checkFile(dir.write("cat.png", "x"), {}, out).status, CheckStatus::Unreadable);
     EXPECT_NE(out.str().find("Неизвестное расширение файла!"), std::string::npos);
 }
 
@@ -106,18 +106,19 @@ TEST(CrosswordCheck, UniqueAddsTheVerdictTheMapSizeAndTheOtherSolution) {
     options.unique = true;
     std::ostringstream out;
     // Two solutions: the other diagonal; the status stays that of solving.
-    EXPECT_EQ(checkFile(savePicture(dir, "two.vek", {"10", "01"}), options, out),
+    EXPECT_EQ(checkFile(savePicture(dir, "two.vek", {"10", "01"}), options, out).status,
               CheckStatus::Refused);
-    EXPECT_NE(out.str().find("\"unsolvedCells\": 4, \"unique\": false, \"ambiguousCells\": 4, "
-                             "\"otherSolution\": [\"01\", \"10\"], \"uniqueSeconds\": "),
+    EXPECT_NE(out.str().find("\"unsolvedCells\": 4, \"unique\": false, \"mapComplete\": true, "
+                             "\"ambiguousCells\": 4, \"ambiguous\": [[0, 0], [1, 0], [0, 1], "
+                             "[1, 1]], \"otherSolution\": [\"01\", \"10\"], \"uniqueSeconds\": "),
               std::string::npos)
         << out.str();
 
     out.str("");
     const std::string colours = savePicture(dir, "colours.vek", {"10", "02"});
-    EXPECT_EQ(checkFile(colours, options, out), CheckStatus::Passed);
-    EXPECT_NE(out.str().find("\"unique\": true, \"ambiguousCells\": 0, \"otherSolution\": null, "
-                             "\"uniqueSeconds\": "),
+    EXPECT_EQ(checkFile(colours, options, out).status, CheckStatus::Passed);
+    EXPECT_NE(out.str().find("\"unique\": true, \"mapComplete\": true, \"ambiguousCells\": 0, "
+                             "\"ambiguous\": [], \"otherSolution\": null, \"uniqueSeconds\": "),
               std::string::npos)
         << out.str();
 
@@ -163,7 +164,8 @@ TEST(CrosswordCheck, TheTimeLimitBoundsTheUniquenessCheck) {
     options.timeLimit = 1e-9;
     std::ostringstream out;
     checkFile(savePicture(dir, "noise.vek", rows), options, out);
-    EXPECT_NE(out.str().find("\"unique\": null, \"ambiguousCells\": null, \"otherSolution\": null"),
+    EXPECT_NE(out.str().find("\"unique\": null, \"mapComplete\": false, \"ambiguousCells\": null, "
+                             "\"otherSolution\": null"),
               std::string::npos)
         << out.str();
 }
@@ -177,7 +179,7 @@ TEST(CrosswordCheck, SuggestListsRepairsThatMakeTheFileUniqueAndSolved) {
     // An empty column: refused by the check, so searched only on request.
     const std::string path = savePicture(dir, "wide.vek", {"100", "010"});
     options.ignoreCheck = true;
-    EXPECT_EQ(checkFile(path, options, out), CheckStatus::Refused);
+    EXPECT_EQ(checkFile(path, options, out).status, CheckStatus::Refused);
     const std::string line = out.str();
     const std::size_t at = line.find("\"suggestions\": [{\"cells\": [[");
     ASSERT_NE(at, std::string::npos) << line;
@@ -208,6 +210,33 @@ TEST(CrosswordCheck, SuggestListsRepairsThatMakeTheFileUniqueAndSolved) {
                              "Время поиска правки: "),
               std::string::npos)
         << out.str();
+}
+
+TEST(CrosswordCheck, ReadsInterchangeFilesAsTheEditorDoes) {
+    TempDir dir;
+    std::ostringstream out;
+    // Clues only: the picture comes from the complete solver.
+    const std::string clues = dir.write("l.non", "width 2\nheight 2\nrows\n1\n2\ncolumns\n2\n1\n");
+    EXPECT_NE(checkFile(clues, {}, out).status, CheckStatus::Unreadable) << out.str();
+    EXPECT_NE(out.str().find("Размер: 2 x 2"), std::string::npos) << out.str();
+    // A set: each puzzle by its number.
+    const std::string set =
+        dir.write("s.xml", "<puzzleset><puzzle><solution><image>|X.|</image></solution></puzzle>"
+                           "<puzzle><solution><image>|XX|</image></solution></puzzle></puzzleset>");
+    CheckOptions second;
+    second.puzzleIndex = 1;
+    second.json = true;
+    second.clues = true;
+    out.str("");
+    checkFile(set, second, out);
+    EXPECT_EQ(out.str().rfind("{\"file\": \"" + set + " #2\"", 0), 0u) << out.str();
+    EXPECT_NE(out.str().find("[[2, 1]]"), std::string::npos) << out.str();
+    // No picture fits: the file cannot be read as a crossword.
+    out.str("");
+    EXPECT_EQ(
+        checkFile(dir.write("n.non", "width 1\nheight 1\nrows\n1\ncolumns\n0\n"), {}, out).status,
+        CheckStatus::Unreadable);
+    EXPECT_NE(out.str().find("ни одна картинка не подходит"), std::string::npos) << out.str();
 }
 
 } // namespace vek2

@@ -46,7 +46,7 @@ const std::vector<std::string> kPicture = {"01100", "11011", "00100", "44040"};
 TEST(PuzzleConvert, HelpUsageAndWrongArguments) {
     const Outcome help = convert({"--help"});
     EXPECT_EQ(help.status, kConvertDone);
-    EXPECT_EQ(help.out.rfind("Использование: vek2-convert [--answer] [--cell-size N]", 0), 0u);
+    EXPECT_EQ(help.out.rfind("Использование: vek2-convert [ПАРАМЕТР]... ВХОД ВЫХОД", 0), 0u);
     EXPECT_TRUE(help.err.empty());
 
     struct Case {
@@ -159,10 +159,10 @@ TEST(PuzzleConvert, CluesOnlyAndLosses) {
     EXPECT_EQ(convert({clues, dir.file("c.pdf")}).status, kConvertDone);
     EXPECT_EQ(convert({clues, dir.file("c.xml")}).status, kConvertDone);
     EXPECT_EQ(TempDir::read(dir.file("c.xml")).find("<solution"), std::string::npos);
-    // ... a .vek file and an answer do.
+    // ... a .vek file and an answer do: these clues allow two pictures.
     const Outcome vek = convert({clues, dir.file("c.vek")});
     EXPECT_EQ(vek.status, kConvertNoPicture);
-    EXPECT_NE(vek.err.find("кроссворд нужно сначала решить"), std::string::npos) << vek.err;
+    EXPECT_NE(vek.err.find("допускают несколько картинок"), std::string::npos) << vek.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("c.vek")));
     EXPECT_EQ(convert({"--answer", clues, dir.file("c.png")}).status, kConvertNoPicture);
 
@@ -192,4 +192,75 @@ TEST(PuzzleConvert, CluesOnlyAndLosses) {
     EXPECT_EQ(merged.status, kConvertDone);
     EXPECT_NE(merged.err.find("стали одним цветом палитры"), std::string::npos) << merged.err;
     EXPECT_EQ(loadVek(dir.file("r.vek")).cells(), (std::vector<std::uint8_t>{4, 4}));
+}
+
+TEST(PuzzleConvert, EveryCommandLineRoad) {
+    TempDir dir;
+    // A unique puzzle of clues only: an L.
+    const std::string unique = dir.write("l.non", "width 2\nheight 2\nrows\n1\n2\ncolumns\n2\n1\n");
+    // Two pictures: the diagonals.
+    const std::string twoWays =
+        dir.write("x.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n");
+    const std::string none = dir.write("n.non", "width 2\nheight 1\nrows\n2\ncolumns\n0\n0\n");
+    const std::string set = dir.write(
+        "set.xml", "<puzzleset><puzzle><title>A</title><solution><image>|X.|</image></solution>"
+                   "</puzzle><puzzle><title>B</title><author>Б</author><solution><image>|XX|"
+                   "</image></solution></puzzle></puzzleset>");
+    const std::string vek = savePicture(dir, "p.vek", kPicture);
+    struct Case {
+        std::vector<std::string> args;
+        ConvertStatus status;
+        const char* output;   // a file that must exist afterwards, or ""
+        const char* contains; // in it, or in the messages when the run fails
+    };
+    const Case cases[] = {
+        {{unique, dir.file("l.vek")}, kConvertDone, "l.vek", "sizex=\"2\""},
+        {{"--answer", unique, dir.file("l.png")}, kConvertDone, "l.png", "PNG"},
+        {{twoWays, dir.file("x.vek")}, kConvertNoPicture, "", "--any"},
+        {{"--any", twoWays, dir.file("x.vek")}, kConvertDone, "x.vek", "sizex=\"2\""},
+        {{none, dir.file("n.vek")}, kConvertNoPicture, "", "ни одна картинка не подходит"},
+        {{"--clues-only", vek, dir.file("c.xml")}, kConvertDone, "c.xml", "<clues"},
+        {{"--clues-only", vek, dir.file("c.vek")}, kConvertFailed, "", "--clues-only"},
+        {{"--index", "2", set, dir.file("b.non")}, kConvertDone, "b.non", "by \"Б\""},
+        {{"--index", "3", set, dir.file("c.non")}, kConvertFailed, "", "нет кроссворда номер 3"},
+        {{"--index", "0", set, dir.file("c.non")}, kConvertFailed, "", "номер кроссворда"},
+        {{set, dir.file("a.non")}, kConvertDone, "a.non", "title \"A\""},
+        {{vek, dir.file("p.cwd")}, kConvertFailed, "", ".cwd"}, // a colour picture
+        {{"--paper", "a5", vek, dir.file("p.pdf")}, kConvertFailed, "", "a4, letter, a3"},
+        {{"--paper", "a4", vek, dir.file("p.svg")}, kConvertFailed, "", "только к .pdf"},
+        {{"--margin", "1", vek, dir.file("p.pdf")}, kConvertFailed, "", "от 5 до 50"},
+        {{"--paper", "letter", "--margin", "20", vek, dir.file("p.pdf")},
+         kConvertDone,
+         "p.pdf",
+         "%PDF"},
+        {{"--book", dir.file("b.pdf"), "--answer", "--title", "Книга", vek, set, unique},
+         kConvertDone,
+         "b.pdf",
+         "%PDF"},
+        {{"--book", dir.file("b.pdf"), "--answer", twoWays}, kConvertNoPicture, "", "--any"},
+        {{"--book", dir.file("b.svg"), vek}, kConvertFailed, "", "файл .pdf"},
+        {{"--book", dir.file("b.pdf")}, kConvertFailed, "", "входные файлы"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args)
+            line += a + " ";
+        const Outcome run = convert(c.args);
+        EXPECT_EQ(run.status, c.status) << line << run.err;
+        if (*c.output) {
+            const std::string text = TempDir::read(dir.file(c.output));
+            EXPECT_NE(text.find(c.contains), std::string::npos) << line << text.substr(0, 200);
+        } else {
+            EXPECT_NE(run.err.find(c.contains), std::string::npos) << line << run.err;
+        }
+    }
+    // The unique clues gave their picture, the ambiguous one of theirs.
+    EXPECT_EQ(loadVek(dir.file("l.vek")).cells(), (std::vector<std::uint8_t>{1, 0, 1, 1}));
+    const std::vector<std::uint8_t> x = loadVek(dir.file("x.vek")).cells();
+    EXPECT_TRUE(x == (std::vector<std::uint8_t>{1, 0, 0, 1}) ||
+                x == (std::vector<std::uint8_t>{0, 1, 1, 0}));
+    EXPECT_EQ(TempDir::read(dir.file("c.xml")).find("<solution"), std::string::npos);
+    // .vek to .vek keeps the file's name as its title.
+    ASSERT_EQ(convert({vek, dir.file("renamed.vek")}).status, kConvertDone);
+    EXPECT_EQ(loadVek(dir.file("renamed.vek")).info().title, "p");
 }

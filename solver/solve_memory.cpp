@@ -1,0 +1,43 @@
+#include "solve_memory.h"
+
+#include <algorithm>
+
+namespace vek2 {
+
+namespace {
+// Measured on the largest fields: per cell of a line its cells, the
+// author's cells, the cell index, the cover counts and the changed list;
+// per block the block itself and its shapes for the rules.
+constexpr std::size_t kBytesPerLineCell = 12;
+constexpr std::size_t kBytesPerBlock = 100;
+constexpr std::size_t kBytesPerLine = 700;
+
+std::size_t lineNeed(const ClueLine& line) {
+    std::size_t need = lineMemoryNeed(line.length, 0);
+    long used = 0;
+    for (std::size_t b = 0; b < line.blocks.size(); ++b)
+        used += line.blocks[b].length + (b > 0 ? 1 : 0);
+    // The starts of a block span the line's slack: past one word, bits.
+    const long slack = std::max<long>(line.length - used, 0);
+    const std::size_t words = static_cast<std::size_t>((slack + 64) / 64);
+    need += line.blocks.size() * (kBytesPerBlock + (words > 1 ? words * 8 : 0));
+    return need;
+}
+
+} // namespace
+
+std::size_t lineMemoryNeed(int length, std::size_t blocks) {
+    return kBytesPerLine + kBytesPerLineCell * static_cast<std::size_t>(std::max(length, 0)) +
+           kBytesPerBlock * blocks;
+}
+
+std::size_t solveMemoryNeed(const std::vector<ClueLine>& columns,
+                            const std::vector<ClueLine>& rows) {
+    std::size_t need = columns.size() * rows.size(); // the grid's cells
+    for (const auto* lines : {&columns, &rows})
+        for (const ClueLine& line : *lines)
+            need += lineNeed(line);
+    return need;
+}
+
+} // namespace vek2
