@@ -53,7 +53,7 @@ Scan2VK::Scan2VK(wxWindow* parent, wxWindowID id, const wxString& title)
     : wxDialog(parent, id, title) {
     buildLayout();
     // Escape and the close box leave without a candidate; a candidate is
-    // chosen by clicking it (or by Enter on the focused one).
+    // chosen by clicking it, or by Enter (see onKey).
     SetEscapeId(wxID_CANCEL);
     SetIcon(sliderIcon());
     GetSizer()->SetSizeHints(this);
@@ -64,6 +64,39 @@ Scan2VK::Scan2VK(wxWindow* parent, wxWindowID id, const wxString& title)
     Bind(wxEVT_BUTTON, &Scan2VK::chooseVariant, this, idTwoTone, idColour);
     Bind(wxEVT_TEXT, &Scan2VK::onSettingChanged, this, idWidth, idHeight);
     Bind(wxEVT_SLIDER, &Scan2VK::onSettingChanged, this, idThreshold, idBlueShift);
+    Bind(wxEVT_CHAR_HOOK, &Scan2VK::onKey, this);
+    for (wxBitmapButton* button : candidateButtons_)
+        button->Bind(wxEVT_SET_FOCUS, [this, button](wxFocusEvent& event) {
+            markedVariant_ = button->GetId();
+            event.Skip();
+        });
+}
+
+// The dialog has no OK or cancel button, so the toolkit maps neither key to
+// anything; both are taken here, before the focused control sees them.
+void Scan2VK::onKey(wxKeyEvent& event) {
+    switch (event.GetKeyCode()) {
+    case WXK_ESCAPE:
+        EndModal(wxID_CANCEL);
+        return;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        if (candidatesChoosable()) {
+            chosenVariant_ = markedVariant_;
+            EndModal(wxID_OK);
+            return;
+        }
+        // Nothing to choose yet: a focused button still takes its Enter
+        // (the load button opens the file chooser).
+        break;
+    default:
+        break;
+    }
+    event.Skip();
+}
+
+bool Scan2VK::candidatesChoosable() const {
+    return !fileName_.empty() && candidateButtons_[0]->IsEnabled();
 }
 
 void Scan2VK::buildLayout() {
@@ -147,7 +180,7 @@ void Scan2VK::onSettingChanged(wxCommandEvent&) {
 }
 
 void Scan2VK::loadPicture() {
-    wxFileDialog dialog(this, _(L"Открыть рисунок"), "", "*.*", "All files (*.*)|*.*",
+    wxFileDialog dialog(this, _(L"Открыть рисунок"), "", "*.*", _(L"Все файлы (*.*)") + "|*.*",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize,
                         "filedlg");
     if (dialog.ShowModal() != wxID_OK)
@@ -279,7 +312,7 @@ wxString Scan2VK::sizeMessage() const {
 }
 
 void Scan2VK::chooseVariant(wxCommandEvent& event) {
-    if (fileName_.empty() || !candidateButtons_[0]->IsEnabled())
+    if (!candidatesChoosable())
         return;
     chosenVariant_ = event.GetId();
     EndModal(wxID_OK);

@@ -2,6 +2,8 @@
 // The picture import dialog: loads an image file, reduces it to three
 // candidate pictures of the typed field size (two-tone, three-tone, palette
 // colour), tuned live with six sliders, and ends when the author clicks one.
+// Enter chooses the candidate that has (or last had) the focus, the
+// two-tone one at first; Escape leaves without one.
 #include <wx/dialog.h>
 #include <wx/image.h>
 
@@ -67,6 +69,9 @@ private:
     void onLoad(wxCommandEvent& event);
     void onSettingChanged(wxCommandEvent& event);
     void chooseVariant(wxCommandEvent& event);
+    void onKey(wxKeyEvent& event);
+    // A picture is loaded and the candidates show the typed size.
+    bool candidatesChoosable() const;
     ConversionSettings settings() const;
     void showSizeMessage(const wxString& text);
     void showCandidates(int width, int height);
@@ -80,6 +85,7 @@ private:
     wxImage threeToneImage_;
     wxImage colourImage_;
     int chosenVariant_ = kNotChosen;
+    int markedVariant_ = idTwoTone;
 
     wxTextCtrl* widthField_ = nullptr;
     wxTextCtrl* heightField_ = nullptr;

@@ -346,7 +346,7 @@ TEST_F(Scan2VKTest, CancelledFileDialogChangesNothing) {
     dialog->GetEventHandler()->ProcessEvent(click);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(message, L"Открыть рисунок");
-    EXPECT_EQ(wildcard, "All files (*.*)|*.*");
+    EXPECT_EQ(wildcard, L"Все файлы (*.*)|*.*");
     EXPECT_TRUE(style & wxFD_OPEN);
     EXPECT_TRUE(style & wxFD_FILE_MUST_EXIST);
     EXPECT_EQ(dialog->fileName(), wxString::FromUTF8(dir.file("photo.vek")));
@@ -436,6 +436,140 @@ TEST_F(Scan2VKTest, ClickOnACandidateEndsTheDialogWithThatCandidate) {
     EXPECT_EQ(title(), "photo.vek -- Vek2 23.04");
     EXPECT_FALSE(doc->IsModified());
     EXPECT_FALSE(doc->GetDocumentSaved());
+}
+
+// The dialog has no OK or cancel button: Escape leaves it without a
+// candidate, and Enter chooses the candidate that has or last had the focus
+// (the two-tone one at first), wherever the focus is. Typed for real, in the
+// dialog shown modally as the frame shows it.
+class ImportDialogKeys : public Scan2VKTest {
+protected:
+    // Shows the dialog, puts the focus on the control `focusId` (none for
+    // wxID_NONE), presses `key` and returns how the dialog ended.
+    int pressIn(int focusId, int key) {
+        dialogs.answers.push_back([this, focusId, key](wxDialog* shown) {
+            shown->CallAfter([this, focusId, key] {
+                if (!waitUntil([&] { return dialog->IsShownOnScreen(); })) {
+                    ADD_FAILURE() << "the dialog never showed";
+                    dialog->EndModal(wxID_ABORT);
+                    return;
+                }
+                if (focusId != wxID_NONE) {
+                    wxWindow* target = dialog->FindWindow(focusId);
+                    target->SetFocus();
+                    if (!waitUntil([&] { return target->HasFocus(); })) {
+                        ADD_FAILURE() << "control " << focusId << " never got the focus";
+                        dialog->EndModal(wxID_ABORT);
+                        return;
+                    }
+                }
+                wxUIActionSimulator().Char(key);
+                if (!waitUntil([&] { return !dialog->IsModal(); })) {
+                    ADD_FAILURE() << "key " << key << " in control " << focusId
+                                  << " left the dialog open";
+                    dialog->EndModal(wxID_ABORT);
+                }
+            });
+            return wxID_NONE; // shown for real
+        });
+        return dialog->ShowModal();
+    }
+};
+
+TEST_F(ImportDialogKeys, EscapeCancelsWhateverHasTheFocus) {
+    ASSERT_TRUE(load(savePicture(threeBands(), "photo.png")));
+    for (int focus :
+         {int(Scan2VK::idLoad), int(Scan2VK::idWidth), int(Scan2VK::idHeight),
+          int(Scan2VK::idThreeTone), int(Scan2VK::idThreshold), int(Scan2VK::idBlueShift)}) {
+        EXPECT_EQ(pressIn(focus, WXK_ESCAPE), wxID_CANCEL) << focus;
+        EXPECT_EQ(dialog->chosenVariant(), Scan2VK::kNotChosen) << focus;
+    }
+}
+
+TEST_F(ImportDialogKeys, EnterChoosesTheFocusedOrLastFocusedCandidate) {
+    ASSERT_TRUE(load(savePicture(threeBands(), "photo.png")));
+    struct Case {
+        int focus;
+        int chosen;
+    };
+    // In this order: the focus a candidate had stays its mark.
+    const Case cases[] = {
+        {Scan2VK::idWidth, Scan2VK::idTwoTone}, // nothing marked yet
+        {Scan2VK::idLoad, Scan2VK::idTwoTone},     {Scan2VK::idColour, Scan2VK::idColour},
+        {Scan2VK::idThreshold, Scan2VK::idColour}, {Scan2VK::idThreeTone, Scan2VK::idThreeTone},
+        {Scan2VK::idHeight, Scan2VK::idThreeTone},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pressIn(c.focus, WXK_RETURN), wxID_OK) << c.focus;
+        EXPECT_EQ(dialog->chosenVariant(), c.chosen) << c.focus;
+    }
+    EXPECT_TRUE(samePixels(dialog->chosenImage(), dialog->threeToneImage()));
+}
+
+// Before a picture is loaded, or while the typed size is refused, there is
+// nothing to choose: Enter leaves the dialog open and Escape still cancels.
+TEST_F(ImportDialogKeys, EnterChoosesNothingWhileNoCandidateCanBeChosen) {
+    const auto enterThenEscape = [&] {
+        dialogs.answers.push_back([this](wxDialog* shown) {
+            shown->CallAfter([this] {
+                auto* width = control<wxTextCtrl>(Scan2VK::idWidth);
+                width->SetFocus();
+                if (!waitUntil([&] { return width->HasFocus(); })) {
+                    ADD_FAILURE() << "the width field never got the focus";
+                    dialog->EndModal(wxID_ABORT);
+                    return;
+                }
+                wxUIActionSimulator keys;
+                keys.Char(WXK_RETURN);
+                keys.Char(WXK_ESCAPE);
+                if (!waitUntil([&] { return !dialog->IsModal(); }))
+                    dialog->EndModal(wxID_ABORT);
+            });
+            return wxID_NONE;
+        });
+        return dialog->ShowModal();
+    };
+    EXPECT_EQ(enterThenEscape(), wxID_CANCEL);
+    EXPECT_EQ(dialog->chosenVariant(), Scan2VK::kNotChosen);
+
+    ASSERT_TRUE(load(savePicture(threeBands(), "photo.png")));
+    typeSize(Scan2VK::idWidth, "0");
+    ASSERT_FALSE(control<wxBitmapButton>(Scan2VK::idTwoTone)->IsEnabled());
+    EXPECT_EQ(enterThenEscape(), wxID_CANCEL);
+    EXPECT_EQ(dialog->chosenVariant(), Scan2VK::kNotChosen);
+}
+
+// A click of the real mouse on "Загрузить файл" opens the file chooser, whose
+// filter speaks the interface language.
+TEST_F(ImportDialogKeys, TheFileChoosersFilterIsInTheInterfaceLanguage) {
+    wxString wildcard;
+    dialogs.answers.push_back([&](wxDialog* shown) {
+        shown->CallAfter([&] {
+            auto* load = control<wxButton>(Scan2VK::idLoad);
+            if (!waitUntil([&] { return load->IsShownOnScreen(); })) {
+                ADD_FAILURE() << "the dialog never showed";
+                dialog->EndModal(wxID_ABORT);
+                return;
+            }
+            processEvents();
+            wxUIActionSimulator mouse;
+            const wxRect area = load->GetScreenRect();
+            mouse.MouseMove(area.GetLeft() + area.GetWidth() / 2,
+                            area.GetTop() + area.GetHeight() / 2);
+            mouse.MouseClick();
+            if (!waitUntil([&] { return !wildcard.empty(); }))
+                ADD_FAILURE() << "the click never opened the file chooser";
+            dialog->EndModal(wxID_CANCEL);
+        });
+        return wxID_NONE;
+    });
+    dialogs.answers.push_back([&](wxDialog* shown) {
+        if (auto* files = dynamic_cast<wxFileDialog*>(shown))
+            wildcard = files->GetWildcard();
+        return wxID_CANCEL;
+    });
+    EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(wildcard, L"Все файлы (*.*)|*.*");
 }
 
 } // namespace vek2
