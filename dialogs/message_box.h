@@ -11,7 +11,10 @@ namespace vek2 {
 
 // As wxMessageBox: style takes wxOK or wxYES_NO (with wxCANCEL) and an icon;
 // returns wxOK, wxYES, wxNO or wxCANCEL.
+// Its text is broken into lines of a readable width that fits the screen.
 int showMessage(const wxString& message, const wxString& caption, long style,
                 wxWindow* parent = nullptr);
 
+// The widest a line of a box's text may be on the screen of `window`.
+int messageTextWidth(const wxWindow* window);
 } // namespace vek2
