@@ -16,6 +16,25 @@ void setPixel(wxImage& image, int x, int y, Rgb colour) {
     image.SetRGB(x, y, colour.r, colour.g, colour.b);
 }
 
+// The picture of `image` (W x H cells, strips beside it) at s pixels a cell.
+// The strips stay thin lines beside the enlarged picture: at s pixels they
+// would be bands as wide as a cell.
+wxImage enlarged(const wxImage& image, int W, int H, int s) {
+    const int strip = std::min(s, kPreviewStripWidth);
+    wxImage big =
+        image.GetSubImage(wxRect(0, 0, W, H)).Scale(W * s, H * s, wxIMAGE_QUALITY_NEAREST);
+    big.Resize(wxSize((W + 2) * s, (H + 1) * s), wxPoint(0, 0), 255, 255, 255);
+    const auto paint = [&](const wxRect& area, int x, int y) {
+        big.SetRGB(area, image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    };
+    for (int x = 0; x < W; ++x)
+        paint(wxRect(x * s, H * s, s, strip), x, H);
+    for (int y = 0; y < H; ++y)
+        paint(wxRect(W * s, y * s, strip, s), W, y);
+    paint(wxRect(W * s, H * s, strip, strip), W, H);
+    return big;
+}
+
 } // namespace
 
 wxBitmap previewImage(const Crossword& cw, int paneWidth, int paneHeight) {
@@ -66,13 +85,15 @@ wxBitmap previewImage(const Crossword& cw, int paneWidth, int paneHeight) {
         return wxBitmap(image.Scale(width, height, wxIMAGE_QUALITY_BOX_AVERAGE));
     }
     const int s = std::max(1, fit);
+    if (s > 1)
+        return wxBitmap(enlarged(image, W, H, s));
     // Only what the pane can show is enlarged: a huge field would otherwise
     // cost a huge bitmap at every repaint.
-    const int shownWidth = paneWidth > 0 ? std::min(W + 2, (paneWidth + s - 1) / s) : W + 2;
-    const int shownHeight = paneHeight > 0 ? std::min(H + 1, (paneHeight + s - 1) / s) : H + 1;
+    const int shownWidth = paneWidth > 0 ? std::min(W + 2, paneWidth) : W + 2;
+    const int shownHeight = paneHeight > 0 ? std::min(H + 1, paneHeight) : H + 1;
     if (shownWidth < W + 2 || shownHeight < H + 1)
         image = image.GetSubImage(wxRect(0, 0, shownWidth, shownHeight));
-    return wxBitmap(image.Scale(shownWidth * s, shownHeight * s, wxIMAGE_QUALITY_NEAREST));
+    return wxBitmap(image);
 }
 
 } // namespace vek2

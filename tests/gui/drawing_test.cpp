@@ -3,6 +3,7 @@
 #include "gui_test.h"
 #include "palette.h"
 #include "picture.h"
+#include "preview_image.h"
 #include "preview_pane.h"
 #include "render.h"
 #include "vek2_canvas.h"
@@ -242,15 +243,18 @@ TEST_F(DrawingTest, PreviewShowsThePictureWithMarkerStripsAndGaps) {
     const wxImage image = bitmap.ConvertToImage();
     const int s = 6;
     const auto at = [&](int x, int y) { return pixel(image, x * s + s / 2, y * s + s / 2); };
+    // A strip pixel: at the strip's own place, a thin line beside the cells.
+    const auto strip = [&](int x, int y) { return pixel(image, x * s, y * s); };
     EXPECT_EQ(at(1, 0), colourOf(3));
     EXPECT_EQ(at(5, 3), colourOf(1));
-    EXPECT_EQ(at(30, 5), kOrange);   // strip right of the picture
-    EXPECT_EQ(at(30, 19), *wxWHITE); // gap beside the empty row
-    EXPECT_EQ(at(30, 3), kOrange);   // row 3 starts with a background cell
-    EXPECT_EQ(at(2, 20), kOrange);   // strip below the picture
-    EXPECT_EQ(at(0, 20), *wxWHITE);  // gap below the empty column
-    EXPECT_EQ(at(30, 20), kOrange);  // the strips meet
-    EXPECT_EQ(at(31, 3), *wxWHITE);  // white column at the right
+    EXPECT_EQ(strip(30, 5), kOrange);   // strip right of the picture
+    EXPECT_EQ(strip(30, 19), *wxWHITE); // gap beside the empty row
+    EXPECT_EQ(strip(30, 3), kOrange);   // row 3 starts with a background cell
+    EXPECT_EQ(strip(2, 20), kOrange);   // strip below the picture
+    EXPECT_EQ(strip(0, 20), *wxWHITE);  // gap below the empty column
+    EXPECT_EQ(strip(30, 20), kOrange);  // the strips meet
+    EXPECT_EQ(at(30, 5), *wxWHITE);     // the strip is no band
+    EXPECT_EQ(at(31, 3), *wxWHITE);     // white column at the right
     EXPECT_EQ(at(31, 20), *wxWHITE);
 
     // A pane smaller than the picture gets all of it in small, in its shape
@@ -258,6 +262,45 @@ TEST_F(DrawingTest, PreviewShowsThePictureWithMarkerStripsAndGaps) {
     const wxBitmap& small = view()->previewImage(10, 10);
     EXPECT_EQ(small.GetWidth(), 10);
     EXPECT_EQ(small.GetHeight(), 7);
+}
+
+// The strips beside the picture are thin lines however large the cells are
+// drawn: on a small picture they were orange bands as wide as a cell.
+TEST_F(DrawingTest, PreviewStripsAreThinLinesAtEveryCellSize) {
+    // Every line holds background and colour: the strips are orange along
+    // their whole length.
+    const auto diagonals = [](int width, int height) {
+        std::vector<std::string> rows(static_cast<std::size_t>(height), std::string(width, '0'));
+        for (int y = 0; y < height; ++y)
+            for (int x = (3 - y % 3) % 3; x < width; x += 3)
+                rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '1';
+        return rows;
+    };
+    struct Case {
+        std::vector<std::string> rows;
+        int pixelsPerCell;
+    };
+    const Case cases[] = {
+        {{"10", "01"}, 99},      // a 200 x 222 pane: min(222 / 2, 199 / 2)
+        {diagonals(10, 10), 19}, // min(22, 19)
+        {diagonals(99, 50), 2},
+        {diagonals(150, 150), 1}, // the plain pixels
+    };
+    for (const Case& c : cases) {
+        openPicture(c.rows);
+        const int width = static_cast<int>(c.rows[0].size());
+        const int height = static_cast<int>(c.rows.size());
+        const wxImage image = view()->previewImage(200, 222).ConvertToImage();
+        int across = 0, down = 0;
+        for (int x = 0; x < image.GetWidth(); ++x)
+            across += pixel(image, x, c.pixelsPerCell / 2) == kOrange;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            down += pixel(image, c.pixelsPerCell / 2, y) == kOrange;
+        EXPECT_EQ(across, std::min(c.pixelsPerCell, kPreviewStripWidth))
+            << width << " x " << height;
+        EXPECT_EQ(down, std::min(c.pixelsPerCell, kPreviewStripWidth)) << width << " x " << height;
+        EXPECT_EQ(pixel(image, width * c.pixelsPerCell, c.pixelsPerCell / 2), kOrange);
+    }
 }
 
 // At one and two pixels per cell (a large field at fit) the grid must not
