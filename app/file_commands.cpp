@@ -2,7 +2,6 @@
 
 #include "command_ids.h"
 #include "crossword.h"
-#include "field_limits.h"
 #include "message_box.h"
 #include "new_field_dlg.h"
 #include "picture_document.h"
@@ -31,14 +30,13 @@ void FileCommands::newField() {
     NewFieldDlg dialog(&frame_, _(L"Новый рисунок"));
     if (dialog.ShowModal() != wxID_OK)
         return;
-    const NewFieldDlg::Size size = dialog.fieldSize();
-    if (size.width == 0 || size.height == 0)
-        return;
-    if (!fieldSizeAllowed(size.width, size.height)) {
-        showMessage(wxString::FromUTF8(fieldTooLargeMessage(size.width, size.height)),
-                    _(L"Новый рисунок"), wxOK | wxICON_ERROR, &frame_);
+    // The dialog refuses such a size itself; this covers a confirmation that
+    // did not pass through its button.
+    if (const wxString problem = dialog.sizeProblem(); !problem.empty()) {
+        showMessage(problem, _(L"Новый рисунок"), wxOK | wxICON_ERROR, &frame_);
         return;
     }
+    const NewFieldDlg::Size size = dialog.fieldSize();
     auto* doc = dynamic_cast<Vek2Doc*>(frame_.docManager().CreateDocument(wxString(), wxDOC_NEW));
     if (!doc)
         return;

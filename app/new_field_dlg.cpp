@@ -1,6 +1,8 @@
 #include "new_field_dlg.h"
 
 #include "dialog_buttons.h"
+#include "field_limits.h"
+#include "message_box.h"
 #include "number_text.h"
 
 #include <wx/sizer.h>
@@ -51,6 +53,28 @@ NewFieldDlg::Size NewFieldDlg::fieldSize() const {
     size.width = read(kWidthId);
     size.height = read(kHeightId);
     return size;
+}
+
+} // namespace vek2
+
+namespace vek2 {
+
+wxString NewFieldDlg::sizeProblem() const {
+    const Size size = fieldSize();
+    if (size.width == 0 || size.height == 0)
+        return _(L"Укажите ширину и высоту поля в клетках: целые числа больше нуля.");
+    if (!fieldSizeAllowed(size.width, size.height))
+        return wxString::FromUTF8(fieldTooLargeMessage(size.width, size.height));
+    return wxString();
+}
+
+bool NewFieldDlg::Validate() {
+    const wxString problem = sizeProblem();
+    if (problem.empty())
+        return wxDialog::Validate();
+    showMessage(problem, GetTitle(), wxOK | wxICON_ERROR, this);
+    FindWindow(fieldSize().width == 0 ? kWidthId : kHeightId)->SetFocus();
+    return false;
 }
 
 } // namespace vek2

@@ -1,7 +1,8 @@
 #pragma once
 // Asks for the size of a new, empty field: width and height typed side by
 // side. Enter confirms, Escape and the close box cancel; the caller reads the
-// size after a confirmed show.
+// size after a confirmed show. A size that makes no field is not confirmed:
+// the dialog says why and stays open.
 #include <wx/dialog.h>
 
 #include <cstdint>
@@ -23,6 +24,11 @@ public:
     // bits; a text without a number repeats the number read before it (0 for
     // the width).
     Size fieldSize() const;
+    // Why the typed size makes no field (a side of 0 or none, or too many
+    // cells); empty for a size that does.
+    wxString sizeProblem() const;
+
+    bool Validate() override;
 };
 
 } // namespace vek2

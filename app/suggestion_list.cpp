@@ -16,9 +16,14 @@ constexpr int kLinePadding = 10;
 
 } // namespace
 
+wxString cellNamingNote() {
+    return _(L"Клетка названа так: (столбец, строка), считая от 1 слева и сверху.");
+}
+
 std::wstring suggestionListHeading(const RepairResult& result) {
     wxString text = _(L"После любой из этих правок у кроссворда одно решение,\n"
                       "и оно находится логикой:");
+    text += L"\n" + cellNamingNote();
     if (result.timedOut)
         text += L"\n" + _(L"Время поиска истекло: показаны правки, найденные за это время.");
     else if (result.stopped)

@@ -16,6 +16,10 @@ class wxButton;
 
 namespace vek2 {
 
+// How the list names a cell; the same order and origin as everywhere else
+// cells are named.
+wxString cellNamingNote();
+
 class SuggestionList : public wxDialog {
 public:
     struct Actions {

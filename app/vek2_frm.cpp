@@ -46,6 +46,15 @@ constexpr int kStatusWidths[kStatusFields] = {120, 120, 200, -1, 0};
 // Room for the field's border and the text's margins.
 constexpr int kStatusTextMargin = 24;
 
+// Says so while the field shows another solution instead of the picture: it
+// looks like the picture, and an author who forgot F7 would take it for it.
+wxString shownInsteadOfPicture(const Crossword& cw) {
+    const PictureFindings& findings = cw.findings();
+    if (findings.hasOtherSolution() && findings.otherShown)
+        return _(L"Показано другое решение (F7)");
+    return wxString();
+}
+
 } // namespace
 
 Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
@@ -112,6 +121,14 @@ void Vek2Frm::buildMenus() {
     publishing_->appendItems(*fileMenu_);
     fileMenu_->Append(wxID_EXIT, _(L"Выход\tCtrl-W"));
 
+    // The commands of the tool bar's middle, found where a user looks first;
+    // the messages that name "Решить" point here.
+    auto* editMenu = new wxMenu;
+    editMenu->Append(idOf(CommandId::Undo), _(L"Отменить\tCtrl-Z"));
+    editMenu->Append(idOf(CommandId::Redo), _(L"Вернуть\tCtrl-Y"));
+    editMenu->AppendSeparator();
+    editMenu->Append(idOf(CommandId::Solve), _(L"Решить\tEnter"));
+
     auto* zoomMenu = new wxMenu;
     zoomMenu->Append(idOf(CommandId::ZoomOut), _(L"Уменьшить масштаб\tCtrl--"));
     zoomMenu->Append(idOf(CommandId::ZoomFit), _(L"Оптимальный масштаб\tCtrl-0"));
@@ -145,6 +162,7 @@ void Vek2Frm::buildMenus() {
 
     auto* bar = new wxMenuBar;
     bar->Append(fileMenu_, _(L"Файл"));
+    bar->Append(editMenu, _(L"Правка"));
     bar->Append(zoomMenu, _(L"Масштаб"));
     bar->Append(toolsMenu, _(L"Инструменты"));
     bar->Append(helpMenu, _(L"Справка"));
@@ -274,18 +292,29 @@ void Vek2Frm::updateStatus() {
         _(L"Размер: %d x %d\tЦифры: %d x %d\tСложность решения: %d\tНачальная сложность: %d"),
         cw.sizex(), cw.sizey(), cw.rowDigits(), cw.columnDigits(), cw.difficulty(),
         cw.initialDifficulty());
-    const wxArrayString pieces = wxSplit(text, '\t', '\0');
+    wxArrayString pieces = wxSplit(text, '\t', '\0');
+    pieces.resize(kStatusFields - 1);
+    // The last field is empty and takes no room unless the field shows
+    // something other than the picture.
+    pieces.push_back(shownInsteadOfPicture(cw));
     wxStatusBar* bar = GetStatusBar();
     int widths[kStatusFields];
     std::copy(std::begin(kStatusWidths), std::end(kStatusWidths), widths);
-    for (std::size_t i = 0; i < pieces.size() && i < 3; ++i)
+    for (std::size_t i = 0; i < 3; ++i)
         widths[i] = std::max(widths[i], bar->GetTextExtent(pieces[i]).x + kStatusTextMargin);
+    // The last field also gives room to the bar's size grip.
+    if (!pieces.back().empty())
+        widths[kStatusFields - 1] = bar->GetTextExtent(pieces.back()).x + 2 * kStatusTextMargin;
     bool resized = false;
     for (int i = 0; i < kStatusFields; ++i)
         resized = resized || bar->GetStatusWidth(i) != widths[i];
+    // No text may stand in a field while it has no width: its clipping
+    // rectangle would be empty.
+    if (pieces.back().empty())
+        bar->SetStatusText(wxString(), kStatusFields - 1);
     if (resized)
         bar->SetStatusWidths(kStatusFields, widths);
-    for (std::size_t i = 0; i < pieces.size() && i < 4; ++i)
+    for (std::size_t i = 0; i < pieces.size(); ++i)
         bar->SetStatusText(pieces[i], static_cast<int>(i));
 }
 

@@ -49,9 +49,14 @@ void ViewCommands::zoom(ZoomStep step) {
 }
 
 void ViewCommands::showDigits() {
-    if (Vek2Doc* doc = frame_.currentDocument()) {
-        doc->setShowDigits(frame_.toolBar()->GetToolToggled(idOf(CommandId::ShowDigits)));
-    }
+    Vek2Doc* doc = frame_.currentDocument();
+    if (!doc)
+        return;
+    // A fitted field would be fitted again around the clue areas that come
+    // or go, and the cells would change size under the author's eyes.
+    if (Vek2View* view = frame_.currentView(); view && view->scale() == 0 && view->cellSize() > 0)
+        view->setScale(view->cellSize());
+    doc->setShowDigits(frame_.toolBar()->GetToolToggled(idOf(CommandId::ShowDigits)));
 }
 
 } // namespace vek2

@@ -33,8 +33,8 @@ class EnglishTest : public GuiTest {};
 
 TEST_F(EnglishTest, MenusToolsAndTheStatusBarSpeakEnglish) {
     wxMenuBar* bar = frame().GetMenuBar();
-    ASSERT_EQ(bar->GetMenuCount(), 4u);
-    const std::vector<std::string> menus = {"File", "Zoom", "Tools", "Help"};
+    ASSERT_EQ(bar->GetMenuCount(), 5u);
+    const std::vector<std::string> menus = {"File", "Edit", "Zoom", "Tools", "Help"};
     for (std::size_t i = 0; i < menus.size(); ++i)
         EXPECT_EQ(text(bar->GetMenuLabelText(i)), menus[i]);
     // The accelerators survive the translation.

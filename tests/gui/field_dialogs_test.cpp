@@ -211,4 +211,60 @@ TEST_F(FieldDialogsTest, ReturnConfirmsAndEscapeCancelsWithRealKeys) {
     }
 }
 
+// Return with a size that makes no field says why in a box and leaves the
+// dialog open for a better one, which it then takes.
+TEST_F(FieldDialogsTest, ReturnWithASizeThatMakesNoFieldSaysWhyAndKeepsTheDialog) {
+    struct Case {
+        const char* width;
+        const char* height;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", "", "ширину и высоту"},
+        {"0", "5", "ширину и высоту"},
+        {"abc", "3", "ширину и высоту"},
+        {"-1", "", "65535 x 65535"}, // the low 16 bits: too many cells
+    };
+    for (const Case& c : cases) {
+        NewFieldDlg dialog(&frame(), L"Новый рисунок");
+        dialogs.shown.clear();
+        dialogs.answers.push_back([&](wxDialog* d) {
+            d->CallAfter([&, d] {
+                const auto typeAndReturn = [&](const char* width, const char* height) {
+                    wxTextCtrl* first = field(d, NewFieldDlg::kWidthId);
+                    first->ChangeValue("");
+                    field(d, NewFieldDlg::kHeightId)->ChangeValue("");
+                    first->SetFocus();
+                    if (!waitUntil([&] { return first->HasFocus(); }))
+                        ADD_FAILURE() << "the width field never got the focus";
+                    wxUIActionSimulator keys;
+                    if (*width)
+                        keys.Text(width);
+                    keys.Char(WXK_TAB);
+                    if (*height)
+                        keys.Text(height);
+                    keys.Char(WXK_RETURN);
+                };
+                typeAndReturn(c.width, c.height);
+                if (!waitUntil([&] { return dialogs.shown.size() == 2; }))
+                    ADD_FAILURE() << "no reason given for '" << c.width << "' '" << c.height << "'";
+                EXPECT_TRUE(d->IsModal());
+                typeAndReturn("4", "3");
+                if (!waitUntil([&] { return !d->IsModal(); })) {
+                    ADD_FAILURE() << "a good size was not taken";
+                    d->EndModal(wxID_ABORT);
+                }
+            });
+            return wxID_NONE;
+        });
+        EXPECT_EQ(dialog.ShowModal(), wxID_OK) << c.width << " x " << c.height;
+        ASSERT_EQ(dialogs.shown.size(), 2u) << c.width << " x " << c.height;
+        EXPECT_EQ(dialogs.shown[1].caption, "Новый рисунок");
+        EXPECT_NE(dialogs.shown[1].message.find(c.why), std::string::npos)
+            << dialogs.shown[1].message;
+        EXPECT_EQ(dialog.fieldSize().width, 4);
+        EXPECT_EQ(dialog.fieldSize().height, 3);
+    }
+}
+
 } // namespace vek2

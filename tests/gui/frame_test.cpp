@@ -124,11 +124,12 @@ TEST_F(FrameTest, RecentFilesNameAFileOnceHoweverItsPathWasWritten) {
 
 TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
     wxMenuBar* bar = frame().GetMenuBar();
-    ASSERT_EQ(bar->GetMenuCount(), 4u);
+    ASSERT_EQ(bar->GetMenuCount(), 5u);
     EXPECT_EQ(text(bar->GetMenuLabelText(0)), "Файл");
-    EXPECT_EQ(text(bar->GetMenuLabelText(1)), "Масштаб");
-    EXPECT_EQ(text(bar->GetMenuLabelText(2)), "Инструменты");
-    EXPECT_EQ(text(bar->GetMenuLabelText(3)), "Справка");
+    EXPECT_EQ(text(bar->GetMenuLabelText(1)), "Правка");
+    EXPECT_EQ(text(bar->GetMenuLabelText(2)), "Масштаб");
+    EXPECT_EQ(text(bar->GetMenuLabelText(3)), "Инструменты");
+    EXPECT_EQ(text(bar->GetMenuLabelText(4)), "Справка");
     struct Item {
         int id;
         std::string label;
@@ -171,14 +172,21 @@ TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
                                {wxID_SEPARATOR, ""},
                                {wxID_EXIT, "Выход\tCtrl-W", wxACCEL_CTRL, 'W'},
                            });
-    check(bar->GetMenu(3), {{wxID_ABOUT, "О программе\tF1", wxACCEL_NORMAL, WXK_F1}});
+    check(bar->GetMenu(4), {{wxID_ABOUT, "О программе\tF1", wxACCEL_NORMAL, WXK_F1}});
     check(bar->GetMenu(1),
+          {
+              {idOf(CommandId::Undo), "Отменить\tCtrl-Z", wxACCEL_CTRL, 'Z'},
+              {idOf(CommandId::Redo), "Вернуть\tCtrl-Y", wxACCEL_CTRL, 'Y'},
+              {wxID_SEPARATOR, ""},
+              {idOf(CommandId::Solve), "Решить\tEnter", wxACCEL_NORMAL, WXK_RETURN},
+          });
+    check(bar->GetMenu(2),
           {
               {idOf(CommandId::ZoomOut), "Уменьшить масштаб\tCtrl--", wxACCEL_CTRL, '-'},
               {idOf(CommandId::ZoomFit), "Оптимальный масштаб\tCtrl-0", wxACCEL_CTRL, '0'},
               {idOf(CommandId::ZoomIn), "Увеличить масштаб\tCtrl-=", wxACCEL_CTRL, '='},
           });
-    wxMenu* toolsMenu = bar->GetMenu(2);
+    wxMenu* toolsMenu = bar->GetMenu(3);
     EXPECT_EQ(text(toolsMenu->FindItemByPosition(0)->GetItemLabel()), "Зеркало");
     EXPECT_EQ(text(toolsMenu->FindItemByPosition(1)->GetItemLabel()), "Негатив");
     EXPECT_TRUE(toolsMenu->FindItem(idOf(CommandId::SolveWithTrials))->IsCheckable());
@@ -318,11 +326,15 @@ TEST_F(FrameTest, NewFieldWithAZeroOrOversizedSideChangesNothing) {
     Vek2Doc* kept = open(path);
     for (const auto& [width, height] : std::vector<std::pair<std::string, std::string>>{
              {"", ""}, {"", "20"}, {"0", "7"}, {"65536", "3"}}) {
+        dialogs.shown.clear();
         answerNewField(width, height);
         command(idOf(CommandId::NewField));
         EXPECT_EQ(document(), kept) << width << " x " << height;
+        // Not silently: the size is refused with its reason.
+        ASSERT_EQ(dialogs.shown.size(), 2u) << width << " x " << height;
+        EXPECT_NE(dialogs.lastMessage().find("ширину и высоту"), std::string::npos)
+            << dialogs.lastMessage();
     }
-    EXPECT_EQ(dialogs.shown.size(), 4u);
 
     dialogs.shown.clear();
     answerNewField("-1", "");
@@ -332,6 +344,31 @@ TEST_F(FrameTest, NewFieldWithAZeroOrOversizedSideChangesNothing) {
         << dialogs.lastMessage();
     EXPECT_EQ(document(), kept);
     EXPECT_EQ(cw().sizex(), 2);
+}
+
+// A click of the real mouse on the digits tool: the clue areas come and go
+// around cells of the same size, also when the field was fitted to the
+// window (which fitted again would shrink them).
+TEST_F(FrameTest, TurningTheClueNumbersOnOrOffKeepsTheZoom) {
+    const int userscale = frame().settings().userscale();
+    frame().settings().setUserscale(0); // the document opens fitted
+    openPicture({"1100110011", "0110011001", "0011001100", "1001100110", "1100110011"});
+    frame().settings().setUserscale(userscale);
+    ASSERT_EQ(view()->scale(), 0);
+    const int cell = view()->cellSize();
+    ASSERT_GT(cell, 0);
+    const int digitsTool = idOf(CommandId::ShowDigits);
+    const wxRect tool = tools().GetToolRect(digitsTool);
+    const wxPoint middle = tools().ClientToScreen(tool.GetPosition() + tool.GetSize() / 2);
+    wxUIActionSimulator mouse;
+    for (const bool shown : {true, false}) {
+        processEvents();
+        mouse.MouseMove(middle);
+        mouse.MouseClick();
+        ASSERT_TRUE(waitUntil([&] { return cw().showDigits() == shown; })) << shown;
+        EXPECT_EQ(view()->cellSize(), cell) << (shown ? "digits on" : "digits off");
+        EXPECT_EQ(frame().settings().userscale(), userscale) << "the stored zoom stays";
+    }
 }
 
 TEST_F(FrameTest, NewFieldKeepsAModifiedDocumentWhoseSaveQuestionIsCancelled) {
@@ -551,8 +588,10 @@ TEST_F(FrameTest, RealKeysReachTheMenusAndTheKeyHook) {
     EXPECT_EQ(dialogs.shown.back().caption, "О программе Vek2");
 
     keys.Char('n', wxMOD_CONTROL); // a menu accelerator
-    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 2; }));
-    EXPECT_EQ(dialogs.shown.back().caption, "Новый рисунок");
+    // The dialog, confirmed empty, and the box that says why that makes no
+    // field.
+    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 3; }));
+    EXPECT_EQ(dialogs.shown[1].caption, "Новый рисунок");
 }
 
 TEST_F(FrameTest, StatusFieldsAreAsWideAsTheirTexts) {

@@ -9,6 +9,8 @@
 #include "vek2_frm.h"
 #include "vek2_view.h"
 
+#include <wx/menu.h>
+#include <wx/statusbr.h>
 #include <wx/uiaction.h>
 
 namespace vek2 {
@@ -121,6 +123,61 @@ TEST_F(RealKeysTest, ArrowKeysThatChangeNoCellAreNoEdit) {
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"0000", "1110", "0011", "1001"}));
     EXPECT_EQ(cw().history().undoCount(), 1u);
     EXPECT_TRUE(document()->IsModified());
+}
+
+// F7 shows the other solution in the field, where it looks like the picture:
+// the status bar says so while it is shown, and takes no room otherwise.
+TEST_F(RealKeysTest, TheStatusBarSaysWhileTheOtherSolutionIsShown) {
+    openPicture({"10", "01"});
+    frame().canvas()->SetFocus();
+    ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == frame().canvas(); }));
+    keys.Char(WXK_F6); // the report is answered by the recorder
+    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 1; }));
+    ASSERT_TRUE(cw().findings().hasOtherSolution());
+    wxStatusBar* bar = frame().GetStatusBar();
+    EXPECT_EQ(frameStatusText(4), "");
+    EXPECT_EQ(bar->GetStatusWidth(4), 0);
+
+    keys.Char(WXK_F7);
+    ASSERT_TRUE(waitUntil([&] { return !frameStatusText(4).empty(); }));
+    EXPECT_TRUE(cw().findings().otherShown);
+    EXPECT_EQ(frameStatusText(4), L"Показано другое решение (F7)");
+    wxRect note;
+    ASSERT_TRUE(bar->GetFieldRect(4, note));
+    EXPECT_GT(note.width, bar->GetTextExtent(frameStatusText(4)).x) << "the note is not cut";
+    EXPECT_EQ(frameStatusText(0), L"Размер: 2 x 2") << "the other fields stay";
+
+    keys.Char(WXK_F7);
+    ASSERT_TRUE(waitUntil([&] { return frameStatusText(4).empty(); }));
+    EXPECT_FALSE(cw().findings().otherShown);
+    EXPECT_EQ(bar->GetStatusWidth(4), 0);
+}
+
+// The edit menu, reached from the keyboard as a user who looks for undo
+// does: F10 opens "Файл", Right moves on to "Правка", where each Down
+// highlights the next item that can be chosen (a disabled one is passed).
+TEST_F(RealKeysTest, TheEditMenuUndoesRedoesAndSolves) {
+    command(idOf(CommandId::Mirror));
+    ASSERT_EQ(cw().history().undoCount(), 1u);
+    const auto choose = [&](int downs) {
+        keys.Char(WXK_F10);
+        keys.Char(WXK_RIGHT);
+        for (int i = 0; i < downs; ++i)
+            keys.Char(WXK_DOWN);
+        keys.Char(WXK_RETURN);
+    };
+    choose(1); // "Отменить"
+    ASSERT_TRUE(waitUntil([&] { return cw().history().undoCount() == 0u; }));
+    choose(1); // "Вернуть", the only one of the two that can be chosen
+    ASSERT_TRUE(waitUntil([&] { return cw().history().undoCount() == 1u; }));
+    choose(2); // "Решить", past "Отменить" and the separator
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.shown.empty(); }));
+    EXPECT_EQ(dialogs.shown[0].caption, "Решение кроссворда");
+
+    // The uniqueness report sends the author to "Решить": it is there.
+    const wxMenuItem* solve = frame().GetMenuBar()->FindItem(idOf(CommandId::Solve));
+    ASSERT_NE(solve, nullptr);
+    EXPECT_EQ(solve->GetItemLabelText(), L"Решить");
 }
 
 // Started without a document, as after a plain start of the program.

@@ -26,6 +26,7 @@
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/progdlg.h>
+#include <wx/stattext.h>
 #include <wx/uiaction.h>
 
 namespace vek2 {
@@ -152,6 +153,17 @@ TEST_F(RepairTest, TheListShowsTheSuggestionsAndPreviewsTheChosenOne) {
         EXPECT_EQ(text(list()->list()->GetString(static_cast<unsigned>(i))),
                   suggestionText(want.suggestions[i]));
     EXPECT_EQ(text(list()->list()->GetString(0)).rfind("1 клетка: (", 0), 0u);
+    // A cell is named column first, then row, counted from 1; the list says so.
+    const CellChange& first = want.suggestions[0].changes[0];
+    EXPECT_EQ(
+        text(list()->list()->GetString(0))
+            .find("(" + std::to_string(first.x + 1) + ", " + std::to_string(first.y + 1) + ")"),
+        std::string("1 клетка: ").size());
+    bool noted = false;
+    for (const wxWindow* child : list()->GetChildren())
+        if (const auto* label = dynamic_cast<const wxStaticText*>(child))
+            noted = noted || label->GetLabel().Contains(L"(столбец, строка)");
+    EXPECT_TRUE(noted);
 
     // The first is chosen and shown; the picture itself is as it was.
     EXPECT_EQ(list()->chosen(), 0);
