@@ -1,14 +1,20 @@
 // The one runner of long work: when its dialog opens and where, the stage it
 // names, and every way it stops (the time limit, Escape held, Escape typed in
 // the dialog), each setting the one flag the work polls.
+#include "command_ids.h"
 #include "gui_test.h"
 #include "long_run.h"
+#include "temp_dir.h"
 #include "test_seams.h"
 #include "vek2_canvas.h"
 #include "vek2_frm.h"
+#include "wx_key_state.h"
 
 #include <wx/progdlg.h>
 #include <wx/uiaction.h>
+
+#include <fstream>
+#include <random>
 
 namespace vek2 {
 
@@ -29,9 +35,115 @@ public:
     mutable int asked = 0;
 };
 
+// Time that moves a second at every look: a run's progress dialog opens at
+// its first report.
+class HastyClock : public Clock {
+public:
+    double now() const override { return seconds += 1; }
+    mutable double seconds = 0;
+};
+
+// Asked by a run at every poll: once the run's progress dialog is up, notes
+// where it stands and holds Escape, which ends the run.
+class ProgressSpy : public KeyState {
+public:
+    bool isDown(Key key) const override {
+        if (key != Key::Escape)
+            return false;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* progress = dynamic_cast<wxProgressDialog*>(window);
+                progress && progress->IsShown()) {
+                *corner = progress->GetPosition() + progress->GetSize();
+                return true;
+            }
+        return false;
+    }
+    wxPoint* corner = nullptr;
+};
+
+// Noise: hard to solve and to check, so that every run lasts long enough to
+// report twice.
+std::vector<std::string> noise(int width, int height) {
+    std::mt19937 random(2207);
+    std::vector<std::string> rows(static_cast<std::size_t>(height), std::string(width, '0'));
+    for (std::string& row : rows)
+        for (char& cell : row)
+            cell = random() % 2 ? '1' : '0';
+    return rows;
+}
+
+// The clues of the rows and columns of a two-colour picture, as a .non file.
+std::string cluesOnly(const std::vector<std::string>& rows) {
+    const auto runs = [](const std::string& line) {
+        std::string text;
+        int run = 0;
+        for (std::size_t i = 0; i <= line.size(); ++i) {
+            if (i < line.size() && line[i] == '1') {
+                ++run;
+            } else if (run > 0) {
+                text += (text.empty() ? "" : ",") + std::to_string(run);
+                run = 0;
+            }
+        }
+        return text.empty() ? std::string("0") : text;
+    };
+    std::string text = "width " + std::to_string(rows[0].size()) + "\nheight " +
+                       std::to_string(rows.size()) + "\nrows\n";
+    for (const std::string& row : rows)
+        text += runs(row) + "\n";
+    text += "columns\n";
+    for (std::size_t x = 0; x < rows[0].size(); ++x) {
+        std::string column;
+        for (const std::string& row : rows)
+            column += row[x];
+        text += runs(column) + "\n";
+    }
+    return text;
+}
+
 } // namespace
 
-class LongRunTest : public GuiTest {};
+class LongRunTest : public GuiTest {
+protected:
+    void TearDown() override {
+        app().setClock(std::make_unique<SteadyClock>());
+        app().setKeyState(std::make_unique<WxKeyState>());
+        GuiTest::TearDown();
+    }
+};
+
+// Every long run of the window, started as the author starts it, opens its
+// progress dialog at the canvas's bottom right, not at the screen's.
+TEST_F(LongRunTest, EveryRunOfTheWindowOpensItsProgressAtTheCanvasCorner) {
+    const std::vector<std::string> picture = noise(40, 40);
+    TempDir dir;
+    const std::string cluesFile = dir.file("noise.non");
+    std::ofstream(cluesFile) << cluesOnly(noise(30, 30));
+    struct Case {
+        const char* run;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"solve", [] { command(idOf(CommandId::Solve)); }},
+        {"uniqueness", [] { command(idOf(CommandId::CheckUniqueness)); }},
+        {"repair", [] { command(idOf(CommandId::SuggestRepair)); }},
+        {"clues only", [&] { open(cluesFile); }},
+    };
+    for (const Case& c : cases) {
+        openPicture(picture);
+        wxPoint corner;
+        auto spy = std::make_unique<ProgressSpy>();
+        spy->corner = &corner;
+        app().setKeyState(std::move(spy));
+        app().setClock(std::make_unique<HastyClock>());
+        c.start();
+        app().setKeyState(std::make_unique<WxKeyState>());
+        app().setClock(std::make_unique<SteadyClock>());
+        Vek2Canvas* canvas = frame().canvas();
+        EXPECT_EQ(corner, canvas->GetScreenPosition() + canvas->GetSize() - wxSize(1, 1)) << c.run;
+        processEvents();
+    }
+}
 
 TEST_F(LongRunTest, TheDialogOpensAfterTheDelayOverTheCanvasAndNamesTheStage) {
     ManualClock clock;

@@ -46,8 +46,8 @@ TEST_F(SmallScreenTest, TheCluesOnlyAmbiguityMessageWrapsWithinTheScreen) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     ASSERT_NE(dialogs.lastMessage().find("допускают несколько картинок"), std::string::npos);
     EXPECT_LE(box.width, messageTextWidth(nullptr) + 200) << "the text's lines are short";
-    EXPECT_TRUE(screen.Contains(box)) << box.x << "," << box.y << " " << box.width << " x "
-                                      << box.height;
+    EXPECT_TRUE(screen.Contains(box))
+        << box.x << "," << box.y << " " << box.width << " x " << box.height;
     EXPECT_GT(widestLine, 0);
     EXPECT_LE(widestLine, messageTextWidth(nullptr));
     EXPECT_TRUE(message.Contains("\n")) << "the long text was broken into lines";
