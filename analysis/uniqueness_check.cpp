@@ -6,6 +6,7 @@
 #include "sat_session.h"
 #include "sat_watch.h"
 #include "solve_grid.h"
+#include "solve_memory.h"
 #include "watch.h"
 #include "window_search.h"
 
@@ -199,6 +200,13 @@ bool Check::establishKnown() {
 
 bool Check::lineLogic() {
     watch_.setStage(AnalysisStage::lineLogic);
+    if (solveMemoryNeed(puzzle_.columns, puzzle_.rows) > kSolveMemoryBudget) {
+        // Line logic whose grid would not fit the solver's budget is left
+        // out: the search near the picture may still find another
+        // solution, and the whole search keeps to its own budget.
+        known_.assign(puzzle_.cellCount(), kUnknown);
+        return true;
+    }
     SolveGrid grid(puzzle_.columns, puzzle_.rows, puzzle_.picture);
     LogicRefresher refresher(grid, watch_, true);
     // A consistency error (a colour crossword with a mixed line) ends the
@@ -233,7 +241,11 @@ bool Check::prepareSearch() {
     settings.literalLimit = literalLimit;
 
     bool fits = literalBound(puzzle_) <= literalLimit;
-    if (!fits) {
+    if (literalLimit == 0) {
+        // The crossword alone takes the budget: no clause fits (and a limit
+        // of 0 would mean none to the encoding).
+        neededBytes_ = beside + literalBound(puzzle_) / 4 * kBytesPerLiteral;
+    } else if (!fits) {
         // Counted first without a solver, so that a search too large for
         // the budget never takes the memory.
         const PuzzleEncoding count(puzzle_, known_, nullptr, watch_, settings);

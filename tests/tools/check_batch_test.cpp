@@ -68,9 +68,12 @@ TEST(CheckBatch, SeveralThreadsReportAsOneDoes) {
     Crossword two = picture({"10", "01"});
     Save(two, wxString::FromUTF8(dir.file("two.vek")));
     const std::vector<CheckItem> files = {
-        {kPuzzles + "/webpbn-00001-dancer.vek", {}}, {dir.file("two.vek"), {}},
-        {dir.write("broken.vek", "<vek"), {}},       {kPuzzles + "/webpbn-00023-edge.vek", {}},
-        {dir.file("missing.vek"), {}},               {kPuzzles + "/qnonograms-tiger.vek", {}},
+        {kPuzzles + "/webpbn-00001-dancer.vek", {}},
+        {dir.file("two.vek"), {}},
+        {dir.write("broken.vek", "<vek"), {}},
+        {kPuzzles + "/webpbn-00023-edge.vek", {}},
+        {dir.file("missing.vek"), {}},
+        {kPuzzles + "/qnonograms-tiger.vek", {}},
         {kPuzzles + "/jwilk-038-bike.vek", {}},
     };
     for (const bool json : {false, true}) {
@@ -154,11 +157,11 @@ TEST(CommandNumbers, OnlyPlainDecimalNumbersAreSeconds) {
         const char* text;
         double seconds; // 0: refused
     } cases[] = {
-        {"2", 2},         {"0.5", 0.5},    {"2.", 2},       {".25", 0.25},   {"0010", 10},
-        {"", 0},          {".", 0},        {"0", 0},        {"0.000", 0},    {"-1", 0},
-        {"+1", 0},        {"1e3", 0},      {"1E-3", 0},     {"inf", 0},      {"INF", 0},
-        {"infinity", 0},  {"nan", 0},      {"NaN", 0},      {"0x10", 0},     {"0x1p-3", 0},
-        {"1.2.3", 0},     {" 1", 0},       {"1 ", 0},       {"1,5", 0},      {"2s", 0},
+        {"2", 2},        {"0.5", 0.5}, {"2.", 2},   {".25", 0.25}, {"0010", 10},
+        {"", 0},         {".", 0},     {"0", 0},    {"0.000", 0},  {"-1", 0},
+        {"+1", 0},       {"1e3", 0},   {"1E-3", 0}, {"inf", 0},    {"INF", 0},
+        {"infinity", 0}, {"nan", 0},   {"NaN", 0},  {"0x10", 0},   {"0x1p-3", 0},
+        {"1.2.3", 0},    {" 1", 0},    {"1 ", 0},   {"1,5", 0},    {"2s", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
