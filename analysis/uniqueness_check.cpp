@@ -36,6 +36,11 @@ constexpr long long kFirstCellConflicts = 20;
 constexpr long long kRoundGrowth = 4;
 // Conflicts of a call in a window near the picture.
 constexpr long long kWindowConflicts = 1000;
+// Up to this many cells left open by line logic the whole field is searched
+// before any window: its one encoding costs less than the first windows'
+// (each window encodes its rows and columns whole), and most such
+// crosswords are unique, where windows find nothing.
+constexpr long long kWholeFieldFirstCells = 2500;
 
 const char* const kNoPicture = N_("Ни одна картинка не подходит к этим цифрам!");
 const char* const kTooLarge =
@@ -146,7 +151,8 @@ UniquenessResult Check::run() {
     if (result_.pictureFits && options_.windowSide > 0) {
         watch_.setStage(AnalysisStage::otherSolution);
         windows_ = std::make_unique<WindowSearch>(puzzle_, known_, options_.windowSide);
-        windowTurn(kFirstWindows);
+        if (openCount_ > kWholeFieldFirstCells)
+            windowTurn(kFirstWindows);
         if (!foundOther_ && watch_.stopSeen()) {
             stoppedAt(AnalysisStage::otherSolution);
             return result_;
@@ -372,8 +378,6 @@ bool Check::findOther() {
             tooLargeToSearch();
             return false;
         }
-        if (!cellByCell(cellConflicts, true, cellCount, cursor) || foundOther_ || openCount_ == 0)
-            break;
         const int answer = solveDiffering(conflicts);
         if (answer == kUnsatisfiable) {
             openCount_ = 0;
@@ -383,6 +387,9 @@ bool Check::findOther() {
             takeModel();
             break;
         }
+        if (watch_.stopSeen() || !cellByCell(cellConflicts, true, cellCount, cursor) ||
+            foundOther_ || openCount_ == 0)
+            break;
         windowCount *= kRoundGrowth;
         cellCount *= kRoundGrowth;
         cellConflicts *= 2;
