@@ -84,25 +84,30 @@ Puzzle generated(Crossword cw) {
 }
 
 void registerAll() {
-    registerCase("map/random-60x60", [] { return generated(randomPicture(60, 60, 50, 1)); }, true);
+    registerCase(
+        "map/random-60x60", [] { return generated(randomPicture(60, 60, 50, 1)); }, true);
     for (const int side : {150, 200}) {
         const std::string name = "random-" + std::to_string(side) + "x" + std::to_string(side);
         const auto make = [side] { return generated(randomPicture(side, side, 50, 1)); };
         registerCase("verdict/" + name, make, false);
         registerCase("map/" + name, make, true);
     }
-    registerCase("verdict/stripes-20x300", [] { return generated(diagonalStripes(20, 300, 3)); },
-                 false);
+    registerCase(
+        "verdict/stripes-20x300", [] { return generated(diagonalStripes(20, 300, 3)); }, false);
     for (const char* name : {"webpbn-knotty", "webpbn-faase"}) {
-        registerCase(std::string("verdict/") + name, [name] { return published(name); }, false);
-        registerCase(std::string("map/") + name, [name] { return published(name); }, true);
+        registerCase(
+            std::string("verdict/") + name, [name] { return published(name); }, false);
+        registerCase(
+            std::string("map/") + name, [name] { return published(name); }, true);
     }
     // The largest field the editor holds, within the check's memory budget:
     // a verdict or "unknown" when the time limit ends it.
-    registerCase("largest/random-4096x4096",
-                 [] { return generated(randomPicture(4096, 4096, 50, 1)); }, true, 2);
-    registerCase("largest/checkerboard-4096x4096",
-                 [] { return generated(checkerboard(4096, 4096, 1)); }, true, 2);
+    registerCase(
+        "largest/random-4096x4096", [] { return generated(randomPicture(4096, 4096, 50, 1)); },
+        true, 2);
+    registerCase(
+        "largest/checkerboard-4096x4096", [] { return generated(checkerboard(4096, 4096, 1)); },
+        true, 2);
 }
 
 } // namespace
