@@ -4,6 +4,7 @@
 #include "crossword.h"
 #include "sat_watch.h"
 #include "solve_grid.h"
+#include "solve_memory.h"
 #include "uniqueness_check.h"
 #include "watch.h"
 #include "worker_pool.h"
@@ -326,6 +327,14 @@ RepairResult Search::search() {
     const std::string shape = puzzleShapeError(puzzle_);
     if (!shape.empty() || puzzle_.cellCount() == 0) {
         result_.message = shape.empty() ? tr("Поле пустое!") : shape;
+        result_.seconds = watch_.seconds();
+        return result_;
+    }
+    // Every candidate is solved by line logic: clues whose solver would
+    // not fit its budget are refused before anything is built.
+    const std::size_t need = solveMemoryNeed(puzzle_.columns, puzzle_.rows);
+    if (need > kSolveMemoryBudget) {
+        result_.message = solveMemoryRefusal(need);
         result_.seconds = watch_.seconds();
         return result_;
     }

@@ -6,6 +6,7 @@
 #include "sat_session.h"
 #include "sat_watch.h"
 #include "solve_grid.h"
+#include "solve_memory.h"
 #include "watch.h"
 #include "window_search.h"
 
@@ -35,6 +36,11 @@ constexpr long long kFirstCellConflicts = 20;
 constexpr long long kRoundGrowth = 4;
 // Conflicts of a call in a window near the picture.
 constexpr long long kWindowConflicts = 1000;
+// Up to this many cells left open by line logic the whole field is searched
+// before any window: its one encoding costs less than the first windows'
+// (each window encodes its rows and columns whole), and most such
+// crosswords are unique, where windows find nothing.
+constexpr long long kWholeFieldFirstCells = 2500;
 
 const char* const kNoPicture = N_("Ни одна картинка не подходит к этим цифрам!");
 const char* const kTooLarge =
@@ -145,7 +151,8 @@ UniquenessResult Check::run() {
     if (result_.pictureFits && options_.windowSide > 0) {
         watch_.setStage(AnalysisStage::otherSolution);
         windows_ = std::make_unique<WindowSearch>(puzzle_, known_, options_.windowSide);
-        windowTurn(kFirstWindows);
+        if (openCount_ > kWholeFieldFirstCells)
+            windowTurn(kFirstWindows);
         if (!foundOther_ && watch_.stopSeen()) {
             stoppedAt(AnalysisStage::otherSolution);
             return result_;
@@ -199,6 +206,13 @@ bool Check::establishKnown() {
 
 bool Check::lineLogic() {
     watch_.setStage(AnalysisStage::lineLogic);
+    if (solveMemoryNeed(puzzle_.columns, puzzle_.rows) > kSolveMemoryBudget) {
+        // Line logic whose grid would not fit the solver's budget is left
+        // out: the search near the picture may still find another
+        // solution, and the whole search keeps to its own budget.
+        known_.assign(puzzle_.cellCount(), kUnknown);
+        return true;
+    }
     SolveGrid grid(puzzle_.columns, puzzle_.rows, puzzle_.picture);
     LogicRefresher refresher(grid, watch_, true);
     // A consistency error (a colour crossword with a mixed line) ends the
@@ -233,7 +247,11 @@ bool Check::prepareSearch() {
     settings.literalLimit = literalLimit;
 
     bool fits = literalBound(puzzle_) <= literalLimit;
-    if (!fits) {
+    if (literalLimit == 0) {
+        // The crossword alone takes the budget: no clause fits (and a limit
+        // of 0 would mean none to the encoding).
+        neededBytes_ = beside + literalBound(puzzle_) / 4 * kBytesPerLiteral;
+    } else if (!fits) {
         // Counted first without a solver, so that a search too large for
         // the budget never takes the memory.
         const PuzzleEncoding count(puzzle_, known_, nullptr, watch_, settings);
@@ -360,8 +378,6 @@ bool Check::findOther() {
             tooLargeToSearch();
             return false;
         }
-        if (!cellByCell(cellConflicts, true, cellCount, cursor) || foundOther_ || openCount_ == 0)
-            break;
         const int answer = solveDiffering(conflicts);
         if (answer == kUnsatisfiable) {
             openCount_ = 0;
@@ -371,6 +387,9 @@ bool Check::findOther() {
             takeModel();
             break;
         }
+        if (watch_.stopSeen() || !cellByCell(cellConflicts, true, cellCount, cursor) ||
+            foundOther_ || openCount_ == 0)
+            break;
         windowCount *= kRoundGrowth;
         cellCount *= kRoundGrowth;
         cellConflicts *= 2;

@@ -1,5 +1,8 @@
 #include "solve_memory.h"
 
+#include "formatted.h"
+#include "translate.h"
+
 #include <algorithm>
 
 namespace vek2 {
@@ -38,6 +41,15 @@ std::size_t solveMemoryNeed(const std::vector<ClueLine>& columns,
         for (const ClueLine& line : *lines)
             need += lineNeed(line);
     return need;
+}
+
+std::string solveMemoryRefusal(std::size_t need) {
+    const auto megabytes = [](std::size_t bytes) {
+        return std::to_string((bytes + (std::size_t{1} << 20) - 1) >> 20);
+    };
+    return formatted(
+        tr("Поле слишком велико для решения: нужно около %s МБ памяти, а предел %s МБ"),
+        megabytes(need).c_str(), megabytes(kSolveMemoryBudget).c_str());
 }
 
 } // namespace vek2

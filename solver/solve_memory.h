@@ -5,6 +5,7 @@
 #include "clue_line.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace vek2 {
@@ -26,5 +27,9 @@ std::size_t lineMemoryNeed(int length, std::size_t blocks);
 // keeps them), trials aside.
 std::size_t solveMemoryNeed(const std::vector<ClueLine>& columns,
                             const std::vector<ClueLine>& rows);
+
+// Why a solver needing `need` bytes is not built, with the figures (Russian,
+// UTF-8).
+std::string solveMemoryRefusal(std::size_t need);
 
 } // namespace vek2

@@ -1,9 +1,7 @@
 #include "solve_run.h"
 
 #include "clock.h"
-#include "formatted.h"
 #include "solve_report.h"
-#include "translate.h"
 
 #include <cmath>
 
@@ -31,14 +29,9 @@ SolveOutcome SolveRun::run(Refreshable* refresher, bool allowTrials, bool allowE
     SolveOutcome outcome;
     if (refused()) {
         // Said before anything is built, with the figures.
-        const auto megabytes = [](std::size_t bytes) {
-            return std::to_string((bytes + (std::size_t{1} << 20) - 1) >> 20);
-        };
         outcome.unsolvedCells = static_cast<long long>(picture_.size());
         outcome.report = solveReportText(0, false, 0);
-        outcome.message = formatted(
-            tr("Поле слишком велико для решения: нужно около %s МБ памяти, а предел %s МБ"),
-            megabytes(need_).c_str(), megabytes(kSolveMemoryBudget).c_str());
+        outcome.message = solveMemoryRefusal(need_);
         return outcome;
     }
     const double start = clock.now();

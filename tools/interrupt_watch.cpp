@@ -1,7 +1,6 @@
 #include "interrupt_watch.h"
 
 #include <csignal>
-#include <ctime>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -23,9 +22,10 @@ InterruptWatch::InterruptWatch() {
     const sigset_t set = interrupts();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     waiter_ = std::thread([this, set] {
-        while (!quit_.load()) {
-            const timespec wait{0, 50'000'000};
-            const int caught = sigtimedwait(&set, nullptr, &wait);
+        for (;;) {
+            const int caught = sigwaitinfo(&set, nullptr);
+            if (quit_.load())
+                break;
             if (caught <= 0)
                 continue;
             if (stop_.exchange(true))
@@ -36,7 +36,10 @@ InterruptWatch::InterruptWatch() {
 }
 
 InterruptWatch::~InterruptWatch() {
+    // Woken by a signal of its own rather than a timed wait, so that a
+    // short run does not wait for the waiter's next look when it ends.
     quit_.store(true);
+    pthread_kill(waiter_.native_handle(), SIGTERM);
     waiter_.join();
     const sigset_t set = interrupts();
     pthread_sigmask(SIG_UNBLOCK, &set, nullptr);

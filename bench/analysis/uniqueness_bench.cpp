@@ -69,23 +69,29 @@ void registerAll() {
         Load(*cw, file);
         auto puzzle = std::make_shared<vek2::Puzzle>(vek2::puzzleOf(*cw));
         const std::string name(wxFileName(file).GetName().utf8_str());
-        benchmark::RegisterBenchmark(("logic/" + name).c_str(), [cw](benchmark::State& s) {
-            logicOnce(s, *cw);
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("unique/" + name).c_str(), [puzzle](benchmark::State& s) {
-            checkOnce(s, *puzzle, true);
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("search/" + name).c_str(), [puzzle](benchmark::State& s) {
-            checkOnce(s, *puzzle, false);
-        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("logic/" + name).c_str(),
+                                     [cw](benchmark::State& s) { logicOnce(s, *cw); })
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark(("unique/" + name).c_str(),
+                                     [puzzle](benchmark::State& s) { checkOnce(s, *puzzle, true); })
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark(
+            ("search/" + name).c_str(),
+            [puzzle](benchmark::State& s) { checkOnce(s, *puzzle, false); })
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime();
     }
     for (int side : {30, 50, 70, 100})
         for (unsigned seed : {1u, 2u, 3u}) {
             auto puzzle = std::make_shared<vek2::Puzzle>(noise(side, seed));
             const std::string name = "noise-" + std::to_string(side) + "-" + std::to_string(seed);
-            benchmark::RegisterBenchmark(("unique/" + name).c_str(), [puzzle](benchmark::State& s) {
-                checkOnce(s, *puzzle, true);
-            })->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(
+                ("unique/" + name).c_str(),
+                [puzzle](benchmark::State& s) { checkOnce(s, *puzzle, true); })
+                ->Unit(benchmark::kMillisecond)
+                ->MeasureProcessCPUTime();
         }
 }
 

@@ -67,8 +67,8 @@ TEST(StopPoints, EveryStageOfTheUniquenessCheckStopsAtTheLookThatSeesTheLimit) {
         {"line logic", AnalysisStage::lineLogic, puzzleOf(randomPicture(60, 60, 70, 3)), {}},
         // Every line of a noise picture is encoded, one look each.
         {"encoding", AnalysisStage::encoding, puzzleOf(randomPicture(30, 30, 50, 6)), noWindows},
-        // Unique stripes: windows, then cell by cell, then the whole field.
-        {"other solution", AnalysisStage::otherSolution, puzzleOf(diagonalStripes(12, 40, 2)), {}},
+        // Unique stripes: the whole field, then cell by cell, then windows.
+        {"other solution", AnalysisStage::otherSolution, puzzleOf(diagonalStripes(16, 60, 2)), {}},
         // Noise: the map takes windows and many solver calls.
         {"ambiguity map", AnalysisStage::ambiguityMap, puzzleOf(randomPicture(30, 30, 50, 6)), {}},
     };

@@ -5,6 +5,8 @@
 // figure, while another solution near the picture is still found.
 #include "brute_force.h"
 #include "generated_pictures.h"
+#include "repair_search.h"
+#include "solve_memory.h"
 #include "uniqueness_check.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,34 @@ TEST(UniquenessLarge, ASearchBeyondTheBudgetIsRefusedWithTheFigure) {
     EXPECT_GT(partial.ambiguousCount, 0);
     EXPECT_NE(partial.message.find("не больше 16 МБ"), std::string::npos) << partial.message;
     EXPECT_NE(uniquenessText(partial).find("слишком велик"), std::string::npos);
+}
+
+TEST(UniquenessLarge, NoSolverBeyondItsBudgetIsBuilt) {
+    // Every cell a block: the solver's grid alone would need about 1 GB.
+    Crossword board = checkerboard(4096, 2048, 1);
+    const Puzzle puzzle = puzzleOf(board);
+    const std::size_t need = solveMemoryNeed(puzzle.columns, puzzle.rows);
+    ASSERT_GT(need, kSolveMemoryBudget);
+
+    // Repairs are solved by line logic: refused at once, with the figure.
+    const RepairResult repairs = suggestRepairs(puzzle);
+    EXPECT_EQ(repairs.message, solveMemoryRefusal(need));
+    EXPECT_TRUE(repairs.suggestions.empty());
+    EXPECT_FALSE(repairs.stopped);
+
+    // The check goes without line logic; with the whole search beyond its
+    // budget too (the crossword alone takes this one), and nothing near
+    // the picture, the verdict is unknown and says why.
+    UniquenessOptions verdictOnly;
+    verdictOnly.ambiguityMap = false;
+    verdictOnly.memoryBudget = 256LL << 20;
+    verdictOnly.windowSide = 0;
+    const UniquenessResult r = checkUniqueness(puzzle, verdictOnly);
+    EXPECT_EQ(r.verdict, Verdict::unknown);
+    EXPECT_FALSE(r.stopped);
+    EXPECT_EQ(r.literals, 0);
+    EXPECT_EQ(r.logicUnknownCells, static_cast<long long>(puzzle.cellCount()));
+    EXPECT_NE(r.message.find("не больше 256 МБ"), std::string::npos) << r.message;
 }
 
 } // namespace vek2
