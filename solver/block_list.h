@@ -60,12 +60,19 @@ public:
         return cover_;
     }
     const CoverCounts& cover() const { return cover_; }
+    // The blocks moved since the taker last took them.
+    const std::vector<unsigned>& moved(CoverCounts::Taker taker) const {
+        return cover_.moved(taker);
+    }
+    void clearMoved(CoverCounts::Taker taker) { cover_.clearMoved(taker); }
 
 private:
     void link() {
-        if (counted_)
-            for (SolBlock& block : *this)
-                block.linkCover(&cover_);
+        if (!counted_)
+            return;
+        cover_.attach(data(), size());
+        for (SolBlock& block : *this)
+            block.linkCover(&cover_);
     }
 
     CoverCounts cover_;

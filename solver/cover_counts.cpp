@@ -39,6 +39,35 @@ void CoverCounts::build(const std::vector<SolBlock>& blocks, int length) {
     }
 }
 
+void CoverCounts::attach(const SolBlock* first, std::size_t count) {
+    blocks_ = first;
+    const std::size_t words = (count + 63) / 64;
+    for (MovedBlocks& m : moved_)
+        if (m.bits.size() != words) {
+            m.bits.assign(words, 0);
+            m.list.clear();
+        }
+}
+
+void CoverCounts::noteMoved(const SolBlock& block) {
+    const auto b = static_cast<unsigned>(&block - blocks_);
+    const std::uint64_t bit = std::uint64_t{1} << (b % 64);
+    for (MovedBlocks& m : moved_) {
+        std::uint64_t& word = m.bits[b / 64];
+        if (!(word & bit)) {
+            word |= bit;
+            m.list.push_back(b);
+        }
+    }
+}
+
+void CoverCounts::clearMoved(Taker taker) {
+    MovedBlocks& m = moved_[taker];
+    for (unsigned b : m.list)
+        m.bits[b / 64] = 0;
+    m.list.clear();
+}
+
 int CoverCounts::reachEnd(const SolBlock& block, int s) const {
     const int from = std::max(s, 0);
     if (block.maxLength <= 0 || from >= length_)
@@ -62,6 +91,7 @@ int CoverCounts::firstEmptyIn(int from, int to) const {
 }
 
 void CoverCounts::dropStart(const SolBlock& block, int s) {
+    noteMoved(block);
     const BlockPositions& starts = block.positions;
     // The neighbours of a start at either end are known without a search.
     const bool none = starts.empty();
@@ -75,6 +105,9 @@ void CoverCounts::dropStart(const SolBlock& block, int s) {
 }
 
 void CoverCounts::dropStarts(const SolBlock& block, const std::vector<int>& gone) {
+    if (gone.empty())
+        return;
+    noteMoved(block);
     // Taken in ascending order, each start's neighbours are the start left
     // before it and the next of those that went or stayed. Within a run of
     // neighbouring starts that went, a start's reach beyond itself is the
@@ -104,6 +137,7 @@ void CoverCounts::dropStarts(const SolBlock& block, const std::vector<int>& gone
 }
 
 void CoverCounts::dropBelow(const SolBlock& block, int x) {
+    noteMoved(block);
     // The starts that stay reach nothing below the first of them, and all
     // that the starts going reach from there on.
     const int first = block.positions.atOrAfter(x);
@@ -112,6 +146,7 @@ void CoverCounts::dropBelow(const SolBlock& block, int x) {
 }
 
 void CoverCounts::dropAbove(const SolBlock& block, int x) {
+    noteMoved(block);
     // Beyond the last start that stays, a cell is reached from the latest
     // start at or before it.
     const int last = block.positions.atOrBefore(x);
@@ -131,6 +166,7 @@ void CoverCounts::dropReach(const SolBlock& block, int from, int to, int covered
 }
 
 void CoverCounts::addStart(const SolBlock& block, int s) {
+    noteMoved(block);
     changeStart(block, s, block.positions.atOrBefore(s - 1), block.positions.atOrAfter(s + 1), 1);
 }
 
@@ -166,6 +202,7 @@ void CoverCounts::add(int from, int to, int delta) {
 }
 
 void CoverCounts::shortened(const SolBlock& block, int was) {
+    noteMoved(block);
     // A cell is reached from the latest start at or before it, or from none:
     // it was lost where it lay between the new and the old length from that
     // start.

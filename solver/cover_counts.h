@@ -41,6 +41,15 @@ public:
     // counts (in a trial a known cell may become unknown or filled again).
     void takeEmpty(const std::vector<SolBlock>& blocks, const CellIndex& index);
 
+    // The rules that work from the blocks moved since they last ran.
+    enum Taker { kFastRules, kSlowRules, kPruning, kTakers };
+    // The blocks whose starts or greatest length changed since the taker
+    // last cleared its list, in the order they first changed.
+    const std::vector<unsigned>& moved(Taker taker) const { return moved_[taker].list; }
+    void clearMoved(Taker taker);
+    // The blocks that tell the counts: `count` of them from `first` on.
+    void attach(const SolBlock* first, std::size_t count);
+
     // Cells no block reaches, a word at a time.
     std::uint64_t uncovered(std::size_t w) const { return zero_.wordAt(w); }
     int at(int cell) const { return count_[static_cast<std::size_t>(cell)]; }
@@ -65,7 +74,17 @@ private:
     int nextEmpty(int from) const; // first counted empty cell at or after from, or the length
     int prevEmpty(int from) const; // last counted empty cell at or before from, or -1
 
+    // Every change of a block is recorded for each taker, once until the
+    // taker clears its list.
+    void noteMoved(const SolBlock& block);
+    struct MovedBlocks {
+        std::vector<unsigned> list;
+        std::vector<std::uint64_t> bits; // one per block: listed
+    };
+
     int length_ = 0;
+    const SolBlock* blocks_ = nullptr;
+    MovedBlocks moved_[kTakers];
     // A line holds at most as many blocks as cells, at most 4096.
     std::vector<std::uint16_t> count_;
     CellBits zero_;
