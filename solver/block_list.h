@@ -65,6 +65,10 @@ public:
         return cover_.moved(taker);
     }
     void clearMoved(CoverCounts::Taker taker) { cover_.clearMoved(taker); }
+    // Whether the first and the last starts rise from block to block, known
+    // only while the blocks count their cover.
+    bool ordered() const { return counted_ && cover_.ordered(); }
+    void setOrdered(bool ordered) { cover_.setOrdered(ordered); }
 
 private:
     void link() {

@@ -50,6 +50,7 @@ void CoverCounts::attach(const SolBlock* first, std::size_t count) {
 }
 
 void CoverCounts::noteMoved(const SolBlock& block) {
+    ordered_ = false;
     const auto b = static_cast<unsigned>(&block - blocks_);
     const std::uint64_t bit = std::uint64_t{1} << (b % 64);
     for (MovedBlocks& m : moved_) {
@@ -242,6 +243,8 @@ void CoverCounts::emptyChanged(const std::vector<SolBlock>& blocks, int e, bool 
     int after = -1, stop = -1; // the counted empty cells around e, once needed
     for (const SolBlock& block : blocks) {
         const int length = block.maxLength;
+        if (ordered_ && block.positions.first() > e)
+            break; // so are all the blocks after it
         if (!block.fixedLength() || length <= 0 || block.positions.empty() ||
             block.positions.first() > e || block.positions.last() + length <= e)
             continue;

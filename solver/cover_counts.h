@@ -47,6 +47,11 @@ public:
     // last cleared its list, in the order they first changed.
     const std::vector<unsigned>& moved(Taker taker) const { return moved_[taker].list; }
     void clearMoved(Taker taker);
+    // The blocks' first starts rise from block to block, and so do their
+    // last starts: the ordering of neighbours left every pair in order and
+    // no block moved since.
+    bool ordered() const { return ordered_; }
+    void setOrdered(bool ordered) { ordered_ = ordered; }
     // The blocks that tell the counts: `count` of them from `first` on.
     void attach(const SolBlock* first, std::size_t count);
 
@@ -85,6 +90,7 @@ private:
     int length_ = 0;
     const SolBlock* blocks_ = nullptr;
     MovedBlocks moved_[kTakers];
+    bool ordered_ = false;
     // A line holds at most as many blocks as cells, at most 4096.
     std::vector<std::uint16_t> count_;
     CellBits zero_;

@@ -67,7 +67,7 @@ bool SolLine::keepOrderOfMoved() {
             if (i >= 1 && i < blockCount)
                 pending[i / 64] |= std::uint64_t{1} << (i % 64);
     blocks.clearMoved(CoverCounts::kPruning);
-    bool removed = false;
+    bool removed = false, lastsMoved = false;
     for (std::size_t w = 0; w < words; ++w) {
         while (pending[w]) {
             const unsigned i =
@@ -76,13 +76,17 @@ bool SolLine::keepOrderOfMoved() {
             if (i == 0 || i >= blockCount)
                 continue; // left by a call that ended in a contradiction
             const int firstWas = blocks[i].positions.first();
+            const int lastWas = blocks[i - 1].positions.last();
             if (!keepOrder(i))
                 continue;
             removed = true;
             if (blocks[i].positions.first() != firstWas && i + 1 < blockCount)
                 pending[(i + 1) / 64] |= std::uint64_t{1} << ((i + 1) % 64);
+            // A last start that went leaves the pair before out of order.
+            lastsMoved = lastsMoved || blocks[i - 1].positions.last() != lastWas;
         }
     }
+    blocks.setOrdered(!lastsMoved);
     return removed;
 }
 
