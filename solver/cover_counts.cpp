@@ -41,32 +41,31 @@ void CoverCounts::build(const std::vector<SolBlock>& blocks, int length) {
 
 void CoverCounts::attach(const SolBlock* first, std::size_t count) {
     blocks_ = first;
-    const std::size_t words = (count + 63) / 64;
-    for (MovedBlocks& m : moved_)
-        if (m.bits.size() != words) {
-            m.bits.assign(words, 0);
-            m.list.clear();
-        }
+    if (listed_.size() != count) {
+        listed_.assign(count, 0);
+        for (std::vector<unsigned>& list : moved_)
+            list.clear();
+    }
 }
 
 void CoverCounts::noteMoved(const SolBlock& block) {
     ordered_ = false;
-    const auto b = static_cast<unsigned>(&block - blocks_);
-    const std::uint64_t bit = std::uint64_t{1} << (b % 64);
-    for (MovedBlocks& m : moved_) {
-        std::uint64_t& word = m.bits[b / 64];
-        if (!(word & bit)) {
-            word |= bit;
-            m.list.push_back(b);
-        }
-    }
+    const auto b = static_cast<std::size_t>(&block - blocks_);
+    constexpr std::uint8_t kAll = (1 << kTakers) - 1;
+    std::uint8_t& listed = listed_[b];
+    if (listed == kAll)
+        return;
+    for (int t = 0; t < kTakers; ++t)
+        if (!(listed & (1 << t)))
+            moved_[t].push_back(static_cast<unsigned>(b));
+    listed = kAll;
 }
 
 void CoverCounts::clearMoved(Taker taker) {
-    MovedBlocks& m = moved_[taker];
-    for (unsigned b : m.list)
-        m.bits[b / 64] = 0;
-    m.list.clear();
+    const auto keep = static_cast<std::uint8_t>(~(1 << taker));
+    for (unsigned b : moved_[taker])
+        listed_[b] &= keep;
+    moved_[taker].clear();
 }
 
 int CoverCounts::reachEnd(const SolBlock& block, int s) const {

@@ -45,7 +45,7 @@ public:
     enum Taker { kFastRules, kSlowRules, kPruning, kTakers };
     // The blocks whose starts or greatest length changed since the taker
     // last cleared its list, in the order they first changed.
-    const std::vector<unsigned>& moved(Taker taker) const { return moved_[taker].list; }
+    const std::vector<unsigned>& moved(Taker taker) const { return moved_[taker]; }
     void clearMoved(Taker taker);
     // The blocks' first starts rise from block to block, and so do their
     // last starts: the ordering of neighbours left every pair in order and
@@ -82,14 +82,12 @@ private:
     // Every change of a block is recorded for each taker, once until the
     // taker clears its list.
     void noteMoved(const SolBlock& block);
-    struct MovedBlocks {
-        std::vector<unsigned> list;
-        std::vector<std::uint64_t> bits; // one per block: listed
-    };
 
     int length_ = 0;
     const SolBlock* blocks_ = nullptr;
-    MovedBlocks moved_[kTakers];
+    std::vector<unsigned> moved_[kTakers];
+    // Per block, bit t set while it is on the list of taker t.
+    std::vector<std::uint8_t> listed_;
     bool ordered_ = false;
     // A line holds at most as many blocks as cells, at most 4096.
     std::vector<std::uint16_t> count_;

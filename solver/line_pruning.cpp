@@ -57,17 +57,31 @@ bool SolLine::keepOrderOfMoved() {
     // anything, and, as the limits travel forward, the pair after a block
     // that loses its first starts here. The blocks that lose their last
     // starts here are taken at the next call, as in the walk over all pairs.
+    const std::vector<unsigned>& moved = blocks.moved(CoverCounts::kPruning);
+    bool removed = false, lastsMoved = false;
+    if (moved.size() * 4 >= blockCount) {
+        // Most pairs to look at: the walk over all of them costs less.
+        blocks.clearMoved(CoverCounts::kPruning);
+        for (unsigned i = 1; i < blockCount; ++i) {
+            const int lastWas = blocks[i - 1].positions.last();
+            if (keepOrder(i)) {
+                removed = true;
+                lastsMoved = lastsMoved || blocks[i - 1].positions.last() != lastWas;
+            }
+        }
+        blocks.setOrdered(!lastsMoved);
+        return removed;
+    }
     Scratch& work = scratch();
     const std::size_t words = blockCount / 64 + 1;
     if (work.pairs.size() < words)
         work.pairs.resize(words, 0);
     std::uint64_t* pending = work.pairs.data();
-    for (unsigned b : blocks.moved(CoverCounts::kPruning))
+    for (unsigned b : moved)
         for (unsigned i : {b, b + 1})
             if (i >= 1 && i < blockCount)
                 pending[i / 64] |= std::uint64_t{1} << (i % 64);
     blocks.clearMoved(CoverCounts::kPruning);
-    bool removed = false, lastsMoved = false;
     for (std::size_t w = 0; w < words; ++w) {
         while (pending[w]) {
             const unsigned i =
