@@ -60,12 +60,23 @@ public:
         return cover_;
     }
     const CoverCounts& cover() const { return cover_; }
+    // The blocks moved since the taker last took them.
+    const std::vector<unsigned>& moved(CoverCounts::Taker taker) const {
+        return cover_.moved(taker);
+    }
+    void clearMoved(CoverCounts::Taker taker) { cover_.clearMoved(taker); }
+    // Whether the first and the last starts rise from block to block, known
+    // only while the blocks count their cover.
+    bool ordered() const { return counted_ && cover_.ordered(); }
+    void setOrdered(bool ordered) { cover_.setOrdered(ordered); }
 
 private:
     void link() {
-        if (counted_)
-            for (SolBlock& block : *this)
-                block.linkCover(&cover_);
+        if (!counted_)
+            return;
+        cover_.attach(data(), size());
+        for (SolBlock& block : *this)
+            block.linkCover(&cover_);
     }
 
     CoverCounts cover_;

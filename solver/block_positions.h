@@ -64,17 +64,38 @@ public:
     // Keeps the positions whose bit is set in `allowed`; returns how many
     // went, each of which is passed to dropped(p) after it went.
     template <typename F> int retain(const CellBits& allowed, F&& dropped) {
-        const int before = count_;
         if (count_ == 0)
             return 0;
+        if (isRun()) {
+            // A run that loses nothing stays a run.
+            bool refused = false;
+            for (int cell = first_; cell <= last_ && !refused; cell += 64)
+                refused = (runBitsAt(cell) & ~allowed.bitsFrom(cell)) != 0;
+            if (!refused)
+                return 0;
+        }
         materialize();
+        const int before = count_;
         for (std::size_t w = 0; w < words_.size(); ++w) {
             const std::uint64_t was = words_[w];
+            if (!was)
+                continue;
             words_[w] = was & allowed.bitsFrom(base_ + static_cast<int>(w * 64));
-            for (std::uint64_t gone = was & ~words_[w]; gone; gone &= gone - 1)
-                dropped(base_ + static_cast<int>(w * 64) + __builtin_ctzll(gone));
+            const std::uint64_t gone = was & ~words_[w];
+            if (!gone)
+                continue;
+            count_ -= __builtin_popcountll(gone);
+            for (std::uint64_t bits = gone; bits; bits &= bits - 1)
+                dropped(base_ + static_cast<int>(w * 64) + __builtin_ctzll(bits));
         }
-        recount();
+        if (count_ == 0) {
+            first_ = last_ = kNone;
+        } else if (count_ != before) {
+            if (!contains(first_))
+                first_ = atOrAfter(first_ + 1);
+            if (!contains(last_))
+                last_ = atOrBefore(last_ - 1);
+        }
         return before - count_;
     }
     int retain(const CellBits& allowed) {

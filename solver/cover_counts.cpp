@@ -39,6 +39,35 @@ void CoverCounts::build(const std::vector<SolBlock>& blocks, int length) {
     }
 }
 
+void CoverCounts::attach(const SolBlock* first, std::size_t count) {
+    blocks_ = first;
+    if (listed_.size() != count) {
+        listed_.assign(count, 0);
+        for (std::vector<unsigned>& list : moved_)
+            list.clear();
+    }
+}
+
+void CoverCounts::noteMoved(const SolBlock& block) {
+    ordered_ = false;
+    const auto b = static_cast<std::size_t>(&block - blocks_);
+    constexpr std::uint8_t kAll = (1 << kTakers) - 1;
+    std::uint8_t& listed = listed_[b];
+    if (listed == kAll)
+        return;
+    for (int t = 0; t < kTakers; ++t)
+        if (!(listed & (1 << t)))
+            moved_[t].push_back(static_cast<unsigned>(b));
+    listed = kAll;
+}
+
+void CoverCounts::clearMoved(Taker taker) {
+    const auto keep = static_cast<std::uint8_t>(~(1 << taker));
+    for (unsigned b : moved_[taker])
+        listed_[b] &= keep;
+    moved_[taker].clear();
+}
+
 int CoverCounts::reachEnd(const SolBlock& block, int s) const {
     const int from = std::max(s, 0);
     if (block.maxLength <= 0 || from >= length_)
@@ -62,6 +91,7 @@ int CoverCounts::firstEmptyIn(int from, int to) const {
 }
 
 void CoverCounts::dropStart(const SolBlock& block, int s) {
+    noteMoved(block);
     const BlockPositions& starts = block.positions;
     // The neighbours of a start at either end are known without a search.
     const bool none = starts.empty();
@@ -75,6 +105,9 @@ void CoverCounts::dropStart(const SolBlock& block, int s) {
 }
 
 void CoverCounts::dropStarts(const SolBlock& block, const std::vector<int>& gone) {
+    if (gone.empty())
+        return;
+    noteMoved(block);
     // Taken in ascending order, each start's neighbours are the start left
     // before it and the next of those that went or stayed. Within a run of
     // neighbouring starts that went, a start's reach beyond itself is the
@@ -104,6 +137,7 @@ void CoverCounts::dropStarts(const SolBlock& block, const std::vector<int>& gone
 }
 
 void CoverCounts::dropBelow(const SolBlock& block, int x) {
+    noteMoved(block);
     // The starts that stay reach nothing below the first of them, and all
     // that the starts going reach from there on.
     const int first = block.positions.atOrAfter(x);
@@ -112,6 +146,7 @@ void CoverCounts::dropBelow(const SolBlock& block, int x) {
 }
 
 void CoverCounts::dropAbove(const SolBlock& block, int x) {
+    noteMoved(block);
     // Beyond the last start that stays, a cell is reached from the latest
     // start at or before it.
     const int last = block.positions.atOrBefore(x);
@@ -131,6 +166,7 @@ void CoverCounts::dropReach(const SolBlock& block, int from, int to, int covered
 }
 
 void CoverCounts::addStart(const SolBlock& block, int s) {
+    noteMoved(block);
     changeStart(block, s, block.positions.atOrBefore(s - 1), block.positions.atOrAfter(s + 1), 1);
 }
 
@@ -166,6 +202,7 @@ void CoverCounts::add(int from, int to, int delta) {
 }
 
 void CoverCounts::shortened(const SolBlock& block, int was) {
+    noteMoved(block);
     // A cell is reached from the latest start at or before it, or from none:
     // it was lost where it lay between the new and the old length from that
     // start.
@@ -205,6 +242,8 @@ void CoverCounts::emptyChanged(const std::vector<SolBlock>& blocks, int e, bool 
     int after = -1, stop = -1; // the counted empty cells around e, once needed
     for (const SolBlock& block : blocks) {
         const int length = block.maxLength;
+        if (ordered_ && block.positions.first() > e)
+            break; // so are all the blocks after it
         if (!block.fixedLength() || length <= 0 || block.positions.empty() ||
             block.positions.first() > e || block.positions.last() + length <= e)
             continue;

@@ -41,6 +41,20 @@ public:
     // counts (in a trial a known cell may become unknown or filled again).
     void takeEmpty(const std::vector<SolBlock>& blocks, const CellIndex& index);
 
+    // The rules that work from the blocks moved since they last ran.
+    enum Taker { kFastRules, kSlowRules, kPruning, kTakers };
+    // The blocks whose starts or greatest length changed since the taker
+    // last cleared its list, in the order they first changed.
+    const std::vector<unsigned>& moved(Taker taker) const { return moved_[taker]; }
+    void clearMoved(Taker taker);
+    // The blocks' first starts rise from block to block, and so do their
+    // last starts: the ordering of neighbours left every pair in order and
+    // no block moved since.
+    bool ordered() const { return ordered_; }
+    void setOrdered(bool ordered) { ordered_ = ordered; }
+    // The blocks that tell the counts: `count` of them from `first` on.
+    void attach(const SolBlock* first, std::size_t count);
+
     // Cells no block reaches, a word at a time.
     std::uint64_t uncovered(std::size_t w) const { return zero_.wordAt(w); }
     int at(int cell) const { return count_[static_cast<std::size_t>(cell)]; }
@@ -65,7 +79,16 @@ private:
     int nextEmpty(int from) const; // first counted empty cell at or after from, or the length
     int prevEmpty(int from) const; // last counted empty cell at or before from, or -1
 
+    // Every change of a block is recorded for each taker, once until the
+    // taker clears its list.
+    void noteMoved(const SolBlock& block);
+
     int length_ = 0;
+    const SolBlock* blocks_ = nullptr;
+    std::vector<unsigned> moved_[kTakers];
+    // Per block, bit t set while it is on the list of taker t.
+    std::vector<std::uint8_t> listed_;
+    bool ordered_ = false;
     // A line holds at most as many blocks as cells, at most 4096.
     std::vector<std::uint16_t> count_;
     CellBits zero_;

@@ -19,44 +19,37 @@ bool SolLine::updateLine() {
     // the picture's. A rule that held for a block then holds as long as the
     // block's starts are unchanged; so after one complete run of the rules,
     // only blocks whose starts changed since (and, for the cover, cells that
-    // became empty since) can give anything new. Trials overwrite known cells
-    // as soon as they run into a contradiction, which they mostly do: they
-    // run every rule in full.
+    // became empty since) can give anything new. The blocks record their
+    // changes themselves, for each of the two runs. Trials overwrite known
+    // cells as soon as they run into a contradiction, which they mostly do:
+    // they run every rule in full.
     Scratch& work = scratch();
-    if (checkSolution && lastClean_ && lastCleanCells_ == cellsVersion() &&
-        fastAt_.matches(*this) && slowAt_.matches(*this)) {
-        bool same = true;
-        for (unsigned b = 0; b < blockCount && same && !slowAt_.unmoved(*this); ++b)
-            same = shapeOf(blocks[b]) == slowAt_.shapes[b];
-        if (same)
-            return false; // the same line as at the last call, which set nothing
-    }
+    const bool fastMatched = fastAt_.matches(*this);
+    const bool slowMatched = slowAt_.matches(*this);
+    if (lastClean_ && lastCleanCells_ == cellsVersion() && fastMatched && slowMatched &&
+        blocks.moved(CoverCounts::kSlowRules).empty())
+        return false; // the same line as at the last call, which set nothing
     // The fast rules do not move starts: the shapes they will have run on
     // are the shapes now.
     const std::vector<unsigned>* fastOnly = nullptr;
-    const bool fastMatched = fastAt_.matches(*this);
-    const unsigned long fastWasAt = fastAt_.positionsAt;
     if (fastMatched) {
-        fastAt_.moved(*this, work.movedBlocks);
-        fastAt_.takeMoved(*this, work.movedBlocks);
+        fastAt_.moved(*this, CoverCounts::kFastRules, work.movedBlocks);
+        fastAt_.takeMoved(*this, CoverCounts::kFastRules, work.movedBlocks);
         fastOnly = &work.movedBlocks;
     } else {
-        fastAt_.take(*this);
+        fastAt_.take(*this, CoverCounts::kFastRules);
     }
     bool set = fastRules(fastOnly);
     if (!set) {
         // The cover rule reads the shapes of the last run: they are taken
         // after it.
-        if (slowAt_.matches(*this)) {
-            // Both runs last took the shapes at one positions version: the
-            // blocks moved since are those the fast rules just ran on.
-            if (!fastMatched || slowAt_.positionsAt != fastWasAt)
-                slowAt_.moved(*this, work.movedBlocks);
+        if (slowMatched) {
+            slowAt_.moved(*this, CoverCounts::kSlowRules, work.movedBlocks);
             set = slowRules(&work.movedBlocks);
-            slowAt_.takeMoved(*this, work.movedBlocks);
+            slowAt_.takeMoved(*this, CoverCounts::kSlowRules, work.movedBlocks);
         } else {
             set = slowRules(nullptr);
-            slowAt_.take(*this);
+            slowAt_.take(*this, CoverCounts::kSlowRules);
         }
     }
     lastClean_ = !set;
@@ -65,34 +58,33 @@ bool SolLine::updateLine() {
 }
 
 bool SolLine::RulesRun::matches(const SolLine& line) const {
-    return valid && line.checkSolution && resets == line.resets() &&
+    return valid && line.checkSolution && line.blocks.countsCover() && resets == line.resets() &&
            shapes.size() == line.blockCount;
 }
 
-void SolLine::RulesRun::moved(const SolLine& line, std::vector<unsigned>& out) const {
-    out.clear();
-    if (unmoved(line))
-        return;
-    for (unsigned b = 0; b < line.blockCount; ++b)
-        if (!(shapeOf(line.blocks[b]) == shapes[b]))
-            out.push_back(b);
+void SolLine::RulesRun::moved(const SolLine& line, CoverCounts::Taker taker,
+                              std::vector<unsigned>& out) const {
+    const std::vector<unsigned>& listed = line.blocks.moved(taker);
+    out.assign(listed.begin(), listed.end());
+    std::sort(out.begin(), out.end()); // the rules take the blocks in line order
 }
 
-void SolLine::RulesRun::takeMoved(const SolLine& line, const std::vector<unsigned>& moved) {
+void SolLine::RulesRun::takeMoved(SolLine& line, CoverCounts::Taker taker,
+                                  const std::vector<unsigned>& moved) {
     for (unsigned b : moved)
         shapes[b] = shapeOf(line.blocks[b]);
-    positionsAt = line.positionsVersion();
+    line.blocks.clearMoved(taker);
 }
 
-void SolLine::RulesRun::take(const SolLine& line) {
-    valid = line.checkSolution;
+void SolLine::RulesRun::take(SolLine& line, CoverCounts::Taker taker) {
+    valid = line.checkSolution && line.blocks.countsCover();
     if (!valid)
         return; // a trial copy: its shapes are never looked at
     resets = line.resets();
-    positionsAt = line.positionsVersion();
     shapes.resize(line.blockCount);
     for (unsigned b = 0; b < line.blockCount; ++b)
         shapes[b] = shapeOf(line.blocks[b]);
+    line.blocks.clearMoved(taker);
 }
 
 bool SolLine::updateLineFast() {

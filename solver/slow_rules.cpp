@@ -152,6 +152,9 @@ void SolLine::prepareColour(std::uint8_t colour, bool forward) const {
         work.tailMinFirstEnd.resize(n);
     }
     const std::size_t n = work.ofColour.size();
+    // Blocks in order are their own running extremes.
+    if (blocks.ordered())
+        return;
     // Each direction is worked out again only when the positions changed
     // since, and only when a rule needs it.
     if (forward) {
@@ -191,6 +194,21 @@ void SolLine::prepareColour(std::uint8_t colour, bool forward) const {
 // order up to the first block that has none.
 int SolLine::latestStartAtOrBefore(int j) const {
     const Scratch& work = scratch();
+    if (blocks.ordered()) {
+        const auto& of = work.ofColour;
+        const std::size_t stop = static_cast<std::size_t>(
+            std::upper_bound(of.begin(), of.end(), j,
+                             [&](int x, unsigned b) { return x < blocks[b].positions.first(); }) -
+            of.begin());
+        int s = -1;
+        for (std::size_t t = stop; t-- > 0;) {
+            const BlockPositions& starts = blocks[of[t]].positions;
+            if (starts.last() <= s || s == j)
+                break;
+            s = std::max(s, starts.atOrBefore(j));
+        }
+        return s;
+    }
     const auto& firsts = work.runningMaxFirst;
     const std::size_t stop = static_cast<std::size_t>(
         std::upper_bound(firsts.begin(), firsts.end(), j) - firsts.begin());
@@ -208,6 +226,25 @@ int SolLine::latestStartAtOrBefore(int j) const {
 // from the last block back to the first that cannot reach k.
 int SolLine::earliestEndAtOrAfter(int k) const {
     const Scratch& work = scratch();
+    if (blocks.ordered()) {
+        const auto& of = work.ofColour;
+        const auto lastEnd = [&](unsigned b) {
+            return blocks[b].positions.last() + blocks[b].minLength - 1;
+        };
+        std::size_t t = static_cast<std::size_t>(
+            std::lower_bound(of.begin(), of.end(), k,
+                             [&](unsigned b, int x) { return lastEnd(b) < x; }) -
+            of.begin());
+        int e = length - 1;
+        for (; t < of.size(); ++t) {
+            const SolBlock& block = blocks[of[t]];
+            if (block.positions.first() + block.minLength - 1 >= e || e <= k)
+                break;
+            const int p = block.positions.atOrAfter(k - block.minLength + 1);
+            e = std::min(e, p + block.minLength - 1);
+        }
+        return e;
+    }
     const auto& lastEnds = work.tailMinLastEnd;
     const std::size_t from = static_cast<std::size_t>(
         std::lower_bound(lastEnds.begin(), lastEnds.end(), k) - lastEnds.begin());

@@ -59,22 +59,24 @@ private:
     struct RulesRun {
         bool valid = false;
         unsigned long resets = 0;
-        // Every change of starts or lengths counts in the positions
-        // version: while it is the one taken, no block has moved.
-        unsigned long positionsAt = 0;
         std::vector<BlockShape> shapes;
-        bool unmoved(const SolLine& line) const { return positionsAt == line.positionsVersion(); }
         bool matches(const SolLine& line) const;
-        void moved(const SolLine& line, std::vector<unsigned>& out) const;
-        void take(const SolLine& line);
+        // The blocks moved since the last take, in line order (their
+        // shapes here are those of the last take).
+        void moved(const SolLine& line, CoverCounts::Taker taker, std::vector<unsigned>& out) const;
+        void take(SolLine& line, CoverCounts::Taker taker);
         // take() after a run that moved only these blocks.
-        void takeMoved(const SolLine& line, const std::vector<unsigned>& moved);
+        void takeMoved(SolLine& line, CoverCounts::Taker taker, const std::vector<unsigned>& moved);
     };
     RulesRun fastAt_, slowAt_;
     // The last updateLine set nothing; the cells as they were then.
     bool lastClean_ = false;
     unsigned long lastCleanCells_ = 0;
 
+    // Block i keeps its order after block i - 1; true when a start went.
+    bool keepOrder(unsigned i);
+    // The same for the pairs that can have lost it since the last call.
+    bool keepOrderOfMoved();
     // The rules of updateLineFast and updateLineSlow, for every block or only
     // for those listed.
     bool fastRules(const std::vector<unsigned>* only);

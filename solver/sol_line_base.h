@@ -164,6 +164,7 @@ protected:
         std::vector<std::uint64_t> triggerMask;
         std::vector<unsigned> movedBlocks, gaps;
         std::vector<int> triggers;
+        std::vector<std::uint64_t> pairs; // neighbouring blocks to keep in order
         // Blocks of one colour in line order, with running extremes of
         // their starts and ends for the extension rules.
         std::vector<unsigned> ofColour;
