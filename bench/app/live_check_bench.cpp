@@ -1,0 +1,175 @@
+// The check while drawing beside the editor's own work.
+//   stroke: a stroke of five cells on a 100 x 100 picture open in the
+//     editor while a check keeps a core busy (held until the stroke stops
+//     it): the edit, the hand-over of the new picture to the check, the
+//     status text and the repaint of the canvas, in the CPU time of the
+//     window's thread (target: 16 ms).
+//   verdict/NAME: the check of each published puzzle up to 100 x 100 but
+//     knotty and faase, as the editor runs it, in the CPU time of all its
+//     threads; the indicator is final this long plus the 0.3 s debounce
+//     after the last stroke (target: 0.5 s).
+//   xvfb-run -a build/bench/app/live_check_bench
+#include "crossword.h"
+#include "crossword_reader.h"
+#include "live_verdict_commands.h"
+#include "vek2_app.h"
+#include "vek2_canvas.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/docview.h>
+#include <wx/init.h>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+wxIMPLEMENT_APP_NO_MAIN(vek2::Vek2App);
+
+namespace vek2 {
+namespace {
+
+constexpr int kSide = 100;
+constexpr int kStrokeCells = 5;
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+Crossword noise(int side) {
+    Crossword cw;
+    cw.newField(side, side);
+    std::mt19937 random(11);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            cw.setCell(x, y, static_cast<std::uint8_t>(random() % 2));
+    cw.updateLines();
+    return cw;
+}
+
+// Lets the window handle its events until the condition holds (at most
+// ten seconds).
+bool waitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// One stroke as the view carries it out, and what the window does after it.
+void strokeOnce(Vek2Frm& frame, Vek2Doc& doc, int step) {
+    const int y = step % kSide;
+    const auto colour = static_cast<std::uint8_t>(1 - doc.crossword().cell(0, y));
+    doc.edit([&](Crossword& cw) {
+        for (int x = 0; x < kStrokeCells; ++x)
+            cw.setCell(x, y, colour);
+    });
+    frame.updateStatus();
+    frame.canvas()->Refresh(false);
+    frame.canvas()->Update();
+}
+
+void BM_StrokeWhileChecking(benchmark::State& state) {
+    Vek2Frm& frame = *wxGetApp().frame();
+    std::atomic<bool> running{false};
+    frame.liveVerdict().setCheck(
+        [&](const UniquenessJob&, const AnalysisControl& control, const UniquenessStages&) {
+            running = true;
+            while (!*control.stop) {
+                // a core kept busy, as by a long search
+            }
+            running = false;
+            return UniquenessResult{};
+        });
+    wxDocManager& manager = *wxGetApp().docManager();
+    manager.CloseDocuments(true);
+    auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(wxString(), wxDOC_NEW));
+    if (!doc) {
+        state.SkipWithError("no document");
+        return;
+    }
+    doc->setContent(noise(kSide));
+    frame.documentOpened();
+    int step = 0;
+    for (auto _ : state) {
+        if (!waitFor([&] { return running.load(); })) {
+            state.SkipWithError("the check never started");
+            break;
+        }
+        const double before = threadCpuSeconds();
+        strokeOnce(frame, *doc, step++);
+        state.SetIterationTime(threadCpuSeconds() - before);
+    }
+    doc->Modify(false);
+    manager.CloseDocuments(true);
+    frame.liveVerdict().setCheck(runUniquenessJob);
+}
+BENCHMARK(BM_StrokeWhileChecking)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void BM_Verdict(benchmark::State& state, const std::string& path) {
+    Crossword cw = loadCrosswordFile(path).crossword;
+    cw.updateLines();
+    const UniquenessJob job = uniquenessJobOf(cw);
+    UniquenessResult result;
+    for (auto _ : state) {
+        result = runUniquenessJob(job, AnalysisControl{}, UniquenessStages{});
+        state.SetIterationTime(result.cpuSeconds);
+    }
+    state.counters["cpu_s"] = result.cpuSeconds;
+    state.counters["final_s"] = LiveCheck::kDebounce + result.seconds;
+    state.counters["cells"] = static_cast<double>(cw.cellCount());
+}
+
+void registerPuzzles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(VEK2_SAMPLE_PUZZLES))
+        if (entry.path().extension() == ".vek")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+        const std::string name = file.stem().string();
+        if (name.find("knotty") != std::string::npos || name.find("faase") != std::string::npos)
+            continue;
+        const Crossword cw = loadCrosswordFile(file.string()).crossword;
+        if (cw.sizex() > kSide || cw.sizey() > kSide)
+            continue;
+        benchmark::RegisterBenchmark(("verdict/" + name).c_str(), BM_Verdict, file.string())
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+} // namespace
+} // namespace vek2
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    int status = 1;
+    if (wxTheApp->CallOnInit()) {
+        vek2::registerPuzzles();
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        if (wxWindow* top = wxTheApp->GetTopWindow())
+            top->Close(true);
+        wxTheApp->ProcessPendingEvents();
+        status = 0;
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return status;
+}
