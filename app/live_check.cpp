@@ -123,9 +123,8 @@ void LiveCheck::runOne(const std::shared_ptr<Run>& run) {
     control.stop = &run->stop;
     UniquenessStages stages;
     stages.verdict = [this, of](const UniquenessResult& result) {
-        post(of, [result](LiveCheck& self) {
-            self.verdict_ = liveVerdictOf(self.revision_, result);
-        });
+        post(of,
+             [result](LiveCheck& self) { self.verdict_ = liveVerdictOf(self.revision_, result); });
     };
     stages.map = [this, of](const MapGrowth& growth) {
         post(of, [growth](LiveCheck& self) { addMapGrowth(self.verdict_, growth); });
@@ -142,18 +141,18 @@ void LiveCheck::runOne(const std::shared_ptr<Run>& run) {
 }
 
 void LiveCheck::post(std::weak_ptr<Run> of, std::function<void(LiveCheck&)> step) {
-    toWindow_([this, alive = std::weak_ptr<int>(alive_), of = std::move(of),
-               step = std::move(step)] {
-        // Only the answers of the check that runs for the newest change
-        // count: a later change, a closed document or a gone owner drop them.
-        if (!alive.lock())
-            return;
-        const std::shared_ptr<Run> run = of.lock();
-        if (!run || run != current_ || run->stop)
-            return;
-        step(*this);
-        shown_(verdict_);
-    });
+    toWindow_(
+        [this, alive = std::weak_ptr<int>(alive_), of = std::move(of), step = std::move(step)] {
+            // Only the answers of the check that runs for the newest change
+            // count: a later change, a closed document or a gone owner drop them.
+            if (!alive.lock())
+                return;
+            const std::shared_ptr<Run> run = of.lock();
+            if (!run || run != current_ || run->stop)
+                return;
+            step(*this);
+            shown_(verdict_);
+        });
 }
 
 } // namespace vek2

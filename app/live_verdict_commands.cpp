@@ -28,8 +28,7 @@ double now() {
 
 } // namespace
 
-LiveVerdictCommands::LiveVerdictCommands(Vek2Frm& frame)
-    : frame_(frame), check_(runUniquenessJob) {
+LiveVerdictCommands::LiveVerdictCommands(Vek2Frm& frame) : frame_(frame), check_(runUniquenessJob) {
     makeLiveCheck();
     debounce_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { onDebounce(); });
     ticks_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {

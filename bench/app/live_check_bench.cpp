@@ -9,8 +9,10 @@
 //     threads; the indicator is final this long plus the 0.3 s debounce
 //     after the last stroke (target: 0.5 s).
 //   xvfb-run -a build/bench/app/live_check_bench
+#include "app_bench_main.h"
 #include "crossword.h"
 #include "crossword_reader.h"
+#include "generated_pictures.h"
 #include "live_verdict_commands.h"
 #include "vek2_app.h"
 #include "vek2_canvas.h"
@@ -19,13 +21,11 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/docview.h>
-#include <wx/init.h>
 
 #include <atomic>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <thread>
 
@@ -41,17 +41,6 @@ double threadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-Crossword noise(int side) {
-    Crossword cw;
-    cw.newField(side, side);
-    std::mt19937 random(11);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            cw.setCell(x, y, static_cast<std::uint8_t>(random() % 2));
-    cw.updateLines();
-    return cw;
 }
 
 // Lets the window handle its events until the condition holds (at most
@@ -100,7 +89,7 @@ void BM_StrokeWhileChecking(benchmark::State& state) {
         state.SkipWithError("no document");
         return;
     }
-    doc->setContent(noise(kSide));
+    doc->setContent(randomPicture(kSide, kSide, 50, 11));
     frame.documentOpened();
     int step = 0;
     for (auto _ : state) {
@@ -127,8 +116,10 @@ void BM_Verdict(benchmark::State& state, const std::string& path) {
         result = runUniquenessJob(job, AnalysisControl{}, UniquenessStages{});
         state.SetIterationTime(result.cpuSeconds);
     }
+    // Final this long after the last stroke, on a core of its own.
     state.counters["cpu_s"] = result.cpuSeconds;
-    state.counters["final_s"] = LiveCheck::kDebounce + result.seconds;
+    state.counters["final_s"] = LiveCheck::kDebounce + result.cpuSeconds;
+    state.counters["wall_s"] = result.seconds;
     state.counters["cells"] = static_cast<double>(cw.cellCount());
 }
 
@@ -156,20 +147,5 @@ void registerPuzzles() {
 } // namespace vek2
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    int status = 1;
-    if (wxTheApp->CallOnInit()) {
-        vek2::registerPuzzles();
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        if (wxWindow* top = wxTheApp->GetTopWindow())
-            top->Close(true);
-        wxTheApp->ProcessPendingEvents();
-        status = 0;
-    }
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return status;
+    return vek2::runEditorBenchmarks(argc, argv, vek2::registerPuzzles);
 }

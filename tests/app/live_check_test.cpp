@@ -75,6 +75,15 @@ bool waitFor(const std::atomic<bool>& flag) {
     return true;
 }
 
+// What the check hands to the window's thread waits in the mailbox; the
+// verdicts it shows are kept in order.
+LiveCheck::ToWindow into(Mailbox& window) {
+    return [&window](std::function<void()> step) { window.push(std::move(step)); };
+}
+LiveCheck::Shown into(std::vector<LiveVerdict>& shown) {
+    return [&shown](const LiveVerdict& verdict) { shown.push_back(verdict); };
+}
+
 UniquenessJob jobOf(const std::vector<std::string>& rows, std::uint64_t revision) {
     UniquenessJob job = uniquenessJobOf(picture(rows));
     job.revision = revision;
@@ -103,9 +112,7 @@ TEST(LiveCheck, ChangesWithinTheDebounceTimeMakeOneCheckOfTheLastPicture) {
     Mailbox window;
     Recorder recorder;
     std::vector<LiveVerdict> shown;
-    LiveCheck live(
-        recorder.check(), [&](std::function<void()> step) { window.push(std::move(step)); },
-        [&](const LiveVerdict& verdict) { shown.push_back(verdict); });
+    LiveCheck live(recorder.check(), into(window), into(shown));
     EXPECT_FALSE(live.dueIn(0));
 
     live.changed(jobOf({"11", "11"}, 1), 10.0);
@@ -151,9 +158,7 @@ TEST(LiveCheck, AChangeStopsTheRunningCheckAndDropsItsAnswers) {
         sawStop = control.stop->load();
         return stale;
     };
-    LiveCheck live(
-        check, [&](std::function<void()> step) { window.push(std::move(step)); },
-        [&](const LiveVerdict& verdict) { shown.push_back(verdict); });
+    LiveCheck live(check, into(window), into(shown));
 
     live.changed(jobOf({"10", "01"}, 1), 0);
     ASSERT_TRUE(live.startIfDue(1));
@@ -182,9 +187,8 @@ TEST(LiveCheck, ForgettingOrClosingStopsTheRunningCheck) {
     };
     Mailbox window;
     int shown = 0;
-    const auto post = [&](std::function<void()> step) { window.push(std::move(step)); };
     {
-        LiveCheck live(waitForStop, post, [&](const LiveVerdict&) { ++shown; });
+        LiveCheck live(waitForStop, into(window), [&](const LiveVerdict&) { ++shown; });
         live.changed(jobOf({"1"}, 7), 0);
         ASSERT_TRUE(live.startIfDue(1));
         ASSERT_TRUE(waitFor(started));
@@ -208,9 +212,7 @@ TEST(LiveCheck, AnAnswerFoundElsewhereForTheNewestPictureEndsItsCheck) {
     Mailbox window;
     Recorder recorder;
     std::vector<LiveVerdict> shown;
-    LiveCheck live(
-        recorder.check(), [&](std::function<void()> step) { window.push(std::move(step)); },
-        [&](const LiveVerdict& verdict) { shown.push_back(verdict); });
+    LiveCheck live(recorder.check(), into(window), into(shown));
     live.changed(jobOf({"10", "01"}, 4), 0);
     UniquenessResult answer = runUniquenessJob(jobOf({"10", "01"}, 4), {}, {});
     live.answered(3, answer); // another picture's

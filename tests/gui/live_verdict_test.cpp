@@ -202,8 +202,8 @@ TEST_F(LiveVerdictTest, ClickingTheFieldOpensTheReportWithoutCheckingAgain) {
     holdChecks(0, 0); // holds nothing, counts the checks
     openAt({"10", "01"});
     ASSERT_TRUE(verdictIs("Неоднозначно: 4 клеток"));
-    ASSERT_TRUE(waitUntil(
-        [] { return frame().liveVerdict().finalResult(cw().revision()) != nullptr; }));
+    ASSERT_TRUE(
+        waitUntil([] { return frame().liveVerdict().finalResult(cw().revision()) != nullptr; }));
     ASSERT_EQ(held.calls.load(), 1);
 
     wxRect field;
@@ -224,42 +224,42 @@ TEST_F(LiveVerdictTest, EscapeDuringTheMapOfF6KeepsTheVerdict) {
     command(kLiveCheck); // only F6 checks
     // Several solutions at once, then a map that goes on until stopped.
     std::string duringMap;
-    frame().liveVerdict().setCheck([&](const UniquenessJob&, const AnalysisControl& control,
-                                       const UniquenessStages& stages) {
-        UniquenessResult result;
-        result.verdict = Verdict::multiple;
-        result.otherSolution = {0, 1, 1, 0};
-        result.ambiguous = {1, 0, 0, 0};
-        result.ambiguousCount = 1;
-        result.stage = AnalysisStage::ambiguityMap;
-        stages.verdict(result);
-        MapGrowth growth;
-        growth.cells = {3};
-        growth.decided = 2;
-        growth.total = 4;
-        stages.map(growth);
-        result.ambiguous[3] = 1;
-        result.ambiguousCount = 2;
-        AnalysisProgress progress;
-        progress.stage = AnalysisStage::ambiguityMap;
-        progress.done = 2;
-        progress.total = 4;
-        bool escaped = false;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!control.progress(progress) && std::chrono::steady_clock::now() < deadline) {
-            for (wxWindow* top : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<wxProgressDialog*>(top);
-                    dialog && dialog->IsActive() && !escaped) {
-                    duringMap = std::string(dialog->GetMessage().utf8_str());
-                    wxUIActionSimulator().Char(WXK_ESCAPE);
-                    escaped = true;
-                }
-            std::this_thread::yield();
-        }
-        result.stopped = true;
-        result.undecidedCells = 2;
-        return result;
-    });
+    frame().liveVerdict().setCheck(
+        [&](const UniquenessJob&, const AnalysisControl& control, const UniquenessStages& stages) {
+            UniquenessResult result;
+            result.verdict = Verdict::multiple;
+            result.otherSolution = {0, 1, 1, 0};
+            result.ambiguous = {1, 0, 0, 0};
+            result.ambiguousCount = 1;
+            result.stage = AnalysisStage::ambiguityMap;
+            stages.verdict(result);
+            MapGrowth growth;
+            growth.cells = {3};
+            growth.decided = 2;
+            growth.total = 4;
+            stages.map(growth);
+            result.ambiguous[3] = 1;
+            result.ambiguousCount = 2;
+            AnalysisProgress progress;
+            progress.stage = AnalysisStage::ambiguityMap;
+            progress.done = 2;
+            progress.total = 4;
+            bool escaped = false;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!control.progress(progress) && std::chrono::steady_clock::now() < deadline) {
+                for (wxWindow* top : wxTopLevelWindows)
+                    if (auto* dialog = dynamic_cast<wxProgressDialog*>(top);
+                        dialog && dialog->IsActive() && !escaped) {
+                        duringMap = std::string(dialog->GetMessage().utf8_str());
+                        wxUIActionSimulator().Char(WXK_ESCAPE);
+                        escaped = true;
+                    }
+                std::this_thread::yield();
+            }
+            result.stopped = true;
+            result.undecidedCells = 2;
+            return result;
+        });
     std::vector<std::uint8_t> hatchedAtTheBox;
     dialogs.answers.push_back([&](wxDialog*) {
         hatchedAtTheBox = cw().findings().ambiguous;
@@ -290,9 +290,8 @@ TEST_F(LiveVerdictTest, ClosingTheWindowDuringACheckEndsItCleanly) {
 
 TEST_F(LiveVerdictTest, ARepairedFileOpensWithOneWarningBox) {
     const TempDir dir;
-    const std::string path = dir.write(
-        "short.vek", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<vek sizex=\"2\" sizey=\"2\">100</vek>\n");
+    const std::string path = dir.write("short.vek", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                    "<vek sizex=\"2\" sizey=\"2\">100</vek>\n");
     ASSERT_NE(open(path), nullptr);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Открытие файла");
@@ -304,9 +303,8 @@ TEST_F(LiveVerdictTest, ARepairedFileOpensWithOneWarningBox) {
     EXPECT_FALSE(document()->IsModified());
 
     // A sound file opens without a word.
-    const std::string sound = dir.write(
-        "sound.vek", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<vek sizex=\"2\" sizey=\"2\">1001</vek>\n");
+    const std::string sound = dir.write("sound.vek", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                     "<vek sizex=\"2\" sizey=\"2\">1001</vek>\n");
     ASSERT_NE(open(sound), nullptr);
     EXPECT_EQ(dialogs.shown.size(), 1u);
 }
