@@ -59,6 +59,8 @@ LiveVerdictCommands::LiveVerdictCommands(Vek2Frm& frame) : frame_(frame), check_
 LiveVerdictCommands::~LiveVerdictCommands() {
     debounce_.Stop();
     ticks_.Stop();
+    if (wxStatusBar* bar = frame_.GetStatusBar())
+        bar->Unbind(wxEVT_LEFT_DOWN, &LiveVerdictCommands::onStatusClick, this);
 }
 
 void LiveVerdictCommands::makeLiveCheck() {

@@ -57,8 +57,10 @@ bool waitFor(const std::function<bool()>& condition) {
     return true;
 }
 
-// One stroke as the view carries it out, and what the window does after it.
-void strokeOnce(Vek2Frm& frame, Vek2Doc& doc, int step) {
+// One stroke as the view carries it out, and what the window does after it;
+// a function of its own, so that callgrind can count it alone:
+//   valgrind --tool=callgrind --toggle-collect='*strokeOnce*' ... --benchmark_filter=Stroke
+[[gnu::noinline]] void strokeOnce(Vek2Frm& frame, Vek2Doc& doc, int step) {
     const int y = step % kSide;
     const auto colour = static_cast<std::uint8_t>(1 - doc.crossword().cell(0, y));
     doc.edit([&](Crossword& cw) {
