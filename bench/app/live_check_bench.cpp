@@ -1,9 +1,10 @@
 // The check while drawing beside the editor's own work.
 //   stroke: a stroke of five cells on a 100 x 100 picture open in the
-//     editor while a check keeps a core busy (held until the stroke stops
-//     it): the edit, the hand-over of the new picture to the check, the
-//     status text and the repaint of the canvas, in the CPU time of the
-//     window's thread (target: 16 ms).
+//     editor while a check keeps a core busy (until 0.2 s after the stroke
+//     stops it, the longest a check takes to return): the edit, the
+//     hand-over of the new picture to the check, the status text and the
+//     repaint of the canvas, in the CPU time of the window's thread (target:
+//     16 ms); wall_ms is the wall-clock time of the same.
 //   verdict/NAME: the check of each published puzzle up to 100 x 100 but
 //     knotty and faase, as the editor runs it, in the CPU time of all its
 //     threads; the indicator is final this long plus the 0.3 s debounce
@@ -22,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <wx/docview.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -36,6 +38,7 @@ namespace {
 
 constexpr int kSide = 100;
 constexpr int kStrokeCells = 5;
+constexpr std::chrono::milliseconds kLongestStop{200};
 
 double threadCpuSeconds() {
     timespec t{};
@@ -74,14 +77,17 @@ bool waitFor(const std::function<bool()>& condition) {
 
 void BM_StrokeWhileChecking(benchmark::State& state) {
     Vek2Frm& frame = *wxGetApp().frame();
-    std::atomic<bool> running{false};
+    std::atomic<int> started{0}; // checks started so far
     frame.liveVerdict().setCheck(
         [&](const UniquenessJob&, const AnalysisControl& control, const UniquenessStages&) {
-            running = true;
+            // A core kept busy, as by a long search, until the stroke stops
+            // it and for as long again as a check may take to return.
+            ++started;
             while (!*control.stop) {
-                // a core kept busy, as by a long search
             }
-            running = false;
+            const auto stopped = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - stopped < kLongestStop) {
+            }
             return UniquenessResult{};
         });
     wxDocManager& manager = *wxGetApp().docManager();
@@ -94,15 +100,20 @@ void BM_StrokeWhileChecking(benchmark::State& state) {
     doc->setContent(randomPicture(kSide, kSide, 50, 11));
     frame.documentOpened();
     int step = 0;
+    double wall = 0;
     for (auto _ : state) {
-        if (!waitFor([&] { return running.load(); })) {
+        // A new check of the picture after the last stroke runs.
+        if (!waitFor([&] { return started.load() > step; })) {
             state.SkipWithError("the check never started");
             break;
         }
         const double before = threadCpuSeconds();
+        const auto from = std::chrono::steady_clock::now();
         strokeOnce(frame, *doc, step++);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
         state.SetIterationTime(threadCpuSeconds() - before);
     }
+    state.counters["wall_ms"] = 1000 * wall / static_cast<double>(std::max(step, 1));
     doc->Modify(false);
     manager.CloseDocuments(true);
     frame.liveVerdict().setCheck(runUniquenessJob);
