@@ -25,6 +25,17 @@ const wchar_t kOpenWildcard[] = wxTRANSLATE(L"Кроссворды (*.vek; *.xml
                                             "Кроссворды .non (*.non)|*.non|"
                                             "Все файлы (*)|*");
 
+// One warning box naming what the reader repaired in a damaged file.
+void tellAboutRepairs(const wxString& path, const std::vector<std::string>& repairs) {
+    // The file is read as it always was; the author learns what was mended,
+    // which the next save writes for good.
+    wxString text = wxString::Format(_(L"Файл «%s» был повреждён; при чтении исправлено:"),
+                                     wxFileName(path).GetFullName());
+    for (const std::string& repair : repairs)
+        text += "\n" + wxString::FromUTF8(repair);
+    tellAboutOpen(text, wxICON_WARNING);
+}
+
 } // namespace
 
 Vek2DocManager::Vek2DocManager() : wxDocManager(0, true) {
@@ -67,15 +78,18 @@ wxDocument* Vek2DocManager::openCrossword(const wxString& path, long flags) {
     // Read before the framework closes the open document, so that a broken
     // file leaves it as it was.
     Crossword crossword;
+    std::vector<std::string> repairs;
     try {
-        Load(crossword, path);
+        repairs = Load(crossword, path);
     } catch (const CrosswordFileError& e) {
         refuseOpen(wxString::FromUTF8(e.what()));
         return nullptr;
     }
     crosswords->preload(std::move(crossword));
     wxDocument* document = wxDocManager::CreateDocument(path, flags | wxDOC_SILENT);
-    crosswords->forget(); // the save question was cancelled, or the file is open already
+    // Not taken: the save question was cancelled, or the file is open already.
+    if (crosswords->forget() && document && !repairs.empty())
+        tellAboutRepairs(path, repairs);
     return document;
 }
 

@@ -19,9 +19,14 @@ public:
     void setHost(ViewHost* host) { host_ = host; }
 
     // The next document made gets this crossword instead of reading its file
-    // again; forget() drops it when no document was made after all.
+    // again; forget() drops it when no document was made after all, and
+    // tells whether a document took it.
     void preload(Crossword crossword) { preloaded_ = std::move(crossword); }
-    void forget() { preloaded_.reset(); }
+    bool forget() {
+        const bool taken = !preloaded_;
+        preloaded_.reset();
+        return taken;
+    }
 
 protected:
     wxDocument* DoCreateDocument() override;

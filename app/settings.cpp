@@ -12,6 +12,8 @@ constexpr const char kUserScaleKey[] = "userscale";
 constexpr const char kSolveWithTrialsKey[] = "trials";
 constexpr const char kSolveWithEdgeTestsKey[] = "edgetests";
 constexpr const char kLanguageKey[] = "language";
+constexpr const char kLiveCheckKey[] = "livecheck";
+constexpr const char kLiveHatchKey[] = "livehatch";
 // A stored zoom beyond this is not one the user chose: the settings file
 // was damaged or edited by hand.
 constexpr long kLargestStoredScale = 10000;
@@ -23,6 +25,20 @@ Settings::Settings(wxConfigBase& store) : store_(store) {
     userscale_ = stored >= 0 && stored <= kLargestStoredScale ? static_cast<int>(stored) : 0;
     solveWithTrials_ = store_.ReadBool(kSolveWithTrialsKey, false);
     solveWithEdgeTests_ = store_.ReadBool(kSolveWithEdgeTestsKey, false);
+    liveCheck_ = store_.ReadBool(kLiveCheckKey, true);
+    liveHatch_ = store_.ReadBool(kLiveHatchKey, false);
+}
+
+void Settings::setLiveCheck(bool on) {
+    liveCheck_ = on;
+    store_.Write(kLiveCheckKey, on);
+    store_.Flush();
+}
+
+void Settings::setLiveHatch(bool on) {
+    liveHatch_ = on;
+    store_.Write(kLiveHatchKey, on);
+    store_.Flush();
 }
 
 void Settings::setSolveWithTrials(bool on) {

@@ -1,7 +1,7 @@
 #pragma once
 // The values the program keeps in the per-user settings store between runs:
-// the zoom, the solving options, the interface language and the recent-files
-// list.
+// the zoom, the solving options, the check while drawing, the interface language and the
+// recent-files list.
 #include "interface_language.h"
 
 #include <optional>
@@ -27,6 +27,13 @@ public:
     void setSolveWithTrials(bool on);
     void setSolveWithEdgeTests(bool on);
 
+    // The check while drawing (on unless turned off) and the hatch of the
+    // ambiguous cells it finds (off unless turned on); written at once.
+    bool liveCheck() const { return liveCheck_; }
+    bool liveHatch() const { return liveHatch_; }
+    void setLiveCheck(bool on);
+    void setLiveHatch(bool on);
+
     // The language the author chose in the menu; nothing: the user's locale
     // decides. Written at once; it applies from the next start.
     std::optional<InterfaceLanguage> language() const;
@@ -41,6 +48,8 @@ private:
     int userscale_ = 0;
     bool solveWithTrials_ = false;
     bool solveWithEdgeTests_ = false;
+    bool liveCheck_ = true;
+    bool liveHatch_ = false;
 };
 
 } // namespace vek2

@@ -3,6 +3,7 @@
 #include "analysis_progress.h"
 #include "command_ids.h"
 #include "crossword.h"
+#include "live_verdict_commands.h"
 #include "long_run.h"
 #include "message_box.h"
 #include "puzzle.h"
@@ -122,14 +123,15 @@ void SolveCommands::checkUniqueness() {
     doc->showFindings(findings);
     frame_.canvas()->Update();
 
-    const Puzzle puzzle = puzzleOf(cw);
+    const UniquenessJob job = uniquenessJobOf(cw);
     UniquenessResult result;
-    {
-        LongRun run(frame_.runWindow(), LongRunSettings{_(L"Идет проверка единственности")});
-        result =
-            vek2::checkUniqueness(puzzle, UniquenessOptions{}, run.analysisControl(progressText));
-        run.close();
-        frame_.runEnded(run);
+    // The check while drawing may have answered this picture already.
+    if (const UniquenessResult* known = frame_.liveVerdict().finalResult(job.revision))
+        result = *known;
+    else {
+        result = runCheck(*doc, job, findings);
+        // The check while drawing need not work this picture out again.
+        frame_.liveVerdict().answered(job.revision, result);
     }
     if (result.verdict == Verdict::multiple && result.ambiguous.size() == cw.cellCount()) {
         findings.ambiguous = result.ambiguous;
@@ -141,6 +143,44 @@ void SolveCommands::checkUniqueness() {
     showMessage(wxString::FromUTF8(uniquenessMessage(result, findings.lastSolve, "F7")),
                 wxGetTranslation(kUniquenessCaption), wxOK | iconOf(uniquenessMessageKind(result)),
                 &frame_);
+}
+
+UniquenessResult SolveCommands::runCheck(Vek2Doc& doc, const UniquenessJob& job,
+                                         PictureFindings findings) {
+    LongRun run(frame_.runWindow(), LongRunSettings{_(L"Идет проверка единственности")});
+    // Once there are several solutions the field shows the other cells as
+    // they are found, and a stop (Skip, Escape) ends only that search.
+    bool several = false;
+    UniquenessStages stages;
+    stages.verdict = [&](const UniquenessResult& verdict) {
+        if (verdict.verdict != Verdict::multiple ||
+            verdict.ambiguous.size() != job.puzzle.cellCount())
+            return;
+        several = true;
+        findings.ambiguous = verdict.ambiguous;
+        findings.otherSolution = verdict.otherSolution;
+        run.partial([&] { doc.showFindings(findings); });
+    };
+    stages.map = [&](const MapGrowth& growth) {
+        if (!several || growth.cells.empty())
+            return;
+        for (std::size_t cell : growth.cells)
+            if (cell < findings.ambiguous.size())
+                findings.ambiguous[cell] = 1;
+        run.partial([&] { doc.showFindings(findings); });
+    };
+    const auto stageText = [&several](const AnalysisProgress& progress) {
+        if (several && progress.stage == AnalysisStage::ambiguityMap)
+            return wxString::Format(
+                _(L"Решений несколько. Неоднозначные клетки: проверено %lld из %lld"),
+                progress.done, progress.total);
+        return progressText(progress);
+    };
+    UniquenessResult result =
+        frame_.liveVerdict().check()(job, run.analysisControl(stageText), stages);
+    run.close();
+    frame_.runEnded(run);
+    return result;
 }
 
 void SolveCommands::showOtherSolution() {

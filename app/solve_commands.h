@@ -3,11 +3,16 @@
 // the solving options, the uniqueness check and the other solution it
 // found. Each long one runs under a LongRun over the canvas; what it found
 // goes to the document, and a box tells the result.
+#include "picture_findings.h"
+#include "uniqueness_check.h"
+
 class wxMenu;
 
 namespace vek2 {
 
+class Vek2Doc;
 class Vek2Frm;
+struct UniquenessJob;
 
 class SolveCommands {
 public:
@@ -20,6 +25,10 @@ public:
 private:
     void solveOption(int id);
     void showOtherSolution();
+    // The check of the job under a long run: the verdict and the growing
+    // ambiguity map go onto the field (with findings, as the check starts)
+    // while the map is searched.
+    UniquenessResult runCheck(Vek2Doc& doc, const UniquenessJob& job, PictureFindings findings);
 
     Vek2Frm& frame_;
 };

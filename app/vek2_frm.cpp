@@ -9,6 +9,7 @@
 #include "file_commands.h"
 #include "file_drop.h"
 #include "icons.h"
+#include "live_verdict_commands.h"
 #include "message_box.h"
 #include "palette.h"
 #include "preview_pane.h"
@@ -38,11 +39,12 @@ namespace vek2 {
 
 namespace {
 
-// Size, digit counts, solving difficulty, initial difficulty, and an empty
-// last field. The first three are as wide as their texts need, at least as
-// wide as these.
-constexpr int kStatusFields = 5;
-constexpr int kStatusWidths[kStatusFields] = {120, 120, 200, -1, 0};
+// Size, digit counts, solving difficulty, initial difficulty, an empty
+// field, and the verdict of the check while drawing. The first three are as
+// wide as their texts need, at least as wide as these.
+constexpr int kStatusFields = 6;
+constexpr int kStatusWidths[kStatusFields] = {120, 120, 200, -1, 0, 260};
+static_assert(Vek2Frm::kLiveVerdictField == kStatusFields - 1);
 // Room for the field's border and the text's margins.
 constexpr int kStatusTextMargin = 24;
 
@@ -70,6 +72,7 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
     viewing_ = std::make_unique<ViewCommands>(*this);
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE);
     GetStatusBar()->SetFieldsCount(kStatusFields, kStatusWidths);
+    liveVerdict_ = std::make_unique<LiveVerdictCommands>(*this);
 
     buildMenus();
     docManager_->FileHistoryUseMenu(fileMenu_);
@@ -99,6 +102,9 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
 }
 
 Vek2Frm::~Vek2Frm() {
+    // A check still running stops, and its worker ends, before the window's
+    // parts go.
+    liveVerdict_.reset();
     // Views made after this frame has gone would have no window.
     for (wxObjectList::compatibility_iterator node = docManager_->GetTemplates().GetFirst(); node;
          node = node->GetNext())
@@ -134,6 +140,9 @@ void Vek2Frm::buildMenus() {
     zoomMenu->Append(idOf(CommandId::ZoomFit), _(L"Оптимальный масштаб\tCtrl-0"));
     zoomMenu->Append(idOf(CommandId::ZoomIn), _(L"Увеличить масштаб\tCtrl-="));
 
+    auto* viewMenu = new wxMenu;
+    liveVerdict_->appendItems(*viewMenu);
+
     auto* toolsMenu = new wxMenu;
     toolsMenu->Append(idOf(CommandId::Mirror), _(L"Зеркало"));
     toolsMenu->Append(idOf(CommandId::Negative), _(L"Негатив"));
@@ -164,6 +173,7 @@ void Vek2Frm::buildMenus() {
     bar->Append(fileMenu_, _(L"Файл"));
     bar->Append(editMenu, _(L"Правка"));
     bar->Append(zoomMenu, _(L"Масштаб"));
+    bar->Append(viewMenu, _(L"Вид"));
     bar->Append(toolsMenu, _(L"Инструменты"));
     bar->Append(helpMenu, _(L"Справка"));
     SetMenuBar(bar);
@@ -262,6 +272,7 @@ void Vek2Frm::documentOpened() {
     // right for one that stayed open because the new one never came.
     toolBar_->ToggleTool(idOf(CommandId::ShowDigits), doc && doc->crossword().showDigits());
     toolBar_->Refresh(false);
+    liveVerdict_->documentOpened(doc);
     if (!doc) {
         clearStatus();
         canvas_->showNoView();
@@ -316,13 +327,18 @@ void Vek2Frm::updateStatus() {
         bar->SetStatusWidths(kStatusFields, widths);
     for (std::size_t i = 0; i < pieces.size(); ++i)
         bar->SetStatusText(pieces[i], static_cast<int>(i));
+    const wxString verdict = liveVerdict_ ? liveVerdict_->statusText(view->document()) : wxString();
+    if (bar->GetStatusText(kLiveVerdictField) != verdict)
+        bar->SetStatusText(verdict, kLiveVerdictField);
 }
 
 void Vek2Frm::viewChanged(Vek2View&) {
     canvas_->showView();
 }
 
-void Vek2Frm::documentChanged(Vek2View&, DocumentChange) {
+void Vek2Frm::documentChanged(Vek2View& view, DocumentChange change) {
+    if (liveVerdict_)
+        liveVerdict_->documentChanged(*view.document(), change);
     repair_->checkSuggestions();
     canvas_->showView();
     // Rewritten once the changes of this moment are done: a drag changes the
@@ -346,6 +362,8 @@ void Vek2Frm::documentNamed(Vek2View& view) {
 
 void Vek2Frm::viewClosed(Vek2View&) {
     repair_->closeSuggestions(true);
+    if (liveVerdict_)
+        liveVerdict_->documentClosed();
     // The view is still the current one while it goes; nothing may read it.
     if (!IsBeingDeleted()) {
         // No document is open (any more): do not name one that was closed.

@@ -21,6 +21,7 @@ namespace vek2 {
 
 class EditCommands;
 class FileCommands;
+class LiveVerdictCommands;
 class PublishingCommands;
 class RepairCommands;
 class SolveCommands;
@@ -34,6 +35,10 @@ class Vek2Frm : public wxDocParentFrame, public ViewHost {
 public:
     Vek2Frm(wxDocManager* manager, Vek2App& app);
     ~Vek2Frm() override;
+
+    // The status bar's field that tells the verdict of the check while
+    // drawing.
+    static constexpr int kLiveVerdictField = 5;
 
     // History, zoom and the digits tool for the document just created,
     // opened or imported; the title has followed its name already.
@@ -65,6 +70,7 @@ public:
     RepairCommands& repair() const { return *repair_; }
     PublishingCommands& publishing() const { return *publishing_; }
     ViewCommands& viewing() const { return *viewing_; }
+    LiveVerdictCommands& liveVerdict() const { return *liveVerdict_; }
 
     // ViewHost
     wxWindow* viewFrame() override { return this; }
@@ -122,6 +128,7 @@ private:
     std::unique_ptr<RepairCommands> repair_;
     std::unique_ptr<PublishingCommands> publishing_;
     std::unique_ptr<ViewCommands> viewing_;
+    std::unique_ptr<LiveVerdictCommands> liveVerdict_;
 };
 
 } // namespace vek2

@@ -159,6 +159,20 @@ void Vek2Doc::setDifficulty(int difficulty) {
     tellViews(DocumentChange::Display);
 }
 
+bool Vek2Doc::showLiveVerdict(LiveVerdict verdict) {
+    if (!crossword_.setLiveVerdict(std::move(verdict)))
+        return false;
+    tellViews(DocumentChange::Display);
+    return true;
+}
+
+void Vek2Doc::setLiveHatch(bool on) {
+    if (crossword_.display().liveHatch == on)
+        return;
+    crossword_.setLiveHatch(on);
+    tellViews(DocumentChange::Display);
+}
+
 bool Vek2Doc::fromImage(const wxString& path, const wxImage& image) {
     if (!image.IsOk() || !fieldSizeAllowed(image.GetWidth(), image.GetHeight()))
         return false;

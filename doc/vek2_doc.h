@@ -89,6 +89,11 @@ public:
     void showSolving(std::vector<bool> solvedMask);
     void endSolving();
     void setDifficulty(int difficulty);
+    // What the check while drawing found out about the picture as it
+    // stands; refused (false) for another revision, like the findings.
+    bool showLiveVerdict(LiveVerdict verdict);
+    // Hatches the ambiguous cells of the live verdict, or stops doing so.
+    void setLiveHatch(bool on);
 
     const Crossword& crossword() const { return crossword_; }
 

@@ -21,6 +21,7 @@ void Crossword::changed(bool pictureChanged) {
         linesValid_ = false;
     // What was found out describes the picture before the change.
     forgetFindings();
+    forgetLiveVerdict();
 }
 
 void Crossword::setCell(int x, int y, std::uint8_t value) {
@@ -108,6 +109,18 @@ void Crossword::forgetFindings() {
     findings_.revision = revision_;
 }
 
+void Crossword::forgetLiveVerdict() {
+    liveVerdict_ = LiveVerdict();
+    liveVerdict_.revision = revision_;
+}
+
+bool Crossword::setLiveVerdict(LiveVerdict verdict) {
+    if (verdict.revision != revision_)
+        return false;
+    liveVerdict_ = std::move(verdict);
+    return true;
+}
+
 void Crossword::setOtherShown(bool shown) {
     findings_.otherShown = shown && findings_.hasOtherSolution();
 }
@@ -165,6 +178,7 @@ void Crossword::forgetHistory() {
 void Crossword::renumberAfter(std::uint64_t replacedRevision) {
     revision_ = std::max(revision_, replacedRevision) + 1;
     forgetFindings();
+    forgetLiveVerdict();
 }
 
 } // namespace vek2

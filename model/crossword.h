@@ -11,6 +11,7 @@
 #include "clue_lines.h"
 #include "field_display.h"
 #include "history.h"
+#include "live_verdict.h"
 #include "picture.h"
 #include "picture_findings.h"
 #include "puzzle_info.h"
@@ -91,6 +92,14 @@ public:
     // Shows the other solution instead of the picture, where there is one.
     void setOtherShown(bool shown);
 
+    // --- what the check while drawing found: of one revision ---
+    const LiveVerdict& liveVerdict() const { return liveVerdict_; }
+    // Takes a verdict made at this revision; false, keeping the one it
+    // has, for another revision.
+    bool setLiveVerdict(LiveVerdict verdict);
+    // The verdict describes the picture as it is now.
+    bool liveVerdictCurrent() const { return liveVerdict_.revision == revision_; }
+
     // --- how the field is shown ---
     const FieldDisplay& display() const { return display_; }
     bool showDigits() const { return display_.showDigits; }
@@ -103,6 +112,9 @@ public:
     void showSolving(std::vector<bool> solvedMask);
     void endSolving();
     void setDifficulty(int difficulty);
+    // The cells the check while drawing found ambiguous are hatched (unless
+    // findings of a uniqueness check are shown).
+    void setLiveHatch(bool on) { display_.liveHatch = on; }
 
     // --- what the publication says besides the grid (title, author, ...),
     // kept in the file; not part of the picture's revision ---
@@ -127,6 +139,8 @@ public:
 private:
     // The picture or the marks changed.
     void changed(bool pictureChanged);
+    // A verdict still to come for the revision as it is now knows nothing.
+    void forgetLiveVerdict();
     FieldState state();
     void restore(FieldState state);
 
@@ -135,6 +149,7 @@ private:
     bool linesValid_ = false;
     std::uint64_t revision_ = 0;
     PictureFindings findings_;
+    LiveVerdict liveVerdict_;
     FieldDisplay display_;
     History history_;
     PuzzleInfo info_;

@@ -11,7 +11,8 @@ struct FieldDisplay {
     bool showDigits = false;  // the clue areas are drawn beside the field
     bool solvedShown = false; // cells whose solvedMask bit is clear are seen as unsolved
     std::vector<bool> solvedMask;
-    int difficulty = 0; // of the last solving run
+    int difficulty = 0;     // of the last solving run
+    bool liveHatch = false; // the live verdict's ambiguous cells are hatched
 };
 
 } // namespace vek2

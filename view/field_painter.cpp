@@ -206,7 +206,12 @@ wxBitmap hatchTile(int cell) {
 // the picture. A cell of one pixel takes black or white, whichever differs
 // more from its colour.
 void drawAmbiguity(wxDC& dc, const Layout& l, const Crossword& cw) {
-    const std::vector<std::uint8_t>& ambiguous = cw.findings().ambiguous;
+    // A uniqueness check's map, or else, when the author asked for it, what
+    // the check while drawing has found so far.
+    const bool live =
+        !cw.findings().mapShown() && cw.display().liveHatch && cw.liveVerdictCurrent();
+    const std::vector<std::uint8_t>& ambiguous =
+        live ? cw.liveVerdict().ambiguous : cw.findings().ambiguous;
     if (ambiguous.size() != cw.cellCount() || cw.solvedShown() || l.lineScale > 1)
         return;
     const wxBitmap tile = l.cell >= 2 ? hatchTile(l.cell) : wxBitmap();

@@ -3,6 +3,7 @@
 // 1.2 times the checker's time). The editor runs for real with the crossword
 // open at fit; the window run shows progress and repaints the canvas.
 //   xvfb-run -a build/bench/app/window_solve_bench
+#include "app_bench_main.h"
 #include "crossword.h"
 #include "long_run.h"
 #include "solve_run.h"
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/docview.h>
-#include <wx/init.h>
 
 #include <string>
 
@@ -79,20 +79,5 @@ void registerPuzzles() {
 } // namespace vek2
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    int status = 1;
-    if (wxTheApp->CallOnInit()) {
-        vek2::registerPuzzles();
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        if (wxWindow* top = wxTheApp->GetTopWindow())
-            top->Close(true);
-        wxTheApp->ProcessPendingEvents();
-        status = 0;
-    }
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return status;
+    return vek2::runEditorBenchmarks(argc, argv, vek2::registerPuzzles);
 }

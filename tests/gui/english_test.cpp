@@ -33,8 +33,8 @@ class EnglishTest : public GuiTest {};
 
 TEST_F(EnglishTest, MenusToolsAndTheStatusBarSpeakEnglish) {
     wxMenuBar* bar = frame().GetMenuBar();
-    ASSERT_EQ(bar->GetMenuCount(), 5u);
-    const std::vector<std::string> menus = {"File", "Edit", "Zoom", "Tools", "Help"};
+    ASSERT_EQ(bar->GetMenuCount(), 6u);
+    const std::vector<std::string> menus = {"File", "Edit", "Zoom", "View", "Tools", "Help"};
     for (std::size_t i = 0; i < menus.size(); ++i)
         EXPECT_EQ(text(bar->GetMenuLabelText(i)), menus[i]);
     // The accelerators survive the translation.
@@ -54,6 +54,8 @@ TEST_F(EnglishTest, MenusToolsAndTheStatusBarSpeakEnglish) {
     EXPECT_EQ(text(frameStatusText(1)).rfind("Numbers: ", 0), 0u) << text(frameStatusText(1));
     EXPECT_EQ(text(frameStatusText(3)),
               "Initial difficulty: " + std::to_string(document()->crossword().initialDifficulty()));
+    EXPECT_TRUE(waitUntil([] { return text(frameStatusText(5)) == "Ambiguous: 4 cells"; }))
+        << text(frameStatusText(5));
 }
 
 // Buttons of the program's boxes, the toolkit's stock labels and GTK's own.

@@ -90,11 +90,11 @@ TEST_F(FrameTest, StartsWithDisabledHistoryToolsAndAnEmptyStatusBar) {
     EXPECT_FALSE(tools().GetToolEnabled(idOf(CommandId::Undo)));
     EXPECT_FALSE(tools().GetToolEnabled(idOf(CommandId::Redo)));
     wxStatusBar* bar = frame().GetStatusBar();
-    ASSERT_EQ(bar->GetFieldsCount(), 5);
-    for (int i = 0; i < 5; ++i)
+    ASSERT_EQ(bar->GetFieldsCount(), 6);
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(statusField(i), "") << i;
-    const int widths[] = {120, 120, 200, -1, 0};
-    for (int i = 0; i < 5; ++i)
+    const int widths[] = {120, 120, 200, -1, 0, 260};
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(bar->GetStatusWidth(i), widths[i]) << i;
     // Commands that need a document do nothing.
     for (int id : {int(idOf(CommandId::Mirror)), int(idOf(CommandId::Negative)),
@@ -124,12 +124,13 @@ TEST_F(FrameTest, RecentFilesNameAFileOnceHoweverItsPathWasWritten) {
 
 TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
     wxMenuBar* bar = frame().GetMenuBar();
-    ASSERT_EQ(bar->GetMenuCount(), 5u);
+    ASSERT_EQ(bar->GetMenuCount(), 6u);
     EXPECT_EQ(text(bar->GetMenuLabelText(0)), "Файл");
     EXPECT_EQ(text(bar->GetMenuLabelText(1)), "Правка");
     EXPECT_EQ(text(bar->GetMenuLabelText(2)), "Масштаб");
-    EXPECT_EQ(text(bar->GetMenuLabelText(3)), "Инструменты");
-    EXPECT_EQ(text(bar->GetMenuLabelText(4)), "Справка");
+    EXPECT_EQ(text(bar->GetMenuLabelText(3)), "Вид");
+    EXPECT_EQ(text(bar->GetMenuLabelText(4)), "Инструменты");
+    EXPECT_EQ(text(bar->GetMenuLabelText(5)), "Справка");
     struct Item {
         int id;
         std::string label;
@@ -172,7 +173,7 @@ TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
                                {wxID_SEPARATOR, ""},
                                {wxID_EXIT, "Выход\tCtrl-W", wxACCEL_CTRL, 'W'},
                            });
-    check(bar->GetMenu(4), {{wxID_ABOUT, "О программе\tF1", wxACCEL_NORMAL, WXK_F1}});
+    check(bar->GetMenu(5), {{wxID_ABOUT, "О программе\tF1", wxACCEL_NORMAL, WXK_F1}});
     check(bar->GetMenu(1),
           {
               {idOf(CommandId::Undo), "Отменить\tCtrl-Z", wxACCEL_CTRL, 'Z'},
@@ -186,7 +187,12 @@ TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
               {idOf(CommandId::ZoomFit), "Оптимальный масштаб\tCtrl-0", wxACCEL_CTRL, '0'},
               {idOf(CommandId::ZoomIn), "Увеличить масштаб\tCtrl-=", wxACCEL_CTRL, '='},
           });
-    wxMenu* toolsMenu = bar->GetMenu(3);
+    check(bar->GetMenu(3),
+          {
+              {idOf(CommandId::LiveCheck), "Проверять единственность при рисовании"},
+              {idOf(CommandId::LiveHatch), "Штриховать неоднозначные клетки при рисовании"},
+          });
+    wxMenu* toolsMenu = bar->GetMenu(4);
     EXPECT_EQ(text(toolsMenu->FindItemByPosition(0)->GetItemLabel()), "Зеркало");
     EXPECT_EQ(text(toolsMenu->FindItemByPosition(1)->GetItemLabel()), "Негатив");
     EXPECT_TRUE(toolsMenu->FindItem(idOf(CommandId::SolveWithTrials))->IsCheckable());

@@ -57,10 +57,16 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         app().setClock(std::make_unique<FixedClock>());
+        // F6 runs a check of its own here: the check while drawing, had it
+        // finished first, would answer in its place.
+        if (frame().settings().liveCheck())
+            command(idOf(CommandId::LiveCheck));
     }
     void TearDown() override {
         app().setClock(std::make_unique<SteadyClock>());
         app().setKeyState(std::make_unique<WxKeyState>());
+        if (!frame().settings().liveCheck())
+            command(idOf(CommandId::LiveCheck));
         GuiTest::TearDown();
     }
     static const Crossword& cw() { return document()->crossword(); }

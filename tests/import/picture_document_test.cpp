@@ -223,6 +223,15 @@ TEST_F(PictureDocumentTest, EveryOperationTellsTheViewsWhatChanged) {
         {"last solve", [&] { doc->setLastSolve(PictureFindings::Solve::solved); },
          DocumentChange::Display},
         {"history", [&] { doc->forgetHistory(); }, DocumentChange::Display},
+        {"live verdict",
+         [&] {
+             LiveVerdict verdict;
+             verdict.revision = doc->crossword().revision();
+             verdict.state = LiveVerdict::State::logic;
+             doc->showLiveVerdict(verdict);
+         },
+         DocumentChange::Display},
+        {"live hatch", [&] { doc->setLiveHatch(true); }, DocumentChange::Display},
     };
     for (const Case& c : cases) {
         const std::uint64_t before = doc->crossword().revision();
@@ -244,6 +253,14 @@ TEST_F(PictureDocumentTest, EveryOperationTellsTheViewsWhatChanged) {
     EXPECT_FALSE(doc->showFindings(stale));
     EXPECT_TRUE(recorder.seen.empty());
     EXPECT_FALSE(doc->crossword().findings().mapShown());
+
+    // So is a live verdict of a picture that has changed since.
+    LiveVerdict late;
+    late.revision = doc->crossword().revision() - 1;
+    late.state = LiveVerdict::State::noSolution;
+    EXPECT_FALSE(doc->showLiveVerdict(late));
+    EXPECT_TRUE(recorder.seen.empty());
+    EXPECT_EQ(doc->crossword().liveVerdict().state, LiveVerdict::State::logic);
     doc->RemoveView(&recorder);
     recorder.SetDocument(nullptr);
 }

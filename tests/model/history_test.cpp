@@ -195,6 +195,20 @@ TEST(History, TheRevisionCountsChangesOfThePictureAndTheMarksOnly) {
     cw.setCell(1, 1, 2);
     EXPECT_FALSE(cw.findings().mapShown());
     EXPECT_EQ(cw.findings().revision, cw.revision());
+
+    // So is the verdict of the check while drawing: a change leaves one
+    // that knows nothing yet about the new revision.
+    LiveVerdict verdict;
+    verdict.revision = cw.revision() - 1;
+    verdict.state = LiveVerdict::State::ambiguous;
+    EXPECT_FALSE(cw.setLiveVerdict(verdict));
+    verdict.revision = cw.revision();
+    EXPECT_TRUE(cw.setLiveVerdict(verdict));
+    EXPECT_TRUE(cw.liveVerdictCurrent());
+    EXPECT_FALSE(changes([&] { cw.setLiveVerdict(verdict); }));
+    cw.toggleMixed(true, 1);
+    EXPECT_TRUE(cw.liveVerdictCurrent());
+    EXPECT_EQ(cw.liveVerdict().state, LiveVerdict::State::checking);
 }
 
 // Whole-field edits of a large noisy field are kept packed: the history of

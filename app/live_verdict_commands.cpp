@@ -1,0 +1,199 @@
+#include "live_verdict_commands.h"
+
+#include "clock.h"
+#include "command_ids.h"
+#include "crossword.h"
+#include "solve_commands.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+
+#include <cmath>
+
+namespace vek2 {
+
+namespace {
+
+// A check shorter than this shows "Проверка…" alone.
+constexpr double kShowElapsedAfter = 2.0;
+constexpr int kTickMilliseconds = 1000;
+
+// The clock of the debounce and the elapsed time: the real one, whatever
+// clock the solving runs are given.
+double now() {
+    return SteadyClock().now();
+}
+
+} // namespace
+
+LiveVerdictCommands::LiveVerdictCommands(Vek2Frm& frame) : frame_(frame), check_(runUniquenessJob) {
+    makeLiveCheck();
+    debounce_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { onDebounce(); });
+    ticks_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        if (!live_->runningSince())
+            ticks_.Stop();
+        frame_.updateStatus();
+    });
+    frame_.Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { onTurn(!frame_.settings().liveCheck()); },
+        idOf(CommandId::LiveCheck));
+    frame_.Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { onHatch(!frame_.settings().liveHatch()); },
+        idOf(CommandId::LiveHatch));
+    frame_.Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) { event.Check(frame_.settings().liveCheck()); },
+        idOf(CommandId::LiveCheck));
+    frame_.Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) {
+            event.Check(frame_.settings().liveHatch());
+            event.Enable(frame_.settings().liveCheck());
+        },
+        idOf(CommandId::LiveHatch));
+    frame_.GetStatusBar()->Bind(wxEVT_LEFT_DOWN, &LiveVerdictCommands::onStatusClick, this);
+}
+
+LiveVerdictCommands::~LiveVerdictCommands() {
+    debounce_.Stop();
+    ticks_.Stop();
+    if (wxStatusBar* bar = frame_.GetStatusBar())
+        bar->Unbind(wxEVT_LEFT_DOWN, &LiveVerdictCommands::onStatusClick, this);
+}
+
+void LiveVerdictCommands::makeLiveCheck() {
+    // Answers reach the window's thread as events of the frame, which drops
+    // those still pending when it goes.
+    live_.reset();
+    live_ = std::make_unique<LiveCheck>(
+        check_, [this](std::function<void()> step) { frame_.CallAfter(std::move(step)); },
+        [this](const LiveVerdict& verdict) { show(verdict); });
+}
+
+void LiveVerdictCommands::setCheck(LiveCheck::Check check) {
+    check_ = std::move(check);
+    makeLiveCheck();
+}
+
+void LiveVerdictCommands::appendItems(wxMenu& menu) {
+    menu.AppendCheckItem(idOf(CommandId::LiveCheck), _(L"Проверять единственность при рисовании"));
+    menu.AppendCheckItem(idOf(CommandId::LiveHatch),
+                         _(L"Штриховать неоднозначные клетки при рисовании"));
+}
+
+void LiveVerdictCommands::documentChanged(Vek2Doc& doc, DocumentChange change) {
+    if (change == DocumentChange::Picture)
+        schedule(doc);
+}
+
+void LiveVerdictCommands::documentOpened(Vek2Doc* doc) {
+    if (!doc)
+        return;
+    doc->setLiveHatch(frame_.settings().liveHatch());
+    // A document that stayed open keeps the check it has.
+    if (live_->revision() != doc->crossword().revision())
+        schedule(*doc);
+}
+
+void LiveVerdictCommands::documentClosed() {
+    debounce_.Stop();
+    ticks_.Stop();
+    live_->forget();
+}
+
+void LiveVerdictCommands::schedule(const Vek2Doc& doc) {
+    const Crossword& cw = doc.crossword();
+    if (!frame_.settings().liveCheck() || cw.cells().empty() || !cw.linesValid()) {
+        documentClosed();
+        return;
+    }
+    ticks_.Stop();
+    live_->changed(uniquenessJobOf(cw), now());
+    debounce_.StartOnce(static_cast<int>(std::ceil(LiveCheck::kDebounce * 1000)));
+}
+
+void LiveVerdictCommands::onDebounce() {
+    const double at = now();
+    if (live_->startIfDue(at)) {
+        ticks_.Start(kTickMilliseconds);
+        return;
+    }
+    // The timer came a little early: wait for the rest.
+    if (const std::optional<double> rest = live_->dueIn(at))
+        debounce_.StartOnce(std::max(1, static_cast<int>(std::ceil(*rest * 1000))));
+}
+
+void LiveVerdictCommands::show(const LiveVerdict& verdict) {
+    if (Vek2Doc* doc = frame_.currentDocument())
+        doc->showLiveVerdict(verdict);
+}
+
+void LiveVerdictCommands::onTurn(bool on) {
+    frame_.settings().setLiveCheck(on);
+    Vek2Doc* doc = frame_.documentWithField();
+    if (on && doc)
+        schedule(*doc);
+    else
+        documentClosed();
+    frame_.updateStatus();
+}
+
+void LiveVerdictCommands::onHatch(bool on) {
+    frame_.settings().setLiveHatch(on);
+    if (Vek2Doc* doc = frame_.currentDocument())
+        doc->setLiveHatch(on);
+}
+
+void LiveVerdictCommands::onStatusClick(wxMouseEvent& event) {
+    event.Skip();
+    wxRect field;
+    if (!frame_.GetStatusBar()->GetFieldRect(Vek2Frm::kLiveVerdictField, field) ||
+        !field.Contains(event.GetPosition()) || !frame_.documentWithField())
+        return;
+    // The report's box opens once the click is done with.
+    frame_.CallAfter([this] { frame_.solving().checkUniqueness(); });
+}
+
+void LiveVerdictCommands::answered(std::uint64_t revision, const UniquenessResult& result) {
+    live_->answered(revision, result);
+    if (!live_->dueIn(now()))
+        debounce_.Stop();
+    if (!live_->runningSince())
+        ticks_.Stop();
+}
+
+const UniquenessResult* LiveVerdictCommands::finalResult(std::uint64_t revision) const {
+    return live_->finalResult(revision);
+}
+
+wxString LiveVerdictCommands::statusText(const Vek2Doc* doc) const {
+    if (!doc || !frame_.settings().liveCheck() || doc->crossword().cells().empty())
+        return wxString();
+    const Crossword& cw = doc->crossword();
+    const LiveVerdict& verdict = cw.liveVerdict();
+    if (!cw.liveVerdictCurrent())
+        return _(L"Проверка…");
+    switch (verdict.state) {
+    case LiveVerdict::State::checking:
+        break;
+    case LiveVerdict::State::logic:
+        return _(L"Решается логикой");
+    case LiveVerdict::State::search:
+        return _(L"Единственное, нужен перебор");
+    case LiveVerdict::State::ambiguous:
+        return wxString::Format(_(L"Неоднозначно: %lld клеток"), verdict.ambiguousCount);
+    case LiveVerdict::State::noSolution:
+        return _(L"Нет решения");
+    case LiveVerdict::State::unknown:
+        return _(L"Единственность не установлена");
+    }
+    const std::optional<double> since = live_->runningSince();
+    const double elapsed = since ? now() - *since : 0;
+    if (elapsed < kShowElapsedAfter)
+        return _(L"Проверка…");
+    return wxString::Format(_(L"Проверка… %d с"), static_cast<int>(elapsed));
+}
+
+} // namespace vek2

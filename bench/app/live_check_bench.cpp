@@ -1,0 +1,164 @@
+// The check while drawing beside the editor's own work.
+//   stroke: a stroke of five cells on a 100 x 100 picture open in the
+//     editor while a check keeps a core busy (until 0.2 s after the stroke
+//     stops it, the longest a check takes to return): the edit, the
+//     hand-over of the new picture to the check, the status text and the
+//     repaint of the canvas, in the CPU time of the window's thread (target:
+//     16 ms); wall_ms is the wall-clock time of the same.
+//   verdict/NAME: the check of each published puzzle up to 100 x 100 but
+//     knotty and faase, as the editor runs it, in the CPU time of all its
+//     threads; the indicator is final this long plus the 0.3 s debounce
+//     after the last stroke (target: 0.5 s).
+//   xvfb-run -a build/bench/app/live_check_bench
+#include "app_bench_main.h"
+#include "crossword.h"
+#include "crossword_reader.h"
+#include "generated_pictures.h"
+#include "live_verdict_commands.h"
+#include "vek2_app.h"
+#include "vek2_canvas.h"
+#include "vek2_doc.h"
+#include "vek2_frm.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/docview.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+wxIMPLEMENT_APP_NO_MAIN(vek2::Vek2App);
+
+namespace vek2 {
+namespace {
+
+constexpr int kSide = 100;
+constexpr int kStrokeCells = 5;
+constexpr std::chrono::milliseconds kLongestStop{200};
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Lets the window handle its events until the condition holds (at most
+// ten seconds).
+bool waitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// One stroke as the view carries it out, and what the window does after it;
+// a function of its own, so that callgrind can count it alone:
+//   valgrind --tool=callgrind --toggle-collect='*strokeOnce*' ... --benchmark_filter=Stroke
+[[gnu::noinline]] void strokeOnce(Vek2Frm& frame, Vek2Doc& doc, int step) {
+    const int y = step % kSide;
+    const auto colour = static_cast<std::uint8_t>(1 - doc.crossword().cell(0, y));
+    doc.edit([&](Crossword& cw) {
+        for (int x = 0; x < kStrokeCells; ++x)
+            cw.setCell(x, y, colour);
+    });
+    frame.updateStatus();
+    frame.canvas()->Refresh(false);
+    frame.canvas()->Update();
+}
+
+void BM_StrokeWhileChecking(benchmark::State& state) {
+    Vek2Frm& frame = *wxGetApp().frame();
+    std::atomic<int> started{0}; // checks started so far
+    frame.liveVerdict().setCheck(
+        [&](const UniquenessJob&, const AnalysisControl& control, const UniquenessStages&) {
+            // A core kept busy, as by a long search, until the stroke stops
+            // it and for as long again as a check may take to return.
+            ++started;
+            while (!*control.stop) {
+            }
+            const auto stopped = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - stopped < kLongestStop) {
+            }
+            return UniquenessResult{};
+        });
+    wxDocManager& manager = *wxGetApp().docManager();
+    manager.CloseDocuments(true);
+    auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(wxString(), wxDOC_NEW));
+    if (!doc) {
+        state.SkipWithError("no document");
+        return;
+    }
+    doc->setContent(randomPicture(kSide, kSide, 50, 11));
+    frame.documentOpened();
+    int step = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        // A new check of the picture after the last stroke runs.
+        if (!waitFor([&] { return started.load() > step; })) {
+            state.SkipWithError("the check never started");
+            break;
+        }
+        const double before = threadCpuSeconds();
+        const auto from = std::chrono::steady_clock::now();
+        strokeOnce(frame, *doc, step++);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+        state.SetIterationTime(threadCpuSeconds() - before);
+    }
+    state.counters["wall_ms"] = 1000 * wall / static_cast<double>(std::max(step, 1));
+    doc->Modify(false);
+    manager.CloseDocuments(true);
+    frame.liveVerdict().setCheck(runUniquenessJob);
+}
+BENCHMARK(BM_StrokeWhileChecking)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void BM_Verdict(benchmark::State& state, const std::string& path) {
+    Crossword cw = loadCrosswordFile(path).crossword;
+    cw.updateLines();
+    const UniquenessJob job = uniquenessJobOf(cw);
+    UniquenessResult result;
+    for (auto _ : state) {
+        result = runUniquenessJob(job, AnalysisControl{}, UniquenessStages{});
+        state.SetIterationTime(result.cpuSeconds);
+    }
+    // Final this long after the last stroke, on a core of its own.
+    state.counters["cpu_s"] = result.cpuSeconds;
+    state.counters["final_s"] = LiveCheck::kDebounce + result.cpuSeconds;
+    state.counters["wall_s"] = result.seconds;
+    state.counters["cells"] = static_cast<double>(cw.cellCount());
+}
+
+void registerPuzzles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(VEK2_SAMPLE_PUZZLES))
+        if (entry.path().extension() == ".vek")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+        const std::string name = file.stem().string();
+        if (name.find("knotty") != std::string::npos || name.find("faase") != std::string::npos)
+            continue;
+        const Crossword cw = loadCrosswordFile(file.string()).crossword;
+        if (cw.sizex() > kSide || cw.sizey() > kSide)
+            continue;
+        benchmark::RegisterBenchmark(("verdict/" + name).c_str(), BM_Verdict, file.string())
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+} // namespace
+} // namespace vek2
+
+int main(int argc, char** argv) {
+    return vek2::runEditorBenchmarks(argc, argv, vek2::registerPuzzles);
+}
