@@ -86,6 +86,12 @@ void SatSession::serve() {
             finished_ = true;
             job_.reset();
             leave = quit_;
+            // The analysis, waiting for this answer, holds the session too;
+            // once told, it may drop it at once, and the last reference must
+            // not be this thread's then: the session would be destroyed on
+            // its own worker, which cannot join itself.
+            if (!leave)
+                job.reset();
             changed_.notify_all();
         }
         // Given up by the analysis: this may be the last reference, and

@@ -214,6 +214,11 @@ bool Check::lineLogic() {
         return true;
     }
     SolveGrid grid(puzzle_.columns, puzzle_.rows, puzzle_.picture);
+    // The check's clock paces the solver's looks too, so that a clock that
+    // counts its readings sees the same looks in every run.
+    SolveEnvironment environment;
+    environment.clock = control_.clock;
+    grid.setEnvironment(environment);
     LogicRefresher refresher(grid, watch_, true);
     // A consistency error (a colour crossword with a mixed line) ends the
     // run; what was fixed before it stays true.
