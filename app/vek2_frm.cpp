@@ -39,10 +39,12 @@ namespace vek2 {
 
 namespace {
 
-// Size, digit counts, solving difficulty, initial difficulty, an empty
-// field, and the verdict of the check while drawing. The first three are as
-// wide as their texts need, at least as wide as these.
+// Size, digit counts, solving difficulty, initial difficulty, the note that
+// another solution is shown (no room without it), and the verdict of the
+// check while drawing. The first three are as wide as their texts need, at
+// least as wide as these.
 constexpr int kStatusFields = 6;
+constexpr int kOtherSolutionField = 4;
 constexpr int kStatusWidths[kStatusFields] = {120, 120, 200, -1, 0, 260};
 static_assert(Vek2Frm::kLiveVerdictField == kStatusFields - 1);
 // Room for the field's border and the text's margins.
@@ -304,25 +306,25 @@ void Vek2Frm::updateStatus() {
         cw.sizex(), cw.sizey(), cw.rowDigits(), cw.columnDigits(), cw.difficulty(),
         cw.initialDifficulty());
     wxArrayString pieces = wxSplit(text, '\t', '\0');
-    pieces.resize(kStatusFields - 1);
-    // The last field is empty and takes no room unless the field shows
+    pieces.resize(kOtherSolutionField);
+    // The note field is empty and takes no room unless the field shows
     // something other than the picture.
     pieces.push_back(shownInsteadOfPicture(cw));
+    const wxString& note = pieces.back();
     wxStatusBar* bar = GetStatusBar();
     int widths[kStatusFields];
     std::copy(std::begin(kStatusWidths), std::end(kStatusWidths), widths);
     for (std::size_t i = 0; i < 3; ++i)
         widths[i] = std::max(widths[i], bar->GetTextExtent(pieces[i]).x + kStatusTextMargin);
-    // The last field also gives room to the bar's size grip.
-    if (!pieces.back().empty())
-        widths[kStatusFields - 1] = bar->GetTextExtent(pieces.back()).x + 2 * kStatusTextMargin;
+    if (!note.empty())
+        widths[kOtherSolutionField] = bar->GetTextExtent(note).x + 2 * kStatusTextMargin;
     bool resized = false;
     for (int i = 0; i < kStatusFields; ++i)
         resized = resized || bar->GetStatusWidth(i) != widths[i];
     // No text may stand in a field while it has no width: its clipping
     // rectangle would be empty.
-    if (pieces.back().empty())
-        bar->SetStatusText(wxString(), kStatusFields - 1);
+    if (note.empty())
+        bar->SetStatusText(wxString(), kOtherSolutionField);
     if (resized)
         bar->SetStatusWidths(kStatusFields, widths);
     for (std::size_t i = 0; i < pieces.size(); ++i)
