@@ -12,46 +12,38 @@
 
 namespace vek2 {
 
-// Cells coloured with probability fillPercent / 100, in colour 1.
-inline Crossword randomPicture(int width, int height, int fillPercent, unsigned seed) {
+// The crossword of a field whose cell (x, y) is colour 1 where coloured(x, y).
+template <typename Rule> Crossword pictureByRule(int width, int height, Rule coloured) {
     std::vector<std::uint8_t> cells(static_cast<std::size_t>(width) *
                                     static_cast<std::size_t>(height));
-    std::mt19937 random(seed);
-    for (std::uint8_t& cell : cells)
-        cell = random() % 100 < static_cast<unsigned>(fillPercent) ? 1 : 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            cells[static_cast<std::size_t>(x) + static_cast<std::size_t>(width) * y] =
+                coloured(x, y) ? 1 : 0;
     Crossword cw;
     cw.setPicture(width, height, std::move(cells));
     cw.updateLines();
     return cw;
+}
+
+// Cells coloured with probability fillPercent / 100, in row order.
+inline Crossword randomPicture(int width, int height, int fillPercent, unsigned seed) {
+    std::mt19937 random(seed);
+    return pictureByRule(width, height, [&](int, int) {
+        return random() % 100 < static_cast<unsigned>(fillPercent);
+    });
 }
 
 // Stripes `band` cells wide running down to the left: cell (x, y) is
 // coloured when (x + y) / band is even.
 inline Crossword diagonalStripes(int width, int height, int band) {
-    std::vector<std::uint8_t> cells(static_cast<std::size_t>(width) *
-                                    static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            cells[static_cast<std::size_t>(x) + static_cast<std::size_t>(width) * y] =
-                ((x + y) / band) % 2 == 0 ? 1 : 0;
-    Crossword cw;
-    cw.setPicture(width, height, std::move(cells));
-    cw.updateLines();
-    return cw;
+    return pictureByRule(width, height, [band](int x, int y) { return ((x + y) / band) % 2 == 0; });
 }
 
 // Square blocks of `block` cells, coloured and white in turn.
 inline Crossword checkerboard(int width, int height, int block) {
-    std::vector<std::uint8_t> cells(static_cast<std::size_t>(width) *
-                                    static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            cells[static_cast<std::size_t>(x) + static_cast<std::size_t>(width) * y] =
-                (x / block + y / block) % 2 == 0 ? 1 : 0;
-    Crossword cw;
-    cw.setPicture(width, height, std::move(cells));
-    cw.updateLines();
-    return cw;
+    return pictureByRule(width, height,
+                         [block](int x, int y) { return (x / block + y / block) % 2 == 0; });
 }
 
 } // namespace vek2
