@@ -25,10 +25,7 @@ bool Watch::stopSeen() const {
     return false;
 }
 
-bool Watch::expired() const {
-    // The clock is read at every look, stopped or not: a test's counting
-    // clock then counts the looks.
-    const double now = clock_.now();
+bool Watch::stopAt(double now) const {
     if (stopSeen())
         return true;
     if (hasDeadline_ && now >= deadline_) {
@@ -39,15 +36,16 @@ bool Watch::expired() const {
     return false;
 }
 
+bool Watch::expired() const {
+    // The clock is read at every look, stopped or not: a test's counting
+    // clock then counts the looks.
+    return stopAt(clock_.now());
+}
+
 bool Watch::poll() {
     const double now = clock_.now();
-    if (stopSeen())
+    if (stopAt(now))
         return true;
-    if (hasDeadline_ && now >= deadline_) {
-        timedOut_.store(true);
-        stopped_.store(true);
-        return true;
-    }
     if (control_.progress && now >= nextProgress_) {
         nextProgress_ = now + control_.progressInterval;
         if (control_.progress(progress()))

@@ -44,6 +44,8 @@ public:
     double helperCpu() const;
 
 private:
+    // True, marking the time limit, once a stop or the deadline is due at `now`.
+    bool stopAt(double now) const;
     SteadyClock steady_;
     const AnalysisControl& control_;
     const Clock& clock_;

@@ -53,8 +53,7 @@ constexpr int kStatusTextMargin = 24;
 // Says so while the field shows another solution instead of the picture: it
 // looks like the picture, and an author who forgot F7 would take it for it.
 wxString shownInsteadOfPicture(const Crossword& cw) {
-    const PictureFindings& findings = cw.findings();
-    if (findings.hasOtherSolution() && findings.otherShown)
+    if (cw.findings().hasOtherSolution() && cw.findings().otherShown)
         return _(L"Показано другое решение (F7)");
     return wxString();
 }
