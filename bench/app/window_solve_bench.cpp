@@ -65,12 +65,29 @@ void BM_SolveInWindow(benchmark::State& state, const std::string& name) {
     }
 }
 
+// One repaint of the whole canvas with the picture solved, as at the end of
+// a window solve.
+void BM_Repaint(benchmark::State& state, const std::string& name) {
+    Vek2Doc* doc = openPuzzle(name);
+    if (!doc) {
+        state.SkipWithError("puzzle not found");
+        return;
+    }
+    wxWindow* canvas = wxGetApp().frame()->canvas();
+    for (auto _ : state) {
+        canvas->Refresh(false);
+        canvas->Update();
+    }
+}
+
 void registerPuzzles() {
     for (const char* name : kPuzzles) {
         benchmark::RegisterBenchmark((std::string("alone/") + name).c_str(), BM_SolveAlone, name)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("window/") + name).c_str(), BM_SolveInWindow,
                                      name)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("repaint/") + name).c_str(), BM_Repaint, name)
             ->Unit(benchmark::kMillisecond);
     }
 }
