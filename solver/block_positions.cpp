@@ -76,16 +76,6 @@ void BlockPositions::clear() {
     first_ = last_ = kNone;
 }
 
-bool BlockPositions::contains(int p) const {
-    if (isRun())
-        return count_ > 0 && p >= first_ && p <= last_;
-    const int offset = p - base_;
-    if (offset < 0 || count_ == 0)
-        return false;
-    const std::size_t word = static_cast<std::size_t>(offset) / 64;
-    return word < words_.size() && (words_[word] >> (offset % 64) & 1);
-}
-
 void BlockPositions::erase(int p) {
     if (!contains(p))
         return;
@@ -160,43 +150,6 @@ void BlockPositions::eraseAbove(int x) {
     count_ -= __builtin_popcountll(words_[word] & above);
     words_[word] &= ~above;
     last_ = atOrBefore(x);
-}
-
-int BlockPositions::atOrAfter(int p) const {
-    if (count_ == 0 || p > last_)
-        return kNone;
-    if (p <= first_)
-        return first_;
-    if (isRun())
-        return p;
-    const int offset = p - base_;
-    std::size_t word = static_cast<std::size_t>(offset) / 64;
-    std::uint64_t bits = words_[word] & (~std::uint64_t{0} << (offset % 64));
-    while (!bits) {
-        if (++word >= words_.size())
-            return kNone;
-        bits = words_[word];
-    }
-    return base_ + static_cast<int>(word * 64) + __builtin_ctzll(bits);
-}
-
-int BlockPositions::atOrBefore(int p) const {
-    if (count_ == 0 || p < first_)
-        return kNone;
-    if (p >= last_)
-        return last_;
-    if (isRun())
-        return p;
-    const int offset = p - base_;
-    std::size_t word = static_cast<std::size_t>(offset) / 64;
-    const int shift = 63 - offset % 64;
-    std::uint64_t bits = words_[word] & (~std::uint64_t{0} >> shift);
-    while (!bits) {
-        if (word == 0)
-            return kNone;
-        bits = words_[--word];
-    }
-    return base_ + static_cast<int>(word * 64) + 63 - __builtin_clzll(bits);
 }
 
 int BlockPositions::nth(int k) const {
