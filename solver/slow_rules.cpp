@@ -18,6 +18,19 @@ void markRange(std::vector<std::uint64_t>& bits, int from, int to) {
 
 } // namespace
 
+// The blocks of the colour and their running extremes are as prepareColour
+// would leave them: the check runs for every fill the extension rules look
+// at, and costs less than a call.
+inline bool SolLine::colourPrepared(std::uint8_t colour, bool forward) const {
+    const Scratch& work = scratch();
+    if (!work.prepared || work.preparedFor != this || work.preparedColour != colour)
+        return false;
+    if (blocks.ordered())
+        return true;
+    return forward ? work.forwardReady && work.forwardAt == positionsVersion()
+                   : work.backwardReady && work.backwardAt == positionsVersion();
+}
+
 bool SolLine::slowRules(const std::vector<unsigned>* only) {
     Scratch& work = scratch();
     // After a complete run every filled cell next to an unknown one lies
@@ -93,7 +106,8 @@ void SolLine::extendFillsLeft(const std::vector<std::uint64_t>* mask) {
         if (j >= below)
             continue;
         const SolCell v = cells[static_cast<std::size_t>(j)];
-        prepareColour(static_cast<std::uint8_t>(v), true);
+        if (!colourPrepared(static_cast<std::uint8_t>(v), true))
+            prepareColour(static_cast<std::uint8_t>(v), true);
         int s = latestStartAtOrBefore(j);
         if (s < 0)
             s = 0;
@@ -124,7 +138,8 @@ void SolLine::extendFillsRight(const std::vector<std::uint64_t>* mask) {
         if (k <= above)
             continue;
         const SolCell v = cells[static_cast<std::size_t>(k)];
-        prepareColour(static_cast<std::uint8_t>(v), false);
+        if (!colourPrepared(static_cast<std::uint8_t>(v), false))
+            prepareColour(static_cast<std::uint8_t>(v), false);
         const int e = earliestEndAtOrAfter(k);
         while (k < e) {
             ++k;

@@ -94,6 +94,7 @@ private:
     // forward: the running extremes from the first block on (for the left
     // extension), else from the last block back (for the right one).
     void prepareColour(std::uint8_t colour, bool forward) const;
+    bool colourPrepared(std::uint8_t colour, bool forward) const;
     int latestStartAtOrBefore(int j) const;
     int earliestEndAtOrAfter(int k) const;
     // The placement walk: marks[b][p] is set when some complete placement of
