@@ -225,14 +225,65 @@ void CoverCounts::shortened(const SolBlock& block, int was) {
 }
 
 void CoverCounts::takeEmpty(const std::vector<SolBlock>& blocks, const CellIndex& index) {
+    // Cells that became empty come several at a time: each block is looked
+    // at once for all of them, with the counted empty cells around each as
+    // they would be were the cells taken one by one in ascending order.
+    // Cells that stopped being empty (only in a trial) go one by one.
+    std::vector<NewEmpty>& news = newEmpty_;
+    news.clear();
+    bool cleared = false;
     for (std::size_t w = 0; w < index.words(); ++w) {
         std::uint64_t diff = empty_.wordAt(w) ^ index.empty(w);
+        cleared = cleared || (diff & empty_.wordAt(w)) != 0;
         while (diff) {
-            const int e = static_cast<int>(w * 64) + __builtin_ctzll(diff);
-            emptyChanged(blocks, e, (index.empty(w) >> (e % 64) & 1) != 0);
+            news.push_back(NewEmpty{static_cast<int>(w * 64) + __builtin_ctzll(diff), 0, 0});
             diff &= diff - 1;
         }
     }
+    if (news.empty())
+        return;
+    if (cleared) {
+        for (const NewEmpty& cell : news)
+            emptyChanged(blocks, cell.e, (index.empty(static_cast<std::size_t>(cell.e) / 64) >> (cell.e % 64) & 1) != 0);
+        return;
+    }
+    for (std::size_t k = 0; k < news.size(); ++k) {
+        news[k].after = nextEmpty(news[k].e + 1);
+        news[k].stop = std::max(prevEmpty(news[k].e - 1), k > 0 ? news[k - 1].e : -1);
+    }
+    const int lastNew = news.back().e;
+    for (const SolBlock& block : blocks) {
+        const int length = block.maxLength;
+        if (ordered_ && block.positions.first() > lastNew)
+            break; // so are all the blocks after it
+        if (!block.fixedLength() || length <= 0 || block.positions.empty())
+            continue;
+        const int first = block.positions.first(), reach = block.positions.last() + length;
+        if (first > lastNew || reach <= news.front().e)
+            continue;
+        auto it = std::lower_bound(news.begin(), news.end(), first,
+                                   [](const NewEmpty& cell, int x) { return cell.e < x; });
+        for (; it != news.end() && it->e < reach; ++it)
+            takeOneEmpty(block, it->e, it->after, it->stop);
+    }
+    for (const NewEmpty& cell : news)
+        empty_.set(cell.e);
+}
+
+void CoverCounts::takeOneEmpty(const SolBlock& block, int e, int after, int stop) {
+    // Of the starts at or before e, only the latest can reach beyond e (when
+    // no empty cell lies between them); what it reaches from e on that the
+    // next start does not, a fixed-length block loses.
+    const int length = block.maxLength;
+    const int p = block.positions.atOrBefore(e);
+    if (p == BlockPositions::kNone || p + length <= e || p <= stop)
+        return;
+    int to = std::min(p + length, after);
+    const int q = block.positions.atOrAfter(e + 1);
+    if (q != BlockPositions::kNone)
+        to = std::min(to, q);
+    if (e < to)
+        add(e, to, -1);
 }
 
 void CoverCounts::emptyChanged(const std::vector<SolBlock>& blocks, int e, bool nowEmpty) {

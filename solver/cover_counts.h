@@ -76,6 +76,14 @@ private:
     void dropReach(const SolBlock& block, int from, int to, int covered, int clip);
     // Cell e became empty (or, in a trial, stopped being so).
     void emptyChanged(const std::vector<SolBlock>& blocks, int e, bool nowEmpty);
+    // What the block loses when e becomes empty, with the counted empty
+    // cells around e: the first at or after e + 1 and the last at or before
+    // e - 1.
+    void takeOneEmpty(const SolBlock& block, int e, int after, int stop);
+    struct NewEmpty {
+        int e, after, stop;
+    };
+    std::vector<NewEmpty> newEmpty_; // working storage of takeEmpty
     int nextEmpty(int from) const; // first counted empty cell at or after from, or the length
     int prevEmpty(int from) const; // last counted empty cell at or before from, or -1
 

@@ -72,14 +72,15 @@ TEST(CoverCounts, EqualARecountAfterRandomRemovals) {
                     below(static_cast<unsigned>(line.blockCount)))];
                 const int first = block.positions.first(), last = block.positions.last();
                 switch (below(7)) {
-                case 0: // a cell, true or (in a trial) anything
-                case 1: {
-                    const int i = below(static_cast<unsigned>(length));
-                    const SolCell v = trial ? static_cast<SolCell>(below(colours + 2) - 1)
-                                            : static_cast<SolCell>(picture[i] - '0');
-                    line.setSol(i, v, "test");
+                case 0: // a cell, or several before the counts look at them,
+                case 1: // true or (in a trial) anything
+                    for (int k = below(2) == 0 ? 0 : below(8); k >= 0; --k) {
+                        const int i = below(static_cast<unsigned>(length));
+                        const SolCell v = trial ? static_cast<SolCell>(below(colours + 2) - 1)
+                                                : static_cast<SolCell>(picture[i] - '0');
+                        line.setSol(i, v, "test");
+                    }
                     break;
-                }
                 case 2:
                     block.setCursor(block.positions.nth(
                         below(static_cast<unsigned>(std::max(block.positions.size(), 1)))));
