@@ -244,7 +244,9 @@ void CoverCounts::takeEmpty(const std::vector<SolBlock>& blocks, const CellIndex
         return;
     if (cleared) {
         for (const NewEmpty& cell : news)
-            emptyChanged(blocks, cell.e, (index.empty(static_cast<std::size_t>(cell.e) / 64) >> (cell.e % 64) & 1) != 0);
+            emptyChanged(
+                blocks, cell.e,
+                (index.empty(static_cast<std::size_t>(cell.e) / 64) >> (cell.e % 64) & 1) != 0);
         return;
     }
     for (std::size_t k = 0; k < news.size(); ++k) {

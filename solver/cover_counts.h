@@ -84,8 +84,8 @@ private:
         int e, after, stop;
     };
     std::vector<NewEmpty> newEmpty_; // working storage of takeEmpty
-    int nextEmpty(int from) const; // first counted empty cell at or after from, or the length
-    int prevEmpty(int from) const; // last counted empty cell at or before from, or -1
+    int nextEmpty(int from) const;   // first counted empty cell at or after from, or the length
+    int prevEmpty(int from) const;   // last counted empty cell at or before from, or -1
 
     // Every change of a block is recorded for each taker, once until the
     // taker clears its list.
