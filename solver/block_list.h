@@ -68,7 +68,9 @@ public:
     // Whether the first and the last starts rise from block to block, known
     // only while the blocks count their cover.
     bool ordered() const { return counted_ && cover_.ordered(); }
-    void setOrdered(bool ordered) { cover_.setOrdered(ordered); }
+    void setOrdered(bool lastsRise) { cover_.setOrdered(lastsRise); }
+    // Whether the first starts rise from block to block (see CoverCounts).
+    bool firstsRise() const { return counted_ && cover_.firstsRise(); }
 
 private:
     void link() {

@@ -11,6 +11,9 @@ void CoverCounts::build(const std::vector<SolBlock>& blocks, int length) {
     length_ = std::max(length, 0);
     const std::size_t n = static_cast<std::size_t>(length_);
     empty_.reset(length_);
+    plain_ = std::all_of(blocks.begin(), blocks.end(), [](const SolBlock& block) {
+        return block.fixedLength() && !block.positions.empty();
+    });
     // What each block reaches is a union of intervals: a running sum of
     // their ends.
     std::vector<int> steps(n + 1, 0);
@@ -49,7 +52,7 @@ void CoverCounts::attach(const SolBlock* first, std::size_t count) {
 }
 
 void CoverCounts::noteMoved(const SolBlock& block) {
-    ordered_ = false;
+    ordered_ = firstsRise_ = false;
     const auto b = static_cast<std::size_t>(&block - blocks_);
     constexpr std::uint8_t kAll = (1 << kTakers) - 1;
     std::uint8_t& listed = listed_[b];
@@ -256,7 +259,7 @@ void CoverCounts::takeEmpty(const std::vector<SolBlock>& blocks, const CellIndex
     const int lastNew = news.back().e;
     for (const SolBlock& block : blocks) {
         const int length = block.maxLength;
-        if (ordered_ && block.positions.first() > lastNew)
+        if (firstsRise_ && block.positions.first() > lastNew)
             break; // so are all the blocks after it
         if (!block.fixedLength() || length <= 0 || block.positions.empty())
             continue;
@@ -295,7 +298,7 @@ void CoverCounts::emptyChanged(const std::vector<SolBlock>& blocks, int e, bool 
     int after = -1, stop = -1; // the counted empty cells around e, once needed
     for (const SolBlock& block : blocks) {
         const int length = block.maxLength;
-        if (ordered_ && block.positions.first() > e)
+        if (firstsRise_ && block.positions.first() > e)
             break; // so are all the blocks after it
         if (!block.fixedLength() || length <= 0 || block.positions.empty() ||
             block.positions.first() > e || block.positions.last() + length <= e)

@@ -51,7 +51,18 @@ public:
     // last starts: the ordering of neighbours left every pair in order and
     // no block moved since.
     bool ordered() const { return ordered_; }
-    void setOrdered(bool ordered) { ordered_ = ordered; }
+    // The first starts rise from block to block: the ordering of neighbours
+    // ran to its end and no block moved since.
+    bool firstsRise() const { return firstsRise_; }
+    // After the ordering of neighbours: the first starts rise, and the last
+    // ones too when lastsRise.
+    void setOrdered(bool lastsRise) {
+        firstsRise_ = true;
+        ordered_ = lastsRise;
+    }
+    // Every block had a fixed length and some start when counting began:
+    // rising starts then let a search skip the blocks around a stretch.
+    bool plain() const { return plain_; }
     // The blocks that tell the counts: `count` of them from `first` on.
     void attach(const SolBlock* first, std::size_t count);
 
@@ -97,6 +108,8 @@ private:
     // Per block, bit t set while it is on the list of taker t.
     std::vector<std::uint8_t> listed_;
     bool ordered_ = false;
+    bool firstsRise_ = false;
+    bool plain_ = false;
     // A line holds at most as many blocks as cells, at most 4096.
     std::vector<std::uint16_t> count_;
     CellBits zero_;

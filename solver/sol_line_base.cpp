@@ -2,6 +2,8 @@
 
 #include "consistency_error.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <typeinfo>
 
@@ -86,7 +88,20 @@ bool SolLineBase::filterAll(bool& removed) {
     bool lengthsChanged = false;
     bool haveColour = false;
     std::uint8_t colour = 0;
-    for (SolBlock& block : blocks) {
+    // With rising starts the blocks that lie wholly before or after the
+    // cells written since the last filter are found by a search.
+    auto from = blocks.begin(), to = blocks.end();
+    if (blocks.firstsRise() && blocks.cover().plain()) {
+        to = std::partition_point(from, to, [&](const SolBlock& block) {
+            return block.positions.first() - 1 <= dirtyTo_;
+        });
+        if (blocks.ordered())
+            from = std::partition_point(from, to, [&](const SolBlock& block) {
+                return block.positions.last() + block.minLength < dirtyFrom_;
+            });
+    }
+    for (auto it = from; it != to; ++it) {
+        SolBlock& block = *it;
         if (block.positions.empty())
             continue;
         if (block.fixedLength() &&
