@@ -257,7 +257,17 @@ void CoverCounts::takeEmpty(const std::vector<SolBlock>& blocks, const CellIndex
         news[k].stop = std::max(prevEmpty(news[k].e - 1), k > 0 ? news[k - 1].e : -1);
     }
     const int lastNew = news.back().e;
-    for (const SolBlock& block : blocks) {
+    auto from = blocks.begin();
+    if (ordered_ && plain_) {
+        // Last starts rise, and so do the ends of the last placements: the
+        // blocks whose last placement ends before the first new empty cell
+        // come first.
+        from = std::partition_point(blocks.begin(), blocks.end(), [&](const SolBlock& block) {
+            return block.positions.last() + block.maxLength <= news.front().e;
+        });
+    }
+    for (auto b = from; b != blocks.end(); ++b) {
+        const SolBlock& block = *b;
         const int length = block.maxLength;
         if (firstsRise_ && block.positions.first() > lastNew)
             break; // so are all the blocks after it
