@@ -24,10 +24,27 @@ public:
     // solution: the author's cells of the line; all cells start unknown.
     SolLineBase(const std::vector<SolCell>& solution, bool isRow, int number);
     SolLineBase(const SolLineBase& other);
+    // A trial's copy: the self-checks off, and without what only they and
+    // the cover counts need (which a trial's line never keeps).
+    struct TrialCopy {};
+    SolLineBase(const SolLineBase& other, TrialCopy)
+        : isRow(other.isRow), number(other.number), changed(other.changed),
+          blockCount(other.blockCount), cells(other.cells), solution(other.solution),
+          checkSolution(false), length(other.length), blocks(other.blocks, BlockList::Uncounted{}),
+          version_(other.version_), positionsVersion_(other.positionsVersion_),
+          cellsVersion_(other.cellsVersion_), resets_(other.resets_),
+          overwrites_(other.overwrites_), index_(other.index_), dirtyFrom_(other.dirtyFrom_),
+          dirtyTo_(other.dirtyTo_), scratch_(other.scratch_) {}
 
     virtual ~SolLineBase();
     // A copy made by the copy constructor of the line's own class.
     virtual std::shared_ptr<SolLineBase> clone() const = 0;
+    // A copy for a trial, with the self-checks off.
+    virtual std::shared_ptr<SolLineBase> trialCopy() const {
+        std::shared_ptr<SolLineBase> copy = clone();
+        copy->dropChecks();
+        return copy;
+    }
     // Becomes such a copy of other, a line of the same class, keeping the
     // storage it has where it is large enough; without keepChecks, a copy
     // for a trial, with the self-checks off.
@@ -197,6 +214,29 @@ protected:
     Scratch& scratch() const { return scratch_.data(); }
     // Lines are copied whole, by the classes' own copy assignment.
     SolLineBase& operator=(const SolLineBase&) = default;
+    // Becomes a trial's copy of other (as the TrialCopy constructor makes
+    // one), keeping its storage.
+    void assignTrialCopy(const SolLineBase& other) {
+        isRow = other.isRow;
+        number = other.number;
+        changed = other.changed;
+        blockCount = other.blockCount;
+        cells = other.cells;
+        if (solution != other.solution)
+            solution = other.solution;
+        checkSolution = false;
+        length = other.length;
+        blocks.assignUncounted(other.blocks);
+        version_ = other.version_;
+        positionsVersion_ = other.positionsVersion_;
+        cellsVersion_ = other.cellsVersion_;
+        resets_ = other.resets_;
+        overwrites_ = other.overwrites_;
+        index_ = other.index_;
+        dirtyFrom_ = other.dirtyFrom_;
+        dirtyTo_ = other.dirtyTo_;
+        scratch_ = other.scratch_;
+    }
     const CellIndex& cellIndex() const { return index_; }
 
     // filterPositions on every block, sharing the work between blocks of one

@@ -121,9 +121,7 @@ SolLineBase& SolveGrid::own(std::size_t id) {
             spares.pop_back();
             copy->copyFrom(*line, !checksOff_);
         } else {
-            copy = line->clone();
-            if (checksOff_)
-                copy->dropChecks();
+            copy = checksOff_ ? line->trialCopy() : line->clone();
         }
         line = std::move(copy);
     }
