@@ -16,6 +16,8 @@ public:
     // A line of `length` unknown cells.
     void reset(int length);
     void write(int i, SolCell before, SolCell after);
+    // The same for every cell whose bit is set in word w, whatever it held.
+    void writeWord(std::size_t w, std::uint64_t bits, SolCell after);
 
     int length() const { return length_; }
     std::size_t words() const { return words_; }
@@ -67,6 +69,26 @@ private:
     std::size_t words_ = 0;
     std::vector<std::uint64_t> bits_;
 };
+
+// Calls f(w, bits) for every word w that holds cells of [from, to), with the
+// bits of word(w) among those cells; word is read afresh for every word, so
+// f may write cells.
+template <typename Word, typename F> void forEachWord(int from, int to, Word&& word, F&& f) {
+    if (from < 0)
+        from = 0;
+    if (from >= to)
+        return;
+    const std::size_t lastWord = static_cast<std::size_t>(to - 1) / 64;
+    for (std::size_t w = static_cast<std::size_t>(from) / 64; w <= lastWord; ++w) {
+        std::uint64_t bits = word(w);
+        if (w == static_cast<std::size_t>(from) / 64)
+            bits &= ~std::uint64_t{0} << (from % 64);
+        if (w == lastWord && to % 64 != 0)
+            bits &= (std::uint64_t{1} << (to % 64)) - 1;
+        if (bits)
+            f(w, bits);
+    }
+}
 
 // Calls f(i) for every cell i in [from, to) whose bit is set in word(w), in
 // ascending order; word is read afresh for every word, so f may write cells.

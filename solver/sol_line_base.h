@@ -8,6 +8,7 @@
 #include "cell_index.h"
 #include "sol_cell.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -249,6 +250,31 @@ protected:
             return;
         setSol(pos, value, tag);
         changed.push_back(pos);
+    }
+    // put() on every cell whose bit is set in word w, in ascending order;
+    // without the self-checks (a trial), the index takes the word at once.
+    void putWord(std::size_t w, std::uint64_t bits, SolCell value, const char* tag) {
+        bits &= index_.inLine(w) & ~index_.value(value, w);
+        if (!bits)
+            return;
+        const int base = static_cast<int>(w * 64);
+        if (checkSolution) {
+            for (; bits; bits &= bits - 1)
+                put(base + __builtin_ctzll(bits), value, tag);
+            return;
+        }
+        const int count = __builtin_popcountll(bits);
+        overwrites_ += static_cast<unsigned long>(__builtin_popcountll(bits & ~index_.unknown(w)));
+        index_.writeWord(w, bits, value);
+        for (std::uint64_t rest = bits; rest; rest &= rest - 1) {
+            const int pos = base + __builtin_ctzll(rest);
+            cells[static_cast<std::size_t>(pos)] = value;
+            changed.push_back(pos);
+        }
+        version_ += static_cast<unsigned long>(count);
+        cellsVersion_ += static_cast<unsigned long>(count);
+        dirtyFrom_ = std::min(dirtyFrom_, base + __builtin_ctzll(bits));
+        dirtyTo_ = std::max(dirtyTo_, base + 63 - __builtin_clzll(bits));
     }
 
 private:
