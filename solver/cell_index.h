@@ -93,22 +93,10 @@ template <typename Word, typename F> void forEachWord(int from, int to, Word&& w
 // Calls f(i) for every cell i in [from, to) whose bit is set in word(w), in
 // ascending order; word is read afresh for every word, so f may write cells.
 template <typename Word, typename F> void forEachCell(int from, int to, Word&& word, F&& f) {
-    if (from < 0)
-        from = 0;
-    if (from >= to)
-        return;
-    const std::size_t lastWord = static_cast<std::size_t>(to - 1) / 64;
-    for (std::size_t w = static_cast<std::size_t>(from) / 64; w <= lastWord; ++w) {
-        std::uint64_t bits = word(w);
-        if (w == static_cast<std::size_t>(from) / 64)
-            bits &= ~std::uint64_t{0} << (from % 64);
-        if (w == lastWord && to % 64 != 0)
-            bits &= (std::uint64_t{1} << (to % 64)) - 1;
-        while (bits) {
+    forEachWord(from, to, word, [&](std::size_t w, std::uint64_t bits) {
+        for (; bits; bits &= bits - 1)
             f(static_cast<int>(w * 64) + __builtin_ctzll(bits));
-            bits &= bits - 1;
-        }
-    }
+    });
 }
 
 } // namespace vek2
