@@ -11,6 +11,8 @@ namespace vek2 {
 namespace {
 // How often the user interface hears from a long run of trials.
 constexpr double kRefreshInterval = 0.1;
+// Passes of a trial in a contradiction before its loop check starts.
+constexpr int kPassesBeforeLoopCheck = 4;
 } // namespace
 
 bool SolveGrid::propagateTrial(bool& settled) {
@@ -24,6 +26,7 @@ bool SolveGrid::propagateTrial(bool& settled) {
     const long long passes = static_cast<long long>(width) * height;
     std::unique_ptr<SolveGrid> kept;
     long long distance = 0, power = 1;
+    int dirty = 0; // passes since the first known cell was written over
     try {
         long long budget = passes;
         while (budget >= 0) {
@@ -38,6 +41,11 @@ bool SolveGrid::propagateTrial(bool& settled) {
             }
             // A consistent trial only learns: its state cannot come back.
             if (overwrites() == 0)
+                continue;
+            // Such a trial ends the same (consistent, not settled) whether a
+            // loop is found or the budget runs out, and most fail within a
+            // few passes: the first few are not kept or compared.
+            if (++dirty <= kPassesBeforeLoopCheck)
                 continue;
             // The cells differ first, where states differ at all: comparing
             // them costs less than a digest of the whole state.
