@@ -27,6 +27,10 @@ public:
     }
     BlockList& operator=(const BlockList& other) {
         if (this != &other) {
+            // The blocks kept in place would tell counts that are no longer
+            // theirs.
+            if (counted_ && !other.counted_)
+                stopCounting();
             std::vector<SolBlock>::operator=(other);
             cover_ = other.cover_;
             counted_ = other.counted_;

@@ -173,6 +173,23 @@ TEST(SolLine, TrialCopiesRunAsWholeCopiesWithTheChecksOff) {
     }
 }
 
+// A line that counts its cover, given the value of one that counts none
+// (a trial's), counts none either: its blocks no longer tell counts that
+// belong to nothing.
+TEST(SolLine, ALineGivenAnUncountedOnesValueTellsNoCounts) {
+    const std::string picture = "0110111011100100111";
+    SolLine counting = lineOf(picture);
+    const std::shared_ptr<SolLineBase> trial = lineOf(picture).trialCopy();
+    counting = static_cast<const SolLine&>(*trial);
+    EXPECT_FALSE(counting.blocks.countsCover());
+    counting.blocks[1].dropUnchecked(counting.blocks[1].positions.last());
+    SolLine moved = lineOf(picture);
+    moved = std::move(counting);
+    EXPECT_FALSE(moved.blocks.countsCover());
+    moved.blocks[2].dropUnchecked(moved.blocks[2].positions.last());
+    EXPECT_EQ(moved.blocks[2].positions.size(), lineOf(picture).blocks[2].positions.size() - 1);
+}
+
 TEST(SolLine, ColourMasksTellWhichColoursMayReachACell) {
     SolLine line = lineOf("1022");
     // Block 1 (colour 1) may start at 0 or 1, block 2 (colour 2) at 1 or 2.
