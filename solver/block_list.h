@@ -13,6 +13,9 @@ namespace vek2 {
 class BlockList : public std::vector<SolBlock> {
 public:
     BlockList() = default;
+    // A copy of the blocks alone, which tell no counts (for a trial).
+    struct Uncounted {};
+    BlockList(const BlockList& other, Uncounted) : std::vector<SolBlock>(other) {}
     BlockList(const BlockList& other)
         : std::vector<SolBlock>(other), cover_(other.cover_), counted_(other.counted_) {
         link();
@@ -24,6 +27,10 @@ public:
     }
     BlockList& operator=(const BlockList& other) {
         if (this != &other) {
+            // The blocks kept in place would tell counts that are no longer
+            // theirs.
+            if (counted_ && !other.counted_)
+                stopCounting();
             std::vector<SolBlock>::operator=(other);
             cover_ = other.cover_;
             counted_ = other.counted_;
@@ -48,6 +55,11 @@ public:
         link();
     }
     bool countsCover() const { return counted_; }
+    // Becomes an uncounted copy of other's blocks.
+    void assignUncounted(const BlockList& other) {
+        stopCounting(); // the blocks kept in place would tell the old counts
+        std::vector<SolBlock>::operator=(other);
+    }
     // The blocks tell no counts any more (a trial's copy).
     void stopCounting() {
         counted_ = false;

@@ -37,6 +37,21 @@ void CellIndex::write(int i, SolCell before, SolCell after) {
     set(after, true);
 }
 
+void CellIndex::writeWord(std::size_t w, std::uint64_t bits, SolCell after) {
+    // Each cell is in one of unknown, empty and filled, and a filled one in
+    // its colour: clearing the bits everywhere takes every old value out.
+    for (std::size_t kind = 0; kind < 3 + kColours; ++kind)
+        bits_[kind * words_ + w] &= ~bits;
+    if (isUnknown(after))
+        bits_[w] |= bits;
+    else if (after == kEmpty)
+        bits_[words_ + w] |= bits;
+    else
+        bits_[2 * words_ + w] |= bits;
+    if (after >= 1 && after <= kColours)
+        bits_[(2 + static_cast<std::size_t>(after)) * words_ + w] |= bits;
+}
+
 int CellIndex::nextEmpty(int from) const {
     if (from < 0)
         from = 0;

@@ -16,6 +16,8 @@ public:
     // A line of `length` unknown cells.
     void reset(int length);
     void write(int i, SolCell before, SolCell after);
+    // The same for every cell whose bit is set in word w, whatever it held.
+    void writeWord(std::size_t w, std::uint64_t bits, SolCell after);
 
     int length() const { return length_; }
     std::size_t words() const { return words_; }
@@ -68,9 +70,10 @@ private:
     std::vector<std::uint64_t> bits_;
 };
 
-// Calls f(i) for every cell i in [from, to) whose bit is set in word(w), in
-// ascending order; word is read afresh for every word, so f may write cells.
-template <typename Word, typename F> void forEachCell(int from, int to, Word&& word, F&& f) {
+// Calls f(w, bits) for every word w that holds cells of [from, to), with the
+// bits of word(w) among those cells; word is read afresh for every word, so
+// f may write cells.
+template <typename Word, typename F> void forEachWord(int from, int to, Word&& word, F&& f) {
     if (from < 0)
         from = 0;
     if (from >= to)
@@ -82,11 +85,18 @@ template <typename Word, typename F> void forEachCell(int from, int to, Word&& w
             bits &= ~std::uint64_t{0} << (from % 64);
         if (w == lastWord && to % 64 != 0)
             bits &= (std::uint64_t{1} << (to % 64)) - 1;
-        while (bits) {
-            f(static_cast<int>(w * 64) + __builtin_ctzll(bits));
-            bits &= bits - 1;
-        }
+        if (bits)
+            f(w, bits);
     }
+}
+
+// Calls f(i) for every cell i in [from, to) whose bit is set in word(w), in
+// ascending order; word is read afresh for every word, so f may write cells.
+template <typename Word, typename F> void forEachCell(int from, int to, Word&& word, F&& f) {
+    forEachWord(from, to, word, [&](std::size_t w, std::uint64_t bits) {
+        for (; bits; bits &= bits - 1)
+            f(static_cast<int>(w * 64) + __builtin_ctzll(bits));
+    });
 }
 
 } // namespace vek2

@@ -110,10 +110,10 @@ bool SolLine::fastRules(const std::vector<unsigned>* only) {
             continue;
         const SolCell c = static_cast<SolCell>(block.colour);
         // Covered wherever the block lies.
-        forEachCell(
+        forEachWord(
             block.positions.last(), std::min(block.positions.first() + block.minLength, length),
             [&](std::size_t w) { return ix.inLine(w) & ~ix.value(c, w); },
-            [&](int i) { put(i, c, "updateLineFast 2"); });
+            [&](std::size_t w, std::uint64_t bits) { putWord(w, bits, c, "updateLineFast 2"); });
         if (block.positions.size() == 1) {
             const int p = block.positions.first();
             if (b > 0 && blocks[b - 1].colour == block.colour)
@@ -148,8 +148,10 @@ bool SolLine::fastRules(const std::vector<unsigned>* only) {
                 continue;
             b = blocks[i].positions.first();
         }
-        forEachCell(std::max(a, 0), std::min(b, length), notEmpty,
-                    [&](int cell) { put(cell, kEmpty, "updateLineFast 5"); });
+        forEachWord(std::max(a, 0), std::min(b, length), notEmpty,
+                    [&](std::size_t w, std::uint64_t bits) {
+                        putWord(w, bits, kEmpty, "updateLineFast 5");
+                    });
     }
     return !changed.empty();
 }

@@ -121,8 +121,12 @@ void ColourCells::fill(const std::vector<SolCell>& cells, std::uint8_t colour) {
 }
 
 void ColourCells::fill(const CellIndex& index, std::uint8_t colour) {
-    same.reset(index.length());
-    other.reset(index.length());
+    // Every word is written below: the bits need clearing only when the
+    // length changes (the filters of one line call this once per colour).
+    if (same.length() != index.length() || other.length() != index.length()) {
+        same.reset(index.length());
+        other.reset(index.length());
+    }
     for (std::size_t w = 0; w < index.words(); ++w) {
         const std::uint64_t c = index.colour(colour, w);
         same.setWord(w, c);

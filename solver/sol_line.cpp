@@ -38,10 +38,25 @@ std::shared_ptr<SolLineBase> SolLine::clone() const {
     return std::make_shared<SolLine>(*this);
 }
 
+// A trial's line runs every rule in full and spreads the cover afresh: it
+// copies neither the cover counts nor the record of the rules' last runs.
+SolLine::SolLine(const SolLine& other, TrialCopy)
+    : SolLineBase(other, SolLineBase::TrialCopy{}), hasVarLength(other.hasVarLength) {}
+
+std::shared_ptr<SolLineBase> SolLine::trialCopy() const {
+    return std::make_shared<SolLine>(*this, TrialCopy{});
+}
+
 void SolLine::copyFrom(const SolLineBase& other, bool keepChecks) {
-    *this = static_cast<const SolLine&>(other);
-    if (!keepChecks)
-        dropChecks();
+    const auto& line = static_cast<const SolLine&>(other);
+    if (keepChecks) {
+        *this = line;
+        return;
+    }
+    assignTrialCopy(line);
+    hasVarLength = line.hasVarLength;
+    fastAt_.valid = slowAt_.valid = false;
+    lastClean_ = false;
 }
 
 void SolLine::dropChecks() {

@@ -14,6 +14,9 @@ public:
     SolLine(const SolLine& other) = default;
     SolLine& operator=(const SolLine& other) = default;
     std::shared_ptr<SolLineBase> clone() const override;
+    std::shared_ptr<SolLineBase> trialCopy() const override;
+    struct TrialCopy {};
+    SolLine(const SolLine& other, TrialCopy);
     void copyFrom(const SolLineBase& other, bool keepChecks) override;
 
     bool updateLine() override;

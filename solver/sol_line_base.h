@@ -8,6 +8,7 @@
 #include "cell_index.h"
 #include "sol_cell.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,10 +25,27 @@ public:
     // solution: the author's cells of the line; all cells start unknown.
     SolLineBase(const std::vector<SolCell>& solution, bool isRow, int number);
     SolLineBase(const SolLineBase& other);
+    // A trial's copy: the self-checks off, and without what only they and
+    // the cover counts need (which a trial's line never keeps).
+    struct TrialCopy {};
+    SolLineBase(const SolLineBase& other, TrialCopy)
+        : isRow(other.isRow), number(other.number), changed(other.changed),
+          blockCount(other.blockCount), cells(other.cells), solution(other.solution),
+          checkSolution(false), length(other.length), blocks(other.blocks, BlockList::Uncounted{}),
+          version_(other.version_), positionsVersion_(other.positionsVersion_),
+          cellsVersion_(other.cellsVersion_), resets_(other.resets_),
+          overwrites_(other.overwrites_), index_(other.index_), dirtyFrom_(other.dirtyFrom_),
+          dirtyTo_(other.dirtyTo_), scratch_(other.scratch_) {}
 
     virtual ~SolLineBase();
     // A copy made by the copy constructor of the line's own class.
     virtual std::shared_ptr<SolLineBase> clone() const = 0;
+    // A copy for a trial, with the self-checks off.
+    virtual std::shared_ptr<SolLineBase> trialCopy() const {
+        std::shared_ptr<SolLineBase> copy = clone();
+        copy->dropChecks();
+        return copy;
+    }
     // Becomes such a copy of other, a line of the same class, keeping the
     // storage it has where it is large enough; without keepChecks, a copy
     // for a trial, with the self-checks off.
@@ -197,6 +215,29 @@ protected:
     Scratch& scratch() const { return scratch_.data(); }
     // Lines are copied whole, by the classes' own copy assignment.
     SolLineBase& operator=(const SolLineBase&) = default;
+    // Becomes a trial's copy of other (as the TrialCopy constructor makes
+    // one), keeping its storage.
+    void assignTrialCopy(const SolLineBase& other) {
+        isRow = other.isRow;
+        number = other.number;
+        changed = other.changed;
+        blockCount = other.blockCount;
+        cells = other.cells;
+        if (solution != other.solution)
+            solution = other.solution;
+        checkSolution = false;
+        length = other.length;
+        blocks.assignUncounted(other.blocks);
+        version_ = other.version_;
+        positionsVersion_ = other.positionsVersion_;
+        cellsVersion_ = other.cellsVersion_;
+        resets_ = other.resets_;
+        overwrites_ = other.overwrites_;
+        index_ = other.index_;
+        dirtyFrom_ = other.dirtyFrom_;
+        dirtyTo_ = other.dirtyTo_;
+        scratch_ = other.scratch_;
+    }
     const CellIndex& cellIndex() const { return index_; }
 
     // filterPositions on every block, sharing the work between blocks of one
@@ -209,6 +250,31 @@ protected:
             return;
         setSol(pos, value, tag);
         changed.push_back(pos);
+    }
+    // put() on every cell whose bit is set in word w, in ascending order;
+    // without the self-checks (a trial), the index takes the word at once.
+    void putWord(std::size_t w, std::uint64_t bits, SolCell value, const char* tag) {
+        bits &= index_.inLine(w) & ~index_.value(value, w);
+        if (!bits)
+            return;
+        const int base = static_cast<int>(w * 64);
+        if (checkSolution) {
+            for (; bits; bits &= bits - 1)
+                put(base + __builtin_ctzll(bits), value, tag);
+            return;
+        }
+        const int count = __builtin_popcountll(bits);
+        overwrites_ += static_cast<unsigned long>(__builtin_popcountll(bits & ~index_.unknown(w)));
+        index_.writeWord(w, bits, value);
+        for (std::uint64_t rest = bits; rest; rest &= rest - 1) {
+            const int pos = base + __builtin_ctzll(rest);
+            cells[static_cast<std::size_t>(pos)] = value;
+            changed.push_back(pos);
+        }
+        version_ += static_cast<unsigned long>(count);
+        cellsVersion_ += static_cast<unsigned long>(count);
+        dirtyFrom_ = std::min(dirtyFrom_, base + __builtin_ctzll(bits));
+        dirtyTo_ = std::max(dirtyTo_, base + 63 - __builtin_clzll(bits));
     }
 
 private:

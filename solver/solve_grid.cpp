@@ -121,9 +121,7 @@ SolLineBase& SolveGrid::own(std::size_t id) {
             spares.pop_back();
             copy->copyFrom(*line, !checksOff_);
         } else {
-            copy = line->clone();
-            if (checksOff_)
-                copy->dropChecks();
+            copy = checksOff_ ? line->trialCopy() : line->clone();
         }
         line = std::move(copy);
     }
@@ -220,11 +218,29 @@ void SolveGrid::fillQueue() {
         const unsigned ka = static_cast<unsigned>(keys_[a]), kb = static_cast<unsigned>(keys_[b]);
         return ka < kb || (ka == kb && a < b);
     };
-    if (fresh || moved.size() * 8 > n) {
+    if (fresh) {
         order_.resize(n);
         for (std::size_t id = 0; id < n; ++id)
             order_[id] = id;
         std::sort(order_.begin(), order_.end(), before);
+    } else if (moved.size() * 8 > n) {
+        // Many keys moved, mostly a short way (a trial's passes): the old
+        // order is nearly right, and an insertion sort costs in proportion
+        // to how far the lines move, up to a limit beyond which a sort
+        // costs less. Keys and ids order the lines totally: either way ends
+        // in the same order.
+        std::size_t steps = 0;
+        const std::size_t limit = 4 * n;
+        for (std::size_t k = 1; k < n && steps <= limit; ++k) {
+            const std::size_t id = order_[k];
+            std::size_t j = k;
+            for (; j > 0 && before(id, order_[j - 1]); --j)
+                order_[j] = order_[j - 1];
+            order_[j] = id;
+            steps += k - j;
+        }
+        if (steps > limit)
+            std::sort(order_.begin(), order_.end(), before);
     } else if (!moved.empty()) {
         isMoved_.assign(n, 0);
         for (std::size_t id : moved)

@@ -74,10 +74,9 @@ public:
     std::vector<const SolLineBase*> queue() const;
 
     // For trials: the known cells written over with another value so far,
-    // a cheap digest of the state, and whether everything that the further
-    // solving of this trial depends on equals the other trial's.
+    // and whether everything that the further solving of this trial depends
+    // on equals the other trial's.
     unsigned long overwrites() const;
-    std::uint64_t trialStateDigest() const;
     bool sameTrialState(const SolveGrid& other) const;
 
 private:

@@ -5,13 +5,14 @@
 #include "solve_grid.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace vek2 {
 
 namespace {
 // How often the user interface hears from a long run of trials.
 constexpr double kRefreshInterval = 0.1;
+// Passes of a trial in a contradiction before its loop check starts.
+constexpr int kPassesBeforeLoopCheck = 4;
 } // namespace
 
 bool SolveGrid::propagateTrial(bool& settled) {
@@ -24,8 +25,8 @@ bool SolveGrid::propagateTrial(bool& settled) {
     // repeats one already made, none of which failed.
     const long long passes = static_cast<long long>(width) * height;
     std::unique_ptr<SolveGrid> kept;
-    std::uint64_t keptDigest = 0;
     long long distance = 0, power = 1;
+    int dirty = 0; // passes since the first known cell was written over
     try {
         long long budget = passes;
         while (budget >= 0) {
@@ -41,12 +42,17 @@ bool SolveGrid::propagateTrial(bool& settled) {
             // A consistent trial only learns: its state cannot come back.
             if (overwrites() == 0)
                 continue;
-            const std::uint64_t digest = trialStateDigest();
-            if (kept && digest == keptDigest && sameTrialState(*kept))
+            // Such a trial ends the same (consistent, not settled) whether a
+            // loop is found or the budget runs out, and most fail within a
+            // few passes: the first few are not kept or compared.
+            if (++dirty <= kPassesBeforeLoopCheck)
+                continue;
+            // The cells differ first, where states differ at all: comparing
+            // them costs less than a digest of the whole state.
+            if (kept && sameTrialState(*kept))
                 return true;
             if (!kept || distance == power) {
                 kept = std::make_unique<SolveGrid>(*this, Sharing{});
-                keptDigest = digest;
                 power *= 2;
                 distance = 0;
             }
@@ -65,23 +71,6 @@ unsigned long SolveGrid::overwrites() const {
     for (const auto& line : rowLines)
         total += line->overwrites();
     return total;
-}
-
-std::uint64_t SolveGrid::trialStateDigest() const {
-    std::uint64_t h = 1469598103934665603ull; // FNV-1a
-    const auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    // Eight cells at a time: only equal states need equal digests.
-    std::size_t i = 0;
-    for (; i + 8 <= cells.size(); i += 8) {
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, &cells[i], 8);
-        mix(eight);
-    }
-    for (; i < cells.size(); ++i)
-        mix(static_cast<std::uint8_t>(cells[i]));
-    for (std::size_t id = 0; id < keys_.size(); ++id)
-        mix(static_cast<std::uint64_t>(lineById(id).totalPositions()) << 8 | inWork_[id]);
-    return h;
 }
 
 bool SolveGrid::sameTrialState(const SolveGrid& other) const {

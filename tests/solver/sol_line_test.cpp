@@ -137,6 +137,59 @@ TEST(SolLine, PruneFiltersThenSettlesOneBlockBetweenEmptyCells) {
     EXPECT_EQ(textOf(line.cells), "..1..");
 }
 
+// A trial's copy of a line leaves the cover counts and the rules' records
+// behind: made afresh, or over a spare line that still counts its own, it
+// runs as a whole copy with the self-checks off does, through cells that
+// agree with its picture and through cells that contradict it.
+TEST(SolLine, TrialCopiesRunAsWholeCopiesWithTheChecksOff) {
+    const std::string picture = "0110111011100100111";
+    const auto run = [](SolLineBase& line, const std::string& given) -> std::string {
+        give(line, given);
+        try {
+            do
+                line.updateLine();
+            while (line.prunePositions());
+        } catch (const ConsistencyError& e) {
+            return e.what();
+        }
+        return textOf(line.cells);
+    };
+    for (const char* later :
+         {"???????.???????????", "1?????????1????????", "..................."}) {
+        SolLine source = lineOf(picture);
+        run(source, "????1??????????????");
+        std::shared_ptr<SolLineBase> whole = source.clone();
+        whole->dropChecks();
+        std::shared_ptr<SolLineBase> fresh = source.trialCopy();
+        std::shared_ptr<SolLineBase> spare = lineOf(picture).clone();
+        spare->copyFrom(source, false);
+        EXPECT_FALSE(fresh->checkSolution);
+        EXPECT_FALSE(spare->checkSolution);
+        const std::string want = run(*whole, later);
+        EXPECT_EQ(run(*fresh, later), want) << later;
+        EXPECT_EQ(run(*spare, later), want) << later;
+        EXPECT_TRUE(fresh->sameTrialState(*whole)) << later;
+        EXPECT_TRUE(spare->sameTrialState(*whole)) << later;
+    }
+}
+
+// A line that counts its cover, given the value of one that counts none
+// (a trial's), counts none either: its blocks no longer tell counts that
+// belong to nothing.
+TEST(SolLine, ALineGivenAnUncountedOnesValueTellsNoCounts) {
+    const std::string picture = "0110111011100100111";
+    SolLine counting = lineOf(picture);
+    const std::shared_ptr<SolLineBase> trial = lineOf(picture).trialCopy();
+    counting = static_cast<const SolLine&>(*trial);
+    EXPECT_FALSE(counting.blocks.countsCover());
+    counting.blocks[1].dropUnchecked(counting.blocks[1].positions.last());
+    SolLine moved = lineOf(picture);
+    moved = std::move(counting);
+    EXPECT_FALSE(moved.blocks.countsCover());
+    moved.blocks[2].dropUnchecked(moved.blocks[2].positions.last());
+    EXPECT_EQ(moved.blocks[2].positions.size(), lineOf(picture).blocks[2].positions.size() - 1);
+}
+
 TEST(SolLine, ColourMasksTellWhichColoursMayReachACell) {
     SolLine line = lineOf("1022");
     // Block 1 (colour 1) may start at 0 or 1, block 2 (colour 2) at 1 or 2.
