@@ -148,7 +148,7 @@ bool SolLine::isSolvableWith(const std::vector<SolCell>& lineCells, WalkBuffers&
     return true;
 }
 
-bool SolLine::checkVariants() {
+bool SolLine::checkVariants(const StopCheck&) {
     if (blockCount == 0)
         return false;
     const CellIndex& ix = cellIndex();

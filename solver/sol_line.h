@@ -21,7 +21,7 @@ public:
 
     bool updateLine() override;
     bool prunePositions() override;
-    bool checkVariants() override;
+    bool checkVariants(const StopCheck& stopAsked = {}) override;
     bool testEdge(const Lines& parallel, const Lines& crossing,
                   const StopCheck& stopAsked = {}) override;
     int orderKey() const override;

@@ -55,12 +55,14 @@ public:
     // Removes positions the cells and the neighbouring blocks rule out.
     virtual bool prunePositions() = 0;
     // The deepest single-line step, run only when the cheaper ones are stuck.
-    virtual bool checkVariants() = 0;
+    // A walk that can take long asks stopAsked (when given) now and then and
+    // ends without a result when told to.
+    using StopCheck = std::function<bool()>;
+    virtual bool checkVariants(const StopCheck& stopAsked = {}) = 0;
     // Edge probing with the help of the neighbouring lines: it reads this
     // line, the kEdgeDepth parallel lines next to it and the clues of the
     // crossing lines. It asks stopAsked (when given) between two starts and
     // ends early when told to.
-    using StopCheck = std::function<bool()>;
     virtual bool testEdge(const Lines& parallel, const Lines& crossing,
                           const StopCheck& stopAsked = {});
     static constexpr int kEdgeDepth = 4;

@@ -228,7 +228,7 @@ bool SolLineMixed::updateLine() {
     return !changed.empty();
 }
 
-bool SolLineMixed::checkVariants() {
+bool SolLineMixed::checkVariants(const StopCheck& stopAsked) {
     if (!deduces_ || hasVarLength_ || blockCount == 0 ||
         std::none_of(cells.begin(), cells.end(), isUnknown))
         return false;
@@ -252,8 +252,15 @@ bool SolLineMixed::checkVariants() {
         seen[static_cast<std::size_t>(i)] = isUnknown(cells[static_cast<std::size_t>(i)]) ? 0 : 4;
     std::fill(chosen.begin(), chosen.end(), -1);
 
+    // The walk tries every arrangement of blocks that may lie in any order:
+    // on a long line of many blocks that is more than a solve can wait for,
+    // so it looks for a stop now and then, and a stopped walk learns nothing.
+    constexpr unsigned long kStepsBetweenLooks = 1UL << 16;
+    unsigned long steps = 0;
     int u = 0;
     while (u >= 0) {
+        if (++steps % kStepsBetweenLooks == 0 && stopAsked && stopAsked())
+            return false;
         if (u == static_cast<int>(blockCount)) {
             if (evaluateVariant())
                 break;

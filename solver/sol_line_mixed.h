@@ -19,7 +19,7 @@ public:
 
     bool updateLine() override; // MixedUpdateLine
     bool prunePositions() override;
-    bool checkVariants() override;
+    bool checkVariants(const StopCheck& stopAsked = {}) override;
     int orderKey() const override;
     std::vector<int> colourMasks() const override;
     bool sameTrialState(const SolLineBase& other) const override;

@@ -410,7 +410,7 @@ bool SolveGrid::testVariants() {
         if (lineById(id).version() == noVariantsAt_[id])
             continue;
         SolLineBase& line = own(id);
-        if (line.checkVariants()) {
+        if (line.checkVariants([this] { return stopAsked(); })) {
             touch(line);
             writeToGrid(line);
             line.changed.clear();

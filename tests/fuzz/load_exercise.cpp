@@ -1,11 +1,14 @@
 #include "load_exercise.h"
 
+#include "clock.h"
 #include "crossword_file.h"
 #include "crossword_reader.h"
+#include "refreshable.h"
 #include "solve_run.h"
 
 #include <wx/string.h>
 
+#include <atomic>
 #include <string_view>
 
 namespace vek2 {
@@ -17,6 +20,23 @@ namespace {
 constexpr std::size_t kSolvedCells = 400;
 
 const char kName[] = "fuzz.vek";
+
+// A crafted line can keep the deepest single-line step walking for minutes,
+// as long as the user lets it: the run is stopped after a second, as the
+// editor's Skip or the checker's time limit would.
+class Deadline : public Refreshable {
+public:
+    void refresh() override {
+        if (clock_.now() - start_ > 1.0)
+            stop_ = true;
+    }
+    SolveEnvironment environment() const { return SolveEnvironment{&stop_, nullptr}; }
+
+private:
+    SteadyClock clock_;
+    double start_ = clock_.now();
+    std::atomic<bool> stop_{false};
+};
 
 std::string modelFault(const Crossword& cw) {
     if (cw.sizex() < 0 || cw.sizey() < 0 ||
@@ -68,8 +88,9 @@ std::string exerciseLoadPath(const std::uint8_t* data, std::size_t size) {
             for (int a = -1; a <= static_cast<int>(line.blocks.size()); ++a)
                 (void)line.digitAt(a);
     if (cw.cells().size() <= kSolvedCells) {
-        SolveRun run(cw.columns(), cw.rows(), cw.cells(), SolveEnvironment{});
-        const SolveOutcome outcome = run.run(nullptr, false, false);
+        Deadline deadline;
+        SolveRun run(cw.columns(), cw.rows(), cw.cells(), deadline.environment());
+        const SolveOutcome outcome = run.run(&deadline, false, false);
         if (check.empty() && outcome.success && outcome.unsolvedCells != 0)
             return "a solved run with unsolved cells";
     }

@@ -96,4 +96,22 @@ TEST(SolLineMixed, HasNoColourMasksAndNoEdgeProbing) {
     }
 }
 
+TEST(SolLineMixed, ALongVariantWalkLooksForAStopAndLearnsNothingWhenStopped) {
+    // Eleven blocks in any order on 66 cells, a few cells known: the walk
+    // goes through millions of arrangements.
+    const std::string picture =
+        "111111110110000000001110001110001011111001000011100111110110000011";
+    std::string given(picture.size(), '?');
+    for (std::size_t i = 0; i < picture.size(); i += 9)
+        given[i] = picture[i] == '1' ? '1' : '.';
+    SolLineMixed line = mixedOf(picture);
+    give(line, given);
+    const std::vector<SolCell> before = line.cells;
+    int looks = 0;
+    EXPECT_FALSE(line.checkVariants([&] { return ++looks >= 1; }));
+    EXPECT_EQ(looks, 1);
+    EXPECT_EQ(line.cells, before);
+    EXPECT_TRUE(line.changed.empty());
+}
+
 } // namespace vek2
