@@ -279,16 +279,16 @@ void CoverCounts::takeEmpty(const std::vector<SolBlock>& blocks, const CellIndex
         auto it = std::lower_bound(news.begin(), news.end(), first,
                                    [](const NewEmpty& cell, int x) { return cell.e < x; });
         for (; it != news.end() && it->e < reach; ++it)
-            takeOneEmpty(block, it->e, it->after, it->stop);
+            takeOneEmpty(block, it->e, it->after, it->stop, -1);
     }
     for (const NewEmpty& cell : news)
         empty_.set(cell.e);
 }
 
-void CoverCounts::takeOneEmpty(const SolBlock& block, int e, int after, int stop) {
+void CoverCounts::takeOneEmpty(const SolBlock& block, int e, int after, int stop, int delta) {
     // Of the starts at or before e, only the latest can reach beyond e (when
     // no empty cell lies between them); what it reaches from e on that the
-    // next start does not, a fixed-length block loses.
+    // next start does not, a fixed-length block loses (or gains back).
     const int length = block.maxLength;
     const int p = block.positions.atOrBefore(e);
     if (p == BlockPositions::kNone || p + length <= e || p <= stop)
@@ -298,14 +298,11 @@ void CoverCounts::takeOneEmpty(const SolBlock& block, int e, int after, int stop
     if (q != BlockPositions::kNone)
         to = std::min(to, q);
     if (e < to)
-        add(e, to, -1);
+        add(e, to, delta);
 }
 
 void CoverCounts::emptyChanged(const std::vector<SolBlock>& blocks, int e, bool nowEmpty) {
-    // Of the starts at or before e, only the latest can reach beyond e (when
-    // no empty cell lies between them); what it reaches from e on that the
-    // next start does not, a fixed-length block loses (or gains back).
-    int after = -1, stop = -1; // the counted empty cells around e, once needed
+    const int after = nextEmpty(e + 1), stop = prevEmpty(e - 1);
     for (const SolBlock& block : blocks) {
         const int length = block.maxLength;
         if (firstsRise_ && block.positions.first() > e)
@@ -313,21 +310,7 @@ void CoverCounts::emptyChanged(const std::vector<SolBlock>& blocks, int e, bool 
         if (!block.fixedLength() || length <= 0 || block.positions.empty() ||
             block.positions.first() > e || block.positions.last() + length <= e)
             continue;
-        const int p = block.positions.atOrBefore(e);
-        if (p == BlockPositions::kNone || p + length <= e)
-            continue;
-        if (after < 0) {
-            after = nextEmpty(e + 1);
-            stop = prevEmpty(e - 1);
-        }
-        if (p <= stop)
-            continue;
-        int to = std::min(p + length, after);
-        const int q = block.positions.atOrAfter(e + 1);
-        if (q != BlockPositions::kNone)
-            to = std::min(to, q);
-        if (e < to)
-            add(e, to, nowEmpty ? -1 : 1);
+        takeOneEmpty(block, e, after, stop, nowEmpty ? -1 : 1);
     }
     if (nowEmpty)
         empty_.set(e);

@@ -87,10 +87,10 @@ private:
     void dropReach(const SolBlock& block, int from, int to, int covered, int clip);
     // Cell e became empty (or, in a trial, stopped being so).
     void emptyChanged(const std::vector<SolBlock>& blocks, int e, bool nowEmpty);
-    // What the block loses when e becomes empty, with the counted empty
-    // cells around e: the first at or after e + 1 and the last at or before
-    // e - 1.
-    void takeOneEmpty(const SolBlock& block, int e, int after, int stop);
+    // What the block loses (delta -1) when e becomes empty, or gains back
+    // (+1), with the counted empty cells around e: the first at or after
+    // e + 1 and the last at or before e - 1.
+    void takeOneEmpty(const SolBlock& block, int e, int after, int stop, int delta);
     struct NewEmpty {
         int e, after, stop;
     };

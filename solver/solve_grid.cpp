@@ -403,6 +403,7 @@ bool SolveGrid::testColours() {
 }
 
 bool SolveGrid::testVariants() {
+    const SolLineBase::StopCheck stopCheck = [this] { return stopAsked(); };
     for (std::size_t id : order_) {
         if (stopAsked())
             break;
@@ -410,7 +411,7 @@ bool SolveGrid::testVariants() {
         if (lineById(id).version() == noVariantsAt_[id])
             continue;
         SolLineBase& line = own(id);
-        if (line.checkVariants([this] { return stopAsked(); })) {
+        if (line.checkVariants(stopCheck)) {
             touch(line);
             writeToGrid(line);
             line.changed.clear();
