@@ -405,11 +405,13 @@ bool SolveGrid::testColours() {
 bool SolveGrid::testVariants() {
     const SolLineBase::StopCheck stopCheck = [this] { return stopAsked(); };
     for (std::size_t id : order_) {
-        if (stopAsked())
-            break;
         // The walk gives the same answer as long as the line is unchanged.
+        // A line passed over costs nothing: only a walk is worth a look at
+        // the clock.
         if (lineById(id).version() == noVariantsAt_[id])
             continue;
+        if (stopAsked())
+            break;
         SolLineBase& line = own(id);
         if (line.checkVariants(stopCheck)) {
             touch(line);
