@@ -15,6 +15,7 @@
 #include "crossword_reader.h"
 #include "generated_pictures.h"
 #include "live_verdict_commands.h"
+#include "toolkit_wait.h"
 #include "vek2_app.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
@@ -44,20 +45,6 @@ double threadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// Lets the window handle its events until the condition holds (at most
-// ten seconds).
-bool waitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        std::this_thread::yield();
-    }
-    return true;
 }
 
 // One stroke as the view carries it out, and what the window does after it;
@@ -103,7 +90,7 @@ void BM_StrokeWhileChecking(benchmark::State& state) {
     double wall = 0;
     for (auto _ : state) {
         // A new check of the picture after the last stroke runs.
-        if (!waitFor([&] { return started.load() > step; })) {
+        if (!waitForToolkit([&] { return started.load() > step; })) {
             state.SkipWithError("the check never started");
             break;
         }

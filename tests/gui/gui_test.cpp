@@ -1,6 +1,7 @@
 #include "gui_test.h"
 
 #include "picture.h"
+#include "toolkit_wait.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
@@ -160,14 +161,7 @@ void GuiTest::processEvents() {
 }
 
 bool GuiTest::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return waitForToolkit(condition, timeout, processEvents);
 }
 
 } // namespace vek2

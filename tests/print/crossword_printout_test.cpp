@@ -3,6 +3,7 @@
 // context at the printer's resolution.
 #include "crossword_printout.h"
 #include "picture.h"
+#include "toolkit_wait.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -42,19 +43,6 @@ void prepare(CrosswordPrintout& printout, wxDC& dc) {
     printout.SetPageSizePixels(kA4Pixels.x, kA4Pixels.y);
     printout.SetPaperRectPixels(wxRect(wxPoint(0, 0), kA4Pixels));
     printout.OnPreparePrinting();
-}
-
-// Lets the toolkit run until the condition holds; false after a few seconds.
-bool waitUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
 }
 
 int blackPixels(const wxImage& image, const wxRect& area) {
@@ -157,7 +145,7 @@ TEST(CrosswordPrintout, PreviewFrameOfTheToolkitShowsAllPages) {
     ASSERT_NE(printout, nullptr);
     EXPECT_GT(printout->plan().pages.size(), 1u);
     // The preview counts the pages when it first draws one.
-    EXPECT_TRUE(waitUntil([&] { return preview->GetMaxPage() > 1; }));
+    EXPECT_TRUE(waitForToolkit([&] { return preview->GetMaxPage() > 1; }));
     EXPECT_EQ(preview->GetMaxPage(), printout->pageCount());
     EXPECT_TRUE(preview->SetCurrentPage(preview->GetMaxPage()));
     frame->Close(true);
