@@ -4,6 +4,7 @@
 #include "command_ids.h"
 #include "gui_test.h"
 #include "long_run.h"
+#include "stepping_clock.h"
 #include "temp_dir.h"
 #include "test_seams.h"
 #include "vek2_canvas.h"
@@ -33,14 +34,6 @@ public:
     }
     bool escape = false;
     mutable int asked = 0;
-};
-
-// Time that moves a second at every look: a run's progress dialog opens at
-// its first report.
-class HastyClock : public Clock {
-public:
-    double now() const override { return seconds += 1; }
-    mutable double seconds = 0;
 };
 
 // Asked by a run at every poll: once the run's progress dialog is up, notes
@@ -135,7 +128,7 @@ TEST_F(LongRunTest, EveryRunOfTheWindowOpensItsProgressAtTheCanvasCorner) {
         auto spy = std::make_unique<ProgressSpy>();
         spy->corner = &corner;
         app().setKeyState(std::move(spy));
-        app().setClock(std::make_unique<HastyClock>());
+        app().setClock(std::make_unique<SteppingClock>());
         c.start();
         app().setKeyState(std::make_unique<WxKeyState>());
         app().setClock(std::make_unique<SteadyClock>());

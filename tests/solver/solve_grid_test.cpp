@@ -4,6 +4,7 @@
 #include "sol_line.h"
 #include "solve_grid.h"
 #include "solve_report.h"
+#include "stepping_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,6 @@ public:
 
 private:
     std::function<void()> f_;
-};
-
-class StepClock : public Clock {
-public:
-    double now() const override { return t += 1.0; }
-    mutable double t = 0;
 };
 
 const std::vector<std::string> kDancer = {"01100", "01101", "00101", "01110", "10100",
@@ -178,7 +173,7 @@ TEST(SolveGrid, TrialsStopBetweenTwoTrialsWhenAsked) {
     Crossword cw = picture({"10", "01"});
     // Every reading of the clock is a second later: every poll refreshes.
     // The last refreshes of a whole run come from its trials, which end it.
-    StepClock counting;
+    SteppingClock counting;
     SolveEnvironment environment;
     environment.clock = &counting;
     SolveGrid whole = gridOf(cw);
@@ -187,7 +182,7 @@ TEST(SolveGrid, TrialsStopBetweenTwoTrialsWhenAsked) {
     EXPECT_EQ(whole.solve(&count, true, false), 1);
     const int last = count.count;
 
-    StepClock clock;
+    SteppingClock clock;
     environment.clock = &clock;
     SolveGrid grid = gridOf(cw);
     grid.setEnvironment(environment);

@@ -3,6 +3,7 @@
 // each reading is a second later, so that every poll calls the refresher.
 #include "picture.h"
 #include "solve_grid.h"
+#include "stepping_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,6 @@
 namespace vek2 {
 
 namespace {
-
-class CountingClock : public Clock {
-public:
-    double now() const override { return t += 1.0; }
-    mutable double t = 0;
-};
 
 class StopAtPoll : public Refreshable {
 public:
@@ -78,7 +73,7 @@ struct Stage {
 // Runs the solve, stopping at poll `at` (never for 0); the polls made.
 int solveStoppingAt(const Crossword& cw, bool trials, bool edges, int at, int& result) {
     SolveGrid grid(cw.columns(), cw.rows(), cw.cells());
-    CountingClock clock;
+    SteppingClock clock;
     SolveEnvironment environment;
     environment.clock = &clock;
     grid.setEnvironment(environment);
