@@ -29,28 +29,27 @@ Settings::Settings(wxConfigBase& store) : store_(store) {
     liveHatch_ = store_.ReadBool(kLiveHatchKey, false);
 }
 
-void Settings::setLiveCheck(bool on) {
-    liveCheck_ = on;
-    store_.Write(kLiveCheckKey, on);
+void Settings::keep(bool& value, const char* key, bool on) {
+    // Written through at once: a crash later must not lose the choice.
+    value = on;
+    store_.Write(key, on);
     store_.Flush();
+}
+
+void Settings::setLiveCheck(bool on) {
+    keep(liveCheck_, kLiveCheckKey, on);
 }
 
 void Settings::setLiveHatch(bool on) {
-    liveHatch_ = on;
-    store_.Write(kLiveHatchKey, on);
-    store_.Flush();
+    keep(liveHatch_, kLiveHatchKey, on);
 }
 
 void Settings::setSolveWithTrials(bool on) {
-    solveWithTrials_ = on;
-    store_.Write(kSolveWithTrialsKey, on);
-    store_.Flush();
+    keep(solveWithTrials_, kSolveWithTrialsKey, on);
 }
 
 void Settings::setSolveWithEdgeTests(bool on) {
-    solveWithEdgeTests_ = on;
-    store_.Write(kSolveWithEdgeTestsKey, on);
-    store_.Flush();
+    keep(solveWithEdgeTests_, kSolveWithEdgeTestsKey, on);
 }
 
 std::optional<InterfaceLanguage> Settings::language() const {

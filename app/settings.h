@@ -44,6 +44,9 @@ public:
     void saveOnClose(wxFileHistory* history);
 
 private:
+    // Sets a switch and stores it under key.
+    void keep(bool& value, const char* key, bool on);
+
     wxConfigBase& store_;
     int userscale_ = 0;
     bool solveWithTrials_ = false;
