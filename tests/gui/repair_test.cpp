@@ -12,8 +12,10 @@
 #include "puzzle.h"
 #include "render.h"
 #include "repair_commands.h"
+#include "stepping_clock.h"
 #include "suggestion_list.h"
 #include "test_seams.h"
+#include "toolkit_wait.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
@@ -76,14 +78,22 @@ public:
 class EscapeTypedInProgress : public KeyState {
 public:
     bool isDown(Key) const override {
-        if (!typed && progressDialog()) {
-
+        wxGenericProgressDialog* dialog = progressDialog();
+        if (!typed && dialog) {
+            // A short search could end before the key arrives: the run waits
+            // here until the dialog has had it (the test's handler looks
+            // first and passes it on to the run's).
+            dialog->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+                arrived = arrived || event.GetKeyCode() == WXK_ESCAPE;
+                event.Skip();
+            });
             wxUIActionSimulator().Char(WXK_ESCAPE);
             typed = true;
+            waitForToolkit([this] { return arrived; }, std::chrono::seconds(5));
         }
         return false;
     }
-    mutable bool typed = false;
+    mutable bool typed = false, arrived = false;
 };
 
 std::string puzzlePath(const std::string& name) {
@@ -96,6 +106,7 @@ class RepairTest : public GuiTest {
 protected:
     void TearDown() override {
         app().setKeyState(std::make_unique<WxKeyState>());
+        app().setClock(std::make_unique<SteadyClock>());
         frame().repair().setRepairTimeLimit(30);
         GuiTest::TearDown();
     }
@@ -363,10 +374,15 @@ TEST_F(RepairTest, EscapeTypedInTheProgressDialogStopsOnlyTheSearch) {
     auto keys = std::make_unique<EscapeTypedInProgress>();
     EscapeTypedInProgress* typed = keys.get();
     app().setKeyState(std::move(keys));
+    // The dialog opens at the first report, however fast the search; only
+    // the key may stop it.
+    app().setClock(std::make_unique<SteppingClock>());
+    frame().repair().setRepairTimeLimit(0);
     frame().Raise();
     frame().canvas()->SetFocus();
     command(idOf(CommandId::SuggestRepair));
     EXPECT_TRUE(typed->typed);
+    EXPECT_TRUE(typed->arrived);
     // Stopped early: either nothing was found, or the list says so.
     if (list()) {
         EXPECT_NE(text(list()->GetChildren()[0]->GetLabel()).find("Поиск прерван"),
