@@ -17,6 +17,7 @@
 // callback (called on the calling thread only); it then returns within
 // 0.2 s with the suggestions verified so far.
 #include "analysis_control.h"
+#include "field_edit.h"
 #include "puzzle.h"
 
 #include <cstdint>
@@ -25,14 +26,9 @@
 
 namespace vek2 {
 
-struct CellChange {
-    int x = 0;               // column, from 0 at the left
-    int y = 0;               // row, from 0 at the top
-    std::uint8_t colour = 0; // new palette index 0..8
-    bool operator==(const CellChange& o) const {
-        return x == o.x && y == o.y && colour == o.colour;
-    }
-};
+// A cell and its new colour (a palette index 0..8), as the edit that applies
+// a suggestion takes it.
+using CellChange = CellPaint;
 
 struct RepairSuggestion {
     std::vector<CellChange> changes; // by row, then column

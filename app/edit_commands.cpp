@@ -2,7 +2,6 @@
 
 #include "command_ids.h"
 #include "crossword.h"
-#include "field_limits.h"
 #include "message_box.h"
 #include "resize_field_dlg.h"
 #include "vek2_doc.h"
@@ -11,11 +10,23 @@
 #include "vek2_view.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 
 #include <cstdint>
 
 namespace vek2 {
+
+namespace {
+
+// "Отменить: заливка", or the command's bare name while there is no step.
+wxString stepText(const wxString& command, bool hasStep, EditName name) {
+    if (!hasStep)
+        return command;
+    return wxString::Format(_(L"%s: %s"), command, wxString::FromUTF8(editNameText(name)));
+}
+
+} // namespace
 
 EditCommands::EditCommands(Vek2Frm& frame) : frame_(frame) {
     const auto bind = [this](CommandId id, void (EditCommands::*handler)()) {
@@ -39,18 +50,30 @@ EditCommands::EditCommands(Vek2Frm& frame) : frame_(frame) {
 void EditCommands::bindToolStates() {
     // The tools show the current document and view; the toolkit asks for
     // their state when it is idle, so no command has to set them.
+    // The Edit menu names the step it would take back or bring again.
     frame_.Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             const Vek2Doc* doc = frame_.currentDocument();
-            event.Enable(doc && doc->crossword().history().canUndo());
+            const History* history = doc ? &doc->crossword().history() : nullptr;
+            const bool can = history && history->canUndo();
+            event.Enable(can);
+            if (dynamic_cast<wxMenu*>(event.GetEventObject()))
+                event.SetText(
+                    stepText(_(L"Отменить"), can, can ? history->undoName() : EditName{}) +
+                    "\tCtrl-Z");
         },
         idOf(CommandId::Undo));
     frame_.Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             const Vek2Doc* doc = frame_.currentDocument();
-            event.Enable(doc && doc->crossword().history().canRedo());
+            const History* history = doc ? &doc->crossword().history() : nullptr;
+            const bool can = history && history->canRedo();
+            event.Enable(can);
+            if (dynamic_cast<wxMenu*>(event.GetEventObject()))
+                event.SetText(stepText(_(L"Вернуть"), can, can ? history->redoName() : EditName{}) +
+                              "\tCtrl-Y");
         },
         idOf(CommandId::Redo));
     frame_.Bind(
@@ -81,12 +104,12 @@ void EditCommands::redo() {
 
 void EditCommands::mirror() {
     if (Vek2Doc* doc = frame_.currentDocument())
-        doc->edit([](Crossword& field) { field.mirror(); });
+        doc->apply(edits::Mirror{});
 }
 
 void EditCommands::negative() {
     if (Vek2Doc* doc = frame_.currentDocument())
-        doc->edit([](Crossword& field) { field.negative(); });
+        doc->apply(edits::Negative{});
 }
 
 void EditCommands::resize() {
@@ -97,26 +120,22 @@ void EditCommands::resize() {
     if (dialog.ShowModal() != wxID_OK)
         return;
     const ResizeFieldDlg::Margins m = dialog.margins();
-    const Crossword& cw = doc->crossword();
-    const std::int64_t width = std::int64_t{cw.sizex()} + m.left + m.right;
-    const std::int64_t height = std::int64_t{cw.sizey()} + m.top + m.bottom;
-    if (width <= 0 || height <= 0) {
-        showMessage(_(L"Такие поля не оставляют от рисунка ни одной строки или ни одного столбца. "
-                      "Размер поля не изменён."),
-                    _(L"Изменить размер поля"), wxOK | wxICON_ERROR, &frame_);
-        return;
-    }
-    if (!fieldSizeAllowed(width, height)) {
-        showMessage(wxString::FromUTF8(fieldTooLargeMessage(width, height)),
-                    _(L"Изменить размер поля"), wxOK | wxICON_ERROR, &frame_);
-        return;
-    }
-    doc->edit([&](Crossword& field) { field.addMargins(m.top, m.right, m.bottom, m.left); });
+    const std::string problem = doc->apply(edits::AddMargins{m.top, m.right, m.bottom, m.left});
+    if (!problem.empty())
+        showMessage(wxString::FromUTF8(problem), _(L"Изменить размер поля"), wxOK | wxICON_ERROR,
+                    &frame_);
 }
 
 void EditCommands::replaceColours() {
-    if (Vek2Doc* doc = frame_.currentDocument())
-        doc->replaceColours(chooseColours);
+    Vek2Doc* doc = frame_.currentDocument();
+    // A field without cells has no colour to replace.
+    if (!doc || doc->crossword().cells().empty())
+        return;
+    // The author chooses first: a cancelled choice is no edit.
+    const Crossword& cw = doc->crossword();
+    std::vector<std::int32_t> colourList = coloursInUse(cw);
+    if (chooseColours(colourList, cw.cells(), cw.sizex()))
+        doc->apply(edits::MapColours{std::move(colourList)});
 }
 
 void EditCommands::areaTool() {

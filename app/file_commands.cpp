@@ -40,7 +40,7 @@ void FileCommands::newField() {
     auto* doc = dynamic_cast<Vek2Doc*>(frame_.docManager().CreateDocument(wxString(), wxDOC_NEW));
     if (!doc)
         return;
-    doc->edit([&](Crossword& cw) { cw.newField(size.width, size.height); });
+    doc->apply(edits::NewField{size.width, size.height});
     frame_.documentOpened();
 }
 

@@ -1,7 +1,8 @@
 #include "new_field_dlg.h"
 
+#include "crossword.h"
 #include "dialog_buttons.h"
-#include "field_limits.h"
+#include "field_edit.h"
 #include "message_box.h"
 #include "number_text.h"
 
@@ -61,11 +62,7 @@ namespace vek2 {
 
 wxString NewFieldDlg::sizeProblem() const {
     const Size size = fieldSize();
-    if (size.width == 0 || size.height == 0)
-        return _(L"Укажите ширину и высоту поля в клетках: целые числа больше нуля.");
-    if (!fieldSizeAllowed(size.width, size.height))
-        return wxString::FromUTF8(fieldTooLargeMessage(size.width, size.height));
-    return wxString();
+    return wxString::FromUTF8(editProblem(Crossword(), edits::NewField{size.width, size.height}));
 }
 
 bool NewFieldDlg::Validate() {

@@ -94,10 +94,7 @@ void RepairCommands::applySuggestion(std::vector<CellChange> changes) {
     closeSuggestions();
     if (!doc || !fits)
         return;
-    doc->edit([&changes](Crossword& field) {
-        for (const CellChange& c : changes)
-            field.setCell(c.x, c.y, c.colour);
-    });
+    doc->apply(edits::ApplyRepair{std::move(changes)});
     frame_.focusCanvas();
 }
 

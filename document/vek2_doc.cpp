@@ -1,6 +1,5 @@
 #include "vek2_doc.h"
 
-#include "consistency_error.h"
 #include "crossword_file.h"
 #include "field_limits.h"
 #include "message_box.h"
@@ -77,37 +76,35 @@ void Vek2Doc::tellViews(DocumentChange change) {
     UpdateAllViews(nullptr, &hint);
 }
 
-void Vek2Doc::apply(EditKind kind, const std::function<void(Crossword&)>& change) {
-    // Whatever was found out belongs to the picture before the change (the
-    // crossword forgets it); the author sees the picture again.
-    if (kind == EditKind::Author) {
-        crossword_.edit(change);
-        Modify(true);
-    } else {
-        const std::uint64_t before = crossword_.revision();
-        change(crossword_);
-        if (kind == EditKind::Content)
-            crossword_.renumberAfter(before);
-    }
+void Vek2Doc::pictureChanged() {
     crossword_.updateLines();
     tellViews(DocumentChange::Picture);
 }
 
-void Vek2Doc::edit(const std::function<void(Crossword&)>& change) {
-    apply(EditKind::Author, change);
+std::string Vek2Doc::apply(const FieldEdit& edit) {
+    // Whatever was found out belongs to the picture before the change (the
+    // crossword forgets it); the author sees the picture again.
+    std::string problem = crossword_.apply(edit);
+    if (!problem.empty())
+        return problem;
+    Modify(true);
+    pictureChanged();
+    return std::string();
 }
 
 void Vek2Doc::undo() {
     // Nothing to undo changes nothing, so nothing found out is forgotten.
     if (!crossword_.history().canUndo())
         return;
-    apply(EditKind::History, [](Crossword& cw) { cw.undo(); });
+    crossword_.undo();
+    pictureChanged();
 }
 
 void Vek2Doc::redo() {
     if (!crossword_.history().canRedo())
         return;
-    apply(EditKind::History, [](Crossword& cw) { cw.redo(); });
+    crossword_.redo();
+    pictureChanged();
 }
 
 void Vek2Doc::forgetHistory() {
@@ -187,8 +184,10 @@ bool Vek2Doc::fromImage(const wxString& path, const wxImage& image) {
     SetFilename(path, true);
     Modify(false);
     SetDocumentSaved(false);
-    apply(EditKind::Content,
-          [&](Crossword& cw) { cw.setFromColours(image.GetWidth(), image.GetHeight(), colours); });
+    const std::uint64_t before = crossword_.revision();
+    crossword_.setFromColours(image.GetWidth(), image.GetHeight(), colours);
+    crossword_.renumberAfter(before);
+    pictureChanged();
     return true;
 }
 
@@ -201,36 +200,10 @@ void Vek2Doc::fromConverted(const wxString& path, Crossword crossword) {
 }
 
 void Vek2Doc::setContent(Crossword crossword) {
-    apply(EditKind::Content, [&](Crossword& cw) { cw = std::move(crossword); });
-}
-
-void Vek2Doc::moveArea(int x, int y, int w, int h, int dx, int dy) {
-    if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > crossword_.sizex() ||
-        y + h > crossword_.sizey())
-        throw ConsistencyError("wrong coordinates in realPos!");
-    edit([&](Crossword& cw) { cw.moveArea(x, y, w, h, dx, dy); });
-}
-
-bool Vek2Doc::replaceColours(const ColourChoice& choose) {
-    if (crossword_.cells().empty())
-        return false;
-    bool confirmed = false;
-    edit([&](Crossword& cw) {
-        std::vector<std::uint8_t> values;
-        values.reserve(cw.cellCount());
-        for (int y = 0; y < cw.sizey(); ++y)
-            for (int x = 0; x < cw.sizex(); ++x)
-                values.push_back(cw.visibleValue(x, y));
-        std::vector<std::int32_t> colourList(kPaletteColours, -1);
-        colourList[0] = 0;
-        for (std::uint8_t v : values)
-            if (v > 0 && v < kPaletteColours)
-                colourList[v] = colourRef(paletteColour(v));
-        confirmed = choose(colourList, values, cw.sizex());
-        if (confirmed)
-            cw.applyColourMap(colourList, values);
-    });
-    return confirmed;
+    const std::uint64_t before = crossword_.revision();
+    crossword_ = std::move(crossword);
+    crossword_.renumberAfter(before);
+    pictureChanged();
 }
 
 } // namespace vek2

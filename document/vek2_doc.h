@@ -10,8 +10,8 @@
 #include <wx/docview.h>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class wxImage;
@@ -35,12 +35,14 @@ public:
     // in the program's own box.
     bool OnSaveModified() override;
 
-    // The one road of every change of the picture and the marks. An edit of
-    // the author is one step of the history (what was undone can no longer be
-    // redone) and marks the document modified; undo and redo move through the
-    // history without that mark. The clue lines are current afterwards, and
-    // every view is told.
-    void edit(const std::function<void(Crossword&)>& change);
+    // The one road of every change of the picture, the marks and the
+    // puzzle's info: the edit is checked against the crossword as it stands
+    // and, unless refused, applied as one step of the history (what was
+    // undone can no longer be redone); the document is marked modified. An
+    // edit refused returns the reason (UTF-8, for a message) and changes
+    // nothing. Undo and redo move through the history without that mark.
+    // The clue lines are current afterwards, and every view is told.
+    std::string apply(const FieldEdit& edit);
     void undo();
     void redo();
     // A document shown for the first time starts with no history.
@@ -58,18 +60,6 @@ public:
     // Gives the document a whole new content, as read or imported: no edit,
     // no history step, the views are told.
     void setContent(Crossword crossword);
-    // Moves the rectangle (x, y, w, h), which must lie inside the field, by
-    // (dx, dy) as one undoable edit.
-    void moveArea(int x, int y, int w, int h, int dx, int dy);
-    // Lets the author map the used colours onto palette colours: given the
-    // colour list, the cell values and the width, returns true to apply the
-    // mapping it left in the list.
-    using ColourChoice =
-        std::function<bool(std::vector<std::int32_t>& colourList,
-                           const std::vector<std::uint8_t>& cellValues, int width)>;
-    // One undoable edit, recorded even when the choice is cancelled. A field
-    // without cells has nothing to replace. True when the mapping was applied.
-    bool replaceColours(const ColourChoice& choose);
 
     // What the last solve and uniqueness check found out about the picture
     // as it stands; every change above forgets it. Findings made for another
@@ -98,12 +88,8 @@ public:
     const Crossword& crossword() const { return crossword_; }
 
 private:
-    enum class EditKind {
-        Author,  // recorded and marks the document modified
-        History, // undo and redo: the history records itself
-        Content, // the document's whole content, as read or imported
-    };
-    void apply(EditKind kind, const std::function<void(Crossword&)>& change);
+    // The crossword's picture changed: the lines follow, the views are told.
+    void pictureChanged();
     void tellViews(DocumentChange change);
 
     Crossword crossword_;

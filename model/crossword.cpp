@@ -2,6 +2,8 @@
 
 #include "palette.h"
 
+#include "consistency_error.h"
+
 #include <algorithm>
 
 namespace vek2 {
@@ -144,21 +146,27 @@ void Crossword::setDifficulty(int difficulty) {
 
 FieldState Crossword::state() {
     updateLines();
-    return FieldState{sizex(), sizey(), cells(), lines_.marks()};
+    return FieldState{sizex(), sizey(), cells(), lines_.marks(), info_};
 }
 
 void Crossword::restore(FieldState state) {
     picture_.assign(state.width, state.height, std::move(state.cells));
+    info_ = std::move(state.info);
     changed(true);
     updateLines();
     lines_.replaceMarks(state.marks);
 }
 
-void Crossword::edit(const std::function<void(Crossword&)>& change) {
+std::string Crossword::apply(const FieldEdit& edit) {
+    std::string problem = editProblem(*this, edit);
+    if (!problem.empty())
+        return problem;
+    requireInside(edit);
     const FieldState before = state();
-    change(*this);
+    change(edit);
     updateLines();
-    history_.record(before, picture_);
+    history_.record(nameOf(edit), before, picture_);
+    return std::string();
 }
 
 void Crossword::undo() {

@@ -10,6 +10,7 @@
 // revision it was computed at and is current while the two are equal.
 #include "clue_lines.h"
 #include "field_display.h"
+#include "field_edit.h"
 #include "history.h"
 #include "live_verdict.h"
 #include "picture.h"
@@ -17,7 +18,6 @@
 #include "puzzle_info.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,12 +121,14 @@ public:
     const PuzzleInfo& info() const { return info_; }
     void setInfo(PuzzleInfo info) { info_ = std::move(info); }
 
-    // --- history ---
+    // --- the author's edits, each one step of the history ---
     const History& history() const { return history_; }
-    // Runs change as one step of the history: what it changed in the
-    // picture and the marks can be undone; what was undone can no longer be
-    // redone. The lines are current afterwards.
-    void edit(const std::function<void(Crossword&)>& change);
+    // Applies the edit as one step of the history: what it changed in the
+    // picture, the marks and the info can be undone; what was undone can no
+    // longer be redone. The lines are current afterwards. An edit that
+    // editProblem refuses changes nothing and returns the reason; an edit
+    // outside the field throws ConsistencyError and changes nothing.
+    std::string apply(const FieldEdit& edit);
     void undo();
     void redo();
     void forgetHistory();
@@ -139,6 +141,9 @@ public:
 private:
     // The picture or the marks changed.
     void changed(bool pictureChanged);
+    // Throws ConsistencyError when the edit reaches outside the field.
+    void requireInside(const FieldEdit& edit) const;
+    void change(const FieldEdit& edit);
     // A verdict still to come for the revision as it is now knows nothing.
     void forgetLiveVerdict();
     FieldState state();

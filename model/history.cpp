@@ -45,7 +45,9 @@ std::size_t marksBytes(const std::vector<PlacedMarks>& marks) {
 } // namespace
 
 std::size_t History::Step::bytes() const {
-    return sizeof(Step) + packed.capacity() + marksBytes(marks);
+    return sizeof(Step) + packed.capacity() + marksBytes(marks) + info.title.capacity() +
+           info.author.capacity() + info.copyright.capacity() + info.description.capacity() +
+           info.source.capacity() + info.id.capacity();
 }
 
 std::size_t History::bytes() const {
@@ -57,12 +59,14 @@ std::size_t History::bytes() const {
     return sum;
 }
 
-void History::record(const FieldState& before, const Picture& after) {
+void History::record(EditName name, const FieldState& before, const Picture& after) {
     redo_.clear();
     Step step;
+    step.name = name;
     step.width = before.width;
     step.height = before.height;
     step.marks = before.marks;
+    step.info = before.info;
     step.wholeField = before.width != after.width() || before.height != after.height() ||
                       before.cells.size() != after.cells().size();
     if (step.wholeField) {
@@ -84,6 +88,7 @@ FieldState History::cross(Step& step, FieldState current) {
     other.width = step.width;
     other.height = step.height;
     other.marks = std::exchange(step.marks, std::move(current.marks));
+    other.info = std::exchange(step.info, std::move(current.info));
     if (step.wholeField) {
         other.cells = unpack(step.packed, step.rawSize);
         step.width = current.width;

@@ -11,7 +11,9 @@
 // first. A single step is never much larger than one field (16 MiB at the
 // largest), so the newest step always fits, and it is always kept.
 #include "clue_lines.h"
+#include "field_edit.h"
 #include "picture.h"
+#include "puzzle_info.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,12 +22,14 @@
 
 namespace vek2 {
 
-// One state of what the history keeps: the field and the marks of its lines.
+// One state of what the history keeps: the field, the marks of its lines
+// and the puzzle's info.
 struct FieldState {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> cells;
     std::vector<PlacedMarks> marks;
+    PuzzleInfo info;
 };
 
 class History {
@@ -42,9 +46,13 @@ public:
     // What the steps take in memory, their bookkeeping included.
     std::size_t bytes() const;
 
-    // Records the step from before to the picture after as the newest; what
-    // was undone can no longer be redone.
-    void record(const FieldState& before, const Picture& after);
+    // What the step undo or redo would cross was; only while there is one.
+    EditName undoName() const { return undo_.back().name; }
+    EditName redoName() const { return redo_.front().name; }
+
+    // Records the step `name` from before to the picture after as the
+    // newest; what was undone can no longer be redone.
+    void record(EditName name, const FieldState& before, const Picture& after);
     // The state before the newest step, given the state now (the step moves
     // to the redo list). Nothing to undo: current unchanged.
     FieldState undo(FieldState current);
@@ -60,6 +68,8 @@ private:
         std::size_t rawSize = 0; // bytes of the unpacked cells
         std::vector<unsigned char> packed;
         std::vector<PlacedMarks> marks; // on the other side of the step
+        PuzzleInfo info;                // on the other side of the step
+        EditName name = EditName::drawing;
         std::size_t bytes() const;
     };
     // Crosses the step from the state on one side of it: returns that other

@@ -5,6 +5,8 @@
 #   scripts/update-po.sh          update, then list what is untranslated
 #   scripts/update-po.sh --check  change nothing; exit 1 if a text is missing
 #                                 from a catalogue or has no translation
+# The catalogue keeps no source lines and is sorted by text, so that a change
+# of the sources touches only the entries of the texts it changed.
 # Texts are marked with _() (the toolkit, wide literals: continue a literal on
 # the next line without a second L), tr() (plain C++), N_() and wxTRANSLATE()
 # (constants translated where they are used).
@@ -26,7 +28,7 @@ trap 'rm -f "$pot" "$pot".*' EXIT
 # shellcheck disable=SC2086
 xgettext --language=C++ --from-code=UTF-8 --keyword=_ --keyword=tr --keyword=N_ \
     --keyword=wxTRANSLATE --add-comments=TRANSLATORS: --package-name=vek2 \
-    --sort-by-file --output="$pot" $sources
+    --no-location --sort-output --output="$pot" $sources
 
 # A wide literal continued by another wide literal is cut short by xgettext.
 # shellcheck disable=SC2086
@@ -60,9 +62,14 @@ fi
 for po in po/*.po; do
     if $check; then
         merged="$pot.merged"
-        msgmerge --quiet --no-fuzzy-matching --output-file="$merged" "$po" "$pot"
+        msgmerge --quiet --no-location --sort-output --no-fuzzy-matching --output-file="$merged" "$po" "$pot"
     else
-        msgmerge --quiet --update --backup=none --no-fuzzy-matching "$po" "$pot"
+        # The header keeps its date: a run that changes no text changes no byte.
+        created=$(grep -m1 '^"POT-Creation-Date:' "$po" || true)
+        msgmerge --quiet --update --backup=none --no-location --sort-output --no-fuzzy-matching "$po" "$pot"
+        if [ -n "$created" ]; then
+            sed -i "s|^\"POT-Creation-Date:.*|$(printf '%s' "$created" | sed 's/[\\&|]/\\&/g')|" "$po"
+        fi
         merged="$po"
     fi
     # Texts of the sources the catalogue lacks or leaves empty or fuzzy.

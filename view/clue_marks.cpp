@@ -40,12 +40,10 @@ bool Vek2View::toggleClueMark(wxPoint position, int scrollX, int scrollY, bool l
     if (!lineWide && fromField >= blocks)
         return false;
     const int block = blocks - 1 - fromField;
-    document()->edit([&](Crossword& field) {
-        if (lineWide)
-            field.toggleMixed(isRow, index);
-        else
-            field.toggleHidden(isRow, index, block);
-    });
+    if (lineWide)
+        document()->apply(edits::ToggleMixed{isRow, index});
+    else
+        document()->apply(edits::ToggleHidden{isRow, index, block});
     return true;
 }
 

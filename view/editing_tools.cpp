@@ -73,12 +73,8 @@ void Vek2View::release(bool shiftDown) {
 
 void Vek2View::drawRectangle() {
     const wxRect area = spannedRect(editing_.dragStart, editing_.dragCell);
-    const std::uint8_t colour = editing_.drawColour;
-    document()->edit([&](Crossword& cw) {
-        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
-            for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
-                cw.setCell(x, y, colour);
-    });
+    document()->apply(
+        edits::PaintRectangle{area.x, area.y, area.width, area.height, editing_.drawColour});
 }
 
 void Vek2View::fillFromDragCell() {
@@ -86,8 +82,7 @@ void Vek2View::fillFromDragCell() {
     // cell has the fill colour already.
     const bool keepOutline = host_.keyState().isDown(Key::Ctrl);
     const wxPoint from = editing_.dragCell;
-    const std::uint8_t colour = editing_.drawColour;
-    document()->edit([&](Crossword& cw) { cw.fill(from.x, from.y, colour, keepOutline); });
+    document()->apply(edits::Fill{from.x, from.y, editing_.drawColour, keepOutline});
 }
 
 bool Vek2View::limitMove(int& dx, int& dy) const {
@@ -115,7 +110,7 @@ void Vek2View::moveSelection(int dx, int dy) {
         return;
     const wxRect s = editing_.selection;
     editing_.selection.Offset(dx, dy);
-    document()->moveArea(s.x, s.y, s.width, s.height, dx, dy);
+    document()->apply(edits::MoveArea{s.x, s.y, s.width, s.height, dx, dy});
 }
 
 void Vek2View::nudgeSelection(int dx, int dy) {
@@ -124,7 +119,7 @@ void Vek2View::nudgeSelection(int dx, int dy) {
     const wxRect s = editing_.selection;
     editing_.selection.Offset(dx, dy);
     if (crossword().picture().moveChangesCells(s.x, s.y, s.width, s.height, dx, dy))
-        document()->moveArea(s.x, s.y, s.width, s.height, dx, dy);
+        document()->apply(edits::MoveArea{s.x, s.y, s.width, s.height, dx, dy});
     else
         changed(); // the marquee moves over cells that stay as they are
 }

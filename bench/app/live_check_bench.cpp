@@ -53,10 +53,7 @@ double threadCpuSeconds() {
 [[gnu::noinline]] void strokeOnce(Vek2Frm& frame, Vek2Doc& doc, int step) {
     const int y = step % kSide;
     const auto colour = static_cast<std::uint8_t>(1 - doc.crossword().cell(0, y));
-    doc.edit([&](Crossword& cw) {
-        for (int x = 0; x < kStrokeCells; ++x)
-            cw.setCell(x, y, colour);
-    });
+    doc.apply(edits::PaintRectangle{0, y, kStrokeCells, 1, colour});
     frame.updateStatus();
     frame.canvas()->Refresh(false);
     frame.canvas()->Update();

@@ -14,6 +14,7 @@
 namespace {
 
 using vek2::Crossword;
+namespace edits = vek2::edits;
 
 constexpr int kSide = 4096;
 constexpr int kEdits = 100;
@@ -33,30 +34,28 @@ Crossword noise() {
 // or a large part of it.
 void edit(Crossword& cw, int i) {
     const int side = cw.sizex();
-    cw.edit([&](Crossword& c) {
-        switch (i % 6) {
-        case 0:
-            c.negative();
-            break;
-        case 1:
-            c.mirror();
-            break;
-        case 2:
-            c.moveArea(0, 0, side / 2, side / 2, side / 4, side / 8);
-            break;
-        case 3:
-            // Loses a column (the field is as large as a field may be) and
-            // gets it back two edits later.
-            c.addMargins(0, -1, 0, 0);
-            break;
-        case 4:
-            c.fill(i % side, i % side, static_cast<std::uint8_t>(1 + i % 8), false);
-            break;
-        default:
-            c.addMargins(0, 1, 0, 0);
-            break;
-        }
-    });
+    switch (i % 6) {
+    case 0:
+        cw.apply(edits::Negative{});
+        break;
+    case 1:
+        cw.apply(edits::Mirror{});
+        break;
+    case 2:
+        cw.apply(edits::MoveArea{0, 0, side / 2, side / 2, side / 4, side / 8});
+        break;
+    case 3:
+        // Loses a column (the field is as large as a field may be) and
+        // gets it back two edits later.
+        cw.apply(edits::AddMargins{0, -1, 0, 0});
+        break;
+    case 4:
+        cw.apply(edits::Fill{i % side, i % side, static_cast<std::uint8_t>(1 + i % 8), false});
+        break;
+    default:
+        cw.apply(edits::AddMargins{0, 1, 0, 0});
+        break;
+    }
 }
 
 std::size_t linesBytes(const Crossword& cw) {

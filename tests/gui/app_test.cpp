@@ -179,7 +179,7 @@ TEST_F(AppTest, AFailedOpenKeepsTheOpenDocument) {
     open(saveSample(dir, "good.vek"));
     Vek2Doc* before = document();
     ASSERT_NE(before, nullptr);
-    document()->edit([](Crossword& cw) { cw.setCell(0, 0, 3); });
+    document()->apply(edits::PaintCells{{CellPaint{0, 0, 3}}});
     const std::string bad = dir.write("bad.vek", "not xml");
     dialogs.shown.clear();
     open(bad);
@@ -223,7 +223,7 @@ TEST_F(AppTest, SaveWritesTheOpenFileAndAFailedSaveKeepsTheDocumentModified) {
     const std::string path = saveSample(dir, "draw.vek");
     Vek2Doc* doc = open(path);
     ASSERT_NE(doc, nullptr);
-    doc->edit([](Crossword& field) { field.setCell(0, 0, 5); });
+    doc->apply(edits::PaintCells{{CellPaint{0, 0, 5}}});
     EXPECT_TRUE(doc->Save());
     EXPECT_FALSE(doc->IsModified());
     Crossword back;
@@ -231,7 +231,7 @@ TEST_F(AppTest, SaveWritesTheOpenFileAndAFailedSaveKeepsTheDocumentModified) {
     EXPECT_EQ(back.cell(0, 0), 5);
     EXPECT_TRUE(dialogs.shown.empty()); // no file dialog
 
-    doc->edit([](Crossword& field) { field.setCell(1, 0, 6); });
+    doc->apply(edits::PaintCells{{CellPaint{1, 0, 6}}});
     EXPECT_FALSE(doc->OnSaveDocument(dir.file("gone/draw.vek")));
     EXPECT_TRUE(doc->IsModified());
     ASSERT_EQ(dialogs.shown.size(), 1u);

@@ -118,7 +118,7 @@ TEST_F(DrawingTest, CluesStandAgainstTheFieldWithTheTextColourOfTheirBackground)
 
     // With a second colour the clues take their block colours: white
     // numbers on black.
-    doc->edit([&](Crossword& field) { field.setCell(1, 0, 2); });
+    doc->apply(edits::PaintCells{{CellPaint{1, 0, 2}}});
     const wxImage colour = render(*view(), c);
     dx = cw.rowDigits(); // row 0 now has two blocks
     EXPECT_EQ(pixel(colour, dx * c + 3, 3 * c + c - 3), *wxBLACK);
@@ -133,12 +133,8 @@ TEST_F(DrawingTest, MixedLinesShowOrangeNumbersAndAsterisks) {
     Vek2Doc* doc = openPicture({"1101101", "0000000", "1000001"});
     const Crossword& cw = doc->crossword();
     doc->setShowDigits(true);
-    doc->edit([&](Crossword& field) {
-        field.setLineMarks(true, 0, LineMarks{true, cw.rows()[0].asterisk});
-    });
-    doc->edit([&](Crossword& field) {
-        field.setLineMarks(true, 0, LineMarks{cw.rows()[0].mixed, {0}});
-    });
+    doc->apply(edits::ToggleMixed{true, 0});
+    doc->apply(edits::ToggleHidden{true, 0, 0});
     const int c = 40;
     const wxImage image = render(*view(), c);
     ASSERT_EQ(cw.rowDigits(), 3);
@@ -326,7 +322,7 @@ TEST_F(DrawingTest, PreviewKeepsItsLastImageWhileASolvingRunIsShown) {
     EXPECT_TRUE(view()->previewImage(pane.x, pane.y).IsSameAs(before));
     doc->endSolving();
     EXPECT_TRUE(view()->previewImage(pane.x, pane.y).IsSameAs(before));
-    doc->edit([](Crossword& field) { field.setCell(0, 0, 5); });
+    doc->apply(edits::PaintCells{{CellPaint{0, 0, 5}}});
     EXPECT_FALSE(view()->previewImage(pane.x, pane.y).IsSameAs(before));
 }
 

@@ -12,6 +12,7 @@
 #include "wx_key_state.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/menu.h>
 #include <wx/uiaction.h>
 
 #include <set>
@@ -168,7 +169,7 @@ TEST_F(EditingTest, ADragDrawsTheSpannedRectangleAsOneEdit) {
         openAt({"1111111", "1111111", "1111111", "1111111", "1111111"});
         command(colourId(3));
         // A new edit forgets what was undone.
-        document()->edit([](Crossword&) {});
+        document()->apply(edits::PaintCells{});
         document()->undo();
         document()->Modify(false);
         dragCells(c.from, c.to, c.button);
@@ -288,7 +289,7 @@ TEST_F(EditingTest, ShiftAtTheReleaseFillsFromTheReleaseCell) {
 
 TEST_F(EditingTest, AFillOnACellOfTheFillColourIsStillAnEdit) {
     openAt({"011", "001"});
-    document()->edit([](Crossword&) {});
+    document()->apply(edits::PaintCells{});
     document()->undo();
     document()->Modify(false);
     clickCell(1, 0, Button::Left, true);
@@ -451,7 +452,7 @@ TEST_F(EditingTest, ASelectionOutsideAShrunkFieldIsNotMoved) {
     openAt({"0000", "0110", "0110", "0000"});
     view()->select(wxRect(2, 2, 2, 2));
     // As the resize command does.
-    document()->edit([](Crossword& field) { field.addMargins(0, -2, 0, 0); });
+    document()->apply(edits::AddMargins{0, -2, 0, 0});
     ASSERT_EQ(cw().sizex(), 2);
     for (int key : {WXK_LEFT, WXK_UP, WXK_RIGHT, WXK_DOWN})
         pressKey(key);
@@ -468,7 +469,7 @@ TEST_F(EditingTest, ASelectionOutsideAShrunkFieldIsNotMoved) {
 
 TEST_F(EditingTest, AFieldThatShrinksWhileTheButtonIsHeldIsNotWrittenPast) {
     openAt(blank(6, 4));
-    document()->edit([](Crossword& field) { field.addMargins(0, 3, 0, 0); });
+    document()->apply(edits::AddMargins{0, 3, 0, 0});
     repaint();
     ASSERT_EQ(cw().sizex(), 9);
     press(pixelOf(8, 3));
@@ -481,7 +482,7 @@ TEST_F(EditingTest, AFieldThatShrinksWhileTheButtonIsHeldIsNotWrittenPast) {
 
     // The same with a selection being dragged.
     openAt(blank(6, 4));
-    document()->edit([](Crossword& field) { field.addMargins(0, 3, 0, 0); });
+    document()->apply(edits::AddMargins{0, 3, 0, 0});
     setTool(idOf(CommandId::AreaTool), true);
     dragCells({6, 1}, {8, 2});
     press(pixelOf(7, 1));
@@ -566,6 +567,26 @@ TEST_F(EditingTest, EveryKindOfEditIsUndoneAndRedone) {
         EXPECT_EQ(rowsOf(cw()), states[i]) << "redo to " << i;
     }
     EXPECT_TRUE(cw().history().redoCount() == 0u);
+}
+
+// The Edit menu says what Undo and Redo would take back or bring again.
+TEST_F(EditingTest, TheEditMenuNamesTheStepOnEachSide) {
+    openAt({"000", "000"});
+    const auto label = [](CommandId id) {
+        frame().DoMenuUpdates();
+        return frame().GetMenuBar()->FindItem(idOf(id))->GetItemLabelText().ToStdString(wxConvUTF8);
+    };
+    EXPECT_EQ(label(CommandId::Undo), "Отменить");
+    command(colourId(2));
+    clickCell(0, 0, Button::Left, true); // a fill
+    command(idOf(CommandId::Mirror));
+    EXPECT_EQ(label(CommandId::Undo), "Отменить: зеркало");
+    command(idOf(CommandId::Undo));
+    EXPECT_EQ(label(CommandId::Undo), "Отменить: заливка");
+    EXPECT_EQ(label(CommandId::Redo), "Вернуть: зеркало");
+    command(idOf(CommandId::Undo));
+    EXPECT_EQ(label(CommandId::Undo), "Отменить");
+    EXPECT_FALSE(frame().GetMenuBar()->IsEnabled(idOf(CommandId::Undo)));
 }
 
 // The real mouse under the window system, with the keyboard's Shift.

@@ -443,9 +443,7 @@ TEST_F(PublishingTest, AFailedExportIsToldAndChangesNothing) {
 TEST_F(PublishingTest, ExportToAnInterchangeFormatTellsWhatItCannotHold) {
     Vek2Doc* doc = openPicture({"1101", "0110"});
     ASSERT_NE(doc, nullptr);
-    doc->edit([](Crossword& field) {
-        field.setLineMarks(true, 0, LineMarks{true, field.rows()[0].asterisk});
-    });
+    doc->apply(edits::ToggleMixed{true, 0});
     doc->Modify(false);
     const std::string path = dir.file("mixed.non");
     answerFile(path, 4);

@@ -156,9 +156,7 @@ TEST_F(SolveTest, EscapeHeldWhenLineLogicIsStuckStopsTheRun) {
 TEST_F(SolveTest, AConsistencyErrorIsShownBeforeTheReport) {
     openPicture({"120", "201", "012"});
     // A colour crossword cannot have unordered lines.
-    document()->edit([](Crossword& field) {
-        field.setLineMarks(true, 0, LineMarks{true, field.rows()[0].asterisk});
-    });
+    document()->apply(edits::ToggleMixed{true, 0});
     command(idOf(CommandId::Solve));
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].caption, "Message");

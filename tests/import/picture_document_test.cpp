@@ -1,3 +1,4 @@
+#include "command_ids.h"
 #include "consistency_error.h"
 #include "gui_test.h"
 #include "picture.h"
@@ -6,7 +7,6 @@
 #include "test_pictures.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
-#include "vek2_import_colors_dlg.h"
 
 #include <functional>
 
@@ -74,7 +74,7 @@ TEST_F(PictureDocumentTest, ImportNeverOverwritesTheOpenDocumentOfTheSameName) {
     const wxString path = wxString::FromUTF8(dir.file("photo.vek"));
     Vek2Doc* first = createPictureDocument(docManager(), path, bands(4, 2, {{0, 0, 0}}));
     ASSERT_NE(first, nullptr);
-    first->edit([](Crossword& field) { field.setCell(0, 0, 5); });
+    first->apply(edits::PaintCells{{CellPaint{0, 0, 5}}});
 
     // The author refuses to close the edited crossword: nothing is imported.
     dialogs.answer(wxID_CANCEL);
@@ -95,23 +95,12 @@ TEST_F(PictureDocumentTest, ImportNeverOverwritesTheOpenDocumentOfTheSameName) {
 TEST_F(PictureDocumentTest, ReplaceColoursOffersTheUsedColoursAndAppliesTheChoice) {
     Vek2Doc* doc = newDocument({"0155", "1005"});
     ASSERT_NE(doc, nullptr);
-    doc->edit([](Crossword&) {});
+    doc->apply(edits::PaintCells{});
     doc->undo();
     doc->Modify(false);
-    std::vector<std::int32_t> offered;
-    std::vector<std::uint8_t> values;
-    int width = 0;
-    EXPECT_TRUE(doc->replaceColours(
-        [&](std::vector<std::int32_t>& list, const std::vector<std::uint8_t>& cells, int w) {
-            offered = list;
-            values = cells;
-            width = w;
-            list = {0, 6, -1, -1, -1, 1, -1, -1, -1};
-            return true;
-        }));
-    EXPECT_EQ(offered, (std::vector<std::int32_t>{0, 0, -1, -1, -1, 65535, -1, -1, -1}));
-    EXPECT_EQ(values, (std::vector<std::uint8_t>{0, 1, 5, 5, 1, 0, 0, 5}));
-    EXPECT_EQ(width, 4);
+    EXPECT_EQ(coloursInUse(doc->crossword()),
+              (std::vector<std::int32_t>{0, 0, -1, -1, -1, 65535, -1, -1, -1}));
+    EXPECT_EQ(doc->apply(edits::MapColours{{0, 6, -1, -1, -1, 1, -1, -1, -1}}), "");
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"0611", "6001"}));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->crossword().history().undoCount(), 1u);
@@ -120,6 +109,8 @@ TEST_F(PictureDocumentTest, ReplaceColoursOffersTheUsedColoursAndAppliesTheChoic
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"0155", "1005"}));
 }
 
+// The author chooses before anything changes: a cancelled choice is no
+// edit, and Undo stays as it was.
 TEST_F(PictureDocumentTest, ReplaceColoursThroughTheDialog) {
     Vek2Doc* doc = newDocument({"0155", "1005"});
     ASSERT_NE(doc, nullptr);
@@ -129,23 +120,20 @@ TEST_F(PictureDocumentTest, ReplaceColoursThroughTheDialog) {
             shown->GetEventHandler()->ProcessEvent(pick);
             return result;
         });
-        EXPECT_EQ(doc->replaceColours(chooseColours), result == wxID_OK);
+        command(idOf(CommandId::ReplaceColours));
         EXPECT_EQ(dialogs.shown.back().caption, "Выбор цветов");
+        EXPECT_EQ(doc->crossword().history().undoCount(), result == wxID_OK ? 1u : 0u);
+        EXPECT_EQ(doc->IsModified(), result == wxID_OK);
     }
-    // The cancelled choice changed no cell but still counts as an edit.
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"0133", "1003"}));
-    EXPECT_EQ(doc->crossword().history().undoCount(), 2u);
     doc->undo();
-    const std::vector<std::string> afterCancel = rowsOf(doc->crossword());
-    doc->undo();
-    EXPECT_EQ(rowsOf(doc->crossword()), afterCancel);
-    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"0155", "1005"}));
 }
 
 TEST_F(PictureDocumentTest, ReplaceColoursOnAnEmptyFieldDoesNothing) {
     Vek2Doc* doc = newDocument({});
     ASSERT_NE(doc, nullptr);
-    EXPECT_FALSE(doc->replaceColours(chooseColours));
+    command(idOf(CommandId::ReplaceColours));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(doc->crossword().history().undoCount() == 0u);
@@ -154,21 +142,21 @@ TEST_F(PictureDocumentTest, ReplaceColoursOnAnEmptyFieldDoesNothing) {
 TEST_F(PictureDocumentTest, MoveAreaIsOneUndoableEdit) {
     Vek2Doc* doc = newDocument({"120"});
     ASSERT_NE(doc, nullptr);
-    doc->moveArea(0, 0, 2, 1, 1, 0);
+    doc->apply(edits::MoveArea{0, 0, 2, 1, 1, 0});
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"012"}));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->crossword().history().undoCount(), 1u);
 
     doc->Modify(false);
-    doc->moveArea(1, 0, 2, 1, 0, 0); // nothing moves, still an edit
+    doc->apply(edits::MoveArea{1, 0, 2, 1, 0, 0}); // nothing moves, still an edit
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"012"}));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->crossword().history().undoCount(), 2u);
 
-    doc->moveArea(1, 0, 2, 1, 5, 0); // out of the field: lost
+    doc->apply(edits::MoveArea{1, 0, 2, 1, 5, 0}); // out of the field: lost
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"000"}));
 
-    EXPECT_THROW(doc->moveArea(2, 0, 2, 1, 0, 0), ConsistencyError);
+    EXPECT_THROW(doc->apply(edits::MoveArea{2, 0, 2, 1, 0, 0}), ConsistencyError);
     EXPECT_EQ(doc->crossword().history().undoCount(), 3u);
 }
 
@@ -201,9 +189,15 @@ TEST_F(PictureDocumentTest, EveryOperationTellsTheViewsWhatChanged) {
         DocumentChange expected;
     };
     const Case cases[] = {
-        {"edit", [&] { doc->edit([](Crossword& c) { c.setCell(0, 0, 2); }); },
+        {"edit",
+         [&] {
+             doc->apply(edits::PaintCells{{CellPaint{0, 0, 2}}});
+         },
          DocumentChange::Picture},
-        {"mark", [&] { doc->edit([](Crossword& c) { c.toggleMixed(true, 0); }); },
+        {"mark",
+         [&] {
+             doc->apply(edits::ToggleMixed{true, 0});
+         },
          DocumentChange::Picture},
         {"undo", [&] { doc->undo(); }, DocumentChange::Picture},
         {"redo", [&] { doc->redo(); }, DocumentChange::Picture},

@@ -10,7 +10,7 @@ namespace vek2 {
 namespace {
 
 void setCellAsEdit(Crossword& cw, int x, int y, std::uint8_t value) {
-    cw.edit([&](Crossword& c) { c.setCell(x, y, value); });
+    ASSERT_EQ(cw.apply(edits::PaintCells{{CellPaint{x, y, value}}}), "");
 }
 
 } // namespace
@@ -48,8 +48,8 @@ TEST(History, KeepsTheLast100StepsOnly) {
 
 TEST(History, UndoRestoresSizeAndLinesAndAZeroWidthField) {
     Crossword cw;
-    cw.edit([](Crossword& c) { c.newField(2, 1); }); // from 0 x 0
-    cw.edit([](Crossword& c) { c.addMargins(1, 1, 0, 0); });
+    cw.apply(edits::NewField{2, 1}); // from 0 x 0
+    cw.apply(edits::AddMargins{1, 1, 0, 0});
     cw.undo();
     EXPECT_EQ(cw.sizex(), 2);
     EXPECT_EQ(cw.sizey(), 1);
@@ -69,11 +69,9 @@ TEST(History, UndoRestoresSizeAndLinesAndAZeroWidthField) {
 // them back.
 TEST(History, UndoAndRedoCarryTheMarksOfTheClues) {
     Crossword cw = picture({"1101", "0110"});
-    cw.edit([](Crossword& c) {
-        c.toggleHidden(true, 0, 1);
-        c.toggleHidden(true, 0, 0);
-        c.toggleMixed(false, 2);
-    });
+    cw.apply(edits::ToggleHidden{true, 0, 1});
+    cw.apply(edits::ToggleHidden{true, 0, 0});
+    cw.apply(edits::ToggleMixed{false, 2});
     EXPECT_EQ(cw.rows()[0].asterisk, (std::vector<int>{0, 1}));
     // Row 0 gets other numbers: its hidden marks go.
     setCellAsEdit(cw, 3, 0, 0);
@@ -84,9 +82,13 @@ TEST(History, UndoAndRedoCarryTheMarksOfTheClues) {
     EXPECT_EQ(cw.rows()[0].asterisk, (std::vector<int>{0, 1}));
     EXPECT_TRUE(cw.columns()[2].mixed);
     cw.undo();
-    EXPECT_TRUE(cw.rows()[0].asterisk.empty());
     EXPECT_FALSE(cw.columns()[2].mixed);
-    cw.redo();
+    cw.undo();
+    EXPECT_EQ(cw.rows()[0].asterisk, (std::vector<int>{1}));
+    cw.undo();
+    EXPECT_TRUE(cw.rows()[0].asterisk.empty());
+    for (int i = 0; i < 3; ++i)
+        cw.redo();
     EXPECT_EQ(cw.rows()[0].asterisk, (std::vector<int>{0, 1}));
     EXPECT_TRUE(cw.columns()[2].mixed);
     cw.redo();
@@ -110,34 +112,35 @@ TEST(History, EveryStateComesBackThroughUndoAndRedo) {
         for (int step = 0; step < 12; ++step) {
             const int kind = below(7);
             const int x = below(cw.sizex()), y = below(cw.sizey());
-            cw.edit([&](Crossword& c) {
-                switch (kind) {
-                case 0:
-                    c.setCell(x, y, static_cast<std::uint8_t>(below(9)));
-                    break;
-                case 1:
-                    c.mirror();
-                    break;
-                case 2:
-                    c.negative();
-                    break;
-                case 3:
-                    c.fill(x, y, static_cast<std::uint8_t>(1 + below(8)), below(2) == 0);
-                    break;
-                case 4:
-                    if (c.sizex() + c.sizey() < 14)
-                        c.addMargins(below(2), below(2), below(2), below(2));
-                    else
-                        c.addMargins(0, -1, 0, 0 * x);
-                    break;
-                case 5:
-                    c.toggleMixed(below(2) == 0, static_cast<std::size_t>(below(3)));
-                    break;
-                default:
-                    c.toggleHidden(below(2) == 0, 0, 0);
-                    break;
-                }
-            });
+            const auto colour = [&](int from) {
+                return static_cast<std::uint8_t>(from + below(9 - from));
+            };
+            switch (kind) {
+            case 0:
+                cw.apply(edits::PaintCells{{CellPaint{x, y, colour(0)}}});
+                break;
+            case 1:
+                cw.apply(edits::Mirror{});
+                break;
+            case 2:
+                cw.apply(edits::Negative{});
+                break;
+            case 3:
+                cw.apply(edits::Fill{x, y, colour(1), below(2) == 0});
+                break;
+            case 4:
+                if (cw.sizex() + cw.sizey() < 14)
+                    cw.apply(edits::AddMargins{below(2), below(2), below(2), below(2)});
+                else
+                    cw.apply(edits::AddMargins{0, -1, 0, 0});
+                break;
+            case 5:
+                cw.apply(edits::ToggleMixed{below(2) == 0, static_cast<std::size_t>(below(3))});
+                break;
+            default:
+                cw.apply(edits::ToggleHidden{below(2) == 0, 0, 0});
+                break;
+            }
             states.push_back(cw);
         }
         const auto same = [](const Crossword& a, const Crossword& b) {
@@ -173,7 +176,7 @@ TEST(History, TheRevisionCountsChangesOfThePictureAndTheMarksOnly) {
     };
     EXPECT_TRUE(changes([&] { cw.setCell(0, 0, 0); }));
     EXPECT_TRUE(changes([&] { cw.toggleMixed(true, 1); }));
-    EXPECT_TRUE(changes([&] { cw.edit([](Crossword& c) { c.mirror(); }); }));
+    EXPECT_TRUE(changes([&] { cw.apply(edits::Mirror{}); }));
     EXPECT_TRUE(changes([&] { cw.undo(); }));
     EXPECT_FALSE(changes([&] { cw.setShowDigits(true); }));
     EXPECT_FALSE(changes([&] { cw.showSolving({true, false, false, true}); }));
@@ -223,7 +226,7 @@ TEST(History, WholeFieldStepsArePackedAndTheBudgetHolds) {
         v = static_cast<std::uint8_t>(random() % 2);
     cw.setPicture(kSide, kSide, noise);
     for (int i = 0; i < 10; ++i)
-        cw.edit([](Crossword& c) { c.negative(); });
+        cw.apply(edits::Negative{});
     // A negative differs from the field before in every cell, yet packs to
     // almost nothing.
     EXPECT_LT(cw.history().bytes(), noise.size() / 10);
@@ -254,7 +257,7 @@ TEST(History, ForgetsTheOldestStepsBeyondItsByteBudget) {
     History history(4 * kCells);
     std::mt19937 random(11);
     const auto noise = [&] {
-        FieldState s{256, 256, std::vector<std::uint8_t>(kCells), {}};
+        FieldState s{256, 256, std::vector<std::uint8_t>(kCells), {}, {}};
         for (std::uint8_t& v : s.cells)
             v = static_cast<std::uint8_t>(random() % 9);
         return s;
@@ -264,7 +267,7 @@ TEST(History, ForgetsTheOldestStepsBeyondItsByteBudget) {
         states.push_back(noise());
         Picture after;
         after.assign(256, 256, states.back().cells);
-        history.record(states[states.size() - 2], after);
+        history.record(EditName::drawing, states[states.size() - 2], after);
         EXPECT_LE(history.bytes(), 4 * kCells);
     }
     ASSERT_GE(history.undoCount(), 2u);
