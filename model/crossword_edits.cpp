@@ -31,54 +31,50 @@ void requireRectangle(const Crossword& cw, int x, int y, int width, int height) 
 } // namespace
 
 void Crossword::requireInside(const FieldEdit& edit) const {
-    std::visit(Overloaded{
-                   [&](const edits::PaintRectangle& r) {
-                       if (r.width <= 0 || r.height <= 0)
-                           outside();
-                       requireRectangle(*this, r.x, r.y, r.width, r.height);
-                   },
-                   [&](const edits::PaintCells& p) { requireCells(*this, p.cells); },
-                   [&](const edits::ApplyRepair& r) { requireCells(*this, r.changes); },
-                   [&](const edits::Fill& f) { requireCell(*this, f.x, f.y); },
-                   [&](const edits::MoveArea& m) {
-                       requireRectangle(*this, m.x, m.y, m.width, m.height);
-                   },
-                   [](const auto&) {},
-               },
-               edit);
+    std::visit(
+        Overloaded{
+            [&](const edits::PaintRectangle& r) {
+                if (r.width <= 0 || r.height <= 0)
+                    outside();
+                requireRectangle(*this, r.x, r.y, r.width, r.height);
+            },
+            [&](const edits::PaintCells& p) { requireCells(*this, p.cells); },
+            [&](const edits::ApplyRepair& r) { requireCells(*this, r.changes); },
+            [&](const edits::Fill& f) { requireCell(*this, f.x, f.y); },
+            [&](const edits::MoveArea& m) { requireRectangle(*this, m.x, m.y, m.width, m.height); },
+            [](const auto&) {},
+        },
+        edit);
 }
 
 void Crossword::change(const FieldEdit& edit) {
-    std::visit(Overloaded{
-                   [&](const edits::PaintRectangle& r) {
-                       for (int x = r.x; x < r.x + r.width; ++x)
-                           for (int y = r.y; y < r.y + r.height; ++y)
-                               setCell(x, y, r.colour);
-                   },
-                   [&](const edits::PaintCells& p) {
-                       for (const CellPaint& c : p.cells)
-                           setCell(c.x, c.y, c.colour);
-                   },
-                   [&](const edits::ApplyRepair& r) {
-                       for (const CellPaint& c : r.changes)
-                           setCell(c.x, c.y, c.colour);
-                   },
-                   [&](const edits::Fill& f) { fill(f.x, f.y, f.colour, f.keepOutline); },
-                   [&](const edits::MoveArea& m) {
-                       moveArea(m.x, m.y, m.width, m.height, m.dx, m.dy);
-                   },
-                   [&](const edits::AddMargins& m) {
-                       addMargins(m.top, m.right, m.bottom, m.left);
-                   },
-                   [&](const edits::NewField& f) { newField(f.width, f.height); },
-                   [&](const edits::Mirror&) { mirror(); },
-                   [&](const edits::Negative&) { negative(); },
-                   [&](const edits::MapColours& m) { applyColourMap(m.colourMap, cells()); },
-                   [&](const edits::ToggleHidden& t) { toggleHidden(t.isRow, t.line, t.block); },
-                   [&](const edits::ToggleMixed& t) { toggleMixed(t.isRow, t.line); },
-                   [&](const edits::SetInfo& i) { setInfo(i.info); },
-               },
-               edit);
+    std::visit(
+        Overloaded{
+            [&](const edits::PaintRectangle& r) {
+                for (int x = r.x; x < r.x + r.width; ++x)
+                    for (int y = r.y; y < r.y + r.height; ++y)
+                        setCell(x, y, r.colour);
+            },
+            [&](const edits::PaintCells& p) {
+                for (const CellPaint& c : p.cells)
+                    setCell(c.x, c.y, c.colour);
+            },
+            [&](const edits::ApplyRepair& r) {
+                for (const CellPaint& c : r.changes)
+                    setCell(c.x, c.y, c.colour);
+            },
+            [&](const edits::Fill& f) { fill(f.x, f.y, f.colour, f.keepOutline); },
+            [&](const edits::MoveArea& m) { moveArea(m.x, m.y, m.width, m.height, m.dx, m.dy); },
+            [&](const edits::AddMargins& m) { addMargins(m.top, m.right, m.bottom, m.left); },
+            [&](const edits::NewField& f) { newField(f.width, f.height); },
+            [&](const edits::Mirror&) { mirror(); },
+            [&](const edits::Negative&) { negative(); },
+            [&](const edits::MapColours& m) { applyColourMap(m.colourMap, cells()); },
+            [&](const edits::ToggleHidden& t) { toggleHidden(t.isRow, t.line, t.block); },
+            [&](const edits::ToggleMixed& t) { toggleMixed(t.isRow, t.line); },
+            [&](const edits::SetInfo& i) { setInfo(i.info); },
+        },
+        edit);
 }
 
 } // namespace vek2

@@ -21,23 +21,22 @@ std::string sizeProblem(std::int64_t width, std::int64_t height) {
 } // namespace
 
 EditName nameOf(const FieldEdit& edit) {
-    return std::visit(
-        Overloaded{
-            [](const edits::PaintRectangle&) { return EditName::drawing; },
-            [](const edits::PaintCells&) { return EditName::drawing; },
-            [](const edits::Fill&) { return EditName::fill; },
-            [](const edits::MoveArea&) { return EditName::move; },
-            [](const edits::AddMargins&) { return EditName::resize; },
-            [](const edits::NewField&) { return EditName::newField; },
-            [](const edits::Mirror&) { return EditName::mirror; },
-            [](const edits::Negative&) { return EditName::negative; },
-            [](const edits::MapColours&) { return EditName::colours; },
-            [](const edits::ToggleHidden&) { return EditName::hiddenNumber; },
-            [](const edits::ToggleMixed&) { return EditName::numberOrder; },
-            [](const edits::ApplyRepair&) { return EditName::repair; },
-            [](const edits::SetInfo&) { return EditName::info; },
-        },
-        edit);
+    return std::visit(Overloaded{
+                          [](const edits::PaintRectangle&) { return EditName::drawing; },
+                          [](const edits::PaintCells&) { return EditName::drawing; },
+                          [](const edits::Fill&) { return EditName::fill; },
+                          [](const edits::MoveArea&) { return EditName::move; },
+                          [](const edits::AddMargins&) { return EditName::resize; },
+                          [](const edits::NewField&) { return EditName::newField; },
+                          [](const edits::Mirror&) { return EditName::mirror; },
+                          [](const edits::Negative&) { return EditName::negative; },
+                          [](const edits::MapColours&) { return EditName::colours; },
+                          [](const edits::ToggleHidden&) { return EditName::hiddenNumber; },
+                          [](const edits::ToggleMixed&) { return EditName::numberOrder; },
+                          [](const edits::ApplyRepair&) { return EditName::repair; },
+                          [](const edits::SetInfo&) { return EditName::info; },
+                      },
+                      edit);
 }
 
 std::string editNameText(EditName name) {

@@ -20,9 +20,7 @@ struct CellPaint {
     int x = 0;
     int y = 0;
     std::uint8_t colour = 0;
-    bool operator==(const CellPaint& o) const {
-        return x == o.x && y == o.y && colour == o.colour;
-    }
+    bool operator==(const CellPaint& o) const { return x == o.x && y == o.y && colour == o.colour; }
 };
 
 namespace edits {
@@ -96,11 +94,10 @@ struct SetInfo {
 
 } // namespace edits
 
-using FieldEdit =
-    std::variant<edits::PaintRectangle, edits::PaintCells, edits::Fill, edits::MoveArea,
-                 edits::AddMargins, edits::NewField, edits::Mirror, edits::Negative,
-                 edits::MapColours, edits::ToggleHidden, edits::ToggleMixed,
-                 edits::ApplyRepair, edits::SetInfo>;
+using FieldEdit = std::variant<edits::PaintRectangle, edits::PaintCells, edits::Fill,
+                               edits::MoveArea, edits::AddMargins, edits::NewField, edits::Mirror,
+                               edits::Negative, edits::MapColours, edits::ToggleHidden,
+                               edits::ToggleMixed, edits::ApplyRepair, edits::SetInfo>;
 
 // What the history says an edit was, for the Edit menu.
 enum class EditName {
