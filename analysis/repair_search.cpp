@@ -160,9 +160,9 @@ bool Search::logic(const Puzzle& p, std::vector<SolCell>& cells, bool onCaller) 
     SolveGrid grid(p.columns, p.rows, p.picture);
     LogicRefresher refresher(grid, onCaller ? watch_ : quitWatch, onCaller);
     grid.solve(&refresher, options_.allowTrials, options_.allowEdgeTests);
-    if (grid.stop || quit_.load() || (onCaller && watch_.expired()))
+    if (grid.stopFlagSet() || quit_.load() || (onCaller && watch_.expired()))
         return false;
-    cells = std::move(grid.cells);
+    cells = grid.takeCells();
     return true;
 }
 

@@ -14,7 +14,7 @@ public:
         : grid_(grid), watch_(watch), poll_(poll) {}
     void refresh() override {
         if (poll_ ? watch_.poll() : watch_.expired())
-            grid_.stop = true;
+            grid_.requestStop();
     }
 
 private:

@@ -223,11 +223,11 @@ bool Check::lineLogic() {
     // A consistency error (a colour crossword with a mixed line) ends the
     // run; what was fixed before it stays true.
     grid.solve(&refresher, false, false);
-    if (grid.stop || watch_.stopSeen()) {
+    if (grid.stopFlagSet() || watch_.stopSeen()) {
         stoppedAt(AnalysisStage::lineLogic);
         return false;
     }
-    known_ = std::move(grid.cells);
+    known_ = grid.takeCells();
     return true;
 }
 

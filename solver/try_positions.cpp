@@ -23,7 +23,7 @@ bool SolveGrid::propagateTrial(bool& settled) {
     // state with one kept at growing distances (Brent's method): the passes
     // are a function of that state, so once it repeats, every pass to come
     // repeats one already made, none of which failed.
-    const long long passes = static_cast<long long>(width) * height;
+    const long long passes = static_cast<long long>(width()) * height();
     std::unique_ptr<SolveGrid> kept;
     long long distance = 0, power = 1;
     int dirty = 0; // passes since the first known cell was written over
@@ -64,53 +64,32 @@ bool SolveGrid::propagateTrial(bool& settled) {
     return true;
 }
 
-unsigned long SolveGrid::overwrites() const {
-    unsigned long total = 0;
-    for (const auto& line : columnLines)
-        total += line->overwrites();
-    for (const auto& line : rowLines)
-        total += line->overwrites();
-    return total;
-}
-
 bool SolveGrid::sameTrialState(const SolveGrid& other) const {
-    const std::size_t n = static_cast<std::size_t>(width) + height;
-    if (width != other.width || height != other.height || cells != other.cells ||
-        stop != other.stop || gridNews_ != other.gridNews_ || newsFrom_ != other.newsFrom_ ||
-        newsTo_ != other.newsTo_ || keys_ != other.keys_ || order_ != other.order_ ||
-        inWork_ != other.inWork_ || keyDirty_ != other.keyDirty_ || inPass_ != other.inPass_ ||
-        passPosition_ != other.passPosition_ || !pass_.empty() || !other.pass_.empty())
+    if (!board_.sameState(other.board_) || stopFlagSet() != other.stopFlagSet() ||
+        !queue_.sameState(other.queue_, lines_, other.lines_))
         return false;
-    std::vector<std::size_t> work = work_, otherWork = other.work_;
-    std::vector<std::size_t> dirty = keyDirtyList_, otherDirty = other.keyDirtyList_;
-    std::sort(work.begin(), work.end());
-    std::sort(otherWork.begin(), otherWork.end());
-    std::sort(dirty.begin(), dirty.end());
-    std::sort(otherDirty.begin(), otherDirty.end());
-    if (work != otherWork || dirty != otherDirty)
-        return false;
-    for (std::size_t id = 0; id < n; ++id) {
-        const SolLineBase& line = lineById(id);
-        const SolLineBase& twin = other.lineById(id);
-        // The version counters only grow; what counts is whether the line
-        // is where it was last found settled or without variants.
-        if ((settledAt_[id] == line.version()) != (other.settledAt_[id] == twin.version()) ||
-            (noVariantsAt_[id] == line.version()) != (other.noVariantsAt_[id] == twin.version()))
-            return false;
+    for (std::size_t id = 0; id < lines_.size(); ++id) {
         // A line both still share is the same.
-        if (&line != &twin && !line.sameTrialState(twin))
+        if (!lines_.shares(other.lines_, id) && !lines_[id].sameTrialState(other.lines_[id]))
             return false;
     }
     return true;
 }
 
+void SolveGrid::dropStart(SolLineBase& line, std::size_t block, int start) {
+    SolBlock& b = line.blocks[block];
+    b.setCursor(start);
+    line.noteChange();
+    touch(lines_.idOf(line));
+    b.removePos();
+}
+
 bool SolveGrid::tryPositions(Refreshable* refresher) {
-    const std::size_t nC = width, nR = height;
-    const std::size_t m = std::max(nC, nR);
+    const std::size_t m = std::max(width(), height());
     std::vector<std::vector<std::size_t>> buckets(m + 1);
-    for (std::size_t id = 0; id < nC + nR; ++id) {
+    for (std::size_t id = 0; id < lines_.size(); ++id) {
         std::size_t ambiguous = 0;
-        for (const SolBlock& b : lineById(id).blocks)
+        for (const SolBlock& b : lines_[id].blocks)
             if (b.positions.size() > 1)
                 ambiguous += static_cast<std::size_t>(b.positions.size());
         if (ambiguous <= m)
@@ -140,23 +119,22 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
                 }
                 if (stopAsked())
                     return false;
-                const TrialKey key{id, k};
-                if (remembered && knownConsistent(key))
+                const ConsistentTrials::Key key{id, k};
+                if (remembered && consistentTrials_.known(key, lines_, queue_))
                     continue;
-                if (implications && impliedBySettled(assumption(id, k), id))
+                if (implications && settledTrials_.implied(assumption(id, k), id, *this))
                     continue;
                 bool refuted = false;
                 {
                     auto trial = std::make_unique<SolveGrid>(*this, Sharing{});
-                    trial->checksOff_ = true;
+                    trial->lines_.dropChecks();
                     trial->poll_ = poll_;
                     if (remembered) {
-                        read.assign(keys_.size(), 0);
+                        read.assign(lines_.size(), 0);
                         trial->readLog_ = &read;
                     }
-                    SolLineBase& assumed = trial->own(id);
-                    assumed.assumePosition(k);
-                    trial->touch(assumed);
+                    trial->own(id).assumePosition(k);
+                    trial->touch(id);
                     bool settled = false;
                     refuted = !trial->propagateTrial(settled);
                     trial->readLog_ = nullptr;
@@ -165,25 +143,18 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
                     if (stopRequested())
                         return false;
                     if (settled && !refuted && implications)
-                        keepSettled(std::move(trial));
+                        settledTrials_.keep(std::move(trial), *this);
                 }
                 if (!refuted) {
                     if (remembered)
-                        rememberConsistent(key, read);
+                        consistentTrials_.remember(key, read, lines_, queue_);
                     continue;
                 }
                 const std::pair<int, int> assumed = assumption(id, k);
                 SolLineBase& line = own(id);
-                for (SolBlock& b : line.blocks) {
-                    if (b.positions.size() > 1 && b.positions.size() > k) {
-                        b.setCursor(b.positions.nth(k));
-                        line.noteChange();
-                        touch(line);
-                        b.removePos();
-                        break;
-                    }
-                }
-                forgetSettledWith(id, assumed);
+                if (assumed.first >= 0)
+                    dropStart(line, static_cast<std::size_t>(assumed.first), assumed.second);
+                settledTrials_.forgetWith(id, assumed);
                 return true;
             }
         }

@@ -62,7 +62,7 @@ public:
         : grid_(grid), deadline_(deadline), stop_(stop) {}
     void refresh() override {
         if (deadline_.passed() || (stop_ && stop_->load()))
-            grid_.stop = true;
+            grid_.requestStop();
     }
 
 private:
@@ -89,7 +89,7 @@ Solving solveCrossword(const Crossword& cw, const CheckOptions& options, const C
     Solving solving;
     solving.outcome = run.run(&limit, options.trials, options.edges);
     if (options.unique && !options.trials && !options.edges && !solving.outcome.stopped())
-        solving.logicCells = std::move(run.grid().cells);
+        solving.logicCells = run.grid().takeCells();
     solving.cpuSeconds = threadCpuSeconds() - cpu;
     return solving;
 }

@@ -76,7 +76,7 @@ SolveOutcome solveCrossword(Vek2Doc& document, LongRun& run, const RunWindow& wi
                             bool allowTrials, bool allowEdgeTests) {
     Vek2Solve solve(document, run, window);
     document.showSolving(std::vector<bool>(
-        static_cast<std::size_t>(solve.grid().width) * solve.grid().height, false));
+        static_cast<std::size_t>(solve.grid().width()) * solve.grid().height(), false));
     return solve.run(allowTrials, allowEdgeTests);
 }
 

@@ -26,7 +26,7 @@ constexpr double kTimeLimit = 30;
 bool solvedByLogic(const vek2::Puzzle& p) {
     SolveGrid grid(p.columns, p.rows, p.picture);
     grid.solve(nullptr, false, false);
-    return std::none_of(grid.cells.begin(), grid.cells.end(), isUnknown);
+    return std::none_of(grid.cells().begin(), grid.cells().end(), isUnknown);
 }
 
 void repairOnce(benchmark::State& state, const vek2::Puzzle& puzzle) {

@@ -25,8 +25,8 @@ void logicOnce(benchmark::State& state, const Crossword& cw) {
     for (auto _ : state) {
         SolveGrid grid(cw.columns(), cw.rows(), cw.cells());
         grid.solve(nullptr, false, false);
-        unknown = std::count_if(grid.cells.begin(), grid.cells.end(), isUnknown);
-        benchmark::DoNotOptimize(grid.cells.data());
+        unknown = std::count_if(grid.cells().begin(), grid.cells().end(), isUnknown);
+        benchmark::DoNotOptimize(grid.cells().data());
     }
     state.counters["unknown"] = static_cast<double>(unknown);
 }

@@ -28,7 +28,7 @@ public:
                                 std::chrono::duration<double>(seconds))) {}
     void refresh() override {
         if (std::chrono::steady_clock::now() > end_)
-            grid_.stop = true;
+            grid_.requestStop();
     }
 
 private:
@@ -45,8 +45,8 @@ void solveOnce(benchmark::State& state, const Crossword& cw, bool deep) {
         difficulty = grid.solve(&deadline, deep, deep);
         unsolved = 0;
         for (std::size_t i = 0; i < cw.cells().size(); ++i)
-            unsolved += grid.cells[i] != static_cast<SolCell>(cw.cells()[i]);
-        benchmark::DoNotOptimize(grid.cells.data());
+            unsolved += grid.cell(i) != static_cast<SolCell>(cw.cells()[i]);
+        benchmark::DoNotOptimize(grid.cells().data());
     }
     state.counters["difficulty"] = difficulty;
     state.counters["unsolved"] = static_cast<double>(unsolved);

@@ -57,7 +57,7 @@ public:
         : grid_(grid), clock_(clock), deadline_(clock.now() + limit), active_(limit > 0) {}
     void refresh() override {
         if (active_ && clock_.now() >= deadline_)
-            grid_.stop = true;
+            grid_.requestStop();
     }
 
 private:

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     const int difficulty = grid.solve(nullptr, deep, deep);
     long unsolved = 0;
     for (std::size_t i = 0; i < cw.cells().size(); ++i)
-        unsolved += grid.cells[i] != static_cast<vek2::SolCell>(cw.cells()[i]);
+        unsolved += grid.cell(i) != static_cast<vek2::SolCell>(cw.cells()[i]);
     std::printf("difficulty %d, unsolved %ld%s%s\n", difficulty, unsolved,
                 grid.lastMessage() ? ", " : "", grid.lastMessage().value_or("").c_str());
     return 0;

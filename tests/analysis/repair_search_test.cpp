@@ -33,7 +33,7 @@ bool uniqueByBruteForce(const Puzzle& p) {
 bool solvedByLogic(const Puzzle& p, bool trials = false, bool edges = false) {
     SolveGrid grid(p.columns, p.rows, p.picture);
     grid.solve(nullptr, trials, edges);
-    return std::none_of(grid.cells.begin(), grid.cells.end(), isUnknown);
+    return std::none_of(grid.cells().begin(), grid.cells().end(), isUnknown);
 }
 
 bool passesCheck(const Puzzle& p) {

@@ -182,9 +182,9 @@ TEST_F(SolveTest, ProgressSitsAtTheCanvasCornerAndSkipStopsTheRun) {
               canvas->GetScreenPosition() + canvas->GetSize() - wxSize(1, 1));
 
     // A refresh marks the cells whose solved value equals the picture.
-    solve.grid().cells[0] = 1;
-    solve.grid().cells[2] = 0;
-    solve.grid().cells[3] = 1; // wrong: the picture has 0 there
+    solve.grid().showCell(0, 1);
+    solve.grid().showCell(2, 0);
+    solve.grid().showCell(3, 1); // wrong: the picture has 0 there
     solve.refresh();
     EXPECT_EQ(solve.refreshCount(), 1);
     EXPECT_EQ(c.solvedMask(),

@@ -129,7 +129,7 @@ public:
     StopAt(SolveGrid& grid, int at) : grid_(grid), at_(at) {}
     void refresh() override {
         if (++count_ >= at_)
-            grid_.stop = true;
+            grid_.requestStop();
     }
 
 private:
@@ -161,8 +161,8 @@ RunResult solve(const Crossword& cw, bool trials, bool edges, int stopAt) {
     run.count = grid.solve(stopAt > 0 ? &stopper : nullptr, trials, edges);
     run.cells = 2166136261u; // FNV-1a
     for (std::size_t i = 0; i < cw.cells().size(); ++i) {
-        run.unsolved += grid.cells[i] != static_cast<SolCell>(cw.cells()[i]);
-        run.cells = (run.cells ^ static_cast<std::uint8_t>(grid.cells[i])) * 16777619u;
+        run.unsolved += grid.cell(i) != static_cast<SolCell>(cw.cells()[i]);
+        run.cells = (run.cells ^ static_cast<std::uint8_t>(grid.cell(i))) * 16777619u;
     }
     run.message = grid.lastMessage().value_or("");
     return run;

@@ -1,8 +1,8 @@
 #include "consistency_error.h"
 #include "line_cases.h"
+#include "line_set.h"
 #include "picture.h"
 #include "sol_line.h"
-#include "solve_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -81,33 +81,40 @@ TEST(PlacementWalk, ManyBlocksDoNotExplode) {
     EXPECT_EQ(positionsOf(line.blocks[0]), (std::vector<int>{0}));
 }
 
+namespace {
+// Row y of the lines, changed where it is.
+SolLineBase& rowOf(LineSet& lines, std::size_t y) {
+    return lines.inPlace(lines.columnCount() + y);
+}
+} // namespace
+
 TEST(EdgeProbe, RemovesAStartThatLeavesAnInnerLineWithoutPlacement) {
     Crossword cw = picture({"0010", "0001", "1101", "1010"});
-    SolveGrid grid(cw.columns(), cw.rows(), cw.cells());
+    LineSet grid(cw.columns(), cw.rows(), cw.cells());
     // As if earlier steps had found that row 1's block cannot start at 0.
-    grid.rowLines[1]->blocks[0].dropUnchecked(0);
-    EXPECT_TRUE(grid.rowLines[0]->testEdge(grid.rowLines, grid.columnLines));
-    EXPECT_EQ(positionsOf(grid.rowLines[0]->blocks[0]), (std::vector<int>{1, 2, 3}));
-    EXPECT_FALSE(grid.rowLines[0]->testEdge(grid.rowLines, grid.columnLines));
+    rowOf(grid, 1).blocks[0].dropUnchecked(0);
+    EXPECT_TRUE(rowOf(grid, 0).testEdge(grid.rows(), grid.columns()));
+    EXPECT_EQ(positionsOf(rowOf(grid, 0).blocks[0]), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(rowOf(grid, 0).testEdge(grid.rows(), grid.columns()));
 }
 
 TEST(EdgeProbe, GivesUpOnMixedOrHiddenCrossingLines) {
     Crossword cw = picture({"0010", "0001", "1101", "1010"});
     cw.setLineMarks(false, 1, LineMarks{true, cw.columns()[1].asterisk});
-    SolveGrid mixed(cw.columns(), cw.rows(), cw.cells());
-    mixed.rowLines[1]->blocks[0].dropUnchecked(0);
-    EXPECT_FALSE(mixed.rowLines[0]->testEdge(mixed.rowLines, mixed.columnLines));
+    LineSet mixed(cw.columns(), cw.rows(), cw.cells());
+    rowOf(mixed, 1).blocks[0].dropUnchecked(0);
+    EXPECT_FALSE(rowOf(mixed, 0).testEdge(mixed.rows(), mixed.columns()));
 
     cw.setLineMarks(false, 1, LineMarks{false, cw.columns()[1].asterisk});
     cw.setLineMarks(false, 3, LineMarks{cw.columns()[3].mixed, {0}});
-    SolveGrid hidden(cw.columns(), cw.rows(), cw.cells());
-    hidden.rowLines[1]->blocks[0].dropUnchecked(0);
-    EXPECT_FALSE(hidden.rowLines[0]->testEdge(hidden.rowLines, hidden.columnLines));
+    LineSet hidden(cw.columns(), cw.rows(), cw.cells());
+    rowOf(hidden, 1).blocks[0].dropUnchecked(0);
+    EXPECT_FALSE(rowOf(hidden, 0).testEdge(hidden.rows(), hidden.columns()));
 
     // A single row is the first edge: nothing inward to probe, nothing removed.
     Crossword row = picture({"0100"});
-    SolveGrid single(row.columns(), row.rows(), row.cells());
-    EXPECT_FALSE(single.rowLines[0]->testEdge(single.rowLines, single.columnLines));
+    LineSet single(row.columns(), row.rows(), row.cells());
+    EXPECT_FALSE(rowOf(single, 0).testEdge(single.rows(), single.columns()));
 }
 
 } // namespace vek2

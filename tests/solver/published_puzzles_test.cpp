@@ -24,7 +24,7 @@ Result solvePuzzle(const std::string& name, bool trials, bool edges) {
     EXPECT_FALSE(grid.lastMessage()) << name << ": " << grid.lastMessage().value_or("");
     long unsolved = 0;
     for (std::size_t i = 0; i < cw.cells().size(); ++i)
-        unsolved += grid.cells[i] != static_cast<SolCell>(cw.cells()[i]);
+        unsolved += grid.cell(i) != static_cast<SolCell>(cw.cells()[i]);
     return Result{difficulty, unsolved};
 }
 

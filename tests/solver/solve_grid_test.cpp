@@ -18,7 +18,7 @@ SolveGrid gridOf(const Crossword& cw) {
 
 bool equalsPicture(const SolveGrid& grid, const Crossword& cw) {
     for (std::size_t i = 0; i < cw.cells().size(); ++i)
-        if (grid.cells[i] != static_cast<SolCell>(cw.cells()[i]))
+        if (grid.cell(i) != static_cast<SolCell>(cw.cells()[i]))
             return false;
     return true;
 }
@@ -46,22 +46,22 @@ TEST(SolveGrid, BuildsOneLineSolverPerColumnAndRow) {
     Crossword cw = picture({"110", "011"});
     cw.setLineMarks(true, 1, LineMarks{true, cw.rows()[1].asterisk});
     SolveGrid grid = gridOf(cw);
-    EXPECT_EQ(grid.width, 3u);
-    EXPECT_EQ(grid.height, 2u);
-    EXPECT_EQ(grid.cells, std::vector<SolCell>(6, kUnknown));
-    EXPECT_FALSE(grid.colourPuzzle);
-    EXPECT_NE(dynamic_cast<SolLine*>(grid.rowLines[0].get()), nullptr);
-    EXPECT_EQ(dynamic_cast<SolLine*>(grid.rowLines[1].get()), nullptr);
-    EXPECT_EQ(grid.columnLines[2]->number, 2);
-    EXPECT_FALSE(grid.columnLines[2]->isRow);
-    EXPECT_EQ(*grid.columnLines[1]->solution, (std::vector<SolCell>{1, 1}));
+    EXPECT_EQ(grid.width(), 3u);
+    EXPECT_EQ(grid.height(), 2u);
+    EXPECT_EQ(grid.cells(), std::vector<SolCell>(6, kUnknown));
+    EXPECT_FALSE(grid.colourPuzzle());
+    EXPECT_NE(dynamic_cast<const SolLine*>(&grid.row(0)), nullptr);
+    EXPECT_EQ(dynamic_cast<const SolLine*>(&grid.row(1)), nullptr);
+    EXPECT_EQ(grid.column(2).number, 2);
+    EXPECT_FALSE(grid.column(2).isRow);
+    EXPECT_EQ(*grid.column(1).solution, (std::vector<SolCell>{1, 1}));
     EXPECT_FALSE(grid.testColours()); // one colour only
 
     // Copies keep the kind of every line but not the true starts.
     SolveGrid copy(grid);
-    EXPECT_EQ(dynamic_cast<SolLine*>(copy.rowLines[1].get()), nullptr);
-    EXPECT_EQ(copy.columnLines[0]->blocks[0].truePos, -1);
-    EXPECT_EQ(grid.columnLines[0]->blocks[0].truePos, 0);
+    EXPECT_EQ(dynamic_cast<const SolLine*>(&copy.row(1)), nullptr);
+    EXPECT_EQ(copy.column(0).blocks[0].truePos, -1);
+    EXPECT_EQ(grid.column(0).blocks[0].truePos, 0);
 }
 
 TEST(SolveGrid, QueueTakesFewestPossibilitiesFirstThenColumnsThenNumbers) {
@@ -101,7 +101,7 @@ TEST(SolveGrid, TwoSolutionsLeaveTheCrosswordUnfinished) {
     Crossword cw = picture({"10", "01"});
     SolveGrid grid = gridOf(cw);
     EXPECT_EQ(grid.solve(nullptr, false, false), 1);
-    EXPECT_EQ(grid.cells, std::vector<SolCell>(4, kUnknown));
+    EXPECT_EQ(grid.cells(), std::vector<SolCell>(4, kUnknown));
     EXPECT_EQ(solveReportText(1, false, 3725), "Решение не завершено\nВремя решения: 01:02:05");
     // Trials cannot decide it either: every assumption holds up.
     SolveGrid trials = gridOf(cw);
@@ -111,7 +111,7 @@ TEST(SolveGrid, TwoSolutionsLeaveTheCrosswordUnfinished) {
 TEST(SolveGrid, SkipAndTheOutsideStopFlagStopTheRun) {
     Crossword cw = picture({"10", "01"});
     SolveGrid skipped = gridOf(cw);
-    Refresher skip([&] { skipped.stop = true; });
+    Refresher skip([&] { skipped.requestStop(); });
     EXPECT_EQ(skipped.solve(&skip, false, false), -1);
     EXPECT_EQ(skip.count, 1);
     EXPECT_EQ(solveReportText(-1, false, 2),
@@ -127,7 +127,7 @@ TEST(SolveGrid, SkipAndTheOutsideStopFlagStopTheRun) {
     Refresher raise([&] { flag = true; });
     EXPECT_EQ(watched.solve(&raise, false, false), -1);
     EXPECT_TRUE(watched.stopRequested());
-    EXPECT_FALSE(watched.stop); // the grid's own flag stays as it was
+    EXPECT_FALSE(watched.stopFlagSet()); // the grid's own flag stays as it was
 
     // A flag that is never set stops nothing: the run goes to its end.
     flag = false;
@@ -189,7 +189,7 @@ TEST(SolveGrid, TrialsStopBetweenTwoTrialsWhenAsked) {
     int refreshes = 0;
     Refresher stopOnLast([&] {
         if (++refreshes == last)
-            grid.stop = true;
+            grid.requestStop();
     });
     EXPECT_EQ(grid.solve(&stopOnLast, true, false), -1);
     EXPECT_EQ(refreshes, last); // none after the stop

@@ -34,7 +34,7 @@ TEST(SolveMemory, CluesBeyondTheBudgetAreRefusedWithTheFigure) {
     SolveRun run(columns, rows, cells, SolveEnvironment{});
     EXPECT_TRUE(run.refused());
     EXPECT_EQ(run.memoryNeed(), need);
-    EXPECT_EQ(run.grid().width, 0u); // nothing built
+    EXPECT_EQ(run.grid().width(), 0u); // nothing built
     const SolveOutcome outcome = run.run(nullptr, true, true);
     EXPECT_FALSE(outcome.success);
     EXPECT_FALSE(outcome.stopped());
@@ -52,7 +52,7 @@ TEST(SolveMemory, CluesWithinTheBudgetAreSolved) {
     EXPECT_LT(run.memoryNeed(), std::size_t{1} << 20);
     const SolveOutcome outcome = run.run(nullptr, false, false);
     EXPECT_FALSE(outcome.message);
-    EXPECT_EQ(run.grid().width, 5u);
+    EXPECT_EQ(run.grid().width(), 5u);
     // More blocks, or more freedom for them, need more.
     EXPECT_LT(solveMemoryNeed(sparseLines(10, 100, 5), sparseLines(10, 100, 5)),
               solveMemoryNeed(sparseLines(10, 100, 20), sparseLines(10, 100, 20)));

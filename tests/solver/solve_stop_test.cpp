@@ -21,7 +21,7 @@ public:
     StopAtPoll(SolveGrid& grid, int at) : grid_(grid), at_(at) {}
     void refresh() override {
         if (++polls == at_)
-            grid_.stop = true;
+            grid_.requestStop();
     }
     int polls = 0;
 

@@ -69,7 +69,7 @@ struct Outcome {
 Outcome solve(const Crossword& cw, bool trials, bool edges) {
     SolveGrid grid(cw.columns(), cw.rows(), cw.cells());
     const int count = grid.solve(nullptr, trials, edges);
-    return Outcome{count, grid.cells, grid.lastMessage()};
+    return Outcome{count, grid.cells(), grid.lastMessage()};
 }
 
 } // namespace
