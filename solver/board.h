@@ -27,27 +27,27 @@ public:
 
     // The board's index of cell i of the line.
     std::size_t indexOf(const SolLineBase& line, int i) const {
-        return line.isRow ? static_cast<std::size_t>(i) + static_cast<std::size_t>(width_) *
-                                                              static_cast<std::size_t>(line.number)
-                          : static_cast<std::size_t>(line.number) +
-                                static_cast<std::size_t>(width_) * static_cast<std::size_t>(i);
+        return line.isRow()
+                   ? static_cast<std::size_t>(i) +
+                         static_cast<std::size_t>(width_) * static_cast<std::size_t>(line.number())
+                   : static_cast<std::size_t>(line.number()) +
+                         static_cast<std::size_t>(width_) * static_cast<std::size_t>(i);
     }
     // Writes the cells the line changed; crossed(id) for each crossing line
     // that got news by it.
-    template <class Crossed>
-    void write(const SolLineBase& line, Crossed crossed) {
-        for (int i : line.changed) {
+    template <class Crossed> void write(const SolLineBase& line, Crossed crossed) {
+        for (int i : line.changed()) {
             const std::size_t at = indexOf(line, i);
-            const SolCell value = line.cells[static_cast<std::size_t>(i)];
+            const SolCell value = line.cells()[static_cast<std::size_t>(i)];
             if (cells_[at] == value)
                 continue;
             cells_[at] = value;
             // The crossing line has not seen this cell yet.
             const std::size_t crossing =
-                line.isRow ? static_cast<std::size_t>(i) : width_ + static_cast<std::size_t>(i);
+                line.isRow() ? static_cast<std::size_t>(i) : width_ + static_cast<std::size_t>(i);
             news_[crossing] = 1;
-            newsFrom_[crossing] = std::min(newsFrom_[crossing], line.number);
-            newsTo_[crossing] = std::max(newsTo_[crossing], line.number);
+            newsFrom_[crossing] = std::min(newsFrom_[crossing], line.number());
+            newsTo_[crossing] = std::max(newsTo_[crossing], line.number());
             crossed(crossing);
         }
     }

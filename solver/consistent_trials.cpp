@@ -2,8 +2,7 @@
 
 namespace vek2 {
 
-bool ConsistentTrials::known(const Key& trial, const LineSet& lines,
-                             const LineQueue& queue) const {
+bool ConsistentTrials::known(const Key& trial, const LineSet& lines, const LineQueue& queue) const {
     const auto found = trials_.find(trial);
     if (found == trials_.end())
         return false;

@@ -33,17 +33,17 @@ void markRange(std::vector<std::uint64_t>& bits, int from, int to) {
 void SolLine::markCoveredCells(std::vector<std::uint64_t>& covered) const {
     const CellIndex& ix = cellIndex();
     covered.assign(ix.words(), 0);
-    for (const SolBlock& block : blocks) {
+    for (const SolBlock& block : blocks_) {
         if (block.maxLength <= 0 || block.positions.empty())
             continue;
         const int first = std::max(block.positions.first(), 0);
-        const int last = std::min(block.positions.last(), length - 1);
+        const int last = std::min(block.positions.last(), length_ - 1);
         if (block.positions.size() == block.positions.last() - block.positions.first() + 1) {
             // One run of starts: every cell from the first on, up to where
             // the block at the last start ends.
             if (first > last)
                 continue;
-            int end = std::min(last + block.maxLength, length);
+            int end = std::min(last + block.maxLength, length_);
             if (block.fixedLength())
                 end = std::min(end, ix.nextEmpty(last));
             markRange(covered, first, std::max(end, last + 1));
@@ -61,7 +61,7 @@ void SolLine::markCoveredCells(std::vector<std::uint64_t>& covered) const {
 void SolLine::spreadStarts(const SolBlock& block, std::vector<std::uint64_t>& covered) const {
     const CellIndex& ix = cellIndex();
     const int from = std::max(block.positions.first(), 0);
-    const int to = std::min(block.positions.last() + block.maxLength, length);
+    const int to = std::min(block.positions.last() + block.maxLength, length_);
     if (from >= to)
         return;
     const bool fixed = block.fixedLength();

@@ -15,36 +15,36 @@ constexpr int kEdgeReach = 5;
 } // namespace
 
 bool SolLine::testEdge(const Lines& parallel, const Lines& crossing, const StopCheck& stopAsked) {
-    if (hasVarLength || positionProduct(*this, kProductLimit) > kProductLimit)
+    if (hasVarLength_ || positionProduct(*this, kProductLimit) > kProductLimit)
         return false;
-    const bool firstEdge = number == 0;
+    const bool firstEdge = number_ == 0;
 
-    std::vector<int> edgeLen(static_cast<std::size_t>(length), 0);
-    std::vector<int> edgeGap(static_cast<std::size_t>(length), 0);
-    for (int u = 0; u < length; ++u) {
+    std::vector<int> edgeLen(static_cast<std::size_t>(length_), 0);
+    std::vector<int> edgeGap(static_cast<std::size_t>(length_), 0);
+    for (int u = 0; u < length_; ++u) {
         if (static_cast<std::size_t>(u) >= crossing.size())
             return false;
         const auto* other =
             dynamic_cast<const SolLine*>(crossing[static_cast<std::size_t>(u)].get());
-        if (!other || other->hasVarLength)
+        if (!other || other->hasVarLength())
             return false;
         // A crossing line without blocks forces nothing inward.
-        if (other->blockCount == 0)
+        if (other->blockCount_ == 0)
             continue;
-        const unsigned edge = firstEdge ? 0 : other->blockCount - 1;
-        const SolBlock& edgeBlock = other->blocks[edge];
+        const unsigned edge = firstEdge ? 0 : other->blockCount_ - 1;
+        const SolBlock& edgeBlock = other->blocks_[edge];
         edgeLen[static_cast<std::size_t>(u)] = std::min(edgeBlock.minLength, kEdgeReach);
-        if (other->blockCount >= 2) {
-            const unsigned next = firstEdge ? 1 : other->blockCount - 2;
+        if (other->blockCount_ >= 2) {
+            const unsigned next = firstEdge ? 1 : other->blockCount_ - 2;
             edgeGap[static_cast<std::size_t>(u)] =
-                edgeBlock.colour == other->blocks[next].colour ? 1 : 0;
+                edgeBlock.colour == other->blocks_[next].colour ? 1 : 0;
         }
     }
 
     std::vector<SolCell> probe;
     WalkBuffers walk;
     bool removed = false;
-    for (SolBlock& block : blocks) {
+    for (SolBlock& block : blocks_) {
         if (!block.fixedLength() || block.positions.size() <= 1)
             continue;
         block.cursorToFirst();
@@ -54,7 +54,7 @@ bool SolLine::testEdge(const Lines& parallel, const Lines& crossing, const StopC
             const int f = block.cursor();
             bool refuted = false;
             for (int d = 1; d <= kDepth; ++d) {
-                const int target = firstEdge ? d : number - d;
+                const int target = firstEdge ? d : number_ - d;
                 if (target < 0 || static_cast<std::size_t>(target) >= parallel.size())
                     break;
                 const auto* line =
@@ -63,10 +63,10 @@ bool SolLine::testEdge(const Lines& parallel, const Lines& crossing, const StopC
                     continue;
                 // The probed line's cells with the edge block's reach
                 // written in, as a trial copy of it would hold them.
-                probe = line->cells;
-                for (int u = f; u < f + block.minLength && u < length; ++u) {
+                probe = line->cells_;
+                for (int u = f; u < f + block.minLength && u < length_; ++u) {
                     const int len = edgeLen[static_cast<std::size_t>(u)];
-                    if (u >= line->length)
+                    if (u >= line->length_)
                         continue;
                     if (d < len)
                         probe[static_cast<std::size_t>(u)] = static_cast<SolCell>(block.colour);

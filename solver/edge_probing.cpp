@@ -20,7 +20,7 @@ bool EdgeProbing::run(LineSet& lines, const SolLineBase::StopCheck& stopAsked,
         versions(lines, edge, probed_);
         if (probed_ == quiet_[e])
             continue;
-        const bool parallelRows = edge.isRow;
+        const bool parallelRows = edge.isRow();
         if (edge.testEdge(parallelRows ? lines.rows() : lines.columns(),
                           parallelRows ? lines.columns() : lines.rows(), stopAsked)) {
             changed = edges[e];
@@ -37,10 +37,10 @@ void EdgeProbing::versions(const LineSet& lines, const SolLineBase& edge,
     // Besides the clues of the crossing lines, which never change, a probe
     // reads the edge line and the lines next to it.
     out.assign(1, edge.version());
-    const std::size_t count = edge.isRow ? lines.rows().size() : lines.columns().size();
-    const std::size_t base = edge.isRow ? lines.columnCount() : 0;
+    const std::size_t count = edge.isRow() ? lines.rows().size() : lines.columns().size();
+    const std::size_t base = edge.isRow() ? lines.columnCount() : 0;
     for (int d = 1; d <= SolLineBase::kEdgeDepth; ++d) {
-        const long target = edge.number == 0 ? d : edge.number - d;
+        const long target = edge.number() == 0 ? d : edge.number() - d;
         out.push_back(target >= 0 && static_cast<std::size_t>(target) < count
                           ? lines[base + static_cast<std::size_t>(target)].version()
                           : LineQueue::kNever);

@@ -68,7 +68,7 @@ SolLineBase& LineSet::own(std::size_t id) {
     // A trial may hold the only reference to a line of the solving grid
     // (a settled trial kept after the grid copied the line for itself); it
     // still copies it before changing it, with the self-checks off.
-    if (line.use_count() > 1 || (checksOff_ && line->checkSolution)) {
+    if (line.use_count() > 1 || (checksOff_ && line->checksSolution())) {
         std::shared_ptr<SolLineBase> copy;
         std::vector<std::shared_ptr<SolLineBase>>& spares = pool_->spare[id];
         if (!spares.empty()) {

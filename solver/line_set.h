@@ -32,8 +32,8 @@ public:
     const SolLineBase::Lines& columns() const { return columns_; }
     const SolLineBase::Lines& rows() const { return rows_; }
     std::size_t idOf(const SolLineBase& line) const {
-        return line.isRow ? columns_.size() + static_cast<std::size_t>(line.number)
-                          : static_cast<std::size_t>(line.number);
+        return line.isRow() ? columns_.size() + static_cast<std::size_t>(line.number())
+                            : static_cast<std::size_t>(line.number());
     }
     // The line as held, for a record that must see whether it is the very
     // object it was.

@@ -27,7 +27,7 @@ bool SolLine::updateLine() {
     const bool fastMatched = fastAt_.matches(*this);
     const bool slowMatched = slowAt_.matches(*this);
     if (lastClean_ && lastCleanCells_ == cellsVersion() && fastMatched && slowMatched &&
-        blocks.moved(CoverCounts::kSlowRules).empty())
+        blocks_.moved(CoverCounts::kSlowRules).empty())
         return false; // the same line as at the last call, which set nothing
     // The fast rules do not move starts: the shapes they will have run on
     // are the shapes now.
@@ -58,13 +58,13 @@ bool SolLine::updateLine() {
 }
 
 bool SolLine::RulesRun::matches(const SolLine& line) const {
-    return valid && line.checkSolution && line.blocks.countsCover() && resets == line.resets() &&
-           shapes.size() == line.blockCount;
+    return valid && line.checkSolution_ && line.blocks_.countsCover() && resets == line.resets() &&
+           shapes.size() == line.blockCount_;
 }
 
 void SolLine::RulesRun::moved(const SolLine& line, CoverCounts::Taker taker,
                               std::vector<unsigned>& out) const {
-    const std::vector<unsigned>& listed = line.blocks.moved(taker);
+    const std::vector<unsigned>& listed = line.blocks_.moved(taker);
     out.assign(listed.begin(), listed.end());
     std::sort(out.begin(), out.end()); // the rules take the blocks in line order
 }
@@ -72,19 +72,19 @@ void SolLine::RulesRun::moved(const SolLine& line, CoverCounts::Taker taker,
 void SolLine::RulesRun::takeMoved(SolLine& line, CoverCounts::Taker taker,
                                   const std::vector<unsigned>& moved) {
     for (unsigned b : moved)
-        shapes[b] = shapeOf(line.blocks[b]);
-    line.blocks.clearMoved(taker);
+        shapes[b] = shapeOf(line.blocks_[b]);
+    line.blocks_.clearMoved(taker);
 }
 
 void SolLine::RulesRun::take(SolLine& line, CoverCounts::Taker taker) {
-    valid = line.checkSolution && line.blocks.countsCover();
+    valid = line.checkSolution_ && line.blocks_.countsCover();
     if (!valid)
         return; // a trial copy: its shapes are never looked at
     resets = line.resets();
-    shapes.resize(line.blockCount);
-    for (unsigned b = 0; b < line.blockCount; ++b)
-        shapes[b] = shapeOf(line.blocks[b]);
-    line.blocks.clearMoved(taker);
+    shapes.resize(line.blockCount_);
+    for (unsigned b = 0; b < line.blockCount_; ++b)
+        shapes[b] = shapeOf(line.blocks_[b]);
+    line.blocks_.clearMoved(taker);
 }
 
 bool SolLine::updateLineFast() {
@@ -98,27 +98,27 @@ bool SolLine::updateLineSlow() {
 bool SolLine::fastRules(const std::vector<unsigned>* only) {
     const CellIndex& ix = cellIndex();
     const auto notEmpty = [&](std::size_t w) { return ix.inLine(w) & ~ix.empty(w); };
-    if (blockCount == 0) {
-        forEachCell(0, length, notEmpty, [&](int i) { put(i, kEmpty, "updateLineFast 1"); });
-        return !changed.empty();
+    if (blockCount_ == 0) {
+        forEachCell(0, length_, notEmpty, [&](int i) { put(i, kEmpty, "updateLineFast 1"); });
+        return !changed_.empty();
     }
-    const std::size_t count = only ? only->size() : blockCount;
+    const std::size_t count = only ? only->size() : blockCount_;
     for (std::size_t t = 0; t < count; ++t) {
         const unsigned b = only ? (*only)[t] : static_cast<unsigned>(t);
-        const SolBlock& block = blocks[b];
+        const SolBlock& block = blocks_[b];
         if (block.positions.empty())
             continue;
         const SolCell c = static_cast<SolCell>(block.colour);
         // Covered wherever the block lies.
         forEachWord(
-            block.positions.last(), std::min(block.positions.first() + block.minLength, length),
+            block.positions.last(), std::min(block.positions.first() + block.minLength, length_),
             [&](std::size_t w) { return ix.inLine(w) & ~ix.value(c, w); },
             [&](std::size_t w, std::uint64_t bits) { putWord(w, bits, c, "updateLineFast 2"); });
         if (block.positions.size() == 1) {
             const int p = block.positions.first();
-            if (b > 0 && blocks[b - 1].colour == block.colour)
+            if (b > 0 && blocks_[b - 1].colour == block.colour)
                 put(p - 1, kEmpty, "updateLineFast 3");
-            if (b + 1 < blockCount && blocks[b + 1].colour == block.colour && block.fixedLength())
+            if (b + 1 < blockCount_ && blocks_[b + 1].colour == block.colour && block.fixedLength())
                 put(p + block.minLength, kEmpty, "updateLineFast 4");
         }
     }
@@ -132,28 +132,28 @@ bool SolLine::fastRules(const std::vector<unsigned>* only) {
                 if (gaps.empty() || gaps.back() < i)
                     gaps.push_back(i);
     }
-    const std::size_t gapCount = only ? gaps.size() : blockCount + 1;
+    const std::size_t gapCount = only ? gaps.size() : blockCount_ + 1;
     for (std::size_t t = 0; t < gapCount; ++t) {
         const unsigned i = only ? gaps[t] : static_cast<unsigned>(t);
         int a = 0;
         if (i > 0) {
-            const SolBlock& before = blocks[i - 1];
+            const SolBlock& before = blocks_[i - 1];
             if (before.positions.empty())
                 continue;
             a = before.positions.last() + before.maxLength;
         }
-        int b = length;
-        if (i < blockCount) {
-            if (blocks[i].positions.empty())
+        int b = length_;
+        if (i < blockCount_) {
+            if (blocks_[i].positions.empty())
                 continue;
-            b = blocks[i].positions.first();
+            b = blocks_[i].positions.first();
         }
-        forEachWord(std::max(a, 0), std::min(b, length), notEmpty,
+        forEachWord(std::max(a, 0), std::min(b, length_), notEmpty,
                     [&](std::size_t w, std::uint64_t bits) {
                         putWord(w, bits, kEmpty, "updateLineFast 5");
                     });
     }
-    return !changed.empty();
+    return !changed_.empty();
 }
 
 } // namespace vek2

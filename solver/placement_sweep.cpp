@@ -72,12 +72,12 @@ Word fillDown(Word set, Word open) {
 
 struct SolLine::Sweep {
     Sweep(const SolLine& line, WalkBuffers& buffers)
-        : length(line.length), words(static_cast<long>(line.length + 63) / 64),
+        : length(line.length_), words(static_cast<long>(line.length_ + 63) / 64),
           empty(buffers.empty), open(buffers.open), flood(buffers.flood), allowed(buffers.allowed),
           reached(buffers.reached), completed(buffers.completed), fromWord(buffers.fromWord),
           toWord(buffers.toWord) {
         const std::size_t n = static_cast<std::size_t>(words);
-        const std::size_t perBlock = n * line.blockCount;
+        const std::size_t perBlock = n * line.blockCount_;
         empty.resize(n);
         open.resize(n);
         flood.resize(n);
@@ -86,8 +86,8 @@ struct SolLine::Sweep {
             reached.resize(perBlock);
             completed.resize(perBlock);
         }
-        fromWord.resize(line.blockCount);
-        toWord.resize(line.blockCount);
+        fromWord.resize(line.blockCount_);
+        toWord.resize(line.blockCount_);
     }
 
     Word inLine(long w) const {
@@ -167,11 +167,11 @@ struct SolLine::Sweep {
 };
 
 bool SolLine::sweepFromLeft(Sweep& s) const {
-    if (blockCount == 0)
+    if (blockCount_ == 0)
         return s.lastFilled < 0;
-    for (unsigned k = 0; k < blockCount; ++k) {
-        const SolBlock& block = blocks[k];
-        const int last = std::min(block.positions.last(), length - 1);
+    for (unsigned k = 0; k < blockCount_; ++k) {
+        const SolBlock& block = blocks_[k];
+        const int last = std::min(block.positions.last(), length_ - 1);
         if (block.positions.empty() || last < block.positions.first())
             return false;
         const long lo = block.positions.first() / 64, hi = last / 64;
@@ -185,7 +185,7 @@ bool SolLine::sweepFromLeft(Sweep& s) const {
         Word any = 0;
         if (k == 0) {
             // No filled cell before the first block.
-            const long upTo = s.firstFilled < 0 ? length - 1 : s.firstFilled;
+            const long upTo = s.firstFilled < 0 ? length_ - 1 : s.firstFilled;
             for (long w = lo; w <= hi; ++w) {
                 reached[w] = allowed[w] & atOrBelow(upTo, w);
                 any |= reached[w];
@@ -194,7 +194,7 @@ bool SolLine::sweepFromLeft(Sweep& s) const {
             const unsigned prev = k - 1;
             const Word* before = s.of(s.reached, prev);
             const long prevLo = s.fromWord[prev], prevHi = s.toWord[prev];
-            const int prevLength = blocks[prev].minLength;
+            const int prevLength = blocks_[prev].minLength;
             const bool gapped = gap(k) == 1;
             const long start = wordOf(prevLo * 64 + prevLength);
             for (long w = lo; w <= hi && w < start; ++w)
@@ -219,9 +219,9 @@ bool SolLine::sweepFromLeft(Sweep& s) const {
             return false;
     }
     // No filled cell after the last block.
-    const unsigned k = blockCount - 1;
+    const unsigned k = blockCount_ - 1;
     const Word* reached = s.of(s.reached, k);
-    const long from = s.lastFilled - blocks[k].minLength + 1;
+    const long from = s.lastFilled - blocks_[k].minLength + 1;
     for (long w = s.fromWord[k]; w <= s.toWord[k]; ++w)
         if (reached[w] & atOrAbove(from, w))
             return true;
@@ -229,12 +229,12 @@ bool SolLine::sweepFromLeft(Sweep& s) const {
 }
 
 void SolLine::sweepFromRight(Sweep& s) const {
-    const unsigned n = blockCount;
+    const unsigned n = blockCount_;
     {
         const unsigned k = n - 1;
         const Word* allowed = s.of(s.allowed, k);
         Word* completed = s.of(s.completed, k);
-        const long from = s.lastFilled - blocks[k].minLength + 1;
+        const long from = s.lastFilled - blocks_[k].minLength + 1;
         for (long w = s.fromWord[k]; w <= s.toWord[k]; ++w)
             completed[w] = allowed[w] & atOrAbove(from, w);
     }
@@ -242,7 +242,7 @@ void SolLine::sweepFromRight(Sweep& s) const {
         const unsigned next = k + 1;
         const Word* after = s.of(s.completed, next);
         const long nextLo = s.fromWord[next], nextHi = s.toWord[next];
-        const int len = blocks[k].minLength;
+        const int len = blocks_[k].minLength;
         const bool gapped = gap(next) == 1;
         const long lo = s.fromWord[k], hi = s.toWord[k];
         // Left from the starts of the block after, over cells that are not
@@ -278,8 +278,8 @@ bool SolLine::sweepVariants() {
     if (any)
         sweepFromRight(sweep);
     bool removed = false;
-    for (unsigned b = 0; b < blockCount; ++b) {
-        SolBlock& block = blocks[b];
+    for (unsigned b = 0; b < blockCount_; ++b) {
+        SolBlock& block = blocks_[b];
         // Most walks keep every start: look before walking the cursor.
         bool keepsAll = any;
         const long lo = block.positions.first() / 64, hi = block.positions.last() / 64;

@@ -10,12 +10,12 @@ struct SolLine::Walk {
     // The buffers come from the line's working storage, so that repeated
     // walks do not allocate.
     Walk(const SolLine& line, const std::vector<SolCell>& lineCells, WalkBuffers& buffers)
-        : length(line.length), cells(lineCells), starts(buffers.starts), marks(buffers.marks),
+        : length(line.length_), cells(lineCells), starts(buffers.starts), marks(buffers.marks),
           explored(buffers.explored), filledBefore(buffers.filledBefore),
           emptyBefore(buffers.emptyBefore), nextFilled(buffers.nextFilled) {
         const std::size_t n = static_cast<std::size_t>(length);
-        starts.assign(line.blockCount, 0);
-        marks.assign(static_cast<std::size_t>(line.blockCount) * n, 0);
+        starts.assign(line.blockCount_, 0);
+        marks.assign(static_cast<std::size_t>(line.blockCount_) * n, 0);
         explored.assign(marks.size(), 0);
         filledBefore.resize(n + 1);
         emptyBefore.resize(n + 1);
@@ -81,27 +81,27 @@ int extent(const SolBlock& block, int s, const std::vector<SolCell>& cells, int 
 } // namespace
 
 void SolLine::enumeratePlacements(Walk& walk, unsigned k) const {
-    if (k == blockCount) {
-        const unsigned last = blockCount - 1;
-        const int e = extent(blocks[last], walk.starts[last], walk.cells, length);
-        if (walk.anyFilled(e, length))
+    if (k == blockCount_) {
+        const unsigned last = blockCount_ - 1;
+        const int e = extent(blocks_[last], walk.starts[last], walk.cells, length_);
+        if (walk.anyFilled(e, length_))
             return; // a filled cell after the last block
-        for (unsigned b = 0; b < blockCount; ++b)
+        for (unsigned b = 0; b < blockCount_; ++b)
             walk.mark(b, walk.starts[b]) = 1;
         return;
     }
     int lo = 0, g = 0, from = 0;
     if (k > 0) {
-        const SolBlock& prev = blocks[k - 1];
+        const SolBlock& prev = blocks_[k - 1];
         lo = walk.starts[k - 1] + prev.minLength + gap(k);
-        g = extent(prev, walk.starts[k - 1], walk.cells, length);
+        g = extent(prev, walk.starts[k - 1], walk.cells, length_);
         from = g + gap(k);
     }
     // Block k may not start after this filled cell: nothing else could cover
     // it; nor after a filled cell left between it and the block before.
     const int limit = walk.firstFilledFrom(from);
-    const int last = std::min({limit, walk.firstFilledFrom(g), length - 1});
-    const SolBlock& block = blocks[k];
+    const int last = std::min({limit, walk.firstFilledFrom(g), length_ - 1});
+    const SolBlock& block = blocks_[k];
     bool completes = false;
     block.positions.forEachIn(lo, last, [&](int p) {
         if (walk.anyEmpty(p, p + block.minLength))
@@ -124,24 +124,24 @@ void SolLine::enumeratePlacements(Walk& walk, unsigned k) const {
 }
 
 void SolLine::runWalk(Walk& walk) const {
-    if (blockCount > 0 && length > 0)
+    if (blockCount_ > 0 && length_ > 0)
         enumeratePlacements(walk, 0);
 }
 
 bool SolLine::isSolvable() const {
-    return isSolvableWith(cells, scratch().walk);
+    return isSolvableWith(cells_, scratch().walk);
 }
 
 bool SolLine::isSolvableWith(const std::vector<SolCell>& lineCells, WalkBuffers& buffers) const {
-    if (blockCount == 0)
+    if (blockCount_ == 0)
         return true;
-    if (!hasVarLength)
+    if (!hasVarLength_)
         return sweepSolvable(lineCells, buffers);
     Walk walk(*this, lineCells, buffers);
     runWalk(walk);
-    for (unsigned b = 0; b < blockCount; ++b) {
+    for (unsigned b = 0; b < blockCount_; ++b) {
         bool any = false;
-        blocks[b].positions.forEach([&](int p) { any = any || (p < length && walk.mark(b, p)); });
+        blocks_[b].positions.forEach([&](int p) { any = any || (p < length_ && walk.mark(b, p)); });
         if (!any)
             return false;
     }
@@ -149,7 +149,7 @@ bool SolLine::isSolvableWith(const std::vector<SolCell>& lineCells, WalkBuffers&
 }
 
 bool SolLine::checkVariants(const StopCheck&) {
-    if (blockCount == 0)
+    if (blockCount_ == 0)
         return false;
     const CellIndex& ix = cellIndex();
     bool anyUnknown = false, allUnknown = true;
@@ -159,13 +159,13 @@ bool SolLine::checkVariants(const StopCheck&) {
     }
     if (!anyUnknown || allUnknown)
         return false;
-    if (!hasVarLength)
+    if (!hasVarLength_)
         return sweepVariants();
-    Walk walk(*this, cells, scratch().walk);
+    Walk walk(*this, cells_, scratch().walk);
     runWalk(walk);
     bool removed = false;
-    for (unsigned b = 0; b < blockCount; ++b) {
-        if (blocks[b].removeWhere([&](int p) { return p >= length || !walk.mark(b, p); }))
+    for (unsigned b = 0; b < blockCount_; ++b) {
+        if (blocks_[b].removeWhere([&](int p) { return p >= length_ || !walk.mark(b, p); }))
             removed = true;
     }
     if (removed)

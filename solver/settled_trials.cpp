@@ -19,14 +19,14 @@ bool everyLinePlaceable(const LineSet& lines) {
         // A line of the owner is right by the picture; the single-line step
         // has placed every block of a line with some cells unknown, and one
         // with all cells unknown has its blocks at their first starts.
-        if (line.checkSolution || std::any_of(line.cells.begin(), line.cells.end(),
-                                              [](SolCell v) { return isUnknown(v); }))
+        if (line.checksSolution() || std::any_of(line.cells().begin(), line.cells().end(),
+                                                 [](SolCell v) { return isUnknown(v); }))
             continue;
         const auto* ordered = dynamic_cast<const SolLine*>(&line);
         if (!ordered)
             return false;
-        if (ordered->blockCount == 0) {
-            if (std::any_of(line.cells.begin(), line.cells.end(), isFilled))
+        if (ordered->blockCount() == 0) {
+            if (std::any_of(line.cells().begin(), line.cells().end(), isFilled))
                 return false;
             continue;
         }
@@ -51,7 +51,7 @@ void SettledTrials::keep(std::unique_ptr<SolveGrid> trial, const SolveGrid& owne
     for (std::size_t id = 0; id < owner.lines_.size(); ++id) {
         const SolLineBase& line = trial->lines_[id];
         if (!trial->lines_.shares(owner.lines_, id))
-            bytes += lineMemoryNeed(line.length, line.blocks.size());
+            bytes += lineMemoryNeed(line.length(), line.blocks().size());
     }
     if (bytes > kSettledTrialsBudget)
         return;
@@ -73,7 +73,7 @@ bool SettledTrials::implied(const std::pair<int, int>& assumed, std::size_t id,
         if (assumed.first < 0)
             return true;
         const BlockPositions& there =
-            grid.lines_[id].blocks[static_cast<std::size_t>(assumed.first)].positions;
+            grid.lines_[id].blocks()[static_cast<std::size_t>(assumed.first)].positions;
         return there.size() == 1 && there.first() == assumed.second;
     };
     for (std::size_t t = trials_.size(); t-- > 0;) {
@@ -112,7 +112,7 @@ void SettledTrials::forgetWith(std::size_t id, const std::pair<int, int>& assume
     // date, by dropping it and settling again, when it is next needed.
     for (Trial& settled : trials_)
         if (settled.grid->lines_[id]
-                .blocks[static_cast<std::size_t>(assumed.first)]
+                .blocks()[static_cast<std::size_t>(assumed.first)]
                 .positions.contains(assumed.second))
             settled.refuted.push_back(RefutedStart{id, assumed.first, assumed.second});
 }

@@ -25,7 +25,7 @@ inline bool SolLine::colourPrepared(std::uint8_t colour, bool forward) const {
     const Scratch& work = scratch();
     if (!work.prepared || work.preparedFor != this || work.preparedColour != colour)
         return false;
-    if (blocks.ordered())
+    if (blocks_.ordered())
         return true;
     return forward ? work.forwardReady && work.forwardAt == positionsVersion()
                    : work.backwardReady && work.backwardAt == positionsVersion();
@@ -38,7 +38,7 @@ bool SolLine::slowRules(const std::vector<unsigned>* only) {
     // colour. It extends again only when it is newly filled or a block that
     // reached it lost starts.
     // Trials (without the self-checks) always run in full.
-    if (checkSolution)
+    if (checkSolution_)
         takeFilled(work.filled);
     const std::vector<std::uint64_t>* mask = nullptr;
     if (only) {
@@ -49,14 +49,14 @@ bool SolLine::slowRules(const std::vector<unsigned>* only) {
         for (unsigned b : *only) {
             const BlockShape& was = slowAt_.shapes[b];
             markRange(work.triggerMask, std::max<int>(was.first, 0),
-                      std::min(was.last + std::max<int>(was.maxLength, 1), length));
+                      std::min(was.last + std::max<int>(was.maxLength, 1), length_));
         }
         mask = &work.triggerMask;
     }
     emptyUncoveredCells();
     extendFillsLeft(mask);
     // With a hidden length the right extension cannot be trusted.
-    if (hasVarLength) {
+    if (hasVarLength_) {
         enoughBlocks();
     } else {
         if (mask)
@@ -64,23 +64,23 @@ bool SolLine::slowRules(const std::vector<unsigned>* only) {
                 work.triggerMask[w] |= filledSinceTaken().wordAt(w);
         extendFillsRight(mask);
     }
-    return !changed.empty();
+    return !changed_.empty();
 }
 
 // A cell that no start of any block reaches is empty.
 void SolLine::emptyUncoveredCells() {
     const CellIndex& ix = cellIndex();
-    if (!blocks.countsCover()) {
+    if (!blocks_.countsCover()) {
         std::vector<std::uint64_t>& covered = scratch().covered;
         markCoveredCells(covered);
         forEachCell(
-            0, length, [&](std::size_t w) { return ix.inLine(w) & ~covered[w] & ~ix.empty(w); },
+            0, length_, [&](std::size_t w) { return ix.inLine(w) & ~covered[w] & ~ix.empty(w); },
             [&](int i) { put(i, kEmpty, "updateLineSlow 1"); });
         return;
     }
     const CoverCounts& cover = coverCounts();
     forEachCell(
-        0, length, [&](std::size_t w) { return ix.inLine(w) & cover.uncovered(w) & ~ix.empty(w); },
+        0, length_, [&](std::size_t w) { return ix.inLine(w) & cover.uncovered(w) & ~ix.empty(w); },
         [&](int i) { put(i, kEmpty, "updateLineSlow 1"); });
 }
 
@@ -93,19 +93,19 @@ void SolLine::extendFillsLeft(const std::vector<std::uint64_t>* mask) {
     Scratch& work = scratch();
     work.triggers.clear();
     forEachCell(
-        1, length,
+        1, length_,
         [&](std::size_t w) {
             const std::uint64_t unknownBefore =
                 (ix.unknown(w) << 1) | (w > 0 ? ix.unknown(w - 1) >> 63 : 0);
             return ix.filled(w) & unknownBefore & (mask ? (*mask)[w] : ~std::uint64_t{0});
         },
         [&](int j) { work.triggers.push_back(j); });
-    int below = length; // the scan goes on below this cell
+    int below = length_; // the scan goes on below this cell
     for (std::size_t t = work.triggers.size(); t-- > 0;) {
         int j = work.triggers[t];
         if (j >= below)
             continue;
-        const SolCell v = cells[static_cast<std::size_t>(j)];
+        const SolCell v = cells_[static_cast<std::size_t>(j)];
         if (!colourPrepared(static_cast<std::uint8_t>(v), true))
             prepareColour(static_cast<std::uint8_t>(v), true);
         int s = latestStartAtOrBefore(j);
@@ -126,7 +126,7 @@ void SolLine::extendFillsRight(const std::vector<std::uint64_t>* mask) {
     Scratch& work = scratch();
     work.triggers.clear();
     forEachCell(
-        0, length - 1,
+        0, length_ - 1,
         [&](std::size_t w) {
             const std::uint64_t unknownAfter =
                 (ix.unknown(w) >> 1) | (w + 1 < ix.words() ? ix.unknown(w + 1) << 63 : 0);
@@ -137,7 +137,7 @@ void SolLine::extendFillsRight(const std::vector<std::uint64_t>* mask) {
     for (int k : work.triggers) {
         if (k <= above)
             continue;
-        const SolCell v = cells[static_cast<std::size_t>(k)];
+        const SolCell v = cells_[static_cast<std::size_t>(k)];
         if (!colourPrepared(static_cast<std::uint8_t>(v), false))
             prepareColour(static_cast<std::uint8_t>(v), false);
         const int e = earliestEndAtOrAfter(k);
@@ -157,8 +157,8 @@ void SolLine::prepareColour(std::uint8_t colour, bool forward) const {
         work.preparedColour = colour;
         work.forwardReady = work.backwardReady = false;
         work.ofColour.clear();
-        for (unsigned b = 0; b < blockCount; ++b)
-            if (blocks[b].colour == colour)
+        for (unsigned b = 0; b < blockCount_; ++b)
+            if (blocks_[b].colour == colour)
                 work.ofColour.push_back(b);
         const std::size_t n = work.ofColour.size();
         work.runningMaxFirst.resize(n);
@@ -168,7 +168,7 @@ void SolLine::prepareColour(std::uint8_t colour, bool forward) const {
     }
     const std::size_t n = work.ofColour.size();
     // Blocks in order are their own running extremes.
-    if (blocks.ordered())
+    if (blocks_.ordered())
         return;
     // Each direction is worked out again only when the positions changed
     // since, and only when a rule needs it.
@@ -179,7 +179,7 @@ void SolLine::prepareColour(std::uint8_t colour, bool forward) const {
         work.forwardAt = positionsVersion();
         int maxFirst = -kNowhere, maxLast = -kNowhere;
         for (std::size_t t = 0; t < n; ++t) {
-            const SolBlock& block = blocks[work.ofColour[t]];
+            const SolBlock& block = blocks_[work.ofColour[t]];
             const bool none = block.positions.empty();
             maxFirst = std::max(maxFirst, none ? kNowhere : block.positions.first());
             maxLast = std::max(maxLast, none ? -kNowhere : block.positions.last());
@@ -194,7 +194,7 @@ void SolLine::prepareColour(std::uint8_t colour, bool forward) const {
     work.backwardAt = positionsVersion();
     int minLastEnd = kNowhere, minFirstEnd = kNowhere;
     for (std::size_t t = n; t-- > 0;) {
-        const SolBlock& block = blocks[work.ofColour[t]];
+        const SolBlock& block = blocks_[work.ofColour[t]];
         const bool none = block.positions.empty();
         minLastEnd =
             std::min(minLastEnd, none ? -kNowhere : block.positions.last() + block.minLength - 1);
@@ -209,15 +209,15 @@ void SolLine::prepareColour(std::uint8_t colour, bool forward) const {
 // order up to the first block that has none.
 int SolLine::latestStartAtOrBefore(int j) const {
     const Scratch& work = scratch();
-    if (blocks.ordered()) {
+    if (blocks_.ordered()) {
         const auto& of = work.ofColour;
         const std::size_t stop = static_cast<std::size_t>(
             std::upper_bound(of.begin(), of.end(), j,
-                             [&](int x, unsigned b) { return x < blocks[b].positions.first(); }) -
+                             [&](int x, unsigned b) { return x < blocks_[b].positions.first(); }) -
             of.begin());
         int s = -1;
         for (std::size_t t = stop; t-- > 0;) {
-            const BlockPositions& starts = blocks[of[t]].positions;
+            const BlockPositions& starts = blocks_[of[t]].positions;
             if (starts.last() <= s || s == j)
                 break;
             s = std::max(s, starts.atOrBefore(j));
@@ -232,7 +232,7 @@ int SolLine::latestStartAtOrBefore(int j) const {
         // No block up to t ends its starts beyond s: none can raise it.
         if (work.runningMaxLast[t] <= s || s == j)
             break;
-        s = std::max(s, blocks[work.ofColour[t]].positions.atOrBefore(j));
+        s = std::max(s, blocks_[work.ofColour[t]].positions.atOrBefore(j));
     }
     return s;
 }
@@ -241,18 +241,18 @@ int SolLine::latestStartAtOrBefore(int j) const {
 // from the last block back to the first that cannot reach k.
 int SolLine::earliestEndAtOrAfter(int k) const {
     const Scratch& work = scratch();
-    if (blocks.ordered()) {
+    if (blocks_.ordered()) {
         const auto& of = work.ofColour;
         const auto lastEnd = [&](unsigned b) {
-            return blocks[b].positions.last() + blocks[b].minLength - 1;
+            return blocks_[b].positions.last() + blocks_[b].minLength - 1;
         };
         std::size_t t = static_cast<std::size_t>(
             std::lower_bound(of.begin(), of.end(), k,
                              [&](unsigned b, int x) { return lastEnd(b) < x; }) -
             of.begin());
-        int e = length - 1;
+        int e = length_ - 1;
         for (; t < of.size(); ++t) {
-            const SolBlock& block = blocks[of[t]];
+            const SolBlock& block = blocks_[of[t]];
             if (block.positions.first() + block.minLength - 1 >= e || e <= k)
                 break;
             const int p = block.positions.atOrAfter(k - block.minLength + 1);
@@ -263,11 +263,11 @@ int SolLine::earliestEndAtOrAfter(int k) const {
     const auto& lastEnds = work.tailMinLastEnd;
     const std::size_t from = static_cast<std::size_t>(
         std::lower_bound(lastEnds.begin(), lastEnds.end(), k) - lastEnds.begin());
-    int e = length - 1;
+    int e = length_ - 1;
     for (std::size_t t = from; t < work.ofColour.size(); ++t) {
         if (work.tailMinFirstEnd[t] >= e || e <= k)
             break;
-        const SolBlock& block = blocks[work.ofColour[t]];
+        const SolBlock& block = blocks_[work.ofColour[t]];
         const int p = block.positions.atOrAfter(k - block.minLength + 1);
         e = std::min(e, p + block.minLength - 1);
     }
@@ -279,37 +279,37 @@ int SolLine::earliestEndAtOrAfter(int k) const {
 void SolLine::enoughBlocks() {
     int groups = 0;
     bool inRun = false, hasOne = false;
-    for (int i = 0; i <= length; ++i) {
-        const bool open = i < length && cells[static_cast<std::size_t>(i)] != kEmpty;
+    for (int i = 0; i <= length_; ++i) {
+        const bool open = i < length_ && cells_[static_cast<std::size_t>(i)] != kEmpty;
         if (open) {
             inRun = true;
-            hasOne = hasOne || cells[static_cast<std::size_t>(i)] == 1;
+            hasOne = hasOne || cells_[static_cast<std::size_t>(i)] == 1;
             continue;
         }
         if (inRun && hasOne)
             ++groups;
         inRun = hasOne = false;
     }
-    if (groups != static_cast<int>(blockCount))
+    if (groups != static_cast<int>(blockCount_))
         return;
     // The unknown cells of a stretch with a filled cell would all fill from
     // their neighbours; those of a stretch without one stay unknown and are
     // the cells to empty.
     int start = 0;
-    while (start < length) {
-        if (cells[static_cast<std::size_t>(start)] == kEmpty) {
+    while (start < length_) {
+        if (cells_[static_cast<std::size_t>(start)] == kEmpty) {
             ++start;
             continue;
         }
         int end = start;
         bool filled = false;
-        while (end < length && cells[static_cast<std::size_t>(end)] != kEmpty) {
-            filled = filled || isFilled(cells[static_cast<std::size_t>(end)]);
+        while (end < length_ && cells_[static_cast<std::size_t>(end)] != kEmpty) {
+            filled = filled || isFilled(cells_[static_cast<std::size_t>(end)]);
             ++end;
         }
         if (!filled)
             for (int i = start; i < end; ++i)
-                if (isUnknown(cells[static_cast<std::size_t>(i)]))
+                if (isUnknown(cells_[static_cast<std::size_t>(i)]))
                     put(i, kEmpty, "enough blocks");
         start = end;
     }

@@ -9,29 +9,29 @@ SolLine::SolLine(const ClueLine& clue, const std::vector<SolCell>& author, bool 
     : SolLineBase(author, row, lineNumber) {
     const std::vector<bool> hiddenBlocks = clue.hiddenBlocks();
     const std::vector<int> longest = clue.maxBlockLengths();
-    blocks.reserve(clue.blocks.size());
+    blocks_.reserve(clue.blocks.size());
     for (std::size_t i = 0; i < clue.blocks.size(); ++i) {
         const ClueBlock& c = clue.blocks[i];
         const bool hidden = hiddenBlocks[i];
         const int minLength = hidden ? 1 : c.length;
         const int maxLength = longest[i];
-        blocks.emplace_back(c.colour, minLength, maxLength, c.start);
-        hasVarLength = hasVarLength || minLength != maxLength;
+        blocks_.emplace_back(c.colour, minLength, maxLength, c.start);
+        hasVarLength_ = hasVarLength_ || minLength != maxLength;
     }
-    blockCount = static_cast<unsigned>(blocks.size());
-    int slack = length;
-    for (unsigned j = 0; j < blockCount; ++j)
-        slack -= blocks[j].minLength + (j > 0 ? gap(j) : 0);
+    blockCount_ = static_cast<unsigned>(blocks_.size());
+    int slack = length_;
+    for (unsigned j = 0; j < blockCount_; ++j)
+        slack -= blocks_[j].minLength + (j > 0 ? gap(j) : 0);
     int first = 0;
-    for (unsigned j = 0; j < blockCount; ++j) {
+    for (unsigned j = 0; j < blockCount_; ++j) {
         if (j > 0)
-            first = blocks[j - 1].positions.first() + blocks[j - 1].minLength + gap(j);
-        blocks[j].addPositions(first, first + slack);
-        blocks[j].cursorToFirst();
-        if (blocks[j].positions.empty())
+            first = blocks_[j - 1].positions.first() + blocks_[j - 1].minLength + gap(j);
+        blocks_[j].addPositions(first, first + slack);
+        blocks_[j].cursorToFirst();
+        if (blocks_[j].positions.empty())
             break; // the clue does not fit its line
     }
-    blocks.countCover(length);
+    blocks_.countCover(length_);
 }
 
 std::shared_ptr<SolLineBase> SolLine::clone() const {
@@ -41,7 +41,7 @@ std::shared_ptr<SolLineBase> SolLine::clone() const {
 // A trial's line runs every rule in full and spreads the cover afresh: it
 // copies neither the cover counts nor the record of the rules' last runs.
 SolLine::SolLine(const SolLine& other, TrialCopy)
-    : SolLineBase(other, SolLineBase::TrialCopy{}), hasVarLength(other.hasVarLength) {}
+    : SolLineBase(other, SolLineBase::TrialCopy{}), hasVarLength_(other.hasVarLength_) {}
 
 std::shared_ptr<SolLineBase> SolLine::trialCopy() const {
     return std::make_shared<SolLine>(*this, TrialCopy{});
@@ -54,7 +54,7 @@ void SolLine::copyFrom(const SolLineBase& other, bool keepChecks) {
         return;
     }
     assignTrialCopy(line);
-    hasVarLength = line.hasVarLength;
+    hasVarLength_ = line.hasVarLength();
     fastAt_.valid = slowAt_.valid = false;
     lastClean_ = false;
 }
@@ -63,39 +63,39 @@ void SolLine::dropChecks() {
     SolLineBase::dropChecks();
     // The rules of a trial always run in full, and spread the cover afresh.
     fastAt_.valid = slowAt_.valid = false;
-    blocks.stopCounting();
+    blocks_.stopCounting();
 }
 
 int SolLine::orderKey() const {
-    return length + totalPositions();
+    return length_ + totalPositions();
 }
 
 std::vector<int> SolLine::colourMasks() const {
-    std::vector<int> masks(static_cast<std::size_t>(length), 0);
+    std::vector<int> masks(static_cast<std::size_t>(length_), 0);
     // One sweep per colour over the cells its blocks' positions reach.
-    std::vector<int> reach(static_cast<std::size_t>(length) + 1);
-    for (unsigned b = 0; b < blockCount; ++b) {
-        const std::uint8_t c = blocks[b].colour;
+    std::vector<int> reach(static_cast<std::size_t>(length_) + 1);
+    for (unsigned b = 0; b < blockCount_; ++b) {
+        const std::uint8_t c = blocks_[b].colour;
         bool seen = false;
         for (unsigned e = 0; e < b; ++e)
-            seen = seen || blocks[e].colour == c;
+            seen = seen || blocks_[e].colour == c;
         if (seen)
             continue;
         std::fill(reach.begin(), reach.end(), 0);
-        for (unsigned e = b; e < blockCount; ++e) {
-            if (blocks[e].colour != c)
+        for (unsigned e = b; e < blockCount_; ++e) {
+            if (blocks_[e].colour != c)
                 continue;
-            const int len = blocks[e].maxLength;
+            const int len = blocks_[e].maxLength;
             // A run of starts reaches from its first to the last one's end.
-            blocks[e].positions.forEachRun([&](int first, int last) {
-                if (first >= length || len <= 0)
+            blocks_[e].positions.forEachRun([&](int first, int last) {
+                if (first >= length_ || len <= 0)
                     return;
                 ++reach[static_cast<std::size_t>(std::max(first, 0))];
-                --reach[static_cast<std::size_t>(std::min(last + len, length))];
+                --reach[static_cast<std::size_t>(std::min(last + len, length_))];
             });
         }
         int running = 0;
-        for (int i = 0; i < length; ++i) {
+        for (int i = 0; i < length_; ++i) {
             running += reach[static_cast<std::size_t>(i)];
             if (running > 0)
                 masks[static_cast<std::size_t>(i)] |= 1 << c;
@@ -106,16 +106,16 @@ std::vector<int> SolLine::colourMasks() const {
 
 bool SolLine::applyColourMasks(const std::vector<int>& masks) {
     bool removed = false;
-    std::vector<int> lacking(static_cast<std::size_t>(length) + 1);
-    for (SolBlock& block : blocks) {
+    std::vector<int> lacking(static_cast<std::size_t>(length_) + 1);
+    for (SolBlock& block : blocks_) {
         const int bit = 1 << block.colour;
-        for (int i = 0; i < length; ++i)
+        for (int i = 0; i < length_; ++i)
             lacking[static_cast<std::size_t>(i) + 1] =
                 lacking[static_cast<std::size_t>(i)] +
                 ((masks[static_cast<std::size_t>(i)] & bit) == 0);
         const bool went = block.removeWhere([&](int p) {
-            const int from = std::clamp(p, 0, length);
-            const int to = std::clamp(p + block.minLength, 0, length);
+            const int from = std::clamp(p, 0, length_);
+            const int to = std::clamp(p + block.minLength, 0, length_);
             return lacking[static_cast<std::size_t>(to)] > lacking[static_cast<std::size_t>(from)];
         });
         if (went) {
@@ -128,7 +128,7 @@ bool SolLine::applyColourMasks(const std::vector<int>& masks) {
 
 long long positionProduct(const SolLineBase& line, long long limit) {
     long long product = 1;
-    for (const SolBlock& b : line.blocks) {
+    for (const SolBlock& b : line.blocks()) {
         product *= b.positions.size();
         if (product > limit)
             return limit + 1;

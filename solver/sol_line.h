@@ -37,16 +37,18 @@ public:
 
     // How many blocks reach each cell, with the line's empty cells as they
     // are now.
-    const CoverCounts& coverCounts() { return blocks.cover(cellIndex()); }
+    const CoverCounts& coverCounts() { return blocks_.cover(cellIndex()); }
 
     // Least number of empty cells between block i-1 and block i (i >= 1).
-    int gap(unsigned i) const { return blocks[i - 1].colour == blocks[i].colour ? 1 : 0; }
+    int gap(unsigned i) const { return blocks_[i - 1].colour == blocks_[i].colour ? 1 : 0; }
 
-    bool hasVarLength = false;
+    // Some block's length is hidden.
+    bool hasVarLength() const { return hasVarLength_; }
 
     void dropChecks() override;
 
 private:
+    bool hasVarLength_ = false;
     // What a block's starts looked like: positions only shrink, so an equal
     // shape means equal positions.
     // Starts, sizes and lengths stay within a line of at most 4096 cells.

@@ -10,11 +10,11 @@
 namespace vek2 {
 
 SolLineBase::SolLineBase(const std::vector<SolCell>& author, bool row, int lineNumber)
-    : isRow(row), number(lineNumber), cells(author.size(), kUnknown),
-      solution(std::make_shared<const std::vector<SolCell>>(author)),
-      length(static_cast<int>(author.size())), dirtyTo_(static_cast<int>(author.size()) - 1) {
-    index_.reset(length);
-    filled_.reset(length);
+    : isRow_(row), number_(lineNumber), cells_(author.size(), kUnknown),
+      solution_(std::make_shared<const std::vector<SolCell>>(author)),
+      length_(static_cast<int>(author.size())), dirtyTo_(static_cast<int>(author.size()) - 1) {
+    index_.reset(length_);
+    filled_.reset(length_);
 }
 
 SolLineBase::SolLineBase(const SolLineBase& other) = default;
@@ -27,13 +27,13 @@ bool SolLineBase::testEdge(const Lines&, const Lines&, const StopCheck&) {
 
 void SolLineBase::wrongSolution(int pos, SolCell value, const char* tag) const {
     char text[256];
-    std::snprintf(text, sizeof text, "#%d%c - wrong solution in setSol (%d at %d)\n%s", number,
-                  isRow ? 'h' : 'v', static_cast<int>(value), pos, tag);
+    std::snprintf(text, sizeof text, "#%d%c - wrong solution in setSol (%d at %d)\n%s", number_,
+                  isRow_ ? 'h' : 'v', static_cast<int>(value), pos, tag);
     throw ConsistencyError(text);
 }
 
 void SolLineBase::assumePosition(int k) {
-    for (SolBlock& b : blocks) {
+    for (SolBlock& b : blocks_) {
         if (b.positions.size() > 1 && b.positions.size() > k) {
             b.setTruePos(b.positions.nth(k));
             noteChange();
@@ -44,17 +44,17 @@ void SolLineBase::assumePosition(int k) {
 }
 
 bool SolLineBase::sameTrialState(const SolLineBase& other) const {
-    if (typeid(*this) != typeid(other) || cells != other.cells || changed != other.changed ||
-        blocks.size() != other.blocks.size() || dirtyFrom_ != other.dirtyFrom_ ||
+    if (typeid(*this) != typeid(other) || cells_ != other.cells_ || changed_ != other.changed_ ||
+        blocks_.size() != other.blocks_.size() || dirtyFrom_ != other.dirtyFrom_ ||
         dirtyTo_ != other.dirtyTo_)
         return false;
     // The cover counts follow from the starts, the lengths and the empty
     // cells they were last cut at; a trial's lines count none.
-    if (blocks.countsCover() != other.blocks.countsCover())
+    if (blocks_.countsCover() != other.blocks_.countsCover())
         return false;
-    if (blocks.countsCover()) {
-        const CellBits& counted = blocks.cover().countedEmpty();
-        const CellBits& otherCounted = other.blocks.cover().countedEmpty();
+    if (blocks_.countsCover()) {
+        const CellBits& counted = blocks_.cover().countedEmpty();
+        const CellBits& otherCounted = other.blocks_.cover().countedEmpty();
         if (counted.length() != otherCounted.length())
             return false;
         for (std::size_t w = 0; w * 64 < static_cast<std::size_t>(counted.length()); ++w)
@@ -63,9 +63,9 @@ bool SolLineBase::sameTrialState(const SolLineBase& other) const {
     }
     // The cursors are not compared: every walk sets its block's cursor
     // before it reads it.
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-        const SolBlock& x = blocks[b];
-        const SolBlock& y = other.blocks[b];
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+        const SolBlock& x = blocks_[b];
+        const SolBlock& y = other.blocks_[b];
         if (x.maxLength != y.maxLength || !(x.positions == y.positions))
             return false;
     }
@@ -74,7 +74,7 @@ bool SolLineBase::sameTrialState(const SolLineBase& other) const {
 
 int SolLineBase::totalPositions() const {
     int total = 0;
-    for (const SolBlock& b : blocks)
+    for (const SolBlock& b : blocks_)
         total += b.positions.size();
     return total;
 }
@@ -90,12 +90,12 @@ bool SolLineBase::filterAll(bool& removed) {
     std::uint8_t colour = 0;
     // With rising starts the blocks that lie wholly before or after the
     // cells written since the last filter are found by a search.
-    auto from = blocks.begin(), to = blocks.end();
-    if (blocks.firstsRise() && blocks.cover().plain()) {
+    auto from = blocks_.begin(), to = blocks_.end();
+    if (blocks_.firstsRise() && blocks_.cover().plain()) {
         to = std::partition_point(from, to, [&](const SolBlock& block) {
             return block.positions.first() - 1 <= dirtyTo_;
         });
-        if (blocks.ordered())
+        if (blocks_.ordered())
             from = std::partition_point(from, to, [&](const SolBlock& block) {
                 return block.positions.last() + block.minLength < dirtyFrom_;
             });
@@ -115,12 +115,12 @@ bool SolLineBase::filterAll(bool& removed) {
         }
         if (block.minLength <= 64 && block.positions.first() >= 0) {
             // A short block needs the allowed starts of its own words only.
-            if (work.blockAllowed.length() != length)
-                work.blockAllowed.reset(length);
+            if (work.blockAllowed.length() != length_)
+                work.blockAllowed.reset(length_);
             allowedStartsIn(work.colourCells, block.minLength, block.fixedLength(),
                             block.positions.first(), block.positions.last(), work.blockAllowed);
             const int maxLength = block.maxLength;
-            removed = block.filterPositions(cells, work.blockAllowed) || removed;
+            removed = block.filterPositions(cells_, work.blockAllowed) || removed;
             lengthsChanged = lengthsChanged || block.maxLength != maxLength;
             continue;
         }
@@ -138,7 +138,7 @@ bool SolLineBase::filterAll(bool& removed) {
             allowedStarts(work.colourCells, block.minLength, block.fixedLength(), found->starts);
         }
         const int maxLength = block.maxLength;
-        removed = block.filterPositions(cells, found->starts) || removed;
+        removed = block.filterPositions(cells_, found->starts) || removed;
         lengthsChanged = lengthsChanged || block.maxLength != maxLength;
     }
     markFiltered();

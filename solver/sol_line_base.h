@@ -29,13 +29,13 @@ public:
     // the cover counts need (which a trial's line never keeps).
     struct TrialCopy {};
     SolLineBase(const SolLineBase& other, TrialCopy)
-        : isRow(other.isRow), number(other.number), changed(other.changed),
-          blockCount(other.blockCount), cells(other.cells), solution(other.solution),
-          checkSolution(false), length(other.length), blocks(other.blocks, BlockList::Uncounted{}),
-          version_(other.version_), positionsVersion_(other.positionsVersion_),
-          cellsVersion_(other.cellsVersion_), resets_(other.resets_),
-          overwrites_(other.overwrites_), index_(other.index_), dirtyFrom_(other.dirtyFrom_),
-          dirtyTo_(other.dirtyTo_), scratch_(other.scratch_) {}
+        : isRow_(other.isRow_), number_(other.number_), changed_(other.changed_),
+          blockCount_(other.blockCount_), cells_(other.cells_), solution_(other.solution_),
+          checkSolution_(false), length_(other.length_),
+          blocks_(other.blocks_, BlockList::Uncounted{}), version_(other.version_),
+          positionsVersion_(other.positionsVersion_), cellsVersion_(other.cellsVersion_),
+          resets_(other.resets_), overwrites_(other.overwrites_), index_(other.index_),
+          dirtyFrom_(other.dirtyFrom_), dirtyTo_(other.dirtyTo_), scratch_(other.scratch_) {}
 
     virtual ~SolLineBase();
     // A copy made by the copy constructor of the line's own class.
@@ -76,19 +76,19 @@ public:
 
     // Makes this line a trial's copy: the self-checks go off for good, with
     // what only they need.
-    virtual void dropChecks() { checkSolution = false; }
+    virtual void dropChecks() { checkSolution_ = false; }
 
     // Writes one cell; with checkSolution on, a value that differs from the
     // author's cell is a fault of the solving logic and throws.
     void setSol(int pos, SolCell value, const char* tag) {
         const std::size_t i = static_cast<std::size_t>(pos);
-        if (checkSolution && value != kUnknown && (*solution)[i] != value)
+        if (checkSolution_ && value != kUnknown && (*solution_)[i] != value)
             wrongSolution(pos, value, tag);
-        if (cells[i] != value) {
-            if (!isUnknown(cells[i]))
+        if (cells_[i] != value) {
+            if (!isUnknown(cells_[i]))
                 ++overwrites_; // only a trial, in a contradiction, does so
-            index_.write(pos, cells[i], value);
-            cells[i] = value;
+            index_.write(pos, cells_[i], value);
+            cells_[i] = value;
             noteWrite(pos);
         }
     }
@@ -100,16 +100,38 @@ public:
     void assumePosition(int k);
     int totalPositions() const;
 
-    bool isRow = false;
-    int number = 0;
-    std::vector<int> changed; // cells set since the driver last took them
-    unsigned blockCount = 0;
-    std::vector<SolCell> cells;
-    // Never changes: copies share it.
-    std::shared_ptr<const std::vector<SolCell>> solution;
-    bool checkSolution = true;
-    int length = 0;
-    BlockList blocks;
+    bool isRow() const { return isRow_; }
+    int number() const { return number_; }
+    int length() const { return length_; }
+    const std::vector<SolCell>& cells() const { return cells_; }
+    const BlockList& blocks() const { return blocks_; }
+    unsigned blockCount() const { return blockCount_; }
+    // The author's cells of the line, which the self-checks compare with.
+    const std::vector<SolCell>& solution() const { return *solution_; }
+    bool checksSolution() const { return checkSolution_; }
+    // The cells set since the driver last took them.
+    const std::vector<int>& changed() const { return changed_; }
+    void clearChanged() { changed_.clear(); }
+    // Drops a start of block b from outside the line's own rules (a trial
+    // refuted it), which the rules then look at again.
+    void dropStart(unsigned b, int start) {
+        SolBlock& block = blocks_[b];
+        block.setCursor(start);
+        noteChange();
+        block.removePos();
+    }
+    // For states made by hand and rules written out literally (tests): the
+    // blocks, changed without the line hearing of it; a new list of blocks;
+    // the self-checks on or off; the list of changed cells.
+    BlockList& blocksByHand() { return blocks_; }
+    void setBlocksByHand(const std::vector<SolBlock>& blocks) {
+        blocks_.clear();
+        for (const SolBlock& block : blocks)
+            blocks_.push_back(block);
+        blockCount_ = static_cast<unsigned>(blocks_.size());
+    }
+    void setChecksByHand(bool on) { checkSolution_ = on; }
+    std::vector<int>& changedByHand() { return changed_; }
 
     // Known cells written over with another value.
     unsigned long overwrites() const { return overwrites_; }
@@ -130,14 +152,14 @@ public:
     unsigned long positionsVersion() const { return positionsVersion_; }
     // The positions have been checked against every cell written so far.
     void markFiltered() {
-        dirtyFrom_ = length;
+        dirtyFrom_ = length_;
         dirtyTo_ = -1;
     }
     bool filteredBetween(int from, int to) const { return to < dirtyFrom_ || from > dirtyTo_; }
     // A start was set from outside the filters: check every block again.
     void markUnfiltered() {
         dirtyFrom_ = 0;
-        dirtyTo_ = length - 1;
+        dirtyTo_ = length_ - 1;
         ++resets_;
     }
     unsigned long cellsVersion() const { return cellsVersion_; }
@@ -145,7 +167,7 @@ public:
     // runs on part of the line, which trials never make).
     void takeFilled(CellBits& out) {
         out = filled_;
-        filled_.reset(length);
+        filled_.reset(length_);
     }
     // Those that became filled since the last takeFilled.
     const CellBits& filledSinceTaken() const { return filled_; }
@@ -166,6 +188,17 @@ public:
     };
 
 protected:
+    bool isRow_ = false;
+    int number_ = 0;
+    std::vector<int> changed_; // cells set since the driver last took them
+    unsigned blockCount_ = 0;
+    std::vector<SolCell> cells_;
+    // Never changes: copies share it.
+    std::shared_ptr<const std::vector<SolCell>> solution_;
+    bool checkSolution_ = true;
+    int length_ = 0;
+    BlockList blocks_;
+
     // Working storage of the rules, kept between calls so that they do not
     // allocate; a copy of a line starts with none.
     struct Scratch {
@@ -220,16 +253,16 @@ protected:
     // Becomes a trial's copy of other (as the TrialCopy constructor makes
     // one), keeping its storage.
     void assignTrialCopy(const SolLineBase& other) {
-        isRow = other.isRow;
-        number = other.number;
-        changed = other.changed;
-        blockCount = other.blockCount;
-        cells = other.cells;
-        if (solution != other.solution)
-            solution = other.solution;
-        checkSolution = false;
-        length = other.length;
-        blocks.assignUncounted(other.blocks);
+        isRow_ = other.isRow_;
+        number_ = other.number_;
+        changed_ = other.changed_;
+        blockCount_ = other.blockCount_;
+        cells_ = other.cells_;
+        if (solution_ != other.solution_)
+            solution_ = other.solution_;
+        checkSolution_ = false;
+        length_ = other.length_;
+        blocks_.assignUncounted(other.blocks_);
         version_ = other.version_;
         positionsVersion_ = other.positionsVersion_;
         cellsVersion_ = other.cellsVersion_;
@@ -248,10 +281,10 @@ protected:
     bool filterAll(bool& removed);
     // Sets a cell through setSol when it differs from value; notes the index.
     void put(int pos, SolCell value, const char* tag) {
-        if (pos < 0 || pos >= length || cells[static_cast<std::size_t>(pos)] == value)
+        if (pos < 0 || pos >= length_ || cells_[static_cast<std::size_t>(pos)] == value)
             return;
         setSol(pos, value, tag);
-        changed.push_back(pos);
+        changed_.push_back(pos);
     }
     // put() on every cell whose bit is set in word w, in ascending order;
     // without the self-checks (a trial), the index takes the word at once.
@@ -260,7 +293,7 @@ protected:
         if (!bits)
             return;
         const int base = static_cast<int>(w * 64);
-        if (checkSolution) {
+        if (checkSolution_) {
             for (; bits; bits &= bits - 1)
                 put(base + __builtin_ctzll(bits), value, tag);
             return;
@@ -270,8 +303,8 @@ protected:
         index_.writeWord(w, bits, value);
         for (std::uint64_t rest = bits; rest; rest &= rest - 1) {
             const int pos = base + __builtin_ctzll(rest);
-            cells[static_cast<std::size_t>(pos)] = value;
-            changed.push_back(pos);
+            cells_[static_cast<std::size_t>(pos)] = value;
+            changed_.push_back(pos);
         }
         version_ += static_cast<unsigned long>(count);
         cellsVersion_ += static_cast<unsigned long>(count);
@@ -284,7 +317,7 @@ private:
     void noteWrite(int pos) {
         ++version_;
         ++cellsVersion_;
-        if (checkSolution && isFilled(cells[static_cast<std::size_t>(pos)]))
+        if (checkSolution_ && isFilled(cells_[static_cast<std::size_t>(pos)]))
             filled_.set(pos);
         if (pos < dirtyFrom_)
             dirtyFrom_ = pos;

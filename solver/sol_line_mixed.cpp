@@ -19,30 +19,30 @@ SolLineMixed::SolLineMixed(const ClueLine& clue, const std::vector<SolCell>& aut
     for (std::size_t i = 0; i < clue.blocks.size(); ++i) {
         const ClueBlock& c = clue.blocks[i];
         SolBlock block(c.colour, hiddenBlocks[i] ? 1 : c.length, longest[i]);
-        block.addPositions(0, length - block.minLength);
+        block.addPositions(0, length_ - block.minLength);
         block.cursorToFirst();
-        blocks.push_back(block);
+        blocks_.push_back(block);
     }
     // Variable-length blocks first, then the fixed ones by length.
-    std::stable_sort(blocks.begin(), blocks.end(), [](const SolBlock& a, const SolBlock& b) {
+    std::stable_sort(blocks_.begin(), blocks_.end(), [](const SolBlock& a, const SolBlock& b) {
         if (a.fixedLength() != b.fixedLength())
             return !a.fixedLength();
         return a.fixedLength() && a.minLength < b.minLength;
     });
-    blockCount = static_cast<unsigned>(blocks.size());
-    for (const SolBlock& b : blocks)
-        lengths.push_back(b.minLength);
-    if (!blocks.empty()) {
-        filledValue_ = static_cast<SolCell>(blocks.front().colour);
-        for (const SolBlock& b : blocks) {
-            deduces_ = deduces_ && b.colour == blocks.front().colour;
+    blockCount_ = static_cast<unsigned>(blocks_.size());
+    for (const SolBlock& b : blocks_)
+        lengths_.push_back(b.minLength);
+    if (!blocks_.empty()) {
+        filledValue_ = static_cast<SolCell>(blocks_.front().colour);
+        for (const SolBlock& b : blocks_) {
+            deduces_ = deduces_ && b.colour == blocks_.front().colour;
             hasVarLength_ = hasVarLength_ || !b.fixedLength();
         }
     }
-    lastCells.assign(static_cast<std::size_t>(length), 0);
-    chosen.assign(blockCount, -1);
-    seen.assign(static_cast<std::size_t>(length), 0);
-    variantCover.assign(static_cast<std::size_t>(length), 0);
+    lastCells_.assign(static_cast<std::size_t>(length_), 0);
+    chosen_.assign(blockCount_, -1);
+    seen_.assign(static_cast<std::size_t>(length_), 0);
+    variantCover_.assign(static_cast<std::size_t>(length_), 0);
 }
 
 std::shared_ptr<SolLineBase> SolLineMixed::clone() const {
@@ -56,14 +56,14 @@ void SolLineMixed::copyFrom(const SolLineBase& other, bool keepChecks) {
 }
 
 int SolLineMixed::orderKey() const {
-    if (blockCount == 0)
+    if (blockCount_ == 0)
         return 0;
     int smallest = INT_MAX, largest = 0;
-    for (int l : lengths) {
+    for (int l : lengths_) {
         smallest = std::min(smallest, l);
         largest = std::max(largest, l);
     }
-    return static_cast<int>(blockCount + 1) * length - smallest - largest;
+    return static_cast<int>(blockCount_ + 1) * length_ - smallest - largest;
 }
 
 std::vector<int> SolLineMixed::colourMasks() const {
@@ -84,14 +84,14 @@ bool SolLineMixed::prunePositions() {
 }
 
 void SolLineMixed::placeBlock(unsigned b, int s) {
-    blocks[b].setTruePos(s);
+    blocks_[b].setTruePos(s);
     noteChange();
     markUnfiltered();
-    const int e = s + blocks[b].minLength;
-    for (unsigned o = 0; o < blockCount; ++o) {
+    const int e = s + blocks_[b].minLength;
+    for (unsigned o = 0; o < blockCount_; ++o) {
         if (o == b)
             continue;
-        SolBlock& other = blocks[o];
+        SolBlock& other = blocks_[o];
         other.removeWhere([&](int f) { return f + other.minLength >= s && f <= e; });
     }
 }
@@ -100,7 +100,7 @@ namespace {
 
 struct Run {
     int start;
-    int length;
+    int length_;
     SolCell value;
     bool placed = false;
     bool empty() const { return !placed && value == kEmpty; }
@@ -108,18 +108,18 @@ struct Run {
     bool unknown() const { return !placed && isUnknown(value); }
 };
 
-std::vector<Run> splitRuns(const std::vector<SolCell>& cells) {
-    const int length = static_cast<int>(cells.size());
+std::vector<Run> splitRuns(const std::vector<SolCell>& cells_) {
+    const int length_ = static_cast<int>(cells_.size());
     std::vector<Run> runs{Run{0, 0, kEmpty}};
-    for (int i = 0; i < length; ++i) {
-        const SolCell v = cells[static_cast<std::size_t>(i)];
+    for (int i = 0; i < length_; ++i) {
+        const SolCell v = cells_[static_cast<std::size_t>(i)];
         if (runs.back().value == v)
-            ++runs.back().length;
+            ++runs.back().length_;
         else
             runs.push_back(Run{i, 1, v});
     }
-    if (length == 0 || cells.back() != kEmpty)
-        runs.push_back(Run{length, 0, kEmpty});
+    if (length_ == 0 || cells_.back() != kEmpty)
+        runs.push_back(Run{length_, 0, kEmpty});
     return runs;
 }
 
@@ -129,13 +129,13 @@ bool SolLineMixed::updateLine() {
     if (!deduces_)
         return false;
     // 1. Runs of equal cells, with an empty run at each end.
-    std::vector<Run> runs = splitRuns(cells);
+    std::vector<Run> runs = splitRuns(cells_);
     const int n = static_cast<int>(runs.size());
 
     // 2. What is left of each block; a block with one start left is used up
     // when a run begins inside it.
     std::vector<int> remaining;
-    for (const SolBlock& block : blocks) {
+    for (const SolBlock& block : blocks_) {
         int entry = block.minLength;
         if (block.positions.size() == 1) {
             // A hidden length may reach as far as its greatest length: every
@@ -159,7 +159,7 @@ bool SolLineMixed::updateLine() {
         Run& group = runs[static_cast<std::size_t>(r) + 1];
         for (int b = static_cast<int>(remaining.size()) - 1; b >= 0; --b) {
             if (remaining[static_cast<std::size_t>(b)] > 0 &&
-                remaining[static_cast<std::size_t>(b)] == group.length) {
+                remaining[static_cast<std::size_t>(b)] == group.length_) {
                 placeBlock(static_cast<unsigned>(b), group.start);
                 group.placed = true;
                 remaining[static_cast<std::size_t>(b)] = 0;
@@ -170,16 +170,16 @@ bool SolLineMixed::updateLine() {
 
     // 4. An unknown gap between empty cells shorter than every block left
     // holds nothing.
-    int m = length;
+    int m = length_;
     for (int entry : remaining)
         if (entry > 0)
             m = std::min(m, entry);
-    if (m < length) {
+    if (m < length_) {
         for (int r = 1; r + 1 < n; ++r) {
             Run& run = runs[static_cast<std::size_t>(r)];
-            if (run.unknown() && run.length < m && runs[static_cast<std::size_t>(r) - 1].empty() &&
+            if (run.unknown() && run.length_ < m && runs[static_cast<std::size_t>(r) - 1].empty() &&
                 runs[static_cast<std::size_t>(r) + 1].empty()) {
-                for (int i = run.start; i < run.start + run.length; ++i)
+                for (int i = run.start; i < run.start + run.length_; ++i)
                     put(i, kEmpty, "MixedUpdateLine 4");
                 run.value = kEmpty;
             }
@@ -195,62 +195,62 @@ bool SolLineMixed::updateLine() {
             continue;
         int left = 0;
         for (int q = r - 1; q >= 0 && !runs[static_cast<std::size_t>(q)].empty(); --q)
-            left += runs[static_cast<std::size_t>(q)].length;
+            left += runs[static_cast<std::size_t>(q)].length_;
         int right = 0;
         for (int q = r + 1; q < n && !runs[static_cast<std::size_t>(q)].empty(); ++q)
-            right += runs[static_cast<std::size_t>(q)].length;
+            right += runs[static_cast<std::size_t>(q)].length_;
         // A hidden length left that may cover the run makes the run's own
         // length the only sure one.
         int g = -1;
         for (std::size_t b = 0; b < remaining.size(); ++b) {
             const int entry = remaining[b];
-            const SolBlock& block = blocks[b];
-            if (entry > 0 && !block.fixedLength() && block.maxLength >= run.length) {
-                g = run.length;
+            const SolBlock& block = blocks_[b];
+            if (entry > 0 && !block.fixedLength() && block.maxLength >= run.length_) {
+                g = run.length_;
                 break;
             }
-            if (entry >= run.length) {
+            if (entry >= run.length_) {
                 g = entry;
                 break;
             }
         }
         if (g < 0)
             continue;
-        for (int i = run.start + run.length; i <= run.start + g - left - 1; ++i)
-            if (i >= 0 && i < length && cells[static_cast<std::size_t>(i)] != filledValue_)
+        for (int i = run.start + run.length_; i <= run.start + g - left - 1; ++i)
+            if (i >= 0 && i < length_ && cells_[static_cast<std::size_t>(i)] != filledValue_)
                 put(i, filledValue_, "MixedUpdateLine 5");
-        const int reach = g - run.length - right;
+        const int reach = g - run.length_ - right;
         if (reach > 0)
             for (int i = run.start - reach; i <= run.start - 1; ++i)
-                if (i >= 0 && i < length && cells[static_cast<std::size_t>(i)] != filledValue_)
+                if (i >= 0 && i < length_ && cells_[static_cast<std::size_t>(i)] != filledValue_)
                     put(i, filledValue_, "MixedUpdateLine 6");
     }
-    return !changed.empty();
+    return !changed_.empty();
 }
 
 bool SolLineMixed::checkVariants(const StopCheck& stopAsked) {
-    if (!deduces_ || hasVarLength_ || blockCount == 0 ||
-        std::none_of(cells.begin(), cells.end(), isUnknown))
+    if (!deduces_ || hasVarLength_ || blockCount_ == 0 ||
+        std::none_of(cells_.begin(), cells_.end(), isUnknown))
         return false;
     bool differs = false;
-    for (int i = 0; i < length; ++i) {
-        differs =
-            differs || cells[static_cast<std::size_t>(i)] != lastCells[static_cast<std::size_t>(i)];
-        lastCells[static_cast<std::size_t>(i)] = cells[static_cast<std::size_t>(i)];
+    for (int i = 0; i < length_; ++i) {
+        differs = differs ||
+                  cells_[static_cast<std::size_t>(i)] != lastCells_[static_cast<std::size_t>(i)];
+        lastCells_[static_cast<std::size_t>(i)] = cells_[static_cast<std::size_t>(i)];
     }
     if (!differs)
         return false;
-    if (std::all_of(cells.begin(), cells.end(), isUnknown)) {
+    if (std::all_of(cells_.begin(), cells_.end(), isUnknown)) {
         int sum = 0;
-        for (int l : lengths)
+        for (int l : lengths_)
             sum += l;
-        const int smallest = *std::min_element(lengths.begin(), lengths.end());
-        if (length - sum - static_cast<int>(blockCount) + 1 >= smallest)
+        const int smallest = *std::min_element(lengths_.begin(), lengths_.end());
+        if (length_ - sum - static_cast<int>(blockCount_) + 1 >= smallest)
             return false;
     }
-    for (int i = 0; i < length; ++i)
-        seen[static_cast<std::size_t>(i)] = isUnknown(cells[static_cast<std::size_t>(i)]) ? 0 : 4;
-    std::fill(chosen.begin(), chosen.end(), -1);
+    for (int i = 0; i < length_; ++i)
+        seen_[static_cast<std::size_t>(i)] = isUnknown(cells_[static_cast<std::size_t>(i)]) ? 0 : 4;
+    std::fill(chosen_.begin(), chosen_.end(), -1);
 
     // The walk tries every arrangement of blocks that may lie in any order:
     // on a long line of many blocks that is more than a solve can wait for,
@@ -261,21 +261,21 @@ bool SolLineMixed::checkVariants(const StopCheck& stopAsked) {
     while (u >= 0) {
         if (++steps % kStepsBetweenLooks == 0 && stopAsked && stopAsked())
             return false;
-        if (u == static_cast<int>(blockCount)) {
+        if (u == static_cast<int>(blockCount_)) {
             if (evaluateVariant())
                 break;
-            u = static_cast<int>(blockCount) - 1;
+            u = static_cast<int>(blockCount_) - 1;
         }
-        const SolBlock& block = blocks[static_cast<std::size_t>(u)];
-        int start = chosen[static_cast<std::size_t>(u)] == -1
+        const SolBlock& block = blocks_[static_cast<std::size_t>(u)];
+        int start = chosen_[static_cast<std::size_t>(u)] == -1
                         ? block.positions.first()
-                        : block.positions.after(chosen[static_cast<std::size_t>(u)]);
-        const int len = lengths[static_cast<std::size_t>(u)];
+                        : block.positions.after(chosen_[static_cast<std::size_t>(u)]);
+        const int len = lengths_[static_cast<std::size_t>(u)];
         for (; start != BlockPositions::kNone; start = block.positions.after(start)) {
             bool rejected = false;
             for (int i = 0; i < u && !rejected; ++i) {
-                const int h = chosen[static_cast<std::size_t>(i)];
-                const int li = lengths[static_cast<std::size_t>(i)];
+                const int h = chosen_[static_cast<std::size_t>(i)];
+                const int li = lengths_[static_cast<std::size_t>(i)];
                 rejected = (h <= start && start <= h + li) || (start < h && h <= start + len) ||
                            (li == len && h > start && block.positions.size() > 1);
             }
@@ -283,51 +283,51 @@ bool SolLineMixed::checkVariants(const StopCheck& stopAsked) {
                 break;
         }
         if (start != BlockPositions::kNone) {
-            chosen[static_cast<std::size_t>(u)] = start;
+            chosen_[static_cast<std::size_t>(u)] = start;
             ++u;
         } else {
-            chosen[static_cast<std::size_t>(u)] = -1;
+            chosen_[static_cast<std::size_t>(u)] = -1;
             --u;
         }
     }
 
-    for (int i = 0; i < length; ++i) {
-        const std::uint8_t s = seen[static_cast<std::size_t>(i)];
+    for (int i = 0; i < length_; ++i) {
+        const std::uint8_t s = seen_[static_cast<std::size_t>(i)];
         if (s >= 3)
             continue;
         if (s == 0)
             throw ConsistencyError("checkVariants found incredible variant!");
         const SolCell value = s == 1 ? kEmpty : filledValue_;
-        if (cells[static_cast<std::size_t>(i)] != value) {
+        if (cells_[static_cast<std::size_t>(i)] != value) {
             setSol(i, value, "MixedCheckVariants");
-            changed.push_back(i);
+            changed_.push_back(i);
         }
     }
-    return !changed.empty();
+    return !changed_.empty();
 }
 
 bool SolLineMixed::evaluateVariant() {
-    std::fill(variantCover.begin(), variantCover.end(), 0);
-    for (unsigned b = 0; b < blockCount; ++b)
-        for (int i = chosen[b]; i < chosen[b] + blocks[b].minLength && i < length; ++i)
-            variantCover[static_cast<std::size_t>(i)] = 1;
-    for (int i = 0; i < length; ++i)
-        if (isFilled(cells[static_cast<std::size_t>(i)]) &&
-            !variantCover[static_cast<std::size_t>(i)])
+    std::fill(variantCover_.begin(), variantCover_.end(), 0);
+    for (unsigned b = 0; b < blockCount_; ++b)
+        for (int i = chosen_[b]; i < chosen_[b] + blocks_[b].minLength && i < length_; ++i)
+            variantCover_[static_cast<std::size_t>(i)] = 1;
+    for (int i = 0; i < length_; ++i)
+        if (isFilled(cells_[static_cast<std::size_t>(i)]) &&
+            !variantCover_[static_cast<std::size_t>(i)])
             return false;
     bool done = true;
-    for (int i = 0; i < length; ++i) {
-        seen[static_cast<std::size_t>(i)] |= variantCover[static_cast<std::size_t>(i)] ? 2 : 1;
-        done = done && seen[static_cast<std::size_t>(i)] >= 3;
+    for (int i = 0; i < length_; ++i) {
+        seen_[static_cast<std::size_t>(i)] |= variantCover_[static_cast<std::size_t>(i)] ? 2 : 1;
+        done = done && seen_[static_cast<std::size_t>(i)] >= 3;
     }
     return done;
 }
 
 bool SolLineMixed::sameTrialState(const SolLineBase& other) const {
     const auto* mixed = dynamic_cast<const SolLineMixed*>(&other);
-    return mixed && SolLineBase::sameTrialState(other) && chosen == mixed->chosen &&
-           seen == mixed->seen && variantCover == mixed->variantCover &&
-           lastCells == mixed->lastCells;
+    return mixed && SolLineBase::sameTrialState(other) && chosen_ == mixed->chosen_ &&
+           seen_ == mixed->seen_ && variantCover_ == mixed->variantCover_ &&
+           lastCells_ == mixed->lastCells_;
 }
 
 } // namespace vek2

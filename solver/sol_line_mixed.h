@@ -25,20 +25,22 @@ public:
     bool sameTrialState(const SolLineBase& other) const override;
     bool applyColourMasks(const std::vector<int>& masks) override;
 
+    // The blocks' least lengths, in the solver's order of the blocks.
+    const std::vector<int>& lengths() const { return lengths_; }
+
+private:
     // Fixes block b at start s and removes the starts of the other blocks
     // that would overlap or touch it.
     void placeBlock(unsigned b, int s);
-    // Records the arrangement in `chosen`; true when nothing more can be
+    // Records the arrangement in `chosen_`; true when nothing more can be
     // learnt and the walk may stop.
     bool evaluateVariant();
 
-    std::vector<int> chosen;
-    std::vector<int> lengths;
-    std::vector<std::uint8_t> seen;
-    std::vector<std::uint8_t> variantCover;
-    std::vector<SolCell> lastCells;
-
-private:
+    std::vector<int> chosen_;
+    std::vector<int> lengths_;
+    std::vector<std::uint8_t> seen_;
+    std::vector<std::uint8_t> variantCover_;
+    std::vector<SolCell> lastCells_;
     // The value written for a filled cell: the colour all blocks share.
     SolCell filledValue_ = 1;
     // Blocks of several colours may touch, which the rules here do not

@@ -52,7 +52,7 @@ std::vector<const SolLineBase*> SolveGrid::queue() const {
 
 void SolveGrid::writeToGrid(SolLineBase& line) {
     board_.write(line, [this](std::size_t crossing) { addWork(crossing); });
-    line.changed.clear();
+    line.clearChanged();
 }
 
 void SolveGrid::addWork(std::size_t id) {
@@ -81,7 +81,7 @@ bool SolveGrid::testLines() {
         if (!board_.hasNews(id) && queue_.settledAt(id, lines_[id].version()))
             continue;
         SolLineBase& line = own(id);
-        line.changed.clear();
+        line.clearChanged();
         board_.deliverNews(id, line);
         unsigned long before = 0;
         bool updated = false;

@@ -18,7 +18,7 @@ bool SolveGrid::trialsRemembered() const {
 }
 
 std::pair<int, int> SolveGrid::assumption(std::size_t id, int k) const {
-    const std::vector<SolBlock>& blocks = lines_[id].blocks;
+    const std::vector<SolBlock>& blocks = lines_[id].blocks();
     for (std::size_t b = 0; b < blocks.size(); ++b)
         if (blocks[b].positions.size() > 1 && blocks[b].positions.size() > k)
             return {static_cast<int>(b), blocks[b].positions.nth(k)};
@@ -30,7 +30,7 @@ bool SolveGrid::trialsImplyOthers() const {
         return false;
     for (std::size_t id = 0; id < lines_.size(); ++id) {
         const auto* ordered = dynamic_cast<const SolLine*>(&lines_[id]);
-        if (!ordered || ordered->hasVarLength)
+        if (!ordered || ordered->hasVarLength())
             return false;
     }
     return true;
@@ -40,7 +40,8 @@ bool SolveGrid::dropStarts(const std::vector<SettledTrials::RefutedStart>& start
     try {
         for (const SettledTrials::RefutedStart& start : starts) {
             SolLineBase& line = own(start.id);
-            if (!line.blocks[static_cast<std::size_t>(start.block)].positions.contains(start.start))
+            if (!line.blocks()[static_cast<std::size_t>(start.block)].positions.contains(
+                    start.start))
                 continue;
             dropStart(line, static_cast<std::size_t>(start.block), start.start);
         }

@@ -77,11 +77,8 @@ bool SolveGrid::sameTrialState(const SolveGrid& other) const {
 }
 
 void SolveGrid::dropStart(SolLineBase& line, std::size_t block, int start) {
-    SolBlock& b = line.blocks[block];
-    b.setCursor(start);
-    line.noteChange();
     touch(lines_.idOf(line));
-    b.removePos();
+    line.dropStart(static_cast<unsigned>(block), start);
 }
 
 bool SolveGrid::tryPositions(Refreshable* refresher) {
@@ -89,7 +86,7 @@ bool SolveGrid::tryPositions(Refreshable* refresher) {
     std::vector<std::vector<std::size_t>> buckets(m + 1);
     for (std::size_t id = 0; id < lines_.size(); ++id) {
         std::size_t ambiguous = 0;
-        for (const SolBlock& b : lines_[id].blocks)
+        for (const SolBlock& b : lines_[id].blocks())
             if (b.positions.size() > 1)
                 ambiguous += static_cast<std::size_t>(b.positions.size());
         if (ambiguous <= m)

@@ -18,12 +18,12 @@ namespace {
 // Per cell, the blocks with a start that reaches it: a variable length its
 // greatest length, a fixed one its length up to the first empty cell.
 std::vector<int> recount(const SolLine& line) {
-    std::vector<int> counts(static_cast<std::size_t>(line.length), 0);
-    for (const SolBlock& block : line.blocks) {
-        std::vector<bool> reached(static_cast<std::size_t>(line.length), false);
+    std::vector<int> counts(static_cast<std::size_t>(line.length()), 0);
+    for (const SolBlock& block : line.blocks()) {
+        std::vector<bool> reached(static_cast<std::size_t>(line.length()), false);
         block.positions.forEach([&](int s) {
-            for (int i = std::max(s, 0); i < s + block.maxLength && i < line.length; ++i) {
-                if (block.fixedLength() && line.cells[static_cast<std::size_t>(i)] == kEmpty)
+            for (int i = std::max(s, 0); i < s + block.maxLength && i < line.length(); ++i) {
+                if (block.fixedLength() && line.cells()[static_cast<std::size_t>(i)] == kEmpty)
                     break;
                 reached[static_cast<std::size_t>(i)] = true;
             }
@@ -37,7 +37,7 @@ std::vector<int> recount(const SolLine& line) {
 void expectCounts(SolLine& line, const std::string& where) {
     const std::vector<int> expected = recount(line);
     const CoverCounts& counts = line.coverCounts();
-    for (int i = 0; i < line.length; ++i) {
+    for (int i = 0; i < line.length(); ++i) {
         ASSERT_EQ(counts.at(i), expected[static_cast<std::size_t>(i)]) << where << ", cell " << i;
         const bool uncovered = counts.uncovered(static_cast<std::size_t>(i) / 64) >> (i % 64) & 1;
         ASSERT_EQ(uncovered, expected[static_cast<std::size_t>(i)] == 0) << where << ", cell " << i;
@@ -61,15 +61,15 @@ TEST(CoverCounts, EqualARecountAfterRandomRemovals) {
             if (below(8) == 0)
                 clue.asterisk.push_back(static_cast<int>(b));
         SolLine line(clue, pictureCells(picture), true, 0);
-        line.checkSolution = false;
-        for (SolBlock& block : line.blocks)
+        line.setChecksByHand(false);
+        for (SolBlock& block : line.blocksByHand())
             block.truePos = -1; // any start may go
         const std::string where = "case " + std::to_string(c);
         expectCounts(line, where + ", built");
         try {
-            for (int step = 0; step < 12 && line.blockCount > 0; ++step) {
-                SolBlock& block = line.blocks[static_cast<std::size_t>(
-                    below(static_cast<unsigned>(line.blockCount)))];
+            for (int step = 0; step < 12 && line.blockCount() > 0; ++step) {
+                SolBlock& block = line.blocksByHand()[static_cast<std::size_t>(
+                    below(static_cast<unsigned>(line.blockCount())))];
                 const int first = block.positions.first(), last = block.positions.last();
                 switch (below(7)) {
                 case 0: // a cell, or several before the counts look at them,

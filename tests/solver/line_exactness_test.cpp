@@ -37,23 +37,23 @@ struct Placements {
 
 void enumerate(const SolLine& line, const Given& given, unsigned b, int from,
                std::vector<int>& starts, Placements& out) {
-    if (b == line.blockCount) {
+    if (b == line.blockCount()) {
         std::vector<SolCell> cells(given.cells.size(), kEmpty);
-        for (unsigned k = 0; k < line.blockCount; ++k)
-            for (int i = 0; i < line.blocks[k].minLength; ++i)
-                cells[static_cast<std::size_t>(starts[k] + i)] = line.blocks[k].colour;
+        for (unsigned k = 0; k < line.blockCount(); ++k)
+            for (int i = 0; i < line.blocks()[k].minLength; ++i)
+                cells[static_cast<std::size_t>(starts[k] + i)] = line.blocks()[k].colour;
         for (std::size_t i = 0; i < cells.size(); ++i)
             if (!isUnknown(given.cells[i]) && given.cells[i] != cells[i])
                 return;
         for (std::size_t i = 0; i < cells.size(); ++i)
             out.common[i] = out.count == 0 || out.common[i] == cells[i] ? cells[i] : kUnknown;
-        for (unsigned k = 0; k < line.blockCount; ++k)
+        for (unsigned k = 0; k < line.blockCount(); ++k)
             out.used[k][static_cast<std::size_t>(starts[k])] = true;
         ++out.count;
         return;
     }
-    const int length = line.blocks[b].minLength;
-    for (int p = from; p + length <= line.length; ++p)
+    const int length = line.blocks()[b].minLength;
+    for (int p = from; p + length <= line.length(); ++p)
         if (given.starts[b][static_cast<std::size_t>(p)]) {
             starts[b] = p;
             enumerate(line, given, b + 1, p + length + 1, starts, out);
@@ -63,8 +63,8 @@ void enumerate(const SolLine& line, const Given& given, unsigned b, int from,
 Placements placementsOf(const SolLine& line, const Given& given) {
     Placements out;
     out.common.assign(given.cells.size(), kUnknown);
-    out.used.assign(line.blockCount, std::vector<bool>(given.cells.size(), false));
-    std::vector<int> starts(line.blockCount);
+    out.used.assign(line.blockCount(), std::vector<bool>(given.cells.size(), false));
+    std::vector<int> starts(line.blockCount());
     enumerate(line, given, 0, 0, starts, out);
     return out;
 }
@@ -78,7 +78,7 @@ bool runUntilStable(SolLine& line) {
             bool updated = false;
             do {
                 updated = line.updateLine();
-                line.changed.clear();
+                line.clearChanged();
             } while (line.prunePositions());
             if (!updated && !line.checkVariants())
                 return line.overwrites() == 0;
@@ -121,11 +121,11 @@ TEST(LineExactness, StableLineKnowsWhatEveryPlacementShares) {
         SolLine built(clue, pictureCells(picture), true, 0);
         SolLine copy(built); // a trial's copy knows no true starts
         SolLine& line = kind == 0 ? built : copy;
-        line.checkSolution = kind == 0;
+        line.setChecksByHand(kind == 0);
 
         Given given;
         given.cells.assign(static_cast<std::size_t>(length), kUnknown);
-        for (const SolBlock& b : line.blocks) {
+        for (const SolBlock& b : line.blocks()) {
             std::vector<bool> starts(static_cast<std::size_t>(length), false);
             b.positions.forEach([&](int p) { starts[static_cast<std::size_t>(p)] = true; });
             given.starts.push_back(starts);
@@ -135,7 +135,7 @@ TEST(LineExactness, StableLineKnowsWhatEveryPlacementShares) {
             // News from the crossing lines.
             for (int c = 0; c < length; ++c) {
                 const std::size_t at = static_cast<std::size_t>(c);
-                if (!isUnknown(line.cells[at]) || percent(random) >= known)
+                if (!isUnknown(line.cells()[at]) || percent(random) >= known)
                     continue;
                 const SolCell v = truthful ? static_cast<SolCell>(picture[at] - '0')
                                            : static_cast<SolCell>(percent(random) % 2);
@@ -145,10 +145,10 @@ TEST(LineExactness, StableLineKnowsWhatEveryPlacementShares) {
             // A refuted start or a trial's assumption, on the first block
             // with more than one start (the one assumePosition takes).
             const auto ambiguous =
-                std::find_if(line.blocks.begin(), line.blocks.end(),
+                std::find_if(line.blocksByHand().begin(), line.blocksByHand().end(),
                              [](const SolBlock& b) { return b.positions.size() > 1; });
-            if (kind > 0 && ambiguous != line.blocks.end() && percent(random) < 40) {
-                const std::size_t b = static_cast<std::size_t>(ambiguous - line.blocks.begin());
+            if (kind > 0 && ambiguous != line.blocks().end() && percent(random) < 40) {
+                const std::size_t b = static_cast<std::size_t>(ambiguous - line.blocks().begin());
                 const int p =
                     ambiguous->positions.nth(percent(random) % ambiguous->positions.size());
                 const int truth = clue.blocks[b].start;
@@ -169,15 +169,15 @@ TEST(LineExactness, StableLineKnowsWhatEveryPlacementShares) {
                     given.starts[b][static_cast<std::size_t>(assumed)] = true;
                 }
             }
-            line.changed.clear();
+            line.clearChanged();
 
             const std::string where = picture + " given " + textOf(given.cells) +
                                       startsText(given) + " kind " + std::to_string(kind) +
                                       " round " + std::to_string(round);
             const Placements placements = placementsOf(line, given);
             const bool consistent = runUntilStable(line);
-            const std::string reached = " -> " + textOf(line.cells);
-            if (consistent && std::none_of(line.cells.begin(), line.cells.end(), isUnknown)) {
+            const std::string reached = " -> " + textOf(line.cells());
+            if (consistent && std::none_of(line.cells().begin(), line.cells().end(), isUnknown)) {
                 ASSERT_EQ(line.isSolvable(), placements.count > 0) << where << reached;
                 if (placements.count == 0) {
                     ++refusedByCheck;
@@ -190,11 +190,11 @@ TEST(LineExactness, StableLineKnowsWhatEveryPlacementShares) {
                 break;
             }
             ++exact;
-            EXPECT_EQ(textOf(line.cells), textOf(placements.common)) << where;
-            for (unsigned b = 0; b < line.blockCount; ++b)
+            EXPECT_EQ(textOf(line.cells()), textOf(placements.common)) << where;
+            for (unsigned b = 0; b < line.blockCount(); ++b)
                 for (int p = 0; p < length; ++p)
                     if (placements.used[b][static_cast<std::size_t>(p)]) {
-                        EXPECT_TRUE(line.blocks[b].positions.contains(p))
+                        EXPECT_TRUE(line.blocks()[b].positions.contains(p))
                             << where << " lost start " << p << " of block " << b;
                     }
         }

@@ -28,10 +28,10 @@ Outcome observe(SolLine& line, const std::function<bool(SolLine&)>& step) {
     } catch (const ConsistencyError& e) {
         o.error = e.what();
     }
-    o.cells = line.cells;
-    o.changed = line.changed;
+    o.cells = line.cells();
+    o.changed = line.changed();
     std::sort(o.changed.begin(), o.changed.end());
-    for (const SolBlock& b : line.blocks) {
+    for (const SolBlock& b : line.blocks()) {
         o.positions.push_back(positionsOf(b));
         o.maxLengths.push_back(b.maxLength);
     }
@@ -68,7 +68,7 @@ SolLine randomLine(std::mt19937& random, bool consistent) {
             clue.asterisk.push_back(static_cast<int>(b));
     SolLine line(clue, pictureCells(picture), true, 0);
     if (!consistent)
-        line.checkSolution = false;
+        line.setChecksByHand(false);
     for (int i = 0; i < length; ++i)
         if (percent(random) < 35) {
             const SolCell v = consistent
@@ -76,13 +76,13 @@ SolLine randomLine(std::mt19937& random, bool consistent) {
                                   : static_cast<SolCell>(percent(random) % (colours + 1));
             line.setSol(i, v, "test");
         }
-    for (SolBlock& b : line.blocks) {
+    for (SolBlock& b : line.blocksByHand()) {
         std::vector<int> all = positionsOf(b);
         for (int p : all)
             if (b.positions.size() > 1 && percent(random) < 25 && (!consistent || p != b.truePos))
                 b.dropUnchecked(p);
     }
-    line.changed.clear();
+    line.clearChanged();
     return line;
 }
 
@@ -97,8 +97,9 @@ TEST(LineRulesDifferential, FastRulesMatchTheLiteralOnes) {
         for (int round = 0; round < 3; ++round) {
             SolLine a(*line), b(*line);
             // Copies forget the true starts; give them back for the checks.
-            for (std::size_t k = 0; k < line->blocks.size(); ++k)
-                a.blocks[k].truePos = b.blocks[k].truePos = line->blocks[k].truePos;
+            for (std::size_t k = 0; k < line->blocks().size(); ++k)
+                a.blocksByHand()[k].truePos = b.blocksByHand()[k].truePos =
+                    line->blocks()[k].truePos;
             const Outcome fastUpdate = observe(a, [](SolLine& l) { return l.updateLine(); });
             const Outcome literalUpdate =
                 observe(b, [](SolLine& l) { return reference::updateLine(l); });
@@ -106,8 +107,8 @@ TEST(LineRulesDifferential, FastRulesMatchTheLiteralOnes) {
                        where + " update, round " + std::to_string(round));
             if (!fastUpdate.error.empty() || ::testing::Test::HasFailure())
                 break;
-            a.changed.clear();
-            b.changed.clear();
+            a.clearChanged();
+            b.clearChanged();
             const Outcome fastPrune = observe(a, [](SolLine& l) { return l.prunePositions(); });
             const Outcome literalPrune =
                 observe(b, [](SolLine& l) { return reference::prunePositions(l); });
@@ -115,8 +116,8 @@ TEST(LineRulesDifferential, FastRulesMatchTheLiteralOnes) {
             if (!fastPrune.error.empty() || ::testing::Test::HasFailure())
                 break;
             line = std::make_unique<SolLine>(a);
-            for (std::size_t k = 0; k < line->blocks.size(); ++k)
-                line->blocks[k].truePos = b.blocks[k].truePos;
+            for (std::size_t k = 0; k < line->blocks().size(); ++k)
+                line->blocksByHand()[k].truePos = b.blocks()[k].truePos;
         }
         if (::testing::Test::HasFailure())
             break;
@@ -131,22 +132,22 @@ TEST(LineRulesDifferential, PlacementWalkMatchesTheLiteralOne) {
         SolLine line = randomLine(random, consistent);
         const std::string where = "case " + std::to_string(i);
         SolLine a(line), b(line);
-        for (std::size_t k = 0; k < line.blocks.size(); ++k)
-            a.blocks[k].truePos = b.blocks[k].truePos = line.blocks[k].truePos;
+        for (std::size_t k = 0; k < line.blocks().size(); ++k)
+            a.blocksByHand()[k].truePos = b.blocksByHand()[k].truePos = line.blocks()[k].truePos;
         const Outcome fast = observe(a, [](SolLine& l) { return l.checkVariants(); });
         const Outcome literal = observe(b, [](SolLine& l) { return reference::checkVariants(l); });
         expectSame(fast, literal, where + " variants");
 
         // Probes as edge probing makes them: the line's cells with a few
         // more written in, true or not.
-        std::vector<SolCell> probe = line.cells;
+        std::vector<SolCell> probe = line.cells();
         for (SolCell& v : probe)
             if (percent(random) < 10)
                 v = static_cast<SolCell>(percent(random) % 3);
         SolLine::WalkBuffers buffers;
         EXPECT_EQ(line.isSolvableWith(probe, buffers), reference::isSolvable(line, probe))
             << where << " solvable " << textOf(probe);
-        EXPECT_EQ(line.isSolvable(), reference::isSolvable(line, line.cells)) << where;
+        EXPECT_EQ(line.isSolvable(), reference::isSolvable(line, line.cells())) << where;
         if (::testing::Test::HasFailure())
             break;
     }

@@ -16,7 +16,7 @@ SolLine lineOf(const std::string& picture) {
 
 SolLine trialOf(const SolLine& line) {
     SolLine trial(line);
-    trial.checkSolution = false;
+    trial.setChecksByHand(false);
     return trial;
 }
 
@@ -26,8 +26,8 @@ TEST(PlacementWalk, CheckVariantsKeepsOnlyStartsOfCompletePlacements) {
     SolLine line = lineOf("1010");
     give(line, "??1?");
     EXPECT_TRUE(line.checkVariants());
-    EXPECT_EQ(positionsOf(line.blocks[0]), (std::vector<int>{0}));
-    EXPECT_EQ(positionsOf(line.blocks[1]), (std::vector<int>{2}));
+    EXPECT_EQ(positionsOf(line.blocks()[0]), (std::vector<int>{0}));
+    EXPECT_EQ(positionsOf(line.blocks()[1]), (std::vector<int>{2}));
     EXPECT_FALSE(line.checkVariants());
 
     SolLine hidden(clueOf("0111001000", false, {0}), pictureCells("0111001000"), true, 0);
@@ -35,8 +35,8 @@ TEST(PlacementWalk, CheckVariantsKeepsOnlyStartsOfCompletePlacements) {
     // A hidden length is taken as long as the cells allow, so the first block
     // may also cover the filled cell and let the second one lie after it.
     EXPECT_TRUE(hidden.checkVariants());
-    EXPECT_EQ(positionsOf(hidden.blocks[0]), (std::vector<int>{0, 1, 2, 3, 5, 6}));
-    EXPECT_EQ(positionsOf(hidden.blocks[1]), (std::vector<int>{6, 7, 8, 9}));
+    EXPECT_EQ(positionsOf(hidden.blocks()[0]), (std::vector<int>{0, 1, 2, 3, 5, 6}));
+    EXPECT_EQ(positionsOf(hidden.blocks()[1]), (std::vector<int>{6, 7, 8, 9}));
 }
 
 TEST(PlacementWalk, CheckVariantsSkipsLinesWithNothingOrEverythingKnown) {
@@ -59,7 +59,7 @@ TEST(PlacementWalk, NoPlacementAtAllIsAContradiction) {
 
     SolLine late = trialOf(lineOf("1000"));
     for (int p : {1, 2, 3})
-        late.blocks[0].dropUnchecked(p);
+        late.blocksByHand()[0].dropUnchecked(p);
     EXPECT_TRUE(late.isSolvable());
     give(late, "???1");
     EXPECT_FALSE(late.isSolvable());
@@ -78,7 +78,7 @@ TEST(PlacementWalk, ManyBlocksDoNotExplode) {
     given[0] = '1';
     give(line, given);
     EXPECT_TRUE(line.checkVariants());
-    EXPECT_EQ(positionsOf(line.blocks[0]), (std::vector<int>{0}));
+    EXPECT_EQ(positionsOf(line.blocks()[0]), (std::vector<int>{0}));
 }
 
 namespace {
@@ -92,9 +92,9 @@ TEST(EdgeProbe, RemovesAStartThatLeavesAnInnerLineWithoutPlacement) {
     Crossword cw = picture({"0010", "0001", "1101", "1010"});
     LineSet grid(cw.columns(), cw.rows(), cw.cells());
     // As if earlier steps had found that row 1's block cannot start at 0.
-    rowOf(grid, 1).blocks[0].dropUnchecked(0);
+    rowOf(grid, 1).blocksByHand()[0].dropUnchecked(0);
     EXPECT_TRUE(rowOf(grid, 0).testEdge(grid.rows(), grid.columns()));
-    EXPECT_EQ(positionsOf(rowOf(grid, 0).blocks[0]), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(positionsOf(rowOf(grid, 0).blocks()[0]), (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(rowOf(grid, 0).testEdge(grid.rows(), grid.columns()));
 }
 
@@ -102,13 +102,13 @@ TEST(EdgeProbe, GivesUpOnMixedOrHiddenCrossingLines) {
     Crossword cw = picture({"0010", "0001", "1101", "1010"});
     cw.setLineMarks(false, 1, LineMarks{true, cw.columns()[1].asterisk});
     LineSet mixed(cw.columns(), cw.rows(), cw.cells());
-    rowOf(mixed, 1).blocks[0].dropUnchecked(0);
+    rowOf(mixed, 1).blocksByHand()[0].dropUnchecked(0);
     EXPECT_FALSE(rowOf(mixed, 0).testEdge(mixed.rows(), mixed.columns()));
 
     cw.setLineMarks(false, 1, LineMarks{false, cw.columns()[1].asterisk});
     cw.setLineMarks(false, 3, LineMarks{cw.columns()[3].mixed, {0}});
     LineSet hidden(cw.columns(), cw.rows(), cw.cells());
-    rowOf(hidden, 1).blocks[0].dropUnchecked(0);
+    rowOf(hidden, 1).blocksByHand()[0].dropUnchecked(0);
     EXPECT_FALSE(rowOf(hidden, 0).testEdge(hidden.rows(), hidden.columns()));
 
     // A single row is the first edge: nothing inward to probe, nothing removed.

@@ -8,51 +8,53 @@ namespace reference {
 namespace {
 
 void put(SolLine& l, int pos, SolCell value, const char* tag) {
-    if (pos < 0 || pos >= l.length || l.cells[static_cast<std::size_t>(pos)] == value)
+    if (pos < 0 || pos >= l.length() || l.cells()[static_cast<std::size_t>(pos)] == value)
         return;
     l.setSol(pos, value, tag);
-    l.changed.push_back(pos);
+    l.changedByHand().push_back(pos);
 }
 
 SolCell at(const SolLine& l, int i) {
-    return l.cells[static_cast<std::size_t>(i)];
+    return l.cells()[static_cast<std::size_t>(i)];
 }
 
 bool fast(SolLine& l) {
-    if (l.blockCount == 0) {
-        for (int i = 0; i < l.length; ++i)
+    if (l.blockCount() == 0) {
+        for (int i = 0; i < l.length(); ++i)
             put(l, i, kEmpty, "updateLineFast 1");
-        return !l.changed.empty();
+        return !l.changed().empty();
     }
-    for (unsigned b = 0; b < l.blockCount; ++b) {
-        const SolBlock& block = l.blocks[b];
+    for (unsigned b = 0; b < l.blockCount(); ++b) {
+        const SolBlock& block = l.blocksByHand()[b];
         const SolCell c = static_cast<SolCell>(block.colour);
         for (int i = block.positions.last(); i <= block.positions.first() + block.minLength - 1;
              ++i)
             put(l, i, c, "updateLineFast 2");
         if (block.positions.size() == 1) {
             const int p = block.positions.first();
-            if (b > 0 && l.blocks[b - 1].colour == block.colour)
+            if (b > 0 && l.blocksByHand()[b - 1].colour == block.colour)
                 put(l, p - 1, kEmpty, "updateLineFast 3");
-            if (b + 1 < l.blockCount && l.blocks[b + 1].colour == block.colour &&
+            if (b + 1 < l.blockCount() && l.blocksByHand()[b + 1].colour == block.colour &&
                 block.fixedLength())
                 put(l, p + block.minLength, kEmpty, "updateLineFast 4");
         }
     }
-    for (unsigned i = 0; i <= l.blockCount; ++i) {
-        const int a = i == 0 ? 0 : l.blocks[i - 1].positions.last() + l.blocks[i - 1].maxLength;
-        const int b = i == l.blockCount ? l.length : l.blocks[i].positions.first();
+    for (unsigned i = 0; i <= l.blockCount(); ++i) {
+        const int a =
+            i == 0 ? 0
+                   : l.blocksByHand()[i - 1].positions.last() + l.blocksByHand()[i - 1].maxLength;
+        const int b = i == l.blockCount() ? l.length() : l.blocksByHand()[i].positions.first();
         for (int cell = a; cell < b; ++cell)
             put(l, cell, kEmpty, "updateLineFast 5");
     }
-    return !l.changed.empty();
+    return !l.changed().empty();
 }
 
 void enough(SolLine& l) {
     int groups = 0;
     bool inRun = false, hasOne = false;
-    for (int i = 0; i <= l.length; ++i) {
-        if (i < l.length && at(l, i) != kEmpty) {
+    for (int i = 0; i <= l.length(); ++i) {
+        if (i < l.length() && at(l, i) != kEmpty) {
             inRun = true;
             hasOne = hasOne || at(l, i) == 1;
             continue;
@@ -61,47 +63,48 @@ void enough(SolLine& l) {
             ++groups;
         inRun = hasOne = false;
     }
-    if (groups != static_cast<int>(l.blockCount))
+    if (groups != static_cast<int>(l.blockCount()))
         return;
-    std::vector<SolCell> copy = l.cells;
+    std::vector<SolCell> copy = l.cells();
     for (bool again = true; again;) {
         again = false;
-        for (int i = 0; i < l.length; ++i) {
+        for (int i = 0; i < l.length(); ++i) {
             if (!isUnknown(copy[static_cast<std::size_t>(i)]))
                 continue;
             const bool left = i > 0 && isFilled(copy[static_cast<std::size_t>(i) - 1]);
-            const bool right = i + 1 < l.length && isFilled(copy[static_cast<std::size_t>(i) + 1]);
+            const bool right =
+                i + 1 < l.length() && isFilled(copy[static_cast<std::size_t>(i) + 1]);
             if (left || right) {
                 copy[static_cast<std::size_t>(i)] = 1;
                 again = true;
             }
         }
     }
-    for (int i = 0; i < l.length; ++i)
+    for (int i = 0; i < l.length(); ++i)
         if (isUnknown(copy[static_cast<std::size_t>(i)]) && at(l, i) != kEmpty)
             put(l, i, kEmpty, "enough blocks");
 }
 
 bool slow(SolLine& l) {
-    std::vector<bool> marked(static_cast<std::size_t>(l.length), false);
-    for (const SolBlock& block : l.blocks)
+    std::vector<bool> marked(static_cast<std::size_t>(l.length()), false);
+    for (const SolBlock& block : l.blocksByHand())
         block.positions.forEach([&](int p) {
-            for (int i = p; i < l.length && i < p + block.maxLength; ++i) {
+            for (int i = p; i < l.length() && i < p + block.maxLength; ++i) {
                 if (block.fixedLength() && at(l, i) == kEmpty)
                     break;
                 marked[static_cast<std::size_t>(i)] = true;
             }
         });
-    for (int i = 0; i < l.length; ++i)
+    for (int i = 0; i < l.length(); ++i)
         if (!marked[static_cast<std::size_t>(i)] && at(l, i) != kEmpty)
             put(l, i, kEmpty, "updateLineSlow 1");
 
-    for (int j = l.length - 1; j >= 1; --j) {
+    for (int j = l.length() - 1; j >= 1; --j) {
         const SolCell c = at(l, j);
         if (!isFilled(c) || !isUnknown(at(l, j - 1)))
             continue;
         int s = -1;
-        for (const SolBlock& block : l.blocks) {
+        for (const SolBlock& block : l.blocksByHand()) {
             if (block.colour != static_cast<std::uint8_t>(c))
                 continue;
             int largest = -1;
@@ -120,17 +123,17 @@ bool slow(SolLine& l) {
             put(l, j, c, "updateLineSlow 2");
         }
     }
-    if (l.hasVarLength) {
+    if (l.hasVarLength()) {
         enough(l);
-        return !l.changed.empty();
+        return !l.changed().empty();
     }
-    for (int k = 0; k <= l.length - 2; ++k) {
+    for (int k = 0; k <= l.length() - 2; ++k) {
         const SolCell c = at(l, k);
         if (!isFilled(c) || !isUnknown(at(l, k + 1)))
             continue;
-        int e = l.length - 1;
-        for (unsigned b = l.blockCount; b-- > 0;) {
-            const SolBlock& block = l.blocks[b];
+        int e = l.length() - 1;
+        for (unsigned b = l.blockCount(); b-- > 0;) {
+            const SolBlock& block = l.blocksByHand()[b];
             if (block.colour != static_cast<std::uint8_t>(c))
                 continue;
             int smallest = -1;
@@ -147,7 +150,7 @@ bool slow(SolLine& l) {
             put(l, k, c, "updateLineSlow 3");
         }
     }
-    return !l.changed.empty();
+    return !l.changed().empty();
 }
 
 } // namespace
@@ -190,25 +193,25 @@ bool filterPositions(SolBlock& block, const std::vector<SolCell>& cells) {
 }
 
 bool prunePositions(SolLine& l) {
-    if (l.blockCount == 0)
+    if (l.blockCount() == 0)
         return false;
     bool removed = false;
-    for (SolBlock& block : l.blocks)
-        removed = filterPositions(block, l.cells) || removed;
+    for (SolBlock& block : l.blocksByHand())
+        removed = filterPositions(block, l.cells()) || removed;
     int f = -1, g = -1;
-    for (int i = 0; i < l.length; ++i)
+    for (int i = 0; i < l.length(); ++i)
         if (isFilled(at(l, i))) {
             if (f < 0)
                 f = i;
             g = i;
         }
     if (f >= 0)
-        while (l.blocks.front().positions.last() > f) {
-            l.blocks.front().removeLastPos();
+        while (l.blocksByHand().front().positions.last() > f) {
+            l.blocksByHand().front().removeLastPos();
             removed = true;
         }
     if (g >= 0) {
-        SolBlock& last = l.blocks.back();
+        SolBlock& last = l.blocksByHand().back();
         int h = -1;
         if (last.fixedLength())
             h = g - last.minLength;
@@ -221,9 +224,9 @@ bool prunePositions(SolLine& l) {
             removed = true;
         }
     }
-    for (unsigned i = 1; i < l.blockCount; ++i) {
-        SolBlock& prev = l.blocks[i - 1];
-        SolBlock& cur = l.blocks[i];
+    for (unsigned i = 1; i < l.blockCount(); ++i) {
+        SolBlock& prev = l.blocksByHand()[i - 1];
+        SolBlock& cur = l.blocksByHand()[i];
         while (cur.positions.first() < prev.positions.first() + prev.minLength + l.gap(i)) {
             cur.removeFirstPos();
             removed = true;
@@ -248,49 +251,50 @@ struct Walk {
     std::vector<std::vector<bool>> marks, dead;
 
     Walk(const SolLine& line, const std::vector<SolCell>& lineCells)
-        : l(line), cells(lineCells), s(line.blockCount, 0),
-          marks(line.blockCount, std::vector<bool>(static_cast<std::size_t>(line.length), false)),
+        : l(line), cells(lineCells), s(line.blockCount(), 0),
+          marks(line.blockCount(),
+                std::vector<bool>(static_cast<std::size_t>(line.length()), false)),
           dead(marks) {}
 
     bool filled(int i) const { return isFilled(cells[static_cast<std::size_t>(i)]); }
     bool empty(int i) const { return cells[static_cast<std::size_t>(i)] == kEmpty; }
     int extent(unsigned b) const {
-        const SolBlock& block = l.blocks[b];
+        const SolBlock& block = l.blocks()[b];
         int len = block.minLength;
         if (!block.fixedLength())
-            while (len < block.maxLength && s[b] + len < l.length && !empty(s[b] + len))
+            while (len < block.maxLength && s[b] + len < l.length() && !empty(s[b] + len))
                 ++len;
         return s[b] + len;
     }
     // True when a complete placement was found from here.
     bool run(unsigned k) {
-        if (k == l.blockCount) {
-            for (int i = extent(k - 1); i < l.length; ++i)
+        if (k == l.blockCount()) {
+            for (int i = extent(k - 1); i < l.length(); ++i)
                 if (filled(i))
                     return false;
-            for (unsigned b = 0; b < l.blockCount; ++b)
+            for (unsigned b = 0; b < l.blockCount(); ++b)
                 marks[b][static_cast<std::size_t>(s[b])] = true;
             return true;
         }
         int lo = 0, g = 0;
         if (k > 0) {
-            lo = s[k - 1] + l.blocks[k - 1].minLength + l.gap(k);
+            lo = s[k - 1] + l.blocks()[k - 1].minLength + l.gap(k);
             g = extent(k - 1);
         }
         int limit = g + (k > 0 ? l.gap(k) : 0);
-        while (limit < l.length && !filled(limit))
+        while (limit < l.length() && !filled(limit))
             ++limit;
-        const SolBlock& block = l.blocks[k];
+        const SolBlock& block = l.blocks()[k];
         bool found = false;
         std::vector<int> starts;
         block.positions.forEach([&](int p) { starts.push_back(p); });
         for (int p : starts) {
             if (p > limit)
                 break;
-            bool skip = p < lo || p >= l.length;
+            bool skip = p < lo || p >= l.length();
             for (int i = g; i < p && !skip; ++i)
                 skip = filled(i);
-            for (int i = p; i < p + block.minLength && i < l.length && !skip; ++i)
+            for (int i = p; i < p + block.minLength && i < l.length() && !skip; ++i)
                 skip = empty(i);
             if (skip)
                 continue;
@@ -316,14 +320,14 @@ struct Walk {
 } // namespace
 
 bool isSolvable(const SolLine& line, const std::vector<SolCell>& cells) {
-    if (line.blockCount == 0)
+    if (line.blockCount() == 0)
         return true;
     Walk walk(line, cells);
     walk.run(0);
-    for (unsigned b = 0; b < line.blockCount; ++b) {
+    for (unsigned b = 0; b < line.blockCount(); ++b) {
         bool any = false;
-        line.blocks[b].positions.forEach([&](int p) {
-            any = any || (p < line.length && walk.marks[b][static_cast<std::size_t>(p)]);
+        line.blocks()[b].positions.forEach([&](int p) {
+            any = any || (p < line.length() && walk.marks[b][static_cast<std::size_t>(p)]);
         });
         if (!any)
             return false;
@@ -332,24 +336,24 @@ bool isSolvable(const SolLine& line, const std::vector<SolCell>& cells) {
 }
 
 bool checkVariants(SolLine& line) {
-    if (line.blockCount == 0)
+    if (line.blockCount() == 0)
         return false;
     bool anyUnknown = false, allUnknown = true;
-    for (SolCell v : line.cells) {
+    for (SolCell v : line.cells()) {
         anyUnknown = anyUnknown || isUnknown(v);
         allUnknown = allUnknown && isUnknown(v);
     }
     if (!anyUnknown || allUnknown)
         return false;
-    Walk walk(line, line.cells);
+    Walk walk(line, line.cells());
     walk.run(0);
     bool removed = false;
-    for (unsigned b = 0; b < line.blockCount; ++b) {
-        SolBlock& block = line.blocks[b];
+    for (unsigned b = 0; b < line.blockCount(); ++b) {
+        SolBlock& block = line.blocksByHand()[b];
         block.cursorToFirst();
         while (block.cursor() != BlockPositions::kNone) {
             const int p = block.cursor();
-            if (p < line.length && walk.marks[b][static_cast<std::size_t>(p)]) {
+            if (p < line.length() && walk.marks[b][static_cast<std::size_t>(p)]) {
                 block.cursorNext();
             } else {
                 block.removePos();

@@ -109,29 +109,25 @@ TEST(SolLineBase, SetSolChecksAgainstThePictureOnlyWhenAsked) {
               "#2v - wrong solution in setSol (2 at 0)\nt");
 
     SolLine trial(line);
-    trial.checkSolution = false;
+    trial.setChecksByHand(false);
     trial.setSol(3, 1, "x");
-    EXPECT_EQ(trial.cells[3], 1);
-    EXPECT_EQ(trial.blocks[0].truePos, -1);
-    EXPECT_EQ(line.blocks[0].truePos, 1);
+    EXPECT_EQ(trial.cells()[3], 1);
+    EXPECT_EQ(trial.blocks()[0].truePos, -1);
+    EXPECT_EQ(line.blocks()[0].truePos, 1);
 }
 
 TEST(SolLineBase, AssumePositionFixesTheFirstBlockWithEnoughStarts) {
     // Blocks with 1, 2 and 5 starts.
     SolLine line(clueOf("1000000"), pictureCells("1000000"), true, 0);
-    line.blocks.clear();
-    line.blocks.push_back(block(1, 1, 1, {0}));
-    line.blocks.push_back(block(1, 1, 1, {2, 3}));
-    line.blocks.push_back(block(1, 1, 1, {1, 2, 3, 4, 5}));
-    line.blockCount = 3;
+    line.setBlocksByHand(
+        {block(1, 1, 1, {0}), block(1, 1, 1, {2, 3}), block(1, 1, 1, {1, 2, 3, 4, 5})});
     line.assumePosition(2);
-    EXPECT_EQ(positionsOf(line.blocks[2]), (std::vector<int>{3}));
-    EXPECT_EQ(positionsOf(line.blocks[1]), (std::vector<int>{2, 3}));
+    EXPECT_EQ(positionsOf(line.blocks()[2]), (std::vector<int>{3}));
+    EXPECT_EQ(positionsOf(line.blocks()[1]), (std::vector<int>{2, 3}));
 
-    line.blocks.pop_back();
-    line.blockCount = 2;
+    line.setBlocksByHand({line.blocks()[0], line.blocks()[1]});
     line.assumePosition(2);
-    EXPECT_EQ(positionsOf(line.blocks[1]), (std::vector<int>{2, 3}));
+    EXPECT_EQ(positionsOf(line.blocks()[1]), (std::vector<int>{2, 3}));
 }
 
 } // namespace vek2

@@ -16,15 +16,15 @@ SolLineMixed mixedOf(const std::string& picture, std::vector<int> asterisk = {})
 
 TEST(SolLineMixed, SortsBlocksHiddenFirstThenByLength) {
     SolLineMixed line = mixedOf("11101");
-    EXPECT_EQ(line.lengths, (std::vector<int>{1, 3}));
-    EXPECT_EQ(positionsOf(line.blocks[0]), (std::vector<int>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(positionsOf(line.blocks[1]), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(line.blocks[1].truePos, -1);
+    EXPECT_EQ(line.lengths(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(positionsOf(line.blocks()[0]), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(positionsOf(line.blocks()[1]), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(line.blocks()[1].truePos, -1);
     EXPECT_EQ(line.orderKey(), 3 * 5 - 1 - 3);
 
     SolLineMixed hidden = mixedOf("1101110", {1});
-    EXPECT_EQ(hidden.lengths, (std::vector<int>{1, 2}));
-    EXPECT_FALSE(hidden.blocks[0].fixedLength());
+    EXPECT_EQ(hidden.lengths(), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(hidden.blocks()[0].fixedLength());
     EXPECT_EQ(mixedOf("0000").orderKey(), 0);
 }
 
@@ -45,7 +45,7 @@ TEST(SolLineMixed, UpdateLineRules) {
         give(line, c.given);
         EXPECT_EQ(line.updateLine(), std::string(c.given) != c.expected)
             << c.picture << " " << c.given;
-        EXPECT_EQ(textOf(line.cells), c.expected) << c.picture << " " << c.given;
+        EXPECT_EQ(textOf(line.cells()), c.expected) << c.picture << " " << c.given;
     }
 }
 
@@ -53,27 +53,27 @@ TEST(SolLineMixed, ACompleteGroupPlacesItsBlock) {
     SolLineMixed line = mixedOf("0111010");
     give(line, ".111.??");
     line.updateLine();
-    EXPECT_EQ(positionsOf(line.blocks[1]), (std::vector<int>{1}));
-    EXPECT_EQ(positionsOf(line.blocks[0]), (std::vector<int>{5, 6}));
+    EXPECT_EQ(positionsOf(line.blocks()[1]), (std::vector<int>{1}));
+    EXPECT_EQ(positionsOf(line.blocks()[0]), (std::vector<int>{5, 6}));
 }
 
 TEST(SolLineMixed, VariantWalkFindsTheOnlyArrangement) {
     SolLineMixed line = mixedOf("11101");
     give(line, "111??");
     EXPECT_TRUE(line.checkVariants());
-    EXPECT_EQ(textOf(line.cells), "111.1");
-    EXPECT_EQ(line.changed, (std::vector<int>{3, 4}));
+    EXPECT_EQ(textOf(line.cells()), "111.1");
+    EXPECT_EQ(line.changed(), (std::vector<int>{3, 4}));
 
     // Nothing changed since the last walk: no new walk.
     SolLineMixed again = mixedOf("11101");
     give(again, "1????");
     again.checkVariants();
-    again.changed.clear();
+    again.clearChanged();
     EXPECT_FALSE(again.checkVariants());
 
     // Four filled cells apart cannot be covered by two blocks.
     SolLineMixed trial(mixedOf("11101000"));
-    trial.checkSolution = false;
+    trial.setChecksByHand(false);
     give(trial, "1.1.1.1?");
     try {
         trial.checkVariants();
@@ -106,12 +106,12 @@ TEST(SolLineMixed, ALongVariantWalkLooksForAStopAndLearnsNothingWhenStopped) {
         given[i] = picture[i] == '1' ? '1' : '.';
     SolLineMixed line = mixedOf(picture);
     give(line, given);
-    const std::vector<SolCell> before = line.cells;
+    const std::vector<SolCell> before = line.cells();
     int looks = 0;
     EXPECT_FALSE(line.checkVariants([&] { return ++looks >= 1; }));
     EXPECT_EQ(looks, 1);
-    EXPECT_EQ(line.cells, before);
-    EXPECT_TRUE(line.changed.empty());
+    EXPECT_EQ(line.cells(), before);
+    EXPECT_TRUE(line.changed().empty());
 }
 
 } // namespace vek2

@@ -18,9 +18,9 @@ std::string firstWrongRule(const std::string& picture, const std::string& judge,
                            const std::string& given,
                            const std::function<void(SolLine&)>& prepare = {}) {
     SolLine line(clueOf(picture), pictureCells(judge), true, 0);
-    line.checkSolution = false;
+    line.setChecksByHand(false);
     give(line, given);
-    line.checkSolution = true;
+    line.setChecksByHand(true);
     if (prepare)
         prepare(line);
     try {
@@ -36,23 +36,23 @@ std::string firstWrongRule(const std::string& picture, const std::string& judge,
 
 TEST(SolLine, StartsWithEveryPlacementTheSlackAllows) {
     SolLine twoThrees = lineOf("1110111000");
-    EXPECT_EQ(positionsOf(twoThrees.blocks[0]), (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_EQ(positionsOf(twoThrees.blocks[1]), (std::vector<int>{4, 5, 6, 7}));
-    EXPECT_EQ(twoThrees.blocks[1].truePos, 4);
+    EXPECT_EQ(positionsOf(twoThrees.blocks()[0]), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(positionsOf(twoThrees.blocks()[1]), (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_EQ(twoThrees.blocks()[1].truePos, 4);
     EXPECT_EQ(twoThrees.orderKey(), 10 + 8);
 
     // Different colours need no gap: no slack at all.
     SolLine touching = lineOf("1122");
-    EXPECT_EQ(positionsOf(touching.blocks[0]), (std::vector<int>{0}));
-    EXPECT_EQ(positionsOf(touching.blocks[1]), (std::vector<int>{2}));
+    EXPECT_EQ(positionsOf(touching.blocks()[0]), (std::vector<int>{0}));
+    EXPECT_EQ(positionsOf(touching.blocks()[1]), (std::vector<int>{2}));
     EXPECT_TRUE(touching.updateLine());
-    EXPECT_EQ(textOf(touching.cells), "1122");
+    EXPECT_EQ(textOf(touching.cells()), "1122");
 
     SolLine hidden = lineOf("0111001000", {0});
-    EXPECT_TRUE(hidden.hasVarLength);
-    EXPECT_EQ(hidden.blocks[0].minLength, 1);
-    EXPECT_EQ(hidden.blocks[0].maxLength, 8); // 10 - (1 + 1 + 1) + 1
-    EXPECT_EQ(positionsOf(hidden.blocks[0]), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(hidden.hasVarLength());
+    EXPECT_EQ(hidden.blocks()[0].minLength, 1);
+    EXPECT_EQ(hidden.blocks()[0].maxLength, 8); // 10 - (1 + 1 + 1) + 1
+    EXPECT_EQ(positionsOf(hidden.blocks()[0]), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST(SolLine, UpdateLineAppliesTheRulesInOrder) {
@@ -75,9 +75,9 @@ TEST(SolLine, UpdateLineAppliesTheRulesInOrder) {
         SolLine line = lineOf(c.picture, c.asterisk);
         give(line, c.given);
         const bool set = line.updateLine();
-        EXPECT_EQ(textOf(line.cells), c.expected) << c.picture << " " << c.given;
+        EXPECT_EQ(textOf(line.cells()), c.expected) << c.picture << " " << c.given;
         EXPECT_EQ(set, std::string(c.given) != c.expected) << c.picture << " " << c.given;
-        EXPECT_EQ(static_cast<int>(line.changed.size()) > 0, set);
+        EXPECT_EQ(static_cast<int>(line.changed().size()) > 0, set);
     }
 }
 
@@ -87,8 +87,8 @@ TEST(SolLine, EachRuleWritesUnderItsOwnTag) {
     EXPECT_EQ(firstWrongRule("11011", "11111", "11?11"), "updateLineFast 4");
     EXPECT_EQ(firstWrongRule("100110", "101110", "??????",
                              [](SolLine& l) {
-                                 l.blocks[1].dropUnchecked(2);
-                                 l.blocks[1].dropUnchecked(4);
+                                 l.blocksByHand()[1].dropUnchecked(2);
+                                 l.blocksByHand()[1].dropUnchecked(4);
                              }),
               "updateLineFast 3");
     EXPECT_EQ(
@@ -96,8 +96,8 @@ TEST(SolLine, EachRuleWritesUnderItsOwnTag) {
         "updateLineFast 5");
     EXPECT_EQ(firstWrongRule("0001000", "0111000", "???????",
                              [](SolLine& l) {
-                                 l.blocks[0].dropUnchecked(1);
-                                 l.blocks[0].dropUnchecked(2);
+                                 l.blocksByHand()[0].dropUnchecked(1);
+                                 l.blocksByHand()[0].dropUnchecked(2);
                              }),
               "updateLineSlow 1");
     EXPECT_EQ(firstWrongRule("0000111", "0000011", "?????1?"), "updateLineSlow 2");
@@ -108,22 +108,22 @@ TEST(SolLine, PruneUsesTheFilledCellsAndTheBlockOrder) {
     SolLine startsAtZero = lineOf("1101000");
     give(startsAtZero, "1??????");
     EXPECT_TRUE(startsAtZero.prunePositions());
-    EXPECT_EQ(positionsOf(startsAtZero.blocks[0]), (std::vector<int>{0}));
-    EXPECT_EQ(positionsOf(startsAtZero.blocks[1]), (std::vector<int>{3, 4, 5, 6}));
+    EXPECT_EQ(positionsOf(startsAtZero.blocks()[0]), (std::vector<int>{0}));
+    EXPECT_EQ(positionsOf(startsAtZero.blocks()[1]), (std::vector<int>{3, 4, 5, 6}));
 
     // The last block covers the last filled cell.
     SolLine last = lineOf("0100110");
     give(last, "?????1?");
     EXPECT_TRUE(last.prunePositions());
-    EXPECT_EQ(positionsOf(last.blocks[1]), (std::vector<int>{4, 5}));
-    EXPECT_EQ(positionsOf(last.blocks[0]), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(positionsOf(last.blocks()[1]), (std::vector<int>{4, 5}));
+    EXPECT_EQ(positionsOf(last.blocks()[0]), (std::vector<int>{0, 1, 2, 3}));
 
     // A line whose blocks are all placed and whose gaps are empty is done.
     SolLine done = lineOf("0110100");
     give(done, ".11.1..");
     done.prunePositions();
     done.updateLine();
-    done.changed.clear();
+    done.clearChanged();
     EXPECT_FALSE(done.updateLine());
     EXPECT_FALSE(done.prunePositions());
 }
@@ -134,7 +134,7 @@ TEST(SolLine, PruneFiltersThenSettlesOneBlockBetweenEmptyCells) {
     EXPECT_FALSE(line.updateLine());
     EXPECT_TRUE(line.prunePositions());
     EXPECT_TRUE(line.updateLine());
-    EXPECT_EQ(textOf(line.cells), "..1..");
+    EXPECT_EQ(textOf(line.cells()), "..1..");
 }
 
 // A trial's copy of a line leaves the cover counts and the rules' records
@@ -152,7 +152,7 @@ TEST(SolLine, TrialCopiesRunAsWholeCopiesWithTheChecksOff) {
         } catch (const ConsistencyError& e) {
             return e.what();
         }
-        return textOf(line.cells);
+        return textOf(line.cells());
     };
     for (const char* later :
          {"???????.???????????", "1?????????1????????", "..................."}) {
@@ -163,8 +163,8 @@ TEST(SolLine, TrialCopiesRunAsWholeCopiesWithTheChecksOff) {
         std::shared_ptr<SolLineBase> fresh = source.trialCopy();
         std::shared_ptr<SolLineBase> spare = lineOf(picture).clone();
         spare->copyFrom(source, false);
-        EXPECT_FALSE(fresh->checkSolution);
-        EXPECT_FALSE(spare->checkSolution);
+        EXPECT_FALSE(fresh->checksSolution());
+        EXPECT_FALSE(spare->checksSolution());
         const std::string want = run(*whole, later);
         EXPECT_EQ(run(*fresh, later), want) << later;
         EXPECT_EQ(run(*spare, later), want) << later;
@@ -181,13 +181,13 @@ TEST(SolLine, ALineGivenAnUncountedOnesValueTellsNoCounts) {
     SolLine counting = lineOf(picture);
     const std::shared_ptr<SolLineBase> trial = lineOf(picture).trialCopy();
     counting = static_cast<const SolLine&>(*trial);
-    EXPECT_FALSE(counting.blocks.countsCover());
-    counting.blocks[1].dropUnchecked(counting.blocks[1].positions.last());
+    EXPECT_FALSE(counting.blocks().countsCover());
+    counting.blocksByHand()[1].dropUnchecked(counting.blocks()[1].positions.last());
     SolLine moved = lineOf(picture);
     moved = std::move(counting);
-    EXPECT_FALSE(moved.blocks.countsCover());
-    moved.blocks[2].dropUnchecked(moved.blocks[2].positions.last());
-    EXPECT_EQ(moved.blocks[2].positions.size(), lineOf(picture).blocks[2].positions.size() - 1);
+    EXPECT_FALSE(moved.blocks().countsCover());
+    moved.blocksByHand()[2].dropUnchecked(moved.blocks()[2].positions.last());
+    EXPECT_EQ(moved.blocks()[2].positions.size(), lineOf(picture).blocks()[2].positions.size() - 1);
 }
 
 TEST(SolLine, ColourMasksTellWhichColoursMayReachACell) {
@@ -197,7 +197,7 @@ TEST(SolLine, ColourMasksTellWhichColoursMayReachACell) {
     // A column that allows only colour 2 at cell 1 rules out block 1 there.
     SolLine trial(line);
     EXPECT_TRUE(trial.applyColourMasks({2, 4, 4, 4}));
-    EXPECT_EQ(positionsOf(trial.blocks[0]), (std::vector<int>{0}));
+    EXPECT_EQ(positionsOf(trial.blocks()[0]), (std::vector<int>{0}));
     EXPECT_FALSE(trial.applyColourMasks({2, 4, 4, 4}));
 }
 

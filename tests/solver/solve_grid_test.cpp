@@ -52,16 +52,16 @@ TEST(SolveGrid, BuildsOneLineSolverPerColumnAndRow) {
     EXPECT_FALSE(grid.colourPuzzle());
     EXPECT_NE(dynamic_cast<const SolLine*>(&grid.row(0)), nullptr);
     EXPECT_EQ(dynamic_cast<const SolLine*>(&grid.row(1)), nullptr);
-    EXPECT_EQ(grid.column(2).number, 2);
-    EXPECT_FALSE(grid.column(2).isRow);
-    EXPECT_EQ(*grid.column(1).solution, (std::vector<SolCell>{1, 1}));
+    EXPECT_EQ(grid.column(2).number(), 2);
+    EXPECT_FALSE(grid.column(2).isRow());
+    EXPECT_EQ(grid.column(1).solution(), (std::vector<SolCell>{1, 1}));
     EXPECT_FALSE(grid.testColours()); // one colour only
 
     // Copies keep the kind of every line but not the true starts.
     SolveGrid copy(grid);
     EXPECT_EQ(dynamic_cast<const SolLine*>(&copy.row(1)), nullptr);
-    EXPECT_EQ(copy.column(0).blocks[0].truePos, -1);
-    EXPECT_EQ(grid.column(0).blocks[0].truePos, 0);
+    EXPECT_EQ(copy.column(0).blocks()[0].truePos, -1);
+    EXPECT_EQ(grid.column(0).blocks()[0].truePos, 0);
 }
 
 TEST(SolveGrid, QueueTakesFewestPossibilitiesFirstThenColumnsThenNumbers) {
@@ -71,7 +71,7 @@ TEST(SolveGrid, QueueTakesFewestPossibilitiesFirstThenColumnsThenNumbers) {
     grid.fillQueue();
     std::vector<std::pair<bool, int>> order;
     for (const SolLineBase* line : grid.queue())
-        order.emplace_back(line->isRow, line->number);
+        order.emplace_back(line->isRow(), line->number());
     EXPECT_EQ(order,
               (std::vector<std::pair<bool, int>>{{false, 0}, {false, 1}, {true, 0}, {true, 1}}));
 
@@ -80,11 +80,11 @@ TEST(SolveGrid, QueueTakesFewestPossibilitiesFirstThenColumnsThenNumbers) {
     second.fillQueue();
     // The empty column (key 2) first; the other columns have two starts for
     // their block (key 4), the rows three or four (keys 7 and 8).
-    EXPECT_EQ(second.queue().front()->number, 2);
-    EXPECT_FALSE(second.queue().front()->isRow);
+    EXPECT_EQ(second.queue().front()->number(), 2);
+    EXPECT_FALSE(second.queue().front()->isRow());
     EXPECT_EQ(second.queue()[1]->orderKey(), 4);
-    EXPECT_TRUE(second.queue().back()->isRow);
-    EXPECT_EQ(second.queue().back()->number, 1);
+    EXPECT_TRUE(second.queue().back()->isRow());
+    EXPECT_EQ(second.queue().back()->number(), 1);
     EXPECT_EQ(second.queue().back()->orderKey(), 8);
 }
 
