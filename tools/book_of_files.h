@@ -16,4 +16,9 @@ namespace vek2 {
 std::string bookOfFiles(const std::vector<std::string>& files, const BookOptions& options,
                         std::optional<int> index, bool any, std::vector<std::string>& notes);
 
+// The web page of a book of the same puzzles, to play in a browser: no
+// puzzle needs its picture. Throws PuzzleFileError, WebPageError.
+std::string webBookOfFiles(const std::vector<std::string>& files, const std::string& title,
+                           std::optional<int> index, std::vector<std::string>& notes);
+
 } // namespace vek2

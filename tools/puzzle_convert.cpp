@@ -16,6 +16,7 @@
 #include "pdf_document.h"
 #include "puzzle_book.h"
 #include "puzzle_file.h"
+#include "web_page.h"
 
 #include <wx/string.h>
 
@@ -71,7 +72,7 @@ struct Request {
     std::string output;
 };
 
-enum class Kind { Vek, Exchange, Page };
+enum class Kind { Vek, Exchange, Page, Web };
 
 std::string lowerExtension(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
@@ -87,6 +88,8 @@ std::optional<Kind> kindOf(const std::string& path) {
         return Kind::Exchange;
     if (pageFormatOf(path))
         return Kind::Page;
+    if (lowerExtension(path) == ".html" || lowerExtension(path) == ".htm")
+        return Kind::Web;
     return std::nullopt;
 }
 
@@ -295,6 +298,15 @@ ConvertStatus writePages(const Request& request, LoadedPuzzle& loaded, std::ostr
 }
 
 ConvertStatus writeBook(const Request& request, std::ostream& err) {
+    if (kindOf(request.output) == Kind::Web) {
+        std::vector<std::string> notes;
+        const std::string page =
+            webBookOfFiles(request.inputs, request.bookTitle, request.index, notes);
+        for (const std::string& note : notes)
+            err << kName << note << '\n';
+        writeFileAtomically(request.output, page);
+        return kConvertDone;
+    }
     if (pageFormatOf(request.output) != PageFormat::Pdf)
         throw Refusal{kConvertFailed, formatted(tr("книга пишется в файл .pdf, а не «%s»"),
                                                 request.output.c_str())};
@@ -338,7 +350,7 @@ ConvertStatus convert(const Request& request, std::ostream& err) {
     if (request.cluesOnly && *outputKind != Kind::Exchange)
         return usageError(err, tr("--clues-only относится только к .xml, .non, .cwd и .g"));
     const std::string& input = request.inputs.front();
-    if (!kindOf(input) || *kindOf(input) == Kind::Page)
+    if (!kindOf(input) || *kindOf(input) == Kind::Page || *kindOf(input) == Kind::Web)
         return usageError(
             err, formatted(tr("неизвестное расширение входного файла «%s»: ожидается .vek, .xml, "
                               ".non или .cwd"),
@@ -361,6 +373,9 @@ ConvertStatus convert(const Request& request, std::ostream& err) {
         if (request.cluesOnly)
             puzzle.picture.clear();
         writeExchangeFile(puzzle, request.output);
+        return kConvertDone;
+    case Kind::Web:
+        writeFileAtomically(request.output, webPage(puzzle, puzzle.info));
         return kConvertDone;
     case Kind::Vek:
         break;
@@ -391,6 +406,8 @@ ConvertStatus runConvert(const std::vector<std::string>& args, std::ostream& out
     } catch (const ExchangeError& e) {
         err << kName << e.what() << '\n';
     } catch (const OutputError& e) {
+        err << kName << e.what() << '\n';
+    } catch (const WebPageError& e) {
         err << kName << e.what() << '\n';
     } catch (const ConsistencyError& e) {
         err << kName << e.what() << '\n';
