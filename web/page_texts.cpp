@@ -10,14 +10,10 @@ namespace vek2 {
 
 std::string scriptTexts() {
     const std::vector<std::pair<const char*, const char*>> texts = {
-        {"check", tr("Проверить")},
-        {"undo", tr("Отменить ход")},
-        {"cross", tr("Крестик")},
-        {"colour", tr("цвет %d")},
-        {"zoomIn", tr("Крупнее")},
-        {"zoomOut", tr("Мельче")},
-        {"solved", tr("Решено!")},
-        {"notSolved", tr("Ещё не решено: не сходится линий — %d.")},
+        {"check", tr("Проверить")}, {"undo", tr("Отменить ход")},
+        {"cross", tr("Крестик")},   {"colour", tr("цвет %d")},
+        {"zoomIn", tr("Крупнее")},  {"zoomOut", tr("Мельче")},
+        {"solved", tr("Решено!")},  {"notSolved", tr("Ещё не решено: не сходится линий — %d.")},
         {"time", tr("Время: %s")},
     };
     std::string out = "{";

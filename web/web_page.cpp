@@ -46,8 +46,8 @@ std::string help() {
 // the clues for the script.
 std::string puzzleSection(const Puzzle& puzzle, const PuzzleInfo& info, int number,
                           const char* heading) {
-    std::string out = "<section class=\"puzzle\" id=\"puzzle-" + std::to_string(number) +
-                      "\">\n<" + heading + ">" + htmlText(info.title) + "</" + heading + ">\n";
+    std::string out = "<section class=\"puzzle\" id=\"puzzle-" + std::to_string(number) + "\">\n<" +
+                      heading + ">" + htmlText(info.title) + "</" + heading + ">\n";
     if (const std::string credit = creditLine(info); !credit.empty())
         out += "<p class=\"credit\">" + htmlText(credit) + "</p>\n";
     if (!info.description.empty())

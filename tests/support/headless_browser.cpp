@@ -75,7 +75,7 @@ HeadlessBrowser::HeadlessBrowser(const std::string& profile) : log_(profile + "/
         throw BrowserError("fork failed");
     if (pid_ == 0) {
         // The protocol's descriptors: 3 reads commands, 4 writes answers.
-        const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int log = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (log >= 0) {
             dup2(log, 1);
             dup2(log, 2);
@@ -161,8 +161,7 @@ nlohmann::json HeadlessBrowser::waitFor(int id) {
         nlohmann::json message = readMessage(deadline);
         if (message.contains("id") && message.at("id") == id) {
             if (message.contains("error"))
-                throw BrowserError("the browser refused a command: " +
-                                   message.at("error").dump());
+                throw BrowserError("the browser refused a command: " + message.at("error").dump());
             return message.value("result", nlohmann::json::object());
         }
         if (message.contains("method"))
@@ -226,16 +225,16 @@ void HeadlessBrowser::open(const std::string& path) {
 }
 
 nlohmann::json HeadlessBrowser::evaluate(const std::string& expression) {
-    const nlohmann::json result = page("Runtime.evaluate", {{"expression", expression},
-                                                            {"returnByValue", true},
-                                                            {"awaitPromise", true}});
+    const nlohmann::json result =
+        page("Runtime.evaluate",
+             {{"expression", expression}, {"returnByValue", true}, {"awaitPromise", true}});
     if (result.contains("exceptionDetails"))
         throw BrowserError("the page threw: " + result.at("exceptionDetails").dump());
     return result.at("result").value("value", nlohmann::json());
 }
 
-void HeadlessBrowser::mouse(const std::string& type, double x, double y,
-                            const std::string& button, int buttons) {
+void HeadlessBrowser::mouse(const std::string& type, double x, double y, const std::string& button,
+                            int buttons) {
     page("Input.dispatchMouseEvent", {{"type", type},
                                       {"x", x},
                                       {"y", y},
@@ -244,8 +243,7 @@ void HeadlessBrowser::mouse(const std::string& type, double x, double y,
                                       {"clickCount", type == "mouseMoved" ? 0 : 1}});
 }
 
-void HeadlessBrowser::drag(double x0, double y0, double x1, double y1,
-                           const std::string& button) {
+void HeadlessBrowser::drag(double x0, double y0, double x1, double y1, const std::string& button) {
     const int held = button == "right" ? 2 : 1;
     mouse("mouseMoved", x0, y0, "none", 0);
     mouse("mousePressed", x0, y0, button, held);

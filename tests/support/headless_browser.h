@@ -60,8 +60,7 @@ private:
     nlohmann::json waitFor(int id);
     nlohmann::json waitForEvent(const std::string& method);
     nlohmann::json readMessage(std::chrono::steady_clock::time_point deadline);
-    void mouse(const std::string& type, double x, double y, const std::string& button,
-               int buttons);
+    void mouse(const std::string& type, double x, double y, const std::string& button, int buttons);
 
     pid_t pid_ = -1;
     int toBrowser_ = -1;
