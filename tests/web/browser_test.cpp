@@ -116,8 +116,8 @@ protected:
     // Clicks the element with the mouse, where it is on the screen.
     void press(const std::string& selector, int index = 0) {
         const nlohmann::json r =
-            browser_->evaluate("(() => { const r = document.querySelectorAll('" + selector +
-                               "')[" + std::to_string(index) +
+            browser_->evaluate("(() => { const r = document.querySelectorAll('" + selector + "')[" +
+                               std::to_string(index) +
                                "].getBoundingClientRect(); return {x: r.x + r.width / 2, "
                                "y: r.y + r.height / 2}; })()");
         browser_->click(r.at("x").get<double>(), r.at("y").get<double>());
@@ -266,13 +266,14 @@ TEST_F(BrowserTest, AColourPuzzleIsPlayedWithItsPalette) {
     EXPECT_EQ(status(), "Решено!");
     const Screen screen(browser_->screenshot());
     const std::vector<std::array<int, 3>> palette = {
-        {255, 255, 255}, {0, 0, 0},   {178, 178, 178}, {142, 0, 0},  {204, 0, 0},
+        {255, 255, 255}, {0, 0, 0},   {178, 178, 178}, {142, 0, 0}, {204, 0, 0},
         {255, 255, 0},   {0, 153, 0}, {0, 153, 255},   {0, 76, 191}};
     for (int y = 0; y < apples.height; ++y)
         for (int x = 0; x < apples.width; ++x) {
             const Point c = centre(x, y);
             const Pixel p = screen.at(c.x, c.y);
-            const auto& want = palette[apples.picture[static_cast<std::size_t>(x + apples.width * y)]];
+            const auto& want =
+                palette[apples.picture[static_cast<std::size_t>(x + apples.width * y)]];
             EXPECT_EQ((std::array<int, 3>{p.r, p.g, p.b}), want) << x << "," << y;
         }
 }

@@ -78,8 +78,8 @@ TEST(WebData, EntriesAreTheCluesAsTheFieldShowsThem) {
 
 TEST(WebData, BlackAndWhiteEntriesAreLengthsAndUnorderedLinesComeSorted) {
     Puzzle puzzle = puzzleFrom({"1101110111110", "0000000000001"});
-    puzzle.rows[0].mixed = true;      // lengths 2 3 5, shown largest first
-    puzzle.rows[0].asterisk = {0};    // the first shown number is hidden
+    puzzle.rows[0].mixed = true;   // lengths 2 3 5, shown largest first
+    puzzle.rows[0].asterisk = {0}; // the first shown number is hidden
     const nlohmann::json data = nlohmann::json::parse(puzzleData(puzzle, PuzzleInfo{}));
     EXPECT_TRUE(data["mono"].get<bool>());
     EXPECT_EQ(data["rows"][0], nlohmann::json::parse("[0,3,2]"));
@@ -211,7 +211,8 @@ TEST(WebConvert, CluesWithSeveralPicturesMakeAPageWithoutSolving) {
     // The clues of a diagonal allow two pictures: a drawing of the answer
     // is refused, the page needs none.
     TempDir dir;
-    const std::string clues = dir.write("two.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n");
+    const std::string clues =
+        dir.write("two.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n");
     EXPECT_EQ(convert({"--answer", clues, dir.file("two.svg")}).status, kConvertNoPicture);
     const Outcome done = convert({clues, dir.file("two.html")});
     EXPECT_EQ(done.status, kConvertDone) << done.err;
@@ -222,9 +223,9 @@ TEST(WebConvert, CluesWithSeveralPicturesMakeAPageWithoutSolving) {
 TEST(WebConvert, ABookOfFilesIsOnePage) {
     TempDir dir;
     const std::string page = dir.file("book.html");
-    const Outcome done = convert({"--book", page, "--title", "Два", VEK2_SAMPLE_PUZZLES
-                                  "/jwilk-038-bike.vek",
-                                  VEK2_SAMPLE_PUZZLES "/pynogram-apples.vek"});
+    const Outcome done =
+        convert({"--book", page, "--title", "Два", VEK2_SAMPLE_PUZZLES "/jwilk-038-bike.vek",
+                 VEK2_SAMPLE_PUZZLES "/pynogram-apples.vek"});
     EXPECT_EQ(done.status, kConvertDone) << done.err;
     const std::string text = TempDir::read(page);
     EXPECT_NE(text.find("<title>Два</title>"), std::string::npos);
