@@ -108,9 +108,9 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         browser.open(path);
         frame(browser);
-        const double wall = std::chrono::duration<double, std::milli>(
-                                std::chrono::steady_clock::now() - start)
-                                .count();
+        const double wall =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         const auto loaded = metrics(browser);
         std::printf("load to first drawing: %.0f ms wall; main thread: tasks %.0f ms, script "
                     "%.0f ms, layout %.0f ms; JS heap %.0f MB\n",
