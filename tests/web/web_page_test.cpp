@@ -158,6 +158,25 @@ TEST(WebPage, AFieldWithoutCellsOrABookWithoutPuzzlesIsRefused) {
     EXPECT_THROW(webBook({WebPuzzle{fine, info}, WebPuzzle{flat, info}}, ""), WebPageError);
 }
 
+TEST(WebPage, TheLargestFieldTheProgramOpensMakesAPage) {
+    // The page draws only what is in view and checks only changed lines, so
+    // it takes a field of 4096 x 4096 (bench/web measures it in a browser).
+    Puzzle big;
+    big.width = big.height = 4096;
+    big.picture.resize(4096u * 4096u);
+    for (int y = 0; y < 4096; ++y)
+        for (int x = 0; x < 4096; ++x)
+            big.picture[static_cast<std::size_t>(x + 4096 * y)] = ((x / 4 + y / 4) % 2) != 0;
+    for (int x = 0; x < 4096; ++x)
+        big.columns.push_back(clueLineOf(big.picture.data() + x, 4096, 4096));
+    for (int y = 0; y < 4096; ++y)
+        big.rows.push_back(clueLineOf(big.picture.data() + 4096 * y, 1, 4096));
+    const std::string page = webPage(big, PuzzleInfo{});
+    // 4.2 million numbers of two characters each, little besides.
+    EXPECT_LT(page.size(), 9'000'000u);
+    EXPECT_EQ(dataOf(page)["rows"][0].size(), 512u);
+}
+
 TEST(WebPage, ABookHoldsEveryPuzzleInOrderWithItsContents) {
     const Puzzle first = puzzleFrom({"10", "01"});
     const Puzzle second = puzzleFrom({"111", "101"});
