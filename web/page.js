@@ -163,6 +163,7 @@
         this.rowDirty = new Uint8Array(H);
         this.history = [];
         this.stroke = null;
+        this.pan = null;
         this.tool = data.tools.length > 0 ? data.tools[0] : 1;
         this.started = null;
         this.solved = false;
@@ -229,6 +230,11 @@
         canvas.addEventListener("pointercancel", function (e) {
             self.release(e, false);
         });
+        // A capture lost without a release (the window lost focus) ends the
+        // stroke as it stands.
+        canvas.addEventListener("lostpointercapture", function (e) {
+            self.release(e, true);
+        });
         canvas.addEventListener("contextmenu", function (e) {
             e.preventDefault();
         });
@@ -283,6 +289,17 @@
         });
     };
 
+    // How far the clue areas are moved to stay in view while the field
+    // scrolls under them, as frozen panes: each by the scroll across it, as
+    // long as it takes at most half of the view.
+    Board.prototype.pinned = function () {
+        var c = this.cell;
+        return {
+            x: this.dx * c <= this.viewWidth / 2 ? this.board.scrollLeft : 0,
+            y: this.dy * c <= this.viewHeight / 2 ? this.board.scrollTop : 0
+        };
+    };
+
     Board.prototype.draw = function () {
         this.pending = false;
         var c = this.cell;
@@ -295,18 +312,27 @@
         var sy = this.board.scrollTop;
         var vw = this.viewWidth;
         var vh = this.viewHeight;
+        var pin = this.pinned();
+        // The clue areas where they are drawn, and the field's first cell.
+        var rowLeft = PAD + pin.x;
+        var columnTop = PAD + pin.y;
+        var fieldLeft = PAD + dx * c;
+        var fieldTop = PAD + dy * c;
+        var paneRight = rowLeft + dx * c;
+        var paneBottom = columnTop + dy * c;
         ctx.setTransform(this.ratio, 0, 0, this.ratio, -sx * this.ratio, -sy * this.ratio);
         ctx.fillStyle = "#ffffff";
         ctx.fillRect(sx, sy, vw, vh);
-        // The grid cells in view, clue areas included.
-        var gx0 = Math.max(0, Math.floor((sx - PAD) / c));
-        var gx1 = Math.min(dx + W, Math.ceil((sx + vw - PAD) / c));
-        var gy0 = Math.max(0, Math.floor((sy - PAD) / c));
-        var gy1 = Math.min(dy + H, Math.ceil((sy + vh - PAD) / c));
-        var x0 = Math.max(0, gx0 - dx);
-        var x1 = Math.max(x0, gx1 - dx);
-        var y0 = Math.max(0, gy0 - dy);
-        var y1 = Math.max(y0, gy1 - dy);
+        // The field cells in view.
+        var x0 = Math.max(0, Math.floor((sx - fieldLeft) / c));
+        var x1 = Math.max(x0, Math.min(W, Math.ceil((sx + vw - fieldLeft) / c)));
+        var y0 = Math.max(0, Math.floor((sy - fieldTop) / c));
+        var y1 = Math.max(y0, Math.min(H, Math.ceil((sy + vh - fieldTop) / c)));
+        // The clue positions in view (all of a pinned area).
+        var kx0 = pin.x ? 0 : Math.max(0, Math.floor((sx - PAD) / c));
+        var kx1 = pin.x ? dx : Math.min(dx, Math.ceil((sx + vw - PAD) / c));
+        var ky0 = pin.y ? 0 : Math.max(0, Math.floor((sy - PAD) / c));
+        var ky1 = pin.y ? dy : Math.min(dy, Math.ceil((sy + vh - PAD) / c));
         var x, y, k, X, Y;
 
         var crosses = [];
@@ -315,8 +341,8 @@
                 var v = this.cells[x + W * y];
                 if (v === 0)
                     continue;
-                X = PAD + (dx + x) * c;
-                Y = PAD + (dy + y) * c;
+                X = fieldLeft + x * c;
+                Y = fieldTop + y * c;
                 if (v === CROSS) {
                     crosses.push(X, Y);
                 } else {
@@ -339,17 +365,34 @@
             ctx.stroke();
         }
 
+        // The clue areas over whatever of the field scrolled under them.
+        ctx.fillStyle = "#ffffff";
+        if (pin.x)
+            ctx.fillRect(rowLeft - PAD, sy, dx * c + PAD, vh);
+        if (pin.y)
+            ctx.fillRect(sx, columnTop - PAD, vw, dy * c + PAD);
         ctx.textAlign = "center";
         ctx.textBaseline = "middle";
         this.font = "";
+        // The clues of lines that scrolled under the other area stay hidden.
+        ctx.save();
+        ctx.beginPath();
+        ctx.rect(pin.x ? paneRight : sx, sy, vw, vh);
+        ctx.clip();
         for (x = x0; x < x1; x++)
-            for (k = Math.max(0, gy0); k < Math.min(dy, gy1); k++)
+            for (k = ky0; k < ky1; k++)
                 this.drawClue(this.columns[x], this.columns[x].count - dy + k,
-                              this.columnDone[x], PAD + (dx + x) * c, PAD + k * c);
+                              this.columnDone[x], fieldLeft + x * c, columnTop + k * c);
+        ctx.restore();
+        ctx.save();
+        ctx.beginPath();
+        ctx.rect(sx, pin.y ? paneBottom : sy, vw, vh);
+        ctx.clip();
         for (y = y0; y < y1; y++)
-            for (k = Math.max(0, gx0); k < Math.min(dx, gx1); k++)
+            for (k = kx0; k < kx1; k++)
                 this.drawClue(this.rows[y], this.rows[y].count - dx + k, this.rowDone[y],
-                              PAD + k * c, PAD + (dy + y) * c);
+                              rowLeft + k * c, fieldTop + y * c);
+        ctx.restore();
 
         // The grid: the frame and every tenth line bold, every fifth
         // medium; the lines of the field run on through the clues beside it.
@@ -357,24 +400,35 @@
         var weight = function (i, last) {
             return i === 0 || i === last || i % 10 === 0 ? 3 : i % 5 === 0 ? 2 : 1;
         };
-        var top = PAD;
-        var left = PAD;
-        var fieldTop = PAD + dy * c;
-        var fieldLeft = PAD + dx * c;
         var bottom = fieldTop + H * c;
         var right = fieldLeft + W * c;
         for (x = x0; x <= Math.min(W, x1); x++) {
+            X = fieldLeft + x * c;
+            if (pin.x && X < paneRight)
+                continue;
             var w = weight(x, W);
-            ctx.fillRect(fieldLeft + x * c - Math.floor(w / 2), top, w, bottom - top);
+            ctx.fillRect(X - Math.floor(w / 2), columnTop, w, bottom - columnTop);
         }
-        for (k = gx0; k < Math.min(dx, gx1); k++)
-            ctx.fillRect(left + k * c, fieldTop, 1, bottom - fieldTop);
+        for (k = kx0; k < kx1; k++)
+            ctx.fillRect(rowLeft + k * c, paneBottom, 1, bottom - paneBottom);
         for (y = y0; y <= Math.min(H, y1); y++) {
+            Y = fieldTop + y * c;
+            if (pin.y && Y < paneBottom)
+                continue;
             var h = weight(y, H);
-            ctx.fillRect(left, fieldTop + y * c - Math.floor(h / 2), right - left, h);
+            ctx.fillRect(rowLeft, Y - Math.floor(h / 2), right - rowLeft, h);
         }
-        for (k = gy0; k < Math.min(dy, gy1); k++)
-            ctx.fillRect(fieldLeft, top + k * c, right - fieldLeft, 1);
+        for (k = ky0; k < ky1; k++)
+            ctx.fillRect(paneRight, columnTop + k * c, right - paneRight, 1);
+        // A pinned area ends in a bold line, as the field's edge does.
+        if (pin.x)
+            ctx.fillRect(paneRight - 1, columnTop, 3, bottom - columnTop);
+        if (pin.y)
+            ctx.fillRect(rowLeft, paneBottom - 1, right - rowLeft, 3);
+        if (pin.x && pin.y) {
+            ctx.fillStyle = "#ffffff";
+            ctx.fillRect(rowLeft - PAD, columnTop - PAD, dx * c + PAD - 1, dy * c + PAD - 1);
+        }
     };
 
     // Entry `index` of the line (from its outer end) in the clue cell at
@@ -410,10 +464,15 @@
     // `clamp` the nearest cell.
     Board.prototype.cellAt = function (e, clamp) {
         var rect = this.canvas.getBoundingClientRect();
-        var gx = Math.floor((e.clientX - rect.left + this.board.scrollLeft - PAD) / this.cell);
-        var gy = Math.floor((e.clientY - rect.top + this.board.scrollTop - PAD) / this.cell);
-        var x = gx - this.dx;
-        var y = gy - this.dy;
+        var c = this.cell;
+        var pin = this.pinned();
+        var X = e.clientX - rect.left + this.board.scrollLeft;
+        var Y = e.clientY - rect.top + this.board.scrollTop;
+        var x = Math.floor((X - PAD) / c) - this.dx;
+        var y = Math.floor((Y - PAD) / c) - this.dy;
+        // The pinned clues cover the cells under them.
+        if (!clamp && (X < PAD + pin.x + this.dx * c || Y < PAD + pin.y + this.dy * c))
+            return null;
         if (clamp) {
             x = Math.max(0, Math.min(this.width - 1, x));
             y = Math.max(0, Math.min(this.height - 1, y));
@@ -428,11 +487,13 @@
     // first one was: to the tool's colour or cross, or back to empty when
     // the first cell already held it.
     Board.prototype.press = function (e) {
-        if (this.stroke || (e.button !== 0 && e.button !== 2))
+        if (this.stroke || this.pan || (e.button !== 0 && e.button !== 2))
             return;
         var cell = this.cellAt(e, false);
-        if (!cell)
+        if (!cell) {
+            this.startPan(e);
             return;
+        }
         e.preventDefault();
         activeBoard = this;
         var tool = e.button === 2 ? CROSS : this.tool;
@@ -453,7 +514,27 @@
         this.strokeTo(cell.x, cell.y);
     };
 
+    // A drag that starts beside the field (on the clues) moves the view of
+    // a field larger than the window, with a finger as with the mouse.
+    Board.prototype.startPan = function (e) {
+        e.preventDefault();
+        this.pan = {
+            pointer: e.pointerId,
+            x: e.clientX,
+            y: e.clientY,
+            left: this.board.scrollLeft,
+            top: this.board.scrollTop
+        };
+        this.canvas.setPointerCapture(e.pointerId);
+    };
+
     Board.prototype.move = function (e) {
+        var pan = this.pan;
+        if (pan && e.pointerId === pan.pointer) {
+            this.board.scrollLeft = pan.left - (e.clientX - pan.x);
+            this.board.scrollTop = pan.top - (e.clientY - pan.y);
+            return;
+        }
         if (!this.stroke || e.pointerId !== this.stroke.pointer)
             return;
         var cell = this.cellAt(e, true);
@@ -461,6 +542,10 @@
     };
 
     Board.prototype.release = function (e, keep) {
+        if (this.pan && e.pointerId === this.pan.pointer) {
+            this.pan = null;
+            return;
+        }
         var st = this.stroke;
         if (!st || e.pointerId !== st.pointer)
             return;
@@ -611,13 +696,17 @@
     };
 
     // Where the middle of field cell (x, y) is in the window, for a test
-    // that plays the page with real pointer events.
+    // that plays the page with real pointer events; a negative x or y is a
+    // clue position beside the field, where it is drawn.
     Board.prototype.cellCentre = function (x, y) {
         var rect = this.canvas.getBoundingClientRect();
         var c = this.cell;
+        var pin = this.pinned();
         return {
-            x: rect.left - this.board.scrollLeft + PAD + (this.dx + x + 0.5) * c,
-            y: rect.top - this.board.scrollTop + PAD + (this.dy + y + 0.5) * c
+            x: rect.left - this.board.scrollLeft + PAD + (x < 0 ? pin.x : 0) +
+                   (this.dx + x + 0.5) * c,
+            y: rect.top - this.board.scrollTop + PAD + (y < 0 ? pin.y : 0) +
+                   (this.dy + y + 0.5) * c
         };
     };
 

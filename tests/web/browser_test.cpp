@@ -295,6 +295,28 @@ TEST_F(BrowserTest, AFingerFillsAndErases) {
     EXPECT_EQ(cells()[6], 255);
 }
 
+TEST_F(BrowserTest, ADragOnTheCluesMovesTheViewOfALargeField) {
+    std::vector<std::string> rows(120, std::string(120, '0'));
+    for (int i = 0; i < 120; ++i)
+        rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)] = '1';
+    showPuzzle(puzzleFrom(rows));
+    const auto scroll = [&] {
+        return browser_->evaluate("[" + board(0) + ".board.scrollLeft, " + board(0) +
+                                  ".board.scrollTop]")
+            .get<std::vector<double>>();
+    };
+    ASSERT_EQ(scroll(), (std::vector<double>{0, 0}));
+    // A finger on the row clues, dragged up and to the left.
+    const Point clue = centre(-1, 5);
+    browser_->touchDrag(clue.x, clue.y, clue.x - 300, clue.y - 200);
+    EXPECT_EQ(scroll(), (std::vector<double>{300, 200}));
+    EXPECT_EQ(cells(), std::vector<int>(120 * 120, 0));
+    // The same with the mouse, back.
+    const Point moved = centre(-1, 20);
+    browser_->drag(moved.x, moved.y, moved.x + 100, moved.y + 50);
+    EXPECT_EQ(scroll(), (std::vector<double>{200, 150}));
+}
+
 TEST_F(BrowserTest, TheTimerRunsFromTheFirstStroke) {
     showPuzzle(puzzleFrom({"11", "01"}));
     stroke(0, 0, 0, 0);
