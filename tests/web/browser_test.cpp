@@ -301,8 +301,8 @@ TEST_F(BrowserTest, ADragOnTheCluesMovesTheViewOfALargeField) {
         rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)] = '1';
     showPuzzle(puzzleFrom(rows));
     const auto scroll = [&] {
-        return browser_->evaluate("[" + board(0) + ".board.scrollLeft, " + board(0) +
-                                  ".board.scrollTop]")
+        return browser_
+            ->evaluate("[" + board(0) + ".board.scrollLeft, " + board(0) + ".board.scrollTop]")
             .get<std::vector<double>>();
     };
     ASSERT_EQ(scroll(), (std::vector<double>{0, 0}));
