@@ -70,18 +70,17 @@ int SolLine::orderKey() const {
     return length_ + totalPositions();
 }
 
-std::vector<int> SolLine::colourMasks() const {
-    std::vector<int> masks(static_cast<std::size_t>(length_), 0);
-    // One sweep per colour over the cells its blocks' positions reach.
-    std::vector<int> reach(static_cast<std::size_t>(length_) + 1);
+void SolLine::colourMasksInto(std::vector<int>& masks) const {
+    masks.assign(static_cast<std::size_t>(length_), 0);
+    // Per colour, the cells its blocks' runs of starts reach, as bits.
+    CellBits& reach = scratch().reach;
+    unsigned done = 0;
     for (unsigned b = 0; b < blockCount_; ++b) {
         const std::uint8_t c = blocks_[b].colour;
-        bool seen = false;
-        for (unsigned e = 0; e < b; ++e)
-            seen = seen || blocks_[e].colour == c;
-        if (seen)
+        if (done >> c & 1)
             continue;
-        std::fill(reach.begin(), reach.end(), 0);
+        done |= 1u << c;
+        reach.reset(length_);
         for (unsigned e = b; e < blockCount_; ++e) {
             if (blocks_[e].colour != c)
                 continue;
@@ -90,38 +89,59 @@ std::vector<int> SolLine::colourMasks() const {
             blocks_[e].positions.forEachRun([&](int first, int last) {
                 if (first >= length_ || len <= 0)
                     return;
-                ++reach[static_cast<std::size_t>(std::max(first, 0))];
-                --reach[static_cast<std::size_t>(std::min(last + len, length_))];
+                reach.setRange(std::max(first, 0), std::min(last + len, length_));
             });
         }
-        int running = 0;
-        for (int i = 0; i < length_; ++i) {
-            running += reach[static_cast<std::size_t>(i)];
-            if (running > 0)
-                masks[static_cast<std::size_t>(i)] |= 1 << c;
-        }
+        for (std::size_t w = 0; w * 64 < static_cast<std::size_t>(length_); ++w)
+            for (std::uint64_t bits = reach.wordAt(w); bits; bits &= bits - 1)
+                masks[w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))] |= 1 << c;
     }
-    return masks;
 }
 
 bool SolLine::applyColourMasks(const std::vector<int>& masks) {
+    Scratch& work = scratch();
+    // The cells that lack each colour, worked out once for the colours the
+    // blocks have.
+    if (work.lacking.size() < 16)
+        work.lacking.resize(16);
+    unsigned colours = 0;
+    for (const SolBlock& block : blocks_)
+        colours |= 1u << block.colour;
+    for (unsigned c = 0; c < 16; ++c)
+        if (colours >> c & 1)
+            work.lacking[c].reset(length_);
+    for (int i = 0; i < length_; ++i) {
+        const unsigned missing = colours & ~static_cast<unsigned>(masks[static_cast<std::size_t>(i)]);
+        for (unsigned bits = missing; bits; bits &= bits - 1)
+            work.lacking[static_cast<std::size_t>(__builtin_ctz(bits))].set(i);
+    }
     bool removed = false;
-    std::vector<int> lacking(static_cast<std::size_t>(length_) + 1);
     for (SolBlock& block : blocks_) {
-        const int bit = 1 << block.colour;
-        for (int i = 0; i < length_; ++i)
-            lacking[static_cast<std::size_t>(i) + 1] =
-                lacking[static_cast<std::size_t>(i)] +
-                ((masks[static_cast<std::size_t>(i)] & bit) == 0);
-        const bool went = block.removeWhere([&](int p) {
-            const int from = std::clamp(p, 0, length_);
-            const int to = std::clamp(p + block.minLength, 0, length_);
-            return lacking[static_cast<std::size_t>(to)] > lacking[static_cast<std::size_t>(from)];
-        });
-        if (went) {
-            removed = true;
-            noteChange();
+        const CellBits& lacking = work.lacking[block.colour];
+        if (block.positions.empty() || !lacking.any())
+            continue;
+        // A start goes when its block would cover a lacking cell; the starts
+        // go one by one in ascending order, as a walk over them removes them.
+        CellBits& doomedStarts = work.lackingStarts;
+        doomedStarts = lacking;
+        doomedStarts.spreadDown(std::max(block.minLength, 1));
+        std::vector<int>& doomed = work.doomed;
+        doomed.clear();
+        const int first = std::max(block.positions.first(), 0);
+        const int last = std::min(block.positions.last(), length_ - 1);
+        for (int w = first / 64; w <= last / 64 && first <= last; ++w)
+            for (std::uint64_t bits = block.positions.bitsAt(w * 64) & doomedStarts.word(
+                                                                          static_cast<std::size_t>(w));
+                 bits; bits &= bits - 1)
+                doomed.push_back(w * 64 + __builtin_ctzll(bits));
+        if (doomed.empty())
+            continue;
+        for (int p : doomed) {
+            block.setCursor(p);
+            block.removePos();
         }
+        removed = true;
+        noteChange();
     }
     return removed;
 }

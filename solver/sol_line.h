@@ -25,7 +25,7 @@ public:
     bool testEdge(const Lines& parallel, const Lines& crossing,
                   const StopCheck& stopAsked = {}) override;
     int orderKey() const override;
-    std::vector<int> colourMasks() const override;
+    void colourMasksInto(std::vector<int>& masks) const override;
     bool applyColourMasks(const std::vector<int>& masks) override;
 
     bool updateLineFast();

@@ -70,7 +70,12 @@ public:
     virtual int orderKey() const = 0;
     // Per cell, bit c set when some remaining position of a block of colour c
     // covers the cell.
-    virtual std::vector<int> colourMasks() const = 0;
+    virtual void colourMasksInto(std::vector<int>& masks) const = 0;
+    std::vector<int> colourMasks() const {
+        std::vector<int> masks;
+        colourMasksInto(masks);
+        return masks;
+    }
     // Removes positions that put a block on a cell whose mask lacks its colour.
     virtual bool applyColourMasks(const std::vector<int>& masks) = 0;
 
@@ -217,6 +222,11 @@ protected:
         std::vector<std::uint64_t> triggerMask;
         std::vector<unsigned> movedBlocks, gaps;
         std::vector<int> triggers;
+        // The colour step's cells: reached by a colour, lacking one (by
+        // colour), the starts whose block would cover a lacking cell.
+        CellBits reach, lackingStarts;
+        std::vector<CellBits> lacking;
+        std::vector<int> doomed;
         std::vector<std::uint64_t> pairs; // neighbouring blocks to keep in order
         // Blocks of one colour in line order, with running extremes of
         // their starts and ends for the extension rules.

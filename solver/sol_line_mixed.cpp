@@ -66,7 +66,7 @@ int SolLineMixed::orderKey() const {
     return static_cast<int>(blockCount_ + 1) * length_ - smallest - largest;
 }
 
-std::vector<int> SolLineMixed::colourMasks() const {
+void SolLineMixed::colourMasksInto(std::vector<int>&) const {
     throw ConsistencyError(kMixedColour);
 }
 

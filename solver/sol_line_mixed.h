@@ -21,7 +21,7 @@ public:
     bool prunePositions() override;
     bool checkVariants(const StopCheck& stopAsked = {}) override;
     int orderKey() const override;
-    std::vector<int> colourMasks() const override;
+    void colourMasksInto(std::vector<int>& masks) const override;
     bool sameTrialState(const SolLineBase& other) const override;
     bool applyColourMasks(const std::vector<int>& masks) override;
 

@@ -119,6 +119,18 @@ bool SolveGrid::stopAsked() {
     return stopRequested();
 }
 
+bool SolveGrid::testColours() {
+    if (!colourPuzzle_)
+        return false;
+    // A stop asked before this step came lets it finish, as it always has;
+    // one asked while it runs ends it.
+    const bool stoppedBefore = stopRequested();
+    const ColourStep::Grid grid{[this](std::size_t id) -> SolLineBase& { return own(id); },
+                                [this](std::size_t id) { touch(id); },
+                                [&] { return !stoppedBefore && stopAsked(); }};
+    return colours_.run(lines_, width(), grid);
+}
+
 bool SolveGrid::testVariants() {
     const SolLineBase::StopCheck stopCheck = [this] { return stopAsked(); };
     for (std::size_t id : queue_.order()) {

@@ -6,6 +6,7 @@
 // counts the difficulty.
 #include "board.h"
 #include "clue_line.h"
+#include "colour_step.h"
 #include "consistent_trials.h"
 #include "edge_probing.h"
 #include "line_queue.h"
@@ -148,6 +149,7 @@ private:
     // In a trial: the lines it has read so far.
     std::vector<std::uint8_t>* readLog_ = nullptr;
     EdgeProbing edges_;
+    ColourStep colours_; // a copy takes every line's possibilities afresh
     SolveEnvironment environment_;
     std::optional<std::string> lastMessage_;
     // Destroyed first: a copy gives back the lines it alone holds while the
