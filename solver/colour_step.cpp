@@ -2,63 +2,75 @@
 
 #include "line_queue.h"
 
+#include <algorithm>
+
 namespace vek2 {
 
-std::size_t ColourStep::memoryNeed(std::size_t width, std::size_t height) {
-    const std::size_t cells = width * height, lines = width + height;
-    return 3 * cells * sizeof(Mask) + lines * (2 * sizeof(unsigned long) + 1) +
-           std::max(width, height) * sizeof(int);
+namespace {
+
+std::size_t planesFor(const LineSet& lines) {
+    std::size_t planes = 1;
+    for (std::size_t id = 0; id < lines.size(); ++id)
+        for (const SolBlock& block : lines[id].blocks())
+            planes = std::max(planes, static_cast<std::size_t>(block.colour) + 1);
+    return planes;
+}
+
+} // namespace
+
+std::size_t ColourStep::memoryNeed(std::size_t width, std::size_t height, std::size_t colours) {
+    const std::size_t lines = width + height;
+    const std::size_t stride = (std::max(width, height) + 63) / 64;
+    return (2 * lines + 1) * (colours + 1) * stride * sizeof(std::uint64_t) +
+           lines * (2 * sizeof(unsigned long) + 1);
 }
 
 void ColourStep::takeLine(const SolLineBase& line, std::size_t id) {
-    line.colourMasksInto(lineMasks_);
-    std::vector<Mask>& own = id < width_ ? columnMasks_ : rowMasks_;
-    const std::vector<Mask>& crossing = id < width_ ? rowMasks_ : columnMasks_;
-    for (std::size_t i = 0; i < lineMasks_.size(); ++i) {
-        const std::size_t at = cellOf(id, i);
-        const Mask mask = static_cast<Mask>(lineMasks_[i]);
-        if (own[at] == mask)
-            continue;
-        own[at] = mask;
-        const Mask both = static_cast<Mask>(mask & crossing[at]);
-        if (both == masks_[at])
-            continue;
-        masks_[at] = both;
-        masksChanged_[id] = 1;
-        masksChanged_[id < width_ ? width_ + i : i] = 1;
-    }
+    line.colourReach(taken_.data(), planes_, stride_);
+    std::uint64_t* reach = planesOf(reach_, id);
+    const bool column = id < width_;
+    const std::size_t here = column ? id : id - width_; // this line's cell in the crossing ones
+    const std::uint64_t hereBit = std::uint64_t{1} << (here % 64);
+    for (std::size_t c = 0; c < planes_; ++c)
+        for (std::size_t w = 0; w < stride_; ++w) {
+            const std::size_t at = c * stride_ + w;
+            const std::uint64_t changed = reach[at] ^ taken_[at];
+            if (!changed)
+                continue;
+            reach[at] = taken_[at];
+            for (std::uint64_t bits = changed; bits; bits &= bits - 1) {
+                const std::size_t i = w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+                const std::size_t other = column ? width_ + i : i;
+                planesOf(crossing_, other)[c * stride_ + here / 64] ^= hereBit;
+                changed_[other] = 1;
+            }
+        }
     takenAt_[id] = line.version();
 }
 
 bool ColourStep::applyTo(std::size_t id, const Grid& grid) {
-    const std::size_t length = id < width_ ? height_ : width_;
-    lineMasks_.resize(length);
-    for (std::size_t i = 0; i < length; ++i)
-        lineMasks_[i] = masks_[cellOf(id, i)];
     SolLineBase& line = grid.own(id);
-    const bool removed = line.applyColourMasks(lineMasks_);
+    const bool removed = line.keepColours(planesOf(crossing_, id), stride_);
     if (removed)
         grid.touched(id);
     appliedAt_[id] = line.version();
-    masksChanged_[id] = 0;
+    changed_[id] = 0;
     return removed;
 }
 
 bool ColourStep::run(const LineSet& lines, std::size_t width, const Grid& grid) {
     const std::size_t n = lines.size();
     if (takenAt_.size() != n || width_ != width) {
-        // The first step: nothing taken yet. Every mask starts with every
-        // colour a line may hold, so that a line's first take marks what
-        // its possibilities rule out.
+        // The first step: nothing taken yet, every line to be applied.
         width_ = width;
-        height_ = n - width;
-        const std::size_t cells = width_ * height_;
-        columnMasks_.assign(cells, static_cast<Mask>(~Mask{0}));
-        rowMasks_.assign(cells, static_cast<Mask>(~Mask{0}));
-        masks_.assign(cells, static_cast<Mask>(~Mask{0}));
+        planes_ = planesFor(lines);
+        stride_ = (std::max(width, n - width) + 63) / 64;
+        reach_.assign(n * planes_ * stride_, 0);
+        crossing_.assign(n * planes_ * stride_, 0);
+        taken_.assign(planes_ * stride_, 0);
         takenAt_.assign(n, LineQueue::kNever);
         appliedAt_.assign(n, LineQueue::kNever);
-        masksChanged_.assign(n, 1);
+        changed_.assign(n, 1);
     }
     for (std::size_t id = 0; id < n; ++id) {
         if (takenAt_[id] == lines[id].version())
@@ -69,8 +81,8 @@ bool ColourStep::run(const LineSet& lines, std::size_t width, const Grid& grid) 
     }
     bool removed = false;
     for (std::size_t id = 0; id < n; ++id) {
-        if (!masksChanged_[id] && appliedAt_[id] == lines[id].version())
-            continue; // the same masks on the same starts
+        if (!changed_[id] && appliedAt_[id] == lines[id].version())
+            continue; // the same possibilities on the same starts
         if (grid.stopNow())
             break;
         removed = applyTo(id, grid) || removed;

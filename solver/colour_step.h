@@ -1,15 +1,16 @@
 #pragma once
 // The colour step: a cell can take a colour only where both its lines have a
-// block of that colour that may cover it, and every start that puts a block
-// on a cell lacking its colour goes. Each line's colour possibilities are
-// kept with the version of the line they were taken at, and the cells' masks
-// (the possibilities of the column and the row together) with them; a step
-// takes again only the possibilities of lines that changed, and applies the
-// masks only to lines that changed or whose masks did since they were last
-// applied. Applying the same masks to the same starts again removes nothing,
-// so the step removes what a step over every line would, in the same order:
-// the masks are taken before any are applied, the columns are applied
-// first, then the rows.
+// block of that colour that may reach it, and every start that puts a block
+// on a cell the crossing line does not reach with its colour goes. Each
+// line's colour possibilities (per colour, the cells its starts reach) are
+// kept with the version of the line they were taken at, and beside them the
+// crossing lines' possibilities at its cells; a step takes again only the
+// lines that changed, and applies the crossing possibilities only to lines
+// that changed or whose crossing possibilities did since they were last
+// applied. Applying the same to the same starts again removes nothing, so
+// the step removes what a step over every line would, in the same order:
+// all possibilities are taken before any are applied, the columns are
+// applied first, then the rows.
 #include "line_set.h"
 
 #include <cstddef>
@@ -33,28 +34,31 @@ public:
     // start went. A step told to stop ends without applying what is left.
     bool run(const LineSet& lines, std::size_t width, const Grid& grid);
 
-    // The bytes the step keeps for a field of width x height cells.
-    static std::size_t memoryNeed(std::size_t width, std::size_t height);
+    // The bytes the step keeps for a field of width x height cells with
+    // blocks of colours 1 .. colours.
+    static std::size_t memoryNeed(std::size_t width, std::size_t height, std::size_t colours);
 
 private:
-    using Mask = std::uint16_t;
-    // Takes the possibilities of line id again when it changed; marks the
-    // lines whose masks changed by it.
+    // Takes the possibilities of line id again; the crossing lines whose
+    // allowed colours changed by it are marked.
     void takeLine(const SolLineBase& line, std::size_t id);
     bool applyTo(std::size_t id, const Grid& grid);
-    std::size_t cellOf(std::size_t id, std::size_t i) const {
-        return id < width_ ? id + width_ * i : i + width_ * (id - width_);
+    std::uint64_t* planesOf(std::vector<std::uint64_t>& all, std::size_t id) {
+        return all.data() + id * planes_ * stride_;
     }
 
-    std::size_t width_ = 0, height_ = 0;
-    // By cell (x + width * y): the possibilities of its column, of its row,
-    // and both together.
-    std::vector<Mask> columnMasks_, rowMasks_, masks_;
+    std::size_t width_ = 0;
+    // Planes per line (one per colour, bit i for cell i), of stride_ words.
+    std::size_t planes_ = 0, stride_ = 0;
+    // By line: the cells its starts reach with each colour, and the cells
+    // the crossing lines' starts reach with it.
+    std::vector<std::uint64_t> reach_, crossing_;
     // By line: the version its possibilities were taken at, the version it
-    // had after its masks were last applied, whether its masks changed since.
+    // had after its allowed colours were last applied, whether they changed
+    // since.
     std::vector<unsigned long> takenAt_, appliedAt_;
-    std::vector<std::uint8_t> masksChanged_;
-    std::vector<int> lineMasks_;
+    std::vector<std::uint8_t> changed_;
+    std::vector<std::uint64_t> taken_;
 };
 
 } // namespace vek2

@@ -70,68 +70,54 @@ int SolLine::orderKey() const {
     return length_ + totalPositions();
 }
 
-void SolLine::colourMasksInto(std::vector<int>& masks) const {
-    masks.assign(static_cast<std::size_t>(length_), 0);
-    // Per colour, the cells its blocks' runs of starts reach, as bits.
-    CellBits& reach = scratch().reach;
-    unsigned done = 0;
-    for (unsigned b = 0; b < blockCount_; ++b) {
-        const std::uint8_t c = blocks_[b].colour;
-        if (done >> c & 1)
-            continue;
-        done |= 1u << c;
-        reach.reset(length_);
-        for (unsigned e = b; e < blockCount_; ++e) {
-            if (blocks_[e].colour != c)
-                continue;
-            const int len = blocks_[e].maxLength;
-            // A run of starts reaches from its first to the last one's end.
-            blocks_[e].positions.forEachRun([&](int first, int last) {
-                if (first >= length_ || len <= 0)
-                    return;
-                reach.setRange(std::max(first, 0), std::min(last + len, length_));
-            });
-        }
-        for (std::size_t w = 0; w * 64 < static_cast<std::size_t>(length_); ++w)
-            for (std::uint64_t bits = reach.wordAt(w); bits; bits &= bits - 1)
-                masks[w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))] |= 1 << c;
+void SolLine::colourReach(std::uint64_t* reach, std::size_t planes, std::size_t stride) const {
+    std::fill(reach, reach + planes * stride, 0);
+    for (const SolBlock& block : blocks_) {
+        const int len = block.maxLength;
+        std::uint64_t* plane = reach + block.colour * stride;
+        // A run of starts reaches from its first to the last one's end.
+        block.positions.forEachRun([&](int first, int last) {
+            if (first >= length_ || len <= 0)
+                return;
+            setBitRange(plane, std::max(first, 0), std::min(last + len, length_));
+        });
     }
 }
 
-bool SolLine::applyColourMasks(const std::vector<int>& masks) {
+bool SolLine::keepColours(const std::uint64_t* allowed, std::size_t stride) {
     Scratch& work = scratch();
-    // The cells that lack each colour, worked out once for the colours the
-    // blocks have.
-    if (work.lacking.size() < 16)
-        work.lacking.resize(16);
-    unsigned colours = 0;
-    for (const SolBlock& block : blocks_)
-        colours |= 1u << block.colour;
-    for (unsigned c = 0; c < 16; ++c)
-        if (colours >> c & 1)
-            work.lacking[c].reset(length_);
-    for (int i = 0; i < length_; ++i) {
-        const unsigned missing = colours & ~static_cast<unsigned>(masks[static_cast<std::size_t>(i)]);
-        for (unsigned bits = missing; bits; bits &= bits - 1)
-            work.lacking[static_cast<std::size_t>(__builtin_ctz(bits))].set(i);
-    }
+    const std::size_t words = (static_cast<std::size_t>(length_) + 63) / 64;
     bool removed = false;
+    int madeFor = -1;
     for (SolBlock& block : blocks_) {
-        const CellBits& lacking = work.lacking[block.colour];
-        if (block.positions.empty() || !lacking.any())
+        if (block.positions.empty())
             continue;
+        CellBits& lacking = work.lacking;
+        if (block.colour != madeFor) {
+            madeFor = block.colour;
+            lacking.reset(length_);
+            const std::uint64_t* plane = allowed + block.colour * stride;
+            // The cells beyond the line lack nothing.
+            const std::uint64_t tail = length_ % 64 == 0
+                                           ? ~std::uint64_t{0}
+                                           : (std::uint64_t{1} << (length_ % 64)) - 1;
+            for (std::size_t w = 0; w < words; ++w)
+                lacking.setWord(w, ~plane[w] & (w + 1 < words ? ~std::uint64_t{0} : tail));
+        }
         // A start goes when its block would cover a lacking cell; the starts
         // go one by one in ascending order, as a walk over them removes them.
+        const int first = std::max(block.positions.first(), 0);
+        const int last = std::min(block.positions.last(), length_ - 1);
+        if (first > last)
+            continue;
         CellBits& doomedStarts = work.lackingStarts;
         doomedStarts = lacking;
         doomedStarts.spreadDown(std::max(block.minLength, 1));
         std::vector<int>& doomed = work.doomed;
         doomed.clear();
-        const int first = std::max(block.positions.first(), 0);
-        const int last = std::min(block.positions.last(), length_ - 1);
-        for (int w = first / 64; w <= last / 64 && first <= last; ++w)
-            for (std::uint64_t bits = block.positions.bitsAt(w * 64) & doomedStarts.word(
-                                                                          static_cast<std::size_t>(w));
+        for (int w = first / 64; w <= last / 64; ++w)
+            for (std::uint64_t bits = block.positions.bitsAt(w * 64) &
+                                      doomedStarts.word(static_cast<std::size_t>(w));
                  bits; bits &= bits - 1)
                 doomed.push_back(w * 64 + __builtin_ctzll(bits));
         if (doomed.empty())

@@ -25,8 +25,8 @@ public:
     bool testEdge(const Lines& parallel, const Lines& crossing,
                   const StopCheck& stopAsked = {}) override;
     int orderKey() const override;
-    void colourMasksInto(std::vector<int>& masks) const override;
-    bool applyColourMasks(const std::vector<int>& masks) override;
+    void colourReach(std::uint64_t* reach, std::size_t planes, std::size_t stride) const override;
+    bool keepColours(const std::uint64_t* allowed, std::size_t stride) override;
 
     bool updateLineFast();
     bool updateLineSlow();

@@ -72,6 +72,30 @@ bool SolLineBase::sameTrialState(const SolLineBase& other) const {
     return true;
 }
 
+std::vector<int> SolLineBase::colourMasks() const {
+    constexpr std::size_t kPlanes = 16;
+    const std::size_t stride = (static_cast<std::size_t>(length_) + 63) / 64;
+    std::vector<std::uint64_t> reach(kPlanes * stride);
+    colourReach(reach.data(), kPlanes, stride);
+    std::vector<int> masks(static_cast<std::size_t>(length_), 0);
+    for (std::size_t c = 0; c < kPlanes; ++c)
+        for (std::size_t i = 0; i < masks.size(); ++i)
+            if (reach[c * stride + i / 64] >> (i % 64) & 1)
+                masks[i] |= 1 << c;
+    return masks;
+}
+
+bool SolLineBase::applyColourMasks(const std::vector<int>& masks) {
+    constexpr std::size_t kPlanes = 16;
+    const std::size_t stride = (static_cast<std::size_t>(length_) + 63) / 64;
+    std::vector<std::uint64_t> allowed(kPlanes * stride, 0);
+    for (std::size_t c = 0; c < kPlanes; ++c)
+        for (std::size_t i = 0; i < masks.size(); ++i)
+            if (masks[i] >> c & 1)
+                allowed[c * stride + i / 64] |= std::uint64_t{1} << (i % 64);
+    return keepColours(allowed.data(), stride);
+}
+
 int SolLineBase::totalPositions() const {
     int total = 0;
     for (const SolBlock& b : blocks_)

@@ -68,16 +68,17 @@ public:
     static constexpr int kEdgeDepth = 4;
     // Key in the driver's queue: smaller keys are handled first.
     virtual int orderKey() const = 0;
-    // Per cell, bit c set when some remaining position of a block of colour c
-    // covers the cell.
-    virtual void colourMasksInto(std::vector<int>& masks) const = 0;
-    std::vector<int> colourMasks() const {
-        std::vector<int> masks;
-        colourMasksInto(masks);
-        return masks;
-    }
-    // Removes positions that put a block on a cell whose mask lacks its colour.
-    virtual bool applyColourMasks(const std::vector<int>& masks) = 0;
+    // The colours' planes: plane c of `planes` (each `stride` words, bit i
+    // for cell i) gets the cells that some remaining start of a block of
+    // colour c reaches; every block's colour is below `planes`.
+    virtual void colourReach(std::uint64_t* reach, std::size_t planes,
+                             std::size_t stride) const = 0;
+    // Removes the starts that put a block of colour c on a cell whose bit in
+    // plane c of allowed is clear; true when one went.
+    virtual bool keepColours(const std::uint64_t* allowed, std::size_t stride) = 0;
+    // The same by cell: bit c of a cell's mask for colour c.
+    std::vector<int> colourMasks() const;
+    bool applyColourMasks(const std::vector<int>& masks);
 
     // Makes this line a trial's copy: the self-checks go off for good, with
     // what only they need.
@@ -222,10 +223,9 @@ protected:
         std::vector<std::uint64_t> triggerMask;
         std::vector<unsigned> movedBlocks, gaps;
         std::vector<int> triggers;
-        // The colour step's cells: reached by a colour, lacking one (by
-        // colour), the starts whose block would cover a lacking cell.
-        CellBits reach, lackingStarts;
-        std::vector<CellBits> lacking;
+        // The colour step's cells: not allowed a block's colour, the starts
+        // whose block would cover one, and those of them to drop.
+        CellBits lacking, lackingStarts;
         std::vector<int> doomed;
         std::vector<std::uint64_t> pairs; // neighbouring blocks to keep in order
         // Blocks of one colour in line order, with running extremes of

@@ -66,11 +66,11 @@ int SolLineMixed::orderKey() const {
     return static_cast<int>(blockCount_ + 1) * length_ - smallest - largest;
 }
 
-void SolLineMixed::colourMasksInto(std::vector<int>&) const {
+void SolLineMixed::colourReach(std::uint64_t*, std::size_t, std::size_t) const {
     throw ConsistencyError(kMixedColour);
 }
 
-bool SolLineMixed::applyColourMasks(const std::vector<int>&) {
+bool SolLineMixed::keepColours(const std::uint64_t*, std::size_t) {
     throw ConsistencyError(kMixedColour);
 }
 

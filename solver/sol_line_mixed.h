@@ -21,9 +21,9 @@ public:
     bool prunePositions() override;
     bool checkVariants(const StopCheck& stopAsked = {}) override;
     int orderKey() const override;
-    void colourMasksInto(std::vector<int>& masks) const override;
+    void colourReach(std::uint64_t* reach, std::size_t planes, std::size_t stride) const override;
     bool sameTrialState(const SolLineBase& other) const override;
-    bool applyColourMasks(const std::vector<int>& masks) override;
+    bool keepColours(const std::uint64_t* allowed, std::size_t stride) override;
 
     // The blocks' least lengths, in the solver's order of the blocks.
     const std::vector<int>& lengths() const { return lengths_; }
