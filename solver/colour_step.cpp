@@ -21,8 +21,8 @@ std::size_t planesFor(const LineSet& lines) {
 std::size_t ColourStep::memoryNeed(std::size_t width, std::size_t height, std::size_t colours) {
     const std::size_t lines = width + height;
     const std::size_t stride = (std::max(width, height) + 63) / 64;
-    return (2 * lines + 1) * (colours + 1) * stride * sizeof(std::uint64_t) +
-           lines * (2 * sizeof(unsigned long) + 1);
+    return (3 * lines + 1) * (colours + 1) * stride * sizeof(std::uint64_t) +
+           lines * (sizeof(unsigned long) + 2);
 }
 
 void ColourStep::takeLine(const SolLineBase& line, std::size_t id) {
@@ -42,6 +42,7 @@ void ColourStep::takeLine(const SolLineBase& line, std::size_t id) {
                 const std::size_t i = w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
                 const std::size_t other = column ? width_ + i : i;
                 planesOf(crossing_, other)[c * stride_ + here / 64] ^= hereBit;
+                planesOf(flipped_, other)[c * stride_ + here / 64] |= hereBit;
                 changed_[other] = 1;
             }
         }
@@ -50,10 +51,13 @@ void ColourStep::takeLine(const SolLineBase& line, std::size_t id) {
 
 bool ColourStep::applyTo(std::size_t id, const Grid& grid) {
     SolLineBase& line = grid.own(id);
-    const bool removed = line.keepColours(planesOf(crossing_, id), stride_);
+    std::uint64_t* flipped = planesOf(flipped_, id);
+    const bool removed =
+        line.keepColours(planesOf(crossing_, id), applied_[id] ? flipped : nullptr, stride_);
     if (removed)
         grid.touched(id);
-    appliedAt_[id] = line.version();
+    std::fill(flipped, flipped + planes_ * stride_, 0);
+    applied_[id] = 1;
     changed_[id] = 0;
     return removed;
 }
@@ -67,10 +71,11 @@ bool ColourStep::run(const LineSet& lines, std::size_t width, const Grid& grid) 
         stride_ = (std::max(width, n - width) + 63) / 64;
         reach_.assign(n * planes_ * stride_, 0);
         crossing_.assign(n * planes_ * stride_, 0);
+        flipped_.assign(n * planes_ * stride_, 0);
         taken_.assign(planes_ * stride_, 0);
         takenAt_.assign(n, LineQueue::kNever);
-        appliedAt_.assign(n, LineQueue::kNever);
         changed_.assign(n, 1);
+        applied_.assign(n, 0);
     }
     for (std::size_t id = 0; id < n; ++id) {
         if (takenAt_[id] == lines[id].version())
@@ -81,8 +86,8 @@ bool ColourStep::run(const LineSet& lines, std::size_t width, const Grid& grid) 
     }
     bool removed = false;
     for (std::size_t id = 0; id < n; ++id) {
-        if (!changed_[id] && appliedAt_[id] == lines[id].version())
-            continue; // the same possibilities on the same starts
+        if (!changed_[id])
+            continue; // the same possibilities on fewer starts
         if (grid.stopNow())
             break;
         removed = applyTo(id, grid) || removed;

@@ -6,11 +6,12 @@
 // kept with the version of the line they were taken at, and beside them the
 // crossing lines' possibilities at its cells; a step takes again only the
 // lines that changed, and applies the crossing possibilities only to lines
-// that changed or whose crossing possibilities did since they were last
-// applied. Applying the same to the same starts again removes nothing, so
-// the step removes what a step over every line would, in the same order:
-// all possibilities are taken before any are applied, the columns are
-// applied first, then the rows.
+// where they changed since they were last applied, and there only at the
+// cells where they changed. A line's starts only ever go: those left were
+// checked against every cell that is as it was, so looking at the other
+// cells removes what a look at every line and cell would, in the same
+// order: all possibilities are taken before any are applied, the columns
+// are applied first, then the rows.
 #include "line_set.h"
 
 #include <cstddef>
@@ -50,14 +51,15 @@ private:
     std::size_t width_ = 0;
     // Planes per line (one per colour, bit i for cell i), of stride_ words.
     std::size_t planes_ = 0, stride_ = 0;
-    // By line: the cells its starts reach with each colour, and the cells
-    // the crossing lines' starts reach with it.
-    std::vector<std::uint64_t> reach_, crossing_;
-    // By line: the version its possibilities were taken at, the version it
-    // had after its allowed colours were last applied, whether they changed
-    // since.
-    std::vector<unsigned long> takenAt_, appliedAt_;
-    std::vector<std::uint8_t> changed_;
+    // By line: the cells its starts reach with each colour, the cells the
+    // crossing lines' starts reach with it, and those of them that changed
+    // since they were last applied.
+    std::vector<std::uint64_t> reach_, crossing_, flipped_;
+    // By line: the version its possibilities were taken at; whether its
+    // crossing possibilities changed since they were last applied, and
+    // whether they ever were.
+    std::vector<unsigned long> takenAt_;
+    std::vector<std::uint8_t> changed_, applied_;
     std::vector<std::uint64_t> taken_;
 };
 

@@ -84,31 +84,47 @@ void SolLine::colourReach(std::uint64_t* reach, std::size_t planes, std::size_t 
     }
 }
 
-bool SolLine::keepColours(const std::uint64_t* allowed, std::size_t stride) {
+bool SolLine::keepColours(const std::uint64_t* allowed, const std::uint64_t* suspects,
+                          std::size_t stride) {
     Scratch& work = scratch();
     const std::size_t words = (static_cast<std::size_t>(length_) + 63) / 64;
+    // The cells beyond the line lack nothing.
+    const std::uint64_t tail =
+        length_ % 64 == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << (length_ % 64)) - 1;
     bool removed = false;
     int madeFor = -1;
+    bool anyLacking = false;
     for (SolBlock& block : blocks_) {
         if (block.positions.empty())
             continue;
         CellBits& lacking = work.lacking;
         if (block.colour != madeFor) {
+            // The suspect cells that do not allow the colour.
             madeFor = block.colour;
             lacking.reset(length_);
+            anyLacking = false;
             const std::uint64_t* plane = allowed + block.colour * stride;
-            // The cells beyond the line lack nothing.
-            const std::uint64_t tail = length_ % 64 == 0
-                                           ? ~std::uint64_t{0}
-                                           : (std::uint64_t{1} << (length_ % 64)) - 1;
-            for (std::size_t w = 0; w < words; ++w)
-                lacking.setWord(w, ~plane[w] & (w + 1 < words ? ~std::uint64_t{0} : tail));
+            const std::uint64_t* suspect = suspects ? suspects + block.colour * stride : nullptr;
+            for (std::size_t w = 0; w < words; ++w) {
+                const std::uint64_t bits = ~plane[w] & (suspect ? suspect[w] : ~std::uint64_t{0}) &
+                                           (w + 1 < words ? ~std::uint64_t{0} : tail);
+                lacking.setWord(w, bits);
+                anyLacking = anyLacking || bits;
+            }
         }
+        if (!anyLacking)
+            continue;
         // A start goes when its block would cover a lacking cell; the starts
         // go one by one in ascending order, as a walk over them removes them.
         const int first = std::max(block.positions.first(), 0);
         const int last = std::min(block.positions.last(), length_ - 1);
         if (first > last)
+            continue;
+        const int reach = std::min(last + block.minLength, length_) - 1;
+        bool inReach = false;
+        for (int w = first / 64; w <= reach / 64 && !inReach; ++w)
+            inReach = lacking.wordAt(static_cast<std::size_t>(w)) != 0;
+        if (!inReach)
             continue;
         CellBits& doomedStarts = work.lackingStarts;
         doomedStarts = lacking;

@@ -26,7 +26,8 @@ public:
                   const StopCheck& stopAsked = {}) override;
     int orderKey() const override;
     void colourReach(std::uint64_t* reach, std::size_t planes, std::size_t stride) const override;
-    bool keepColours(const std::uint64_t* allowed, std::size_t stride) override;
+    bool keepColours(const std::uint64_t* allowed, const std::uint64_t* suspects,
+                     std::size_t stride) override;
 
     bool updateLineFast();
     bool updateLineSlow();

@@ -93,7 +93,7 @@ bool SolLineBase::applyColourMasks(const std::vector<int>& masks) {
         for (std::size_t i = 0; i < masks.size(); ++i)
             if (masks[i] >> c & 1)
                 allowed[c * stride + i / 64] |= std::uint64_t{1} << (i % 64);
-    return keepColours(allowed.data(), stride);
+    return keepColours(allowed.data(), nullptr, stride);
 }
 
 int SolLineBase::totalPositions() const {

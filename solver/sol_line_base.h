@@ -74,8 +74,11 @@ public:
     virtual void colourReach(std::uint64_t* reach, std::size_t planes,
                              std::size_t stride) const = 0;
     // Removes the starts that put a block of colour c on a cell whose bit in
-    // plane c of allowed is clear; true when one went.
-    virtual bool keepColours(const std::uint64_t* allowed, std::size_t stride) = 0;
+    // plane c of allowed is clear; true when one went. With suspects, only
+    // the cells whose bit is set in their plane c are looked at (the others
+    // are as they were when every start was last checked against them).
+    virtual bool keepColours(const std::uint64_t* allowed, const std::uint64_t* suspects,
+                             std::size_t stride) = 0;
     // The same by cell: bit c of a cell's mask for colour c.
     std::vector<int> colourMasks() const;
     bool applyColourMasks(const std::vector<int>& masks);

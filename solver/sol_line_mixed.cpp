@@ -70,7 +70,7 @@ void SolLineMixed::colourReach(std::uint64_t*, std::size_t, std::size_t) const {
     throw ConsistencyError(kMixedColour);
 }
 
-bool SolLineMixed::keepColours(const std::uint64_t*, std::size_t) {
+bool SolLineMixed::keepColours(const std::uint64_t*, const std::uint64_t*, std::size_t) {
     throw ConsistencyError(kMixedColour);
 }
 

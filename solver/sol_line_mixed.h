@@ -23,7 +23,8 @@ public:
     int orderKey() const override;
     void colourReach(std::uint64_t* reach, std::size_t planes, std::size_t stride) const override;
     bool sameTrialState(const SolLineBase& other) const override;
-    bool keepColours(const std::uint64_t* allowed, std::size_t stride) override;
+    bool keepColours(const std::uint64_t* allowed, const std::uint64_t* suspects,
+                     std::size_t stride) override;
 
     // The blocks' least lengths, in the solver's order of the blocks.
     const std::vector<int>& lengths() const { return lengths_; }

@@ -30,8 +30,8 @@ Crossword randomColours(int w, int h, int colours, unsigned seed) {
             const bool empty = v % 5 < 2;
             cw.setCell(x, y,
                        empty ? 0
-                             : static_cast<std::uint8_t>(1 + (v / 5) %
-                                                                 static_cast<std::uint32_t>(colours)));
+                             : static_cast<std::uint8_t>(
+                                   1 + (v / 5) % static_cast<std::uint32_t>(colours)));
         }
     cw.updateLines();
     return cw;
