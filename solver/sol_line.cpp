@@ -72,16 +72,43 @@ int SolLine::orderKey() const {
 
 void SolLine::colourReach(std::uint64_t* reach, std::size_t planes, std::size_t stride) const {
     std::fill(reach, reach + planes * stride, 0);
+    const std::size_t words = (static_cast<std::size_t>(length_) + 63) / 64;
     for (const SolBlock& block : blocks_) {
+        if (block.positions.empty())
+            continue;
         const int len = block.maxLength;
         std::uint64_t* plane = reach + block.colour * stride;
-        // A run of starts reaches from its first to the last one's end.
-        block.positions.forEachRun([&](int first, int last) {
-            if (first >= length_ || len <= 0)
-                return;
-            setBitRange(plane, std::max(first, 0), std::min(last + len, length_));
-        });
+        const int first = block.positions.first(), last = block.positions.last();
+        if (last - first + 1 == block.positions.size() || len > 64 || len <= 0 || first < 0) {
+            // A run of starts reaches from its first to the last one's end.
+            block.positions.forEachRun([&](int from, int to) {
+                if (from >= length_ || len <= 0)
+                    return;
+                setBitRange(plane, std::max(from, 0), std::min(to + len, length_));
+            });
+            continue;
+        }
+        // Every start reaches len cells: its bit spread up by len - 1, a word
+        // of starts at a time, into that word and the next.
+        for (int w = first / 64; w <= last / 64; ++w) {
+            unsigned __int128 v = block.positions.bitsAt(w * 64);
+            if (!v)
+                continue;
+            for (int have = 1; have < len;) {
+                const int step = std::min(have, len - have);
+                v |= v << step;
+                have += step;
+            }
+            const std::size_t at = static_cast<std::size_t>(w);
+            plane[at] |= static_cast<std::uint64_t>(v);
+            if (at + 1 < words)
+                plane[at + 1] |= static_cast<std::uint64_t>(v >> 64);
+        }
     }
+    // The cells beyond the line are reached by nothing.
+    if (length_ % 64 != 0 && words > 0)
+        for (std::size_t c = 0; c < planes; ++c)
+            reach[c * stride + words - 1] &= (std::uint64_t{1} << (length_ % 64)) - 1;
 }
 
 bool SolLine::keepColours(const std::uint64_t* allowed, const std::uint64_t* suspects,
@@ -91,29 +118,33 @@ bool SolLine::keepColours(const std::uint64_t* allowed, const std::uint64_t* sus
     // The cells beyond the line lack nothing.
     const std::uint64_t tail =
         length_ % 64 == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << (length_ % 64)) - 1;
-    bool removed = false;
-    int madeFor = -1;
-    bool anyLacking = false;
-    for (SolBlock& block : blocks_) {
-        if (block.positions.empty())
-            continue;
-        CellBits& lacking = work.lacking;
-        if (block.colour != madeFor) {
-            // The suspect cells that do not allow the colour.
-            madeFor = block.colour;
-            lacking.reset(length_);
-            anyLacking = false;
-            const std::uint64_t* plane = allowed + block.colour * stride;
-            const std::uint64_t* suspect = suspects ? suspects + block.colour * stride : nullptr;
-            for (std::size_t w = 0; w < words; ++w) {
-                const std::uint64_t bits = ~plane[w] & (suspect ? suspect[w] : ~std::uint64_t{0}) &
-                                           (w + 1 < words ? ~std::uint64_t{0} : tail);
-                lacking.setWord(w, bits);
-                anyLacking = anyLacking || bits;
-            }
+    // Per colour of the blocks, the suspect cells that do not allow it.
+    unsigned colours = 0;
+    for (const SolBlock& block : blocks_)
+        colours |= 1u << block.colour;
+    std::vector<std::uint64_t>& lackingPlanes = work.lackingPlanes;
+    unsigned lacks = 0;
+    for (unsigned rest = colours; rest; rest &= rest - 1) {
+        const std::size_t c = static_cast<std::size_t>(__builtin_ctz(rest));
+        if (lackingPlanes.size() < (c + 1) * words)
+            lackingPlanes.resize((c + 1) * words);
+        const std::uint64_t* plane = allowed + c * stride;
+        const std::uint64_t* suspect = suspects ? suspects + c * stride : nullptr;
+        for (std::size_t w = 0; w < words; ++w) {
+            const std::uint64_t bits = ~plane[w] & (suspect ? suspect[w] : ~std::uint64_t{0}) &
+                                       (w + 1 < words ? ~std::uint64_t{0} : tail);
+            lackingPlanes[c * words + w] = bits;
+            if (bits)
+                lacks |= 1u << c;
         }
-        if (!anyLacking)
+    }
+    if (!lacks)
+        return false;
+    bool removed = false;
+    for (SolBlock& block : blocks_) {
+        if (!(lacks >> block.colour & 1) || block.positions.empty())
             continue;
+        const std::uint64_t* lacking = lackingPlanes.data() + block.colour * words;
         // A start goes when its block would cover a lacking cell; the starts
         // go one by one in ascending order, as a walk over them removes them.
         const int first = std::max(block.positions.first(), 0);
@@ -123,11 +154,13 @@ bool SolLine::keepColours(const std::uint64_t* allowed, const std::uint64_t* sus
         const int reach = std::min(last + block.minLength, length_) - 1;
         bool inReach = false;
         for (int w = first / 64; w <= reach / 64 && !inReach; ++w)
-            inReach = lacking.wordAt(static_cast<std::size_t>(w)) != 0;
+            inReach = lacking[w] != 0;
         if (!inReach)
             continue;
         CellBits& doomedStarts = work.lackingStarts;
-        doomedStarts = lacking;
+        doomedStarts.reset(length_);
+        for (std::size_t w = 0; w < words; ++w)
+            doomedStarts.setWord(w, lacking[w]);
         doomedStarts.spreadDown(std::max(block.minLength, 1));
         std::vector<int>& doomed = work.doomed;
         doomed.clear();

@@ -226,9 +226,10 @@ protected:
         std::vector<std::uint64_t> triggerMask;
         std::vector<unsigned> movedBlocks, gaps;
         std::vector<int> triggers;
-        // The colour step's cells: not allowed a block's colour, the starts
-        // whose block would cover one, and those of them to drop.
-        CellBits lacking, lackingStarts;
+        // The colour step's cells: per colour, those not allowed it; the
+        // starts whose block would cover one, and those of them to drop.
+        std::vector<std::uint64_t> lackingPlanes;
+        CellBits lackingStarts;
         std::vector<int> doomed;
         std::vector<std::uint64_t> pairs; // neighbouring blocks to keep in order
         // Blocks of one colour in line order, with running extremes of
