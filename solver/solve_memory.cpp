@@ -1,5 +1,7 @@
 #include "solve_memory.h"
 
+#include "colour_step.h"
+
 #include "formatted.h"
 #include "translate.h"
 
@@ -37,9 +39,17 @@ std::size_t lineMemoryNeed(int length, std::size_t blocks) {
 std::size_t solveMemoryNeed(const std::vector<ClueLine>& columns,
                             const std::vector<ClueLine>& rows) {
     std::size_t need = columns.size() * rows.size(); // the grid's cells
+    std::size_t colours = 1;
     for (const auto* lines : {&columns, &rows})
-        for (const ClueLine& line : *lines)
+        for (const ClueLine& line : *lines) {
             need += lineNeed(line);
+            for (const ClueBlock& block : line.blocks)
+                colours = std::max<std::size_t>(colours, block.colour);
+        }
+    // Blocks of several colours: the colour step keeps every line's colour
+    // possibilities.
+    if (colours > 1)
+        need += ColourStep::memoryNeed(columns.size(), rows.size(), colours);
     return need;
 }
 

@@ -24,7 +24,8 @@ std::size_t lineMemoryNeed(int length, std::size_t blocks);
 
 // An upper bound of the bytes the line solvers of these clues need, with
 // every block's starts kept as bits (as a block whose starts got holes
-// keeps them), trials aside.
+// keeps them), and the colour step's for clues of several colours, trials
+// aside.
 std::size_t solveMemoryNeed(const std::vector<ClueLine>& columns,
                             const std::vector<ClueLine>& rows);
 

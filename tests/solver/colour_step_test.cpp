@@ -6,6 +6,7 @@
 #include "line_cases.h"
 #include "line_set.h"
 #include "picture.h"
+#include "solve_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,23 @@ TEST(ColourStep, AStopBeforeAnyLineIsTakenLeavesEverythingForTheNextStep) {
     stop = false;
     EXPECT_EQ(step.run(lines, 3, grid), !literalStep(literal, 3).empty());
     EXPECT_EQ(startsOf(lines), startsOf(literal));
+}
+
+TEST(ColourStep, AllEightColoursInEveryLineAreSolved) {
+    // Stripes of one cell, each row shifted: every line holds every colour.
+    std::vector<std::string> rows;
+    for (int y = 0; y < 48; ++y) {
+        std::string row;
+        for (int x = 0; x < 48; ++x)
+            row.push_back(static_cast<char>('1' + (x + 3 * y) % 8));
+        rows.push_back(row);
+    }
+    const Crossword cw = picture(rows);
+    SolveGrid grid(cw.columns(), cw.rows(), cw.cells());
+    EXPECT_GE(grid.solve(nullptr, false, false), 1);
+    EXPECT_FALSE(grid.lastMessage());
+    for (std::size_t i = 0; i < cw.cells().size(); ++i)
+        ASSERT_EQ(grid.cell(i), static_cast<SolCell>(cw.cells()[i])) << i;
 }
 
 } // namespace vek2

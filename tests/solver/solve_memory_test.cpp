@@ -1,6 +1,7 @@
 // A solving run whose clues would need more memory than the budget refuses
 // before it builds anything, and says how much it would need; smaller clues
 // are solved as before.
+#include "colour_step.h"
 #include "picture.h"
 #include "solve_run.h"
 
@@ -14,11 +15,12 @@ namespace {
 
 // Lines of `length` cells with `blocks` single cells, spread out: blocks
 // with a wide choice of starts, the costliest per clue number.
-std::vector<ClueLine> sparseLines(int count, int length, int blocks) {
+std::vector<ClueLine> sparseLines(int count, int length, int blocks, int colours = 1) {
     ClueLine line;
     line.length = length;
     for (int b = 0; b < blocks; ++b)
-        line.blocks.push_back(ClueBlock{1, b * (length / blocks), 1});
+        line.blocks.push_back(
+            ClueBlock{1, b * (length / blocks), static_cast<std::uint8_t>(1 + b % colours)});
     return std::vector<ClueLine>(static_cast<std::size_t>(count), line);
 }
 
@@ -58,6 +60,25 @@ TEST(SolveMemory, CluesWithinTheBudgetAreSolved) {
               solveMemoryNeed(sparseLines(10, 100, 20), sparseLines(10, 100, 20)));
     EXPECT_LT(solveMemoryNeed(sparseLines(10, 100, 5), sparseLines(10, 100, 5)),
               solveMemoryNeed(sparseLines(10, 1000, 5), sparseLines(10, 1000, 5)));
+}
+
+TEST(SolveMemory, ColourCluesCountTheColourStepAndTheLargestColourFieldIsRefused) {
+    // The colour step keeps, per line and colour, the cells its starts and
+    // the crossing lines' starts reach.
+    const std::size_t plain = solveMemoryNeed(sparseLines(100, 100, 8), sparseLines(100, 100, 8));
+    const std::size_t coloured =
+        solveMemoryNeed(sparseLines(100, 100, 8, 8), sparseLines(100, 100, 8, 8));
+    EXPECT_EQ(coloured - plain, ColourStep::memoryNeed(100, 100, 8));
+    // All eight colours in every line of a 4096 x 4096 field: said before
+    // anything is built, with the figure.
+    const std::vector<ClueLine> lines = sparseLines(4096, 4096, 1024, 8);
+    const std::vector<std::uint8_t> cells(std::size_t{4096} * 4096, 2);
+    SolveRun run(lines, lines, cells, SolveEnvironment{});
+    ASSERT_TRUE(run.refused());
+    const SolveOutcome outcome = run.run(nullptr, true, true);
+    ASSERT_TRUE(outcome.message);
+    EXPECT_NE(outcome.message->find(std::to_string((run.memoryNeed() + (1u << 20) - 1) >> 20)),
+              std::string::npos);
 }
 
 } // namespace vek2
