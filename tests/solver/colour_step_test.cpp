@@ -134,8 +134,8 @@ TEST(ColourStep, RemovesWhatTheLiteralStepRemovesRoundAfterRound) {
             touched.clear();
             const bool removed = step.run(fast, width, grid);
             const std::set<std::size_t> literalTouched = literalStep(literal, width);
-            const std::string where = "case " + std::to_string(c) + " round " +
-                                      std::to_string(round);
+            const std::string where =
+                "case " + std::to_string(c) + " round " + std::to_string(round);
             ASSERT_EQ(startsOf(fast), startsOf(literal)) << where;
             EXPECT_EQ(touched, literalTouched) << where;
             EXPECT_EQ(removed, !literalTouched.empty()) << where;
