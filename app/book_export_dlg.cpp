@@ -5,6 +5,7 @@
 #include "exchange_error.h"
 #include "file_io.h"
 #include "file_names.h"
+#include "job_window.h"
 #include "message_box.h"
 #include "output_error.h"
 #include "puzzle_file.h"
@@ -120,7 +121,7 @@ BookChoice BookExportDlg::choice() const {
     return chosen;
 }
 
-void exportBook(wxWindow* parent, const wxString& folder, BookChoice& remembered) {
+void exportBook(wxWindow* parent, const wxString& folder, BookChoice& remembered, JobWindow& jobs) {
     const wxString caption = wxGetTranslation(kCaption);
     BookExportDlg dialog(parent, folder, remembered);
     if (dialog.ShowModal() != wxID_OK)
@@ -142,26 +143,38 @@ void exportBook(wxWindow* parent, const wxString& folder, BookChoice& remembered
     options.paper = remembered.paper;
     options.title = remembered.title;
     options.answers = remembered.answers;
-    std::vector<std::string> notes;
-    try {
-        wxBusyCursor busy;
-        writeFileAtomically(nativePath(path),
-                            bookOfFiles(remembered.files, options, std::nullopt, false, notes));
-    } catch (const PuzzleFileError& e) {
-        showMessage(userText(e.what()), caption, wxOK | wxICON_ERROR, parent);
-        return;
-    } catch (const OutputError& e) {
-        showMessage(userText(e.what()), caption, wxOK | wxICON_ERROR, parent);
-        return;
-    } catch (const ExchangeError& e) {
-        showMessage(userText(e.what()), caption, wxOK | wxICON_ERROR, parent);
-        return;
-    }
-    wxString told;
-    for (const std::string& note : notes)
-        told += (told.empty() ? wxString() : wxString("\n\n")) + userText(note);
-    if (!told.empty())
-        showMessage(told, caption, wxOK | wxICON_INFORMATION, parent);
+    // What the book's making found: the failure that stopped it, or the notes.
+    struct Made {
+        std::string failure;
+        std::vector<std::string> notes;
+    };
+    jobs.run<Made>(
+        JobSettings{caption},
+        [files = remembered.files, options, target = nativePath(path)](JobContext&) {
+            Made made;
+            try {
+                writeFileAtomically(target,
+                                    bookOfFiles(files, options, std::nullopt, false, made.notes));
+            } catch (const PuzzleFileError& e) {
+                made.failure = e.what();
+            } catch (const OutputError& e) {
+                made.failure = e.what();
+            } catch (const ExchangeError& e) {
+                made.failure = e.what();
+            }
+            return made;
+        },
+        [parent, caption](Made made) {
+            if (!made.failure.empty()) {
+                showMessage(userText(made.failure), caption, wxOK | wxICON_ERROR, parent);
+                return;
+            }
+            wxString told;
+            for (const std::string& note : made.notes)
+                told += (told.empty() ? wxString() : wxString("\n\n")) + userText(note);
+            if (!told.empty())
+                showMessage(told, caption, wxOK | wxICON_INFORMATION, parent);
+        });
 }
 
 } // namespace vek2

@@ -17,6 +17,8 @@ class wxTextCtrl;
 
 namespace vek2 {
 
+class JobWindow;
+
 struct BookChoice {
     std::vector<std::string> files; // UTF-8 paths, in the book's order
     std::string title;              // UTF-8; empty: none
@@ -50,6 +52,6 @@ private:
 // The book command: the dialog, the PDF's name, the book written, what
 // went wrong or what the reading noted said in a box. `remembered` keeps the
 // choice for the next time in this session.
-void exportBook(wxWindow* parent, const wxString& folder, BookChoice& remembered);
+void exportBook(wxWindow* parent, const wxString& folder, BookChoice& remembered, JobWindow& jobs);
 
 } // namespace vek2

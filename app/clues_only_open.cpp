@@ -4,7 +4,7 @@
 #include "clue_solution.h"
 #include "exchange_puzzle.h"
 #include "interchange_open.h"
-#include "long_run.h"
+#include "job_window.h"
 #include "open_messages.h"
 #include "vek2_doc.h"
 
@@ -26,27 +26,19 @@ wxString noPictureText(const wxString& path, const ClueSolution& solution) {
                             path);
 }
 
-} // namespace
-
-Vek2Doc* openCluesOnlyPuzzle(wxDocManager& manager, const wxString& path,
-                             const ExchangePuzzle& puzzle, const RunWindow& window) {
-    ClueSolution solution;
-    {
-        LongRun run(window, LongRunSettings{_(L"Поиск рисунка по числам")});
-        solution = solveClues(puzzle.width, puzzle.height, puzzle.columns, puzzle.rows,
-                              run.analysisControl(progressText));
-        run.close();
-    }
+// What the search found, once it is done.
+void openSolvedPuzzle(wxDocManager& manager, const wxString& path, const ExchangePuzzle& puzzle,
+                      const ClueSolution& solution) {
     if (solution.picture.empty()) {
         tellAboutOpen(noPictureText(path, solution),
                       solution.verdict == Verdict::none ? wxICON_ERROR : wxICON_WARNING);
-        return nullptr;
+        return;
     }
     ExchangePuzzle solved = puzzle;
     solved.picture = solution.picture;
     Vek2Doc* document = createConvertedDocument(manager, path, crosswordOf(solved));
     if (!document)
-        return nullptr;
+        return;
     const UniquenessResult& check = solution.check;
     if (solution.verdict == Verdict::multiple) {
         PictureFindings findings;
@@ -66,7 +58,21 @@ Vek2Doc* openCluesOnlyPuzzle(wxDocManager& manager, const wxString& path,
                                        path),
                       wxICON_INFORMATION);
     }
-    return document;
+}
+
+} // namespace
+
+void openCluesOnlyPuzzle(wxDocManager& manager, const wxString& path, const ExchangePuzzle& puzzle,
+                         JobWindow& jobs) {
+    jobs.run<ClueSolution>(
+        JobSettings{_(L"Поиск рисунка по числам")},
+        [puzzle](JobContext& context) {
+            return solveClues(puzzle.width, puzzle.height, puzzle.columns, puzzle.rows,
+                              JobWindow::analysisControl(context, 0, progressText));
+        },
+        [&manager, path, puzzle](ClueSolution solution) {
+            openSolvedPuzzle(manager, path, puzzle, solution);
+        });
 }
 
 } // namespace vek2

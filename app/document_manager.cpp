@@ -61,7 +61,7 @@ wxDocument* Vek2DocManager::CreateDocument(const wxString& path, long flags) {
     if (hasVekExtension(file))
         return openCrossword(file, flags);
     if (exchangeFormatOf(nativePath(file)))
-        return openInterchangeFile(*this, file, runWindow_ ? runWindow_() : RunWindow{});
+        return openInterchangeFile(*this, file, jobs_);
     refuseOpen(wxString::Format(_(L"Файл «%s» не открыт: Vek2 открывает кроссворды .vek, "
                                   "webpbn .xml и .non."),
                                 file));

@@ -4,13 +4,13 @@
 // through their readers, and refuses any other file with the program's own
 // message; a file that is refused or cannot be read leaves the open
 // document as it was.
-#include "long_run.h"
-
 #include <wx/docview.h>
 
 #include <functional>
 
 namespace vek2 {
+
+class JobWindow;
 
 class Vek2DocManager : public wxDocManager {
 public:
@@ -24,8 +24,8 @@ public:
     void AddFileToHistory(const wxString& file) override;
 
     // Where long work of an open (finding a picture from clues) runs: the
-    // main frame tells; none: without a canvas or keys.
-    void setRunWindow(std::function<RunWindow()> where) { runWindow_ = std::move(where); }
+    // main frame's jobs; none while there is no frame.
+    void setJobs(JobWindow* jobs) { jobs_ = jobs; }
 
 private:
     // A .vek file: read first, so that a broken one keeps the open document.
@@ -33,7 +33,7 @@ private:
     // The open dialog with the crossword formats; empty when cancelled.
     wxString askForFile();
 
-    std::function<RunWindow()> runWindow_;
+    JobWindow* jobs_ = nullptr;
 };
 
 } // namespace vek2

@@ -2,6 +2,7 @@
 // the menus and the child windows do, so it must leave alone the keys meant
 // for an open menu.
 #include "edit_commands.h"
+#include "job_window.h"
 #include "key_state.h"
 #include "preview_pane.h"
 #include "scale.h"
@@ -41,6 +42,15 @@ void Vek2Frm::onCharHook(wxKeyEvent& event) {
         return;
     }
     const int key = event.GetKeyCode();
+    // While the author's work runs, Escape stops it and the field only
+    // zooms; nothing else may start or change anything under it.
+    if (jobs_->busy() && key == WXK_ESCAPE) {
+        jobs_->stop();
+        return;
+    }
+    if (jobs_->busy() && key != '+' && key != '=' && key != WXK_NUMPAD_ADD && key != '-' &&
+        key != WXK_NUMPAD_SUBTRACT && key != '0' && key != WXK_NUMPAD0 && key != WXK_NUMPAD_INSERT)
+        return;
     switch (key) {
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:

@@ -24,13 +24,16 @@ Vek2Doc* createConvertedDocument(wxDocManager& manager, const wxString& path, Cr
     return document;
 }
 
-Vek2Doc* openInterchangeFile(wxDocManager& manager, const wxString& path, const RunWindow& window) {
+Vek2Doc* openInterchangeFile(wxDocManager& manager, const wxString& path, JobWindow* jobs) {
     ExchangePuzzle puzzle;
     Crossword crossword;
     try {
         puzzle = readExchangeFile(nativePath(path));
-        if (!puzzle.hasPicture())
-            return openCluesOnlyPuzzle(manager, path, puzzle, window);
+        if (!puzzle.hasPicture()) {
+            if (jobs)
+                openCluesOnlyPuzzle(manager, path, puzzle, *jobs);
+            return nullptr;
+        }
         crossword = crosswordOf(puzzle);
     } catch (const ExchangeError& e) {
         refuseOpen(userText(e.what()));

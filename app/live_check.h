@@ -2,24 +2,21 @@
 // The uniqueness check that runs while the author draws: a change schedules
 // a check of the new revision, which starts once no change has come for the
 // debounce time; a change cancels the check that runs (its answers are
-// dropped when they arrive). The check runs on a worker thread of its own,
-// at a lower priority than the window; its answers are handed to the
-// window's thread, where they grow the live verdict of the revision.
+// dropped when they arrive). The check is the background job of the
+// window's job runner, at a lower priority than the window; its answers are
+// handed to the window's thread, where they grow the live verdict of the
+// revision.
 //
-// Everything but the worker runs on the window's thread; the worker reads
+// Everything but the job's work runs on the window's thread; the work reads
 // only the copy of the puzzle it was handed. No window code here: the owner
-// hands in how a function reaches the window's thread and when to start.
+// hands in the runner and says when to start.
+#include "job_runner.h"
 #include "live_verdict.h"
 #include "uniqueness_run.h"
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 namespace vek2 {
 
@@ -27,15 +24,15 @@ class LiveCheck {
 public:
     using Check = std::function<UniquenessResult(const UniquenessJob&, const AnalysisControl&,
                                                  const UniquenessStages&)>;
-    // Runs the function later on the window's thread; called from the worker.
-    using ToWindow = std::function<void(std::function<void()>)>;
     // The verdict of the newest revision grew (window's thread).
     using Shown = std::function<void(const LiveVerdict&)>;
 
     static constexpr double kDebounce = 0.3; // seconds after the last change
 
-    LiveCheck(Check check, ToWindow toWindow, Shown shown, double debounce = kDebounce);
-    // Stops the check that runs and waits for the worker.
+    // The check runs on the runner's background lane, which it owns while
+    // it lives.
+    LiveCheck(Check check, JobRunner& runner, Shown shown, double debounce = kDebounce);
+    // Cancels the check that runs and waits until it has returned.
     ~LiveCheck();
     LiveCheck(const LiveCheck&) = delete;
     LiveCheck& operator=(const LiveCheck&) = delete;
@@ -67,39 +64,21 @@ public:
     const UniquenessResult* finalResult(std::uint64_t revision) const;
 
 private:
-    struct Run {
-        UniquenessJob job;
-        std::atomic<bool> stop{false};
-    };
-    void work();
-    void runOne(const std::shared_ptr<Run>& run);
-    // Hands a step to the window's thread, which takes it only while the
-    // run is the one for the newest change, and then shows the verdict.
-    void post(std::weak_ptr<Run> of, std::function<void(LiveCheck&)> step);
+    // Hands a step of the check to the window's thread, where it grows the
+    // verdict and shows it.
+    static void post(JobContext& context, LiveCheck& self, std::function<void(LiveCheck&)> step);
 
     Check check_;
-    ToWindow toWindow_;
+    JobRunner& runner_;
     Shown shown_;
     double debounce_;
 
-    // The window's thread alone.
     std::optional<UniquenessJob> pending_;
     double due_ = 0;
     std::uint64_t revision_ = 0;
     std::optional<double> runningSince_;
     LiveVerdict verdict_;
     std::optional<UniquenessResult> final_;
-    std::shared_ptr<Run> current_; // handed to the worker, stopped by the next change
-    // Answers that reach the window's thread after this object has gone are
-    // dropped: they hold this token only weakly.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-
-    // Shared with the worker.
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::shared_ptr<Run> next_;
-    bool quit_ = false;
-    std::thread worker_;
 };
 
 } // namespace vek2

@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "command_ids.h"
 #include "crossword.h"
+#include "job_window.h"
 #include "solve_commands.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
@@ -64,12 +65,9 @@ LiveVerdictCommands::~LiveVerdictCommands() {
 }
 
 void LiveVerdictCommands::makeLiveCheck() {
-    // Answers reach the window's thread as events of the frame, which drops
-    // those still pending when it goes.
     live_.reset();
-    live_ = std::make_unique<LiveCheck>(
-        check_, [this](std::function<void()> step) { frame_.CallAfter(std::move(step)); },
-        [this](const LiveVerdict& verdict) { show(verdict); });
+    live_ = std::make_unique<LiveCheck>(check_, frame_.jobs().runner(),
+                                        [this](const LiveVerdict& verdict) { show(verdict); });
 }
 
 void LiveVerdictCommands::setCheck(LiveCheck::Check check) {

@@ -6,6 +6,7 @@
 #include "crossword_export.h"
 #include "crossword_printout.h"
 #include "file_names.h"
+#include "job_window.h"
 #include "publish_options_dlg.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
@@ -69,7 +70,7 @@ PublishingCommands::PublishingCommands(Vek2Frm& frame) : frame_(frame) {
     frame_.Bind(
         wxEVT_MENU,
         [this](wxCommandEvent&) {
-            exportBook(&frame_, frame_.docManager().GetLastDirectory(), book_);
+            exportBook(&frame_, frame_.docManager().GetLastDirectory(), book_, frame_.jobs());
         },
         idOf(CommandId::BookExport));
     // The paper can be chosen at any time; the rest needs a field.

@@ -3,7 +3,7 @@
 #include "analysis_progress.h"
 #include "command_ids.h"
 #include "crossword.h"
-#include "long_run.h"
+#include "job_window.h"
 #include "message_box.h"
 #include "puzzle.h"
 #include "suggestion_list.h"
@@ -41,16 +41,21 @@ void RepairCommands::suggestRepair() {
     RepairOptions options;
     options.allowTrials = frame_.solveWithTrials();
     options.allowEdgeTests = frame_.solveWithEdgeTests();
-    const Puzzle puzzle = puzzleOf(cw);
-    LongRun run(frame_.runWindow(), LongRunSettings{_(L"Идет поиск правки"), repairTimeLimit_});
-    const RepairResult result =
-        suggestRepairs(puzzle, options, run.analysisControl([](const AnalysisProgress& progress) {
-            return wxString(repairProgressText(progress.done, progress.found));
-        }));
-    run.close();
-    frame_.runEnded(run);
-    if (frame_.currentDocument() != doc)
-        return;
+    const double timeLimit = repairTimeLimit_;
+    frame_.jobs().run<RepairResult>(
+        JobSettings{_(L"Идет поиск правки")},
+        [puzzle = puzzleOf(cw), options, timeLimit](JobContext& context) {
+            return suggestRepairs(
+                puzzle, options,
+                JobWindow::analysisControl(context, timeLimit, [](const AnalysisProgress& p) {
+                    return wxString(repairProgressText(p.done, p.found));
+                }));
+        },
+        [this, doc](RepairResult result) { offer(*doc, result); });
+}
+
+void RepairCommands::offer(const Vek2Doc& doc, const RepairResult& result) {
+    const Puzzle puzzle = puzzleOf(doc.crossword());
     const std::wstring none = noSuggestionText(result);
     if (!none.empty()) {
         const bool error = !result.message.empty();

@@ -1,5 +1,5 @@
 #pragma once
-// The repair suggestions of the main frame: the search under a LongRun, the
+// The repair suggestions of the main frame: the search as the window's job, the
 // list of suggestions, their preview on the field and the edit that makes
 // one of them. The list belongs to the picture it was made for: any change
 // of that picture closes it.
@@ -13,6 +13,7 @@ class wxMenu;
 namespace vek2 {
 
 class SuggestionList;
+class Vek2Doc;
 class Vek2Frm;
 
 class RepairCommands {
@@ -34,6 +35,8 @@ public:
     void checkSuggestions();
 
 private:
+    // The search's end: its suggestions in the list, or a box why none.
+    void offer(const Vek2Doc& doc, const RepairResult& result);
     void applySuggestion(std::vector<CellChange> changes);
     bool suggestionsFitPicture() const;
 

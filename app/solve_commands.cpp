@@ -1,14 +1,15 @@
 #include "solve_commands.h"
 
 #include "analysis_progress.h"
+#include "clock.h"
 #include "command_ids.h"
 #include "crossword.h"
+#include "job_window.h"
 #include "live_verdict_commands.h"
-#include "long_run.h"
 #include "message_box.h"
 #include "puzzle.h"
 #include "uniqueness_message.h"
-#include "vek2_canvas.h"
+#include "vek2_app.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
 #include "vek2_solve.h"
@@ -80,27 +81,39 @@ void SolveCommands::solve() {
     if (!problem.empty()) {
         showMessage(wxString::FromUTF8(problem), _(L"Решение кроссворда"), wxOK | wxICON_ERROR,
                     &frame_);
-    } else {
-        // The solving run shows the picture's cells, not the other solution.
-        doc->setOtherShown(false);
-        const RunWindow window = frame_.runWindow();
-        LongRun run(window, LongRunSettings{_(L"Идет решение")});
-        const SolveOutcome outcome = solveCrossword(*doc, run, window, frame_.solveWithTrials(),
-                                                    frame_.solveWithEdgeTests());
-        frame_.runEnded(run);
-        if (!outcome.stopped() && !outcome.message)
-            doc->setLastSolve(outcome.success ? PictureFindings::Solve::solved
-                                              : PictureFindings::Solve::unsolved);
-        // The difficulty and the cells found are shown before the report.
-        frame_.updateStatus();
-        frame_.canvas()->Update();
-        // The error that ended the run comes first, in its own box.
-        if (outcome.message)
-            showMessage(wxString::FromUTF8(*outcome.message), "Message", wxOK | wxCENTRE, &frame_);
-        showMessage(wxString::FromUTF8(outcome.report), _(L"Решение кроссворда"),
-                    wxOK | (outcome.success ? wxICON_INFORMATION : wxICON_ERROR), &frame_);
+        return;
     }
-    doc->endSolving();
+    // The solving run shows the picture's cells, not the other solution,
+    // and at first none of them.
+    doc->setOtherShown(false);
+    doc->showSolving(std::vector<bool>(doc->crossword().cellCount(), false));
+    const bool trials = frame_.solveWithTrials();
+    const bool edges = frame_.solveWithEdgeTests();
+    frame_.jobs().run<SolveOutcome>(
+        JobSettings{_(L"Идет решение")},
+        [clues = SolveClues(doc->crossword()), trials, edges, doc](JobContext& context) mutable {
+            // The work paces itself by the steady clock: the window's clock
+            // is the window's thread's alone.
+            Vek2Solve run(std::move(clues), context, nullptr,
+                          [doc](std::vector<bool> mask) { doc->showSolving(std::move(mask)); });
+            return run.run(trials, edges);
+        },
+        [this, doc](SolveOutcome outcome) { solved(*doc, outcome); });
+}
+
+void SolveCommands::solved(Vek2Doc& doc, const SolveOutcome& outcome) {
+    doc.setDifficulty(outcome.count);
+    if (!outcome.stopped() && !outcome.message)
+        doc.setLastSolve(outcome.success ? PictureFindings::Solve::solved
+                                         : PictureFindings::Solve::unsolved);
+    // The difficulty and the cells found are shown before the report.
+    frame_.updateStatus();
+    // The error that ended the run comes first, in its own box.
+    if (outcome.message)
+        showMessage(wxString::FromUTF8(*outcome.message), "Message", wxOK | wxCENTRE, &frame_);
+    showMessage(wxString::FromUTF8(outcome.report), _(L"Решение кроссворда"),
+                wxOK | (outcome.success ? wxICON_INFORMATION : wxICON_ERROR), &frame_);
+    doc.endSolving();
 }
 
 void SolveCommands::solveOption(int id) {
@@ -117,70 +130,77 @@ void SolveCommands::checkUniqueness() {
         return;
     const Crossword& cw = doc->crossword();
     // A new check starts from the picture; what the last solve said stays.
-    PictureFindings findings;
-    findings.revision = cw.revision();
-    findings.lastSolve = cw.findings().lastSolve;
-    doc->showFindings(findings);
-    frame_.canvas()->Update();
+    auto findings = std::make_shared<PictureFindings>();
+    findings->revision = cw.revision();
+    findings->lastSolve = cw.findings().lastSolve;
+    doc->showFindings(*findings);
 
-    const UniquenessJob job = uniquenessJobOf(cw);
-    UniquenessResult result;
+    UniquenessJob job = uniquenessJobOf(cw);
     // The check while drawing may have answered this picture already.
-    if (const UniquenessResult* known = frame_.liveVerdict().finalResult(job.revision))
-        result = *known;
-    else {
-        result = runCheck(*doc, job, findings);
-        // The check while drawing need not work this picture out again.
-        frame_.liveVerdict().answered(job.revision, result);
+    if (const UniquenessResult* known = frame_.liveVerdict().finalResult(job.revision)) {
+        checked(*doc, *known, *findings);
+        return;
     }
-    if (result.verdict == Verdict::multiple && result.ambiguous.size() == cw.cellCount()) {
+    const std::uint64_t revision = job.revision;
+    frame_.jobs().run<UniquenessResult>(
+        JobSettings{_(L"Идет проверка единственности")},
+        [check = frame_.liveVerdict().check(), job = std::move(job), doc,
+         findings](JobContext& context) {
+            // Once there are several solutions the field shows the other
+            // cells as they are found, and a stop (Skip, Escape) ends only
+            // that search.
+            bool several = false;
+            UniquenessStages stages;
+            stages.verdict = [&](const UniquenessResult& verdict) {
+                if (verdict.verdict != Verdict::multiple ||
+                    verdict.ambiguous.size() != job.puzzle.cellCount())
+                    return;
+                several = true;
+                context.post(
+                    [doc, findings, ambiguous = verdict.ambiguous, other = verdict.otherSolution] {
+                        findings->ambiguous = ambiguous;
+                        findings->otherSolution = other;
+                        doc->showFindings(*findings);
+                    });
+            };
+            stages.map = [&](const MapGrowth& growth) {
+                if (!several || growth.cells.empty())
+                    return;
+                context.post([doc, findings, grown = growth.cells] {
+                    for (std::size_t cell : grown)
+                        if (cell < findings->ambiguous.size())
+                            findings->ambiguous[cell] = 1;
+                    doc->showFindings(*findings);
+                });
+            };
+            const auto stageText = [&several](const AnalysisProgress& progress) {
+                if (several && progress.stage == AnalysisStage::ambiguityMap)
+                    return wxString::Format(
+                        _(L"Решений несколько. Неоднозначные клетки: проверено %lld из %lld"),
+                        progress.done, progress.total);
+                return progressText(progress);
+            };
+            return check(job, JobWindow::analysisControl(context, 0, stageText), stages);
+        },
+        [this, doc, findings, revision](UniquenessResult result) {
+            // The check while drawing need not work this picture out again.
+            frame_.liveVerdict().answered(revision, result);
+            checked(*doc, result, *findings);
+        });
+}
+
+void SolveCommands::checked(Vek2Doc& doc, const UniquenessResult& result,
+                            PictureFindings findings) {
+    if (result.verdict == Verdict::multiple &&
+        result.ambiguous.size() == doc.crossword().cellCount()) {
         findings.ambiguous = result.ambiguous;
         findings.otherSolution = result.otherSolution;
     }
     // The marks are on the field before the box tells about them.
-    doc->showFindings(findings);
-    frame_.canvas()->Update();
+    doc.showFindings(findings);
     showMessage(wxString::FromUTF8(uniquenessMessage(result, findings.lastSolve, "F7")),
                 wxGetTranslation(kUniquenessCaption), wxOK | iconOf(uniquenessMessageKind(result)),
                 &frame_);
-}
-
-UniquenessResult SolveCommands::runCheck(Vek2Doc& doc, const UniquenessJob& job,
-                                         PictureFindings findings) {
-    LongRun run(frame_.runWindow(), LongRunSettings{_(L"Идет проверка единственности")});
-    // Once there are several solutions the field shows the other cells as
-    // they are found, and a stop (Skip, Escape) ends only that search.
-    bool several = false;
-    UniquenessStages stages;
-    stages.verdict = [&](const UniquenessResult& verdict) {
-        if (verdict.verdict != Verdict::multiple ||
-            verdict.ambiguous.size() != job.puzzle.cellCount())
-            return;
-        several = true;
-        findings.ambiguous = verdict.ambiguous;
-        findings.otherSolution = verdict.otherSolution;
-        run.partial([&] { doc.showFindings(findings); });
-    };
-    stages.map = [&](const MapGrowth& growth) {
-        if (!several || growth.cells.empty())
-            return;
-        for (std::size_t cell : growth.cells)
-            if (cell < findings.ambiguous.size())
-                findings.ambiguous[cell] = 1;
-        run.partial([&] { doc.showFindings(findings); });
-    };
-    const auto stageText = [&several](const AnalysisProgress& progress) {
-        if (several && progress.stage == AnalysisStage::ambiguityMap)
-            return wxString::Format(
-                _(L"Решений несколько. Неоднозначные клетки: проверено %lld из %lld"),
-                progress.done, progress.total);
-        return progressText(progress);
-    };
-    UniquenessResult result =
-        frame_.liveVerdict().check()(job, run.analysisControl(stageText), stages);
-    run.close();
-    frame_.runEnded(run);
-    return result;
 }
 
 void SolveCommands::showOtherSolution() {

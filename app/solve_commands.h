@@ -1,9 +1,10 @@
 #pragma once
 // The solving and analysis commands of the main frame: the solve (Enter),
 // the solving options, the uniqueness check and the other solution it
-// found. Each long one runs under a LongRun over the canvas; what it found
-// goes to the document, and a box tells the result.
+// found. Each long one runs as the window's job; what it found goes to the
+// document as it comes, and a box tells the result at the end.
 #include "picture_findings.h"
+#include "solve_run.h"
 #include "uniqueness_check.h"
 
 class wxMenu;
@@ -25,10 +26,12 @@ public:
 private:
     void solveOption(int id);
     void showOtherSolution();
-    // The check of the job under a long run: the verdict and the growing
-    // ambiguity map go onto the field (with findings, as the check starts)
-    // while the map is searched.
-    UniquenessResult runCheck(Vek2Doc& doc, const UniquenessJob& job, PictureFindings findings);
+    // The end of a solving run: the difficulty and the outcome go to the
+    // document, the boxes tell them.
+    void solved(Vek2Doc& doc, const SolveOutcome& outcome);
+    // The end of a uniqueness check: its map goes onto the field over the
+    // findings it started from, a box tells the verdict.
+    void checked(Vek2Doc& doc, const UniquenessResult& result, PictureFindings findings);
 
     Vek2Frm& frame_;
 };

@@ -74,7 +74,7 @@ Vek2Frm* Vek2App::createMainFrame() {
     auto* mainFrame = new Vek2Frm(docManager_.get(), *this);
     template_->setHost(mainFrame);
     if (auto* manager = dynamic_cast<Vek2DocManager*>(docManager_.get()))
-        manager->setRunWindow([mainFrame] { return mainFrame->runWindow(); });
+        manager->setJobs(&mainFrame->jobs());
     SetTopWindow(mainFrame);
     return mainFrame;
 }

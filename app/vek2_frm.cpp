@@ -9,6 +9,7 @@
 #include "file_commands.h"
 #include "file_drop.h"
 #include "icons.h"
+#include "job_window.h"
 #include "live_verdict_commands.h"
 #include "message_box.h"
 #include "palette.h"
@@ -65,6 +66,22 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
                        wxDEFAULT_FRAME_STYLE, "frame"),
       docManager_(manager), app_(app), settings_(*wxConfigBase::Get()) {
     SetIcon(windowIcon());
+    // Steps of the work are queued from its thread as the frame's events,
+    // which the frame drops when it goes.
+    jobs_ = std::make_unique<JobWindow>(
+        [this](std::function<void()> step) { CallAfter(std::move(step)); },
+        RunWindow{nullptr, [this] { return &app_.clock(); }, [this] { return &app_.keyState(); }});
+    jobs_->setOnEnd([this](const JobWindow::JobEnd& end) {
+        // Escape held at the end of a run repeats, and those repeats must not
+        // close the window.
+        escapeHeldSinceRun_ = end.escapeHeld;
+        // The keyboard comes back from the progress window, also where no
+        // window manager hands it back.
+        if (end.progressHadKeyboard) {
+            Raise();
+            canvas_->SetFocus();
+        }
+    });
     files_ = std::make_unique<FileCommands>(*this);
     editing_ = std::make_unique<EditCommands>(*this);
     solving_ = std::make_unique<SolveCommands>(*this);
@@ -84,6 +101,7 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
     layout_.SetManagedWindow(this);
     layout_.SetFlags(wxAUI_MGR_LIVE_RESIZE);
     canvas_ = new Vek2Canvas(this);
+    jobs_->setCanvas(canvas_);
     canvas_->SetScrollbars(Vek2Canvas::kScrollUnit, Vek2Canvas::kScrollUnit, 50, 50, 0, 0);
     canvas_->SetBackgroundColour(*wxWHITE);
     canvas_->ClearBackground();
@@ -106,13 +124,14 @@ Vek2Frm::~Vek2Frm() {
     // A check still running stops, and its worker ends, before the window's
     // parts go.
     liveVerdict_.reset();
+    jobs_.reset();
     // Views made after this frame has gone would have no window.
     for (wxObjectList::compatibility_iterator node = docManager_->GetTemplates().GetFirst(); node;
          node = node->GetNext())
         if (auto* documents = dynamic_cast<Vek2DocTemplate*>(node->GetData()))
             documents->setHost(nullptr);
     if (auto* manager = dynamic_cast<Vek2DocManager*>(docManager_))
-        manager->setRunWindow(nullptr);
+        manager->setJobs(nullptr);
     layout_.UnInit();
 }
 
@@ -362,6 +381,8 @@ void Vek2Frm::documentNamed(Vek2View& view) {
 }
 
 void Vek2Frm::viewClosed(Vek2View&) {
+    // Nothing the work of a closed document finds may reach the window.
+    jobs_->cancel();
     repair_->closeSuggestions(true);
     if (liveVerdict_)
         liveVerdict_->documentClosed();
@@ -374,18 +395,12 @@ void Vek2Frm::viewClosed(Vek2View&) {
     }
 }
 
-RunWindow Vek2Frm::runWindow() const {
-    return RunWindow{canvas_, &app_.clock(), &app_.keyState()};
-}
-
-void Vek2Frm::runEnded(const LongRun& run) {
-    escapeHeldSinceRun_ = run.escapeHeld();
-    // The progress dialog had the keyboard.
-    focusCanvas();
-}
-
 const KeyState& Vek2Frm::keyState() const {
     return app_.keyState();
+}
+
+bool Vek2Frm::workRunning() const {
+    return jobs_ && jobs_->busy();
 }
 
 void Vek2Frm::focusCanvas() {
@@ -396,7 +411,25 @@ void Vek2Frm::focusCanvas() {
         canvas_->SetFocus();
 }
 
+bool Vek2Frm::allowedWhileBusy(int id) {
+    return id == wxID_ABOUT || id == idOf(CommandId::ZoomIn) || id == idOf(CommandId::ZoomOut) ||
+           id == idOf(CommandId::ZoomFit);
+}
+
 bool Vek2Frm::TryBefore(wxEvent& event) {
+    // While the author's work runs, the commands that could start or change
+    // anything under it are off (and do nothing, however they arrive).
+    if (jobs_ && jobs_->busy() && !allowedWhileBusy(event.GetId())) {
+        // A window asks about itself with its own id: it stays as it is.
+        const auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        const bool command = !window || window->GetId() != event.GetId();
+        if (event.GetEventType() == wxEVT_UPDATE_UI && command) {
+            static_cast<wxUpdateUIEvent&>(event).Enable(false);
+            return true;
+        }
+        if (event.GetEventType() == wxEVT_MENU)
+            return true;
+    }
     // The document manager sees menu commands before the frame does; the
     // recent files need the frame's work on the opened document afterwards.
     if (event.GetEventType() == wxEVT_MENU) {

@@ -6,7 +6,6 @@
 // keeps only the window's own commands (language, about, close) and the
 // key hook that hands keys to the controllers.
 #include "focus_after_dialogs.h"
-#include "long_run.h"
 #include "settings.h"
 #include "view_host.h"
 
@@ -21,6 +20,7 @@ namespace vek2 {
 
 class EditCommands;
 class FileCommands;
+class JobWindow;
 class LiveVerdictCommands;
 class PublishingCommands;
 class RepairCommands;
@@ -58,11 +58,8 @@ public:
     int userscale() const { return settings_.userscale(); }
     bool solveWithTrials() const { return settings_.solveWithTrials(); }
     bool solveWithEdgeTests() const { return settings_.solveWithEdgeTests(); }
-    // Where long work runs: the canvas, the application's clock and keys.
-    RunWindow runWindow() const;
-    // A long run ended; Escape held at its end repeats, and those repeats
-    // must not close the window.
-    void runEnded(const LongRun& run);
+    // Where long work runs, off the window's thread.
+    JobWindow& jobs() const { return *jobs_; }
 
     FileCommands& files() const { return *files_; }
     EditCommands& editing() const { return *editing_; }
@@ -79,6 +76,7 @@ public:
     void documentNamed(Vek2View& view) override;
     void viewClosed(Vek2View& view) override;
     const KeyState& keyState() const override;
+    bool workRunning() const override;
 
     // Gives the canvas the keyboard again, unless another window (a dialog)
     // holds it.
@@ -109,6 +107,8 @@ private:
     // The key hook acts only for the canvas (or the frame itself) while no
     // menu is open.
     bool keyHookApplies() const;
+    // The commands that may run while the author's work runs.
+    static bool allowedWhileBusy(int id);
 
     wxDocManager* docManager_;
     Vek2App& app_;
@@ -122,6 +122,7 @@ private:
     // Escape was down when a long run ended and has not been released yet.
     bool escapeHeldSinceRun_ = false;
     FocusAfterDialogs focusAfterDialogs_{*this};
+    std::unique_ptr<JobWindow> jobs_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<EditCommands> editing_;
     std::unique_ptr<SolveCommands> solving_;

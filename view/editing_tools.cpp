@@ -12,7 +12,7 @@
 namespace vek2 {
 
 void Vek2View::mouseEvent(const wxMouseEvent& event, int scrollX, int scrollY) {
-    if (geometry_.cell <= 0)
+    if (geometry_.cell <= 0 || host_.workRunning())
         return;
     // A field without cells (a refused file shown at a fixed zoom) has no
     // cell to map the mouse to.

@@ -1,64 +1,61 @@
 #pragma once
-// One solving run shown in the window: solves the crossword from its clues
-// under a LongRun (the progress dialog at the canvas's bottom right, Skip,
-// Escape), shows the cells not found yet in the unsolved colour while it
-// runs, and returns the outcome.
+// One solving run for the window, as the work of a job: solves the clues of
+// a copy of the crossword on the job's thread and, every kRefreshInterval
+// seconds, hands the cells found so far to the window (show), which paints
+// them while the run goes on. A mask still on its way holds the next one
+// back, so a slow repaint of a large field never piles masks up.
+#include "job_runner.h"
 #include "refreshable.h"
 #include "solve_run.h"
 
-class wxWindow;
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace vek2 {
 
-class LongRun;
-class Vek2Doc;
-struct RunWindow;
+class Clock;
+class Crossword;
+
+// What a run solves: copied on the window's thread, so that the run never
+// reads the document's crossword while the window shows it.
+struct SolveClues {
+    explicit SolveClues(const Crossword& crossword);
+    std::vector<ClueLine> columns;
+    std::vector<ClueLine> rows;
+    std::vector<std::uint8_t> picture;
+};
 
 class Vek2Solve : public Refreshable {
 public:
-    // run: shows the progress and holds the stop flag the grid polls;
-    // window: the canvas repainted as the run goes on and the clock that
-    // paces it.
-    Vek2Solve(Vek2Doc& document, LongRun& run, const RunWindow& window);
-    ~Vek2Solve() override;
-
-    // Called at every pass of the solving loop: looks at the keyboard, and
-    // once the run's progress delay has passed, at most every
-    // kRefreshInterval seconds (on the window's clock), reports to the run
-    // (the dialog handles pending events; Skip stops the run) and shows the
-    // cells found so far. Repainting a large field costs time of its own, so
-    // the canvas is repainted at most once per ten times the last repaint
-    // took.
-    void refresh() override;
+    using Show = std::function<void(std::vector<bool> solvedMask)>;
     static constexpr double kRefreshInterval = 0.05;
 
-    // Solves and gives the document the difficulty.
+    Vek2Solve(SolveClues clues, JobContext& context, const Clock* clock, Show show);
+    ~Vek2Solve() override;
+
+    // Called at every pass of the solving loop (the job's thread).
+    void refresh() override;
+    // Solves; the cells found at the end are shown too.
     SolveOutcome run(bool allowTrials, bool allowEdgeTests);
 
-    SolveGrid& grid() { return run_.grid(); }
-    // How often the progress was shown.
+    // How often cells were handed to the window.
     int refreshCount() const { return refreshCount_; }
 
 private:
     double now() const;
-    // Reports to the run (when asked) and, when due, hands the document the
-    // cells found so far and repaints the canvas.
-    void showProgress(double now, bool report, bool repaintNow);
+    void showCells();
 
-    Vek2Doc& document_;
-    LongRun& longRun_;
-    wxWindow* canvas_;
+    JobContext& context_;
     const Clock* clock_; // none: a steady clock
+    Show show_;
+    SolveClues clues_;
     int refreshCount_ = 0;
     double lastShown_ = 0;
-    double nextRepaint_ = 0;
+    // A mask handed to the window and not shown yet.
+    std::shared_ptr<std::atomic<bool>> inFlight_ = std::make_shared<std::atomic<bool>>(false);
     SolveRun run_;
 };
-
-// The solve entry of a document: shows the solving state on the document
-// and runs a Vek2Solve under run. The solving run stays shown, so the caller
-// can show the result before ending it (Vek2Doc::endSolving).
-SolveOutcome solveCrossword(Vek2Doc& document, LongRun& run, const RunWindow& window,
-                            bool allowTrials, bool allowEdgeTests);
 
 } // namespace vek2

@@ -29,6 +29,8 @@ public:
     virtual void viewClosed(Vek2View& view) = 0;
     // The keyboard state in use, asked at the moment of an edit.
     virtual const KeyState& keyState() const = 0;
+    // The author's long work runs: the field takes no edit.
+    virtual bool workRunning() const = 0;
 };
 
 } // namespace vek2

@@ -77,7 +77,7 @@ bool waitFor(const std::atomic<bool>& flag) {
 
 // What the check hands to the window's thread waits in the mailbox; the
 // verdicts it shows are kept in order.
-LiveCheck::ToWindow into(Mailbox& window) {
+JobRunner::ToWindow into(Mailbox& window) {
     return [&window](std::function<void()> step) { window.push(std::move(step)); };
 }
 LiveCheck::Shown into(std::vector<LiveVerdict>& shown) {
@@ -112,7 +112,8 @@ TEST(LiveCheck, ChangesWithinTheDebounceTimeMakeOneCheckOfTheLastPicture) {
     Mailbox window;
     Recorder recorder;
     std::vector<LiveVerdict> shown;
-    LiveCheck live(recorder.check(), into(window), into(shown));
+    JobRunner runner(into(window));
+    LiveCheck live(recorder.check(), runner, into(shown));
     EXPECT_FALSE(live.dueIn(0));
 
     live.changed(jobOf({"11", "11"}, 1), 10.0);
@@ -158,7 +159,8 @@ TEST(LiveCheck, AChangeStopsTheRunningCheckAndDropsItsAnswers) {
         sawStop = control.stop->load();
         return stale;
     };
-    LiveCheck live(check, into(window), into(shown));
+    JobRunner runner(into(window));
+    LiveCheck live(check, runner, into(shown));
 
     live.changed(jobOf({"10", "01"}, 1), 0);
     ASSERT_TRUE(live.startIfDue(1));
@@ -188,7 +190,8 @@ TEST(LiveCheck, ForgettingOrClosingStopsTheRunningCheck) {
     Mailbox window;
     int shown = 0;
     {
-        LiveCheck live(waitForStop, into(window), [&](const LiveVerdict&) { ++shown; });
+        JobRunner runner(into(window));
+        LiveCheck live(waitForStop, runner, [&](const LiveVerdict&) { ++shown; });
         live.changed(jobOf({"1"}, 7), 0);
         ASSERT_TRUE(live.startIfDue(1));
         ASSERT_TRUE(waitFor(started));
@@ -212,7 +215,8 @@ TEST(LiveCheck, AnAnswerFoundElsewhereForTheNewestPictureEndsItsCheck) {
     Mailbox window;
     Recorder recorder;
     std::vector<LiveVerdict> shown;
-    LiveCheck live(recorder.check(), into(window), into(shown));
+    JobRunner runner(into(window));
+    LiveCheck live(recorder.check(), runner, into(shown));
     live.changed(jobOf({"10", "01"}, 4), 0);
     UniquenessResult answer = runUniquenessJob(jobOf({"10", "01"}, 4), {}, {});
     live.answered(3, answer); // another picture's

@@ -1,5 +1,6 @@
 #include "gui_test.h"
 
+#include "job_window.h"
 #include "picture.h"
 #include "toolkit_wait.h"
 #include "vek2_canvas.h"
@@ -95,7 +96,7 @@ wxString GuiTest::frameStatusText(int field) {
 Vek2Doc* GuiTest::open(const std::string& path) {
     docManager().CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
     frame().documentOpened();
-    processEvents();
+    settle();
     return document();
 }
 
@@ -110,6 +111,11 @@ Vek2Doc* GuiTest::openPicture(const std::vector<std::string>& rows) {
 }
 
 void GuiTest::pressKey(int keyCode, int modifiers) {
+    sendKey(keyCode, modifiers);
+    settle();
+}
+
+void GuiTest::sendKey(int keyCode, int modifiers) {
     wxKeyEvent event(wxEVT_CHAR_HOOK);
     event.m_keyCode = keyCode;
     event.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
@@ -145,10 +151,25 @@ void GuiTest::repaint() {
     processEvents();
 }
 
-void GuiTest::command(int id) {
+void GuiTest::startCommand(int id) {
     wxCommandEvent event(wxEVT_MENU, id);
     event.SetEventObject(&frame());
     frame().GetEventHandler()->ProcessEvent(event);
+    processEvents();
+}
+
+void GuiTest::command(int id) {
+    startCommand(id);
+    settle();
+}
+
+void GuiTest::settle() {
+    // A sanitized build on a loaded machine solves slowly; no run of the
+    // tests takes this long.
+    // A key may have closed the frame.
+    if (!waitUntil([] { return !app().frame() || !frame().jobs().busy(); },
+                   std::chrono::seconds(120)))
+        ADD_FAILURE() << "the window's work never ended";
     processEvents();
 }
 

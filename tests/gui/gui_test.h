@@ -64,18 +64,27 @@ protected:
     static std::string title();
     static wxString frameStatusText(int field);
 
-    // Opens a file the way the command line does.
+    // Opens a file the way the command line does (and waits for a search of
+    // its picture).
     static Vek2Doc* open(const std::string& path);
     // A new, unsaved document holding the picture, e.g. {"011", "201"}.
     static Vek2Doc* openPicture(const std::vector<std::string>& rows);
-    // Sends a key press through the frame's key hook.
+    // Sends a key press through the frame's key hook (and waits for the work
+    // it starts).
     static void pressKey(int keyCode, int modifiers = 0);
+    // The same, returning while the work it started still runs.
+    static void sendKey(int keyCode, int modifiers = 0);
     // A new main frame after a test closed the old one.
     static Vek2Frm& recreateFrame();
     // Paints the canvas now and lets the results (tools, status) settle.
     static void repaint();
-    // Sends a menu or tool command to the frame and lets it run.
+    // Sends a menu or tool command to the frame and lets it run, to the end
+    // of the long work it starts.
     static void command(int id);
+    // Sends the command and returns while the work it started still runs.
+    static void startCommand(int id);
+    // Waits until the window's long work has ended and its results arrived.
+    static void settle();
     // Processes events until the condition holds; false after the timeout.
     static bool waitUntil(const std::function<bool()>& condition,
                           std::chrono::milliseconds timeout = std::chrono::seconds(5));

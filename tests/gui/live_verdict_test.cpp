@@ -5,8 +5,10 @@
 // the window during a check is clean; and a repaired file says so once.
 #include "command_ids.h"
 #include "gui_test.h"
+#include "job_window.h"
 #include "live_verdict_commands.h"
 #include "picture.h"
+#include "progress_window.h"
 #include "render.h"
 #include "temp_dir.h"
 #include "vek2_canvas.h"
@@ -16,7 +18,6 @@
 
 #include <wx/config.h>
 #include <wx/menu.h>
-#include <wx/progdlg.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
 
@@ -244,18 +245,9 @@ TEST_F(LiveVerdictTest, EscapeDuringTheMapOfF6KeepsTheVerdict) {
             progress.stage = AnalysisStage::ambiguityMap;
             progress.done = 2;
             progress.total = 4;
-            bool escaped = false;
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (!control.progress(progress) && std::chrono::steady_clock::now() < deadline) {
-                for (wxWindow* top : wxTopLevelWindows)
-                    if (auto* dialog = dynamic_cast<wxProgressDialog*>(top);
-                        dialog && dialog->IsActive() && !escaped) {
-                        duringMap = std::string(dialog->GetMessage().utf8_str());
-                        wxUIActionSimulator().Char(WXK_ESCAPE);
-                        escaped = true;
-                    }
+            while (!control.progress(progress) && std::chrono::steady_clock::now() < deadline)
                 std::this_thread::yield();
-            }
             result.stopped = true;
             result.undecidedCells = 2;
             return result;
@@ -265,7 +257,14 @@ TEST_F(LiveVerdictTest, EscapeDuringTheMapOfF6KeepsTheVerdict) {
         hatchedAtTheBox = cw().findings().ambiguous;
         return wxID_OK;
     });
-    command(idOf(CommandId::CheckUniqueness));
+    startCommand(idOf(CommandId::CheckUniqueness));
+    ASSERT_TRUE(waitUntil([&] {
+        ProgressWindow* progress = frame().jobs().progressWindow();
+        return progress && progress->IsActive() && !progress->stage().empty();
+    }));
+    duringMap = std::string(frame().jobs().progressWindow()->stage().utf8_str());
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    settle();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(duringMap, "Решений несколько. Неоднозначные клетки: проверено 2 из 4");
     EXPECT_EQ(dialogs.shown[0].message.rfind("Решений несколько. Поиск неоднозначных клеток "

@@ -6,9 +6,10 @@
 #include "command_ids.h"
 #include "crossword.h"
 #include "gui_test.h"
-#include "long_run.h"
+#include "job_window.h"
 #include "palette.h"
 #include "picture.h"
+#include "progress_window.h"
 #include "puzzle.h"
 #include "render.h"
 #include "repair_commands.h"
@@ -27,7 +28,6 @@
 #include <wx/filefn.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
-#include <wx/progdlg.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
@@ -41,60 +41,9 @@ std::string text(const wxString& s) {
     return std::string(s.utf8_str());
 }
 
-wxGenericProgressDialog* progressDialog() {
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<wxGenericProgressDialog*>(window);
-            dialog && !dialog->IsBeingDeleted() && dialog->IsShown())
-            return dialog;
-    return nullptr;
-}
-
 // A picture with two solutions ("10" / "01" and "01" / "10") inside a field
 // that line logic solves elsewhere: one changed cell repairs it.
 const Rows kAmbiguous = {"11100", "10010", "01001", "00111"};
-
-// Presses Skip in the progress dialog once it reports a verified suggestion;
-// the search asks for the keys at every progress step.
-class SkipOnceFound : public KeyState {
-public:
-    bool isDown(Key) const override {
-        wxGenericProgressDialog* dialog = progressDialog();
-        if (!dialog || pressed ||
-            text(dialog->GetMessage()).find("Найдено правок: 0") != std::string::npos)
-            return false;
-        for (wxWindow* child : dialog->GetChildren())
-            if (auto* button = dynamic_cast<wxButton*>(child); button && button->IsShown()) {
-                wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-                click.SetEventObject(button);
-                button->GetEventHandler()->ProcessEvent(click);
-                pressed = true;
-            }
-        return false;
-    }
-    mutable bool pressed = false;
-};
-
-// Types Escape for real once the progress dialog is up.
-class EscapeTypedInProgress : public KeyState {
-public:
-    bool isDown(Key) const override {
-        wxGenericProgressDialog* dialog = progressDialog();
-        if (!typed && dialog) {
-            // A short search could end before the key arrives: the run waits
-            // here until the dialog has had it (the test's handler looks
-            // first and passes it on to the run's).
-            dialog->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-                arrived = arrived || event.GetKeyCode() == WXK_ESCAPE;
-                event.Skip();
-            });
-            wxUIActionSimulator().Char(WXK_ESCAPE);
-            typed = true;
-            waitForToolkit([this] { return arrived; }, std::chrono::seconds(5));
-        }
-        return false;
-    }
-    mutable bool typed = false, arrived = false;
-};
 
 std::string puzzlePath(const std::string& name) {
     return std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek";
@@ -104,6 +53,28 @@ std::string puzzlePath(const std::string& name) {
 
 class RepairTest : public GuiTest {
 protected:
+    static ProgressWindow* progressWindow() { return frame().jobs().progressWindow(); }
+    // The search of the repair command on a puzzle where it would go on for long,
+    // as the window's job.
+    static void searchAtLength(RepairResult& result, bool& done) {
+        RepairOptions options;
+        options.wanted = 1000; // the search would go on
+        frame().jobs().run<RepairResult>(
+            JobSettings{L"Идет поиск правки"},
+            [puzzle = puzzleOf(document()->crossword()), options](JobContext& context) {
+                // The first find must come before the limit, however slow the build is.
+                return suggestRepairs(
+                    puzzle, options,
+                    JobWindow::analysisControl(context, 600, [](const AnalysisProgress& p) {
+                        return wxString(repairProgressText(p.done, p.found));
+                    }));
+            },
+            [&](RepairResult found) {
+                result = std::move(found);
+                done = true;
+            });
+    }
+
     void TearDown() override {
         app().setKeyState(std::make_unique<WxKeyState>());
         app().setClock(std::make_unique<SteadyClock>());
@@ -345,23 +316,29 @@ TEST_F(RepairTest, EscapeHeldStopsTheSearchAndDoesNotCloseTheWindow) {
 TEST_F(RepairTest, SkipStopsTheSearchAndKeepsWhatWasVerified) {
     ASSERT_TRUE(wxDirExists(VEK2_SAMPLE_PUZZLES)) << "no puzzle folder at " << VEK2_SAMPLE_PUZZLES;
     ASSERT_NE(open(puzzlePath("jwilk-038-bike")), nullptr);
-    SkipOnceFound keys;
-    RepairOptions options;
-    options.wanted = 1000; // the search would go on
-    LongRunSettings settings;
-    settings.progressDelay = 0;
-    settings.timeLimit = 600; // the first find must come before it, however slow the build is
-    LongRun run(RunWindow{frame().canvas(), &app().clock(), &keys}, settings);
-    const RepairResult result =
-        suggestRepairs(puzzleOf(cw()), options, run.analysisControl([](const AnalysisProgress& p) {
-            return wxString(repairProgressText(p.done, p.found));
-        }));
-    run.close();
-    EXPECT_TRUE(keys.pressed);
+    app().setClock(std::make_unique<SteppingClock>());
+    RepairResult result;
+    bool done = false;
+    searchAtLength(result, done);
+    // Skip once the progress reports a verified suggestion.
+    ASSERT_TRUE(waitUntil(
+        [] {
+            return progressWindow() && !progressWindow()->stage().empty() &&
+                   text(progressWindow()->stage()).find("Найдено правок: 0") == std::string::npos;
+        },
+        std::chrono::seconds(120)));
+    for (wxWindow* child : progressWindow()->GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child)) {
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->GetEventHandler()->ProcessEvent(click);
+        }
+    settle();
+    ASSERT_TRUE(done);
     EXPECT_TRUE(result.stopped);
     EXPECT_FALSE(result.timedOut);
     EXPECT_FALSE(result.suggestions.empty());
-    EXPECT_EQ(progressDialog(), nullptr);
+    EXPECT_EQ(progressWindow(), nullptr);
     // The list says the search ended early.
     EXPECT_NE(suggestionListHeading(result).find(L"Поиск прерван"), std::wstring::npos);
 }
@@ -371,27 +348,17 @@ TEST_F(RepairTest, EscapeTypedInTheProgressDialogStopsOnlyTheSearch) {
     ASSERT_NE(open(puzzlePath("jwilk-038-bike")), nullptr);
     command(idOf(CommandId::Mirror)); // modified: closing would ask first
     command(idOf(CommandId::Mirror));
-    auto keys = std::make_unique<EscapeTypedInProgress>();
-    EscapeTypedInProgress* typed = keys.get();
-    app().setKeyState(std::move(keys));
-    // The dialog opens at the first report, however fast the search; only
-    // the key may stop it.
     app().setClock(std::make_unique<SteppingClock>());
-    frame().repair().setRepairTimeLimit(0);
     frame().Raise();
-    frame().canvas()->SetFocus();
-    command(idOf(CommandId::SuggestRepair));
-    EXPECT_TRUE(typed->typed);
-    EXPECT_TRUE(typed->arrived);
-    // Stopped early: either nothing was found, or the list says so.
-    if (list()) {
-        EXPECT_NE(text(list()->GetChildren()[0]->GetLabel()).find("Поиск прерван"),
-                  std::string::npos);
-        EXPECT_TRUE(dialogs.shown.empty()); // the frame never saw the key
-    } else {
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].message, "Поиск прерван, правка не найдена.");
-    }
+    RepairResult result;
+    bool done = false;
+    searchAtLength(result, done);
+    ASSERT_TRUE(waitUntil([] { return progressWindow() && progressWindow()->IsActive(); }));
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    settle();
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_TRUE(dialogs.shown.empty()); // the frame never saw the key
     processEvents();
     EXPECT_NE(document(), nullptr);
     EXPECT_TRUE(frame().IsShown());

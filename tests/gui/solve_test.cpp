@@ -2,10 +2,12 @@
 // dialog and the unsolved cells shown in orange, the report.
 #include "command_ids.h"
 #include "gui_test.h"
-#include "long_run.h"
+#include "job_window.h"
 #include "palette.h"
+#include "progress_window.h"
 #include "render.h"
 #include "solve_report.h"
+#include "stepping_clock.h"
 #include "test_seams.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
@@ -15,7 +17,11 @@
 #include "wx_key_state.h"
 
 #include <wx/button.h>
-#include <wx/progdlg.h>
+#include <wx/menu.h>
+
+#include <atomic>
+#include <random>
+#include <thread>
 
 namespace vek2 {
 
@@ -27,10 +33,28 @@ std::string text(const wxString& s) {
 
 bool anyProgressDialog() {
     for (wxWindow* window : wxTopLevelWindows)
-        if (dynamic_cast<wxGenericProgressDialog*>(window) && !window->IsBeingDeleted())
+        if (dynamic_cast<ProgressWindow*>(window) && !window->IsBeingDeleted())
             return true;
     return false;
 }
+
+// Noise: line logic leaves most of it to trials, which take long.
+std::vector<std::string> noise(int width, int height) {
+    std::mt19937 random(2207);
+    std::vector<std::string> rows(static_cast<std::size_t>(height),
+                                  std::string(static_cast<std::size_t>(width), '0'));
+    for (std::string& row : rows)
+        for (char& cell : row)
+            cell = random() % 2 ? '1' : '0';
+    return rows;
+}
+
+// How a run of the test went, seen from both threads.
+struct Probe {
+    std::atomic<bool> firstShown{false};
+    std::atomic<bool> next{false};
+    bool once = false;
+};
 
 } // namespace
 
@@ -165,51 +189,51 @@ TEST_F(SolveTest, AConsistencyErrorIsShownBeforeTheReport) {
     EXPECT_GE(cw().difficulty(), 1);
 }
 
-TEST_F(SolveTest, ProgressSitsAtTheCanvasCornerAndSkipStopsTheRun) {
+// A run hands the cells it has found to the field while it goes on: those
+// equal to the picture show, the rest stay unsolved until its end.
+TEST_F(SolveTest, ARunShowsTheCellsFoundSoFar) {
     openPicture({"110", "011", "101"});
-    const Crossword& c = cw();
-    document()->showSolving(std::vector<bool>(9, false));
-    Vek2Canvas* canvas = frame().canvas();
-    ManualClock clock;
-    const RunWindow window{canvas, &clock, nullptr};
-    LongRun run(window, LongRunSettings{L"Идет решение"});
-    Vek2Solve solve(*document(), run, window);
-    run.open();
-    wxProgressDialog* progress = run.dialog();
-    ASSERT_NE(progress, nullptr);
+    Probe probe;
+    frame().jobs().run<bool>(
+        JobSettings{L"Идет решение"},
+        [&probe, clues = SolveClues(cw())](JobContext& context) mutable {
+            Vek2Solve solve(std::move(clues), context, nullptr, [](std::vector<bool> mask) {
+                document()->showSolving(std::move(mask));
+            });
+            solve.refresh(); // nothing found yet
+            probe.firstShown = true;
+            while (!probe.next)
+                std::this_thread::yield();
+            return solve.refreshCount() == 1;
+        },
+        [&probe](bool once) { probe.once = once; });
+    ASSERT_TRUE(waitUntil([&] { return probe.firstShown.load() && cw().solvedShown(); }));
+    EXPECT_EQ(cw().solvedMask(), std::vector<bool>(9, false));
+    probe.next = true;
+    settle();
+    EXPECT_TRUE(probe.once);
+    document()->endSolving();
+}
+
+// A solve that lasts opens the progress at the canvas's corner; Skip ends
+// it with the cells found so far, and the report says it did not finish.
+TEST_F(SolveTest, SkipStopsALongRun) {
+    // Line logic alone takes its time over a million cells of noise.
+    openPicture(noise(1000, 1000));
+    app().setClock(std::make_unique<SteppingClock>());
+    startCommand(idOf(CommandId::Solve));
+    ProgressWindow* progress = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (progress = frame().jobs().progressWindow()) != nullptr; }))
+        << dialogs.lastMessage();
     EXPECT_EQ(text(progress->GetTitle()), "Идет решение");
+    Vek2Canvas* canvas = frame().canvas();
     EXPECT_EQ(progress->GetPosition() + progress->GetSize(),
               canvas->GetScreenPosition() + canvas->GetSize() - wxSize(1, 1));
-
-    // A refresh marks the cells whose solved value equals the picture.
-    solve.grid().showCell(0, 1);
-    solve.grid().showCell(2, 0);
-    solve.grid().showCell(3, 1); // wrong: the picture has 0 there
-    solve.refresh();
-    EXPECT_EQ(solve.refreshCount(), 1);
-    EXPECT_EQ(c.solvedMask(),
-              (std::vector<bool>{true, false, true, false, false, false, false, false, false}));
-    EXPECT_FALSE(solve.grid().stopRequested());
-
-    // Skip is seen at the next refresh.
-    wxButton* skip = nullptr;
-    for (wxWindow* child : progress->GetChildren())
-        if (auto* button = dynamic_cast<wxButton*>(child); button && button->IsShown())
-            skip = button; // the only button: no Cancel without wxPD_CAN_ABORT
-    ASSERT_NE(skip, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, skip->GetId());
-    click.SetEventObject(skip);
-    skip->GetEventHandler()->ProcessEvent(click);
-    // Passes right after a refresh show nothing; the next one after the
-    // interval does.
-    solve.refresh();
-    EXPECT_EQ(solve.refreshCount(), 1);
-    EXPECT_FALSE(solve.grid().stopRequested());
-    clock.seconds += 2 * Vek2Solve::kRefreshInterval;
-    solve.refresh();
-    EXPECT_EQ(solve.refreshCount(), 2);
-    EXPECT_TRUE(solve.grid().stopRequested());
-    document()->endSolving();
+    frame().jobs().stop();
+    settle();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Решение кроссворда");
+    EXPECT_FALSE(cw().solvedShown());
 }
 
 } // namespace vek2

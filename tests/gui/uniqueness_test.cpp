@@ -4,9 +4,13 @@
 #include "analysis_progress.h"
 #include "command_ids.h"
 #include "gui_test.h"
-#include "long_run.h"
+#include "job_window.h"
+#include "live_verdict_commands.h"
+#include "progress_window.h"
 #include "render.h"
+#include "stepping_clock.h"
 #include "test_seams.h"
+#include "uniqueness_run.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
@@ -16,10 +20,11 @@
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/menu.h>
-#include <wx/progdlg.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace vek2 {
 
@@ -250,43 +255,49 @@ TEST_F(UniquenessTest, EscapeHeldStopsTheCheckAndTheWindowStays) {
     EXPECT_NE(document(), nullptr);
 }
 
-TEST_F(UniquenessTest, ProgressOpensOnlyForAChecksThatLastsAndSkipStopsIt) {
-    ManualClock clock;
-    NoKeysDown keys;
+// A check that lasts gets its progress at the canvas's corner, worded for
+// the stage it reports; Skip stops it, and the box says so.
+TEST_F(UniquenessTest, ProgressOpensForACheckThatLastsAndSkipStopsIt) {
+    openPicture({"10", "01"});
+    app().setClock(std::make_unique<SteppingClock>());
+    frame().liveVerdict().setCheck(
+        [](const UniquenessJob&, const AnalysisControl& control, const UniquenessStages&) {
+            AnalysisProgress p;
+            p.stage = AnalysisStage::ambiguityMap;
+            p.done = 3;
+            p.total = 10;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!control.progress(p) && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::yield();
+            UniquenessResult result;
+            result.verdict = Verdict::unknown;
+            result.stopped = true;
+            result.stage = AnalysisStage::ambiguityMap;
+            return result;
+        });
+    startCommand(kCheck);
+    ProgressWindow* progress = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        progress = frame().jobs().progressWindow();
+        return progress && !progress->stage().empty();
+    }));
+    EXPECT_EQ(std::string(progress->GetTitle().utf8_str()), "Идет проверка единственности");
+    EXPECT_EQ(std::string(progress->stage().utf8_str()), "Неоднозначные клетки: проверено 3 из 10");
     Vek2Canvas* canvas = frame().canvas();
-    LongRun progress(RunWindow{canvas, &clock, &keys},
-                     LongRunSettings{L"Идет проверка единственности"});
-    const AnalysisControl control = progress.analysisControl(progressText);
-    AnalysisProgress p;
-    p.stage = AnalysisStage::otherSolution;
-    EXPECT_FALSE(control.progress(p));
-    EXPECT_EQ(progress.dialog(), nullptr);
-
-    clock.seconds += 2 * LongRun::kProgressDelay;
-    p.stage = AnalysisStage::ambiguityMap;
-    p.done = 3;
-    p.total = 10;
-    EXPECT_FALSE(control.progress(p));
-    wxProgressDialog* dialog = progress.dialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(std::string(dialog->GetTitle().utf8_str()), "Идет проверка единственности");
-    EXPECT_EQ(std::string(dialog->GetMessage().utf8_str()),
-              "Неоднозначные клетки: проверено 3 из 10");
-    EXPECT_EQ(dialog->GetValue(), 29);
-    EXPECT_EQ(dialog->GetPosition() + dialog->GetSize(),
+    EXPECT_EQ(progress->GetPosition() + progress->GetSize(),
               canvas->GetScreenPosition() + canvas->GetSize() - wxSize(1, 1));
-
-    wxButton* skip = nullptr;
-    for (wxWindow* child : dialog->GetChildren())
-        if (auto* button = dynamic_cast<wxButton*>(child); button && button->IsShown())
-            skip = button;
-    ASSERT_NE(skip, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, skip->GetId());
-    click.SetEventObject(skip);
-    skip->GetEventHandler()->ProcessEvent(click);
-    EXPECT_TRUE(control.progress(p));
-    progress.close();
-    EXPECT_EQ(progress.dialog(), nullptr);
+    for (wxWindow* child : progress->GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child)) {
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->GetEventHandler()->ProcessEvent(click);
+        }
+    settle();
+    frame().liveVerdict().setCheck(runUniquenessJob);
+    EXPECT_EQ(frame().jobs().progressWindow(), nullptr);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message.rfind("Проверка единственности прервана", 0), 0u)
+        << dialogs.shown[0].message;
 }
 
 TEST_F(UniquenessTest, RealKeysRunTheCheckAndSwitchTheViews) {
