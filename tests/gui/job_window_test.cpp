@@ -9,8 +9,8 @@
 #include "progress_window.h"
 #include "stepping_clock.h"
 #include "test_seams.h"
-#include "vek2_doc.h"
 #include "vek2_canvas.h"
+#include "vek2_doc.h"
 #include "vek2_frm.h"
 #include "wx_key_state.h"
 
