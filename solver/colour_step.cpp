@@ -46,7 +46,6 @@ void ColourStep::takeLine(const SolLineBase& line, std::size_t id) {
                 changed_[other] = 1;
             }
         }
-    takenAt_[id] = line.version();
 }
 
 bool ColourStep::applyTo(std::size_t id, const Grid& grid) {
@@ -74,15 +73,21 @@ bool ColourStep::run(const LineSet& lines, std::size_t width, const Grid& grid) 
         flipped_.assign(n * planes_ * stride_, 0);
         taken_.assign(planes_ * stride_, 0);
         takenAt_.assign(n, LineQueue::kNever);
+        takenStartsAt_.assign(n, LineQueue::kNever);
         changed_.assign(n, 1);
         applied_.assign(n, 0);
     }
     for (std::size_t id = 0; id < n; ++id) {
-        if (takenAt_[id] == lines[id].version())
+        const SolLineBase& line = lines[id];
+        if (takenAt_[id] == line.version())
             continue;
         if (grid.stopNow())
             return false;
-        takeLine(lines[id], id);
+        // New cells alone reach nothing new: only starts and lengths do.
+        if (takenStartsAt_[id] != line.positionsVersion())
+            takeLine(line, id);
+        takenAt_[id] = line.version();
+        takenStartsAt_[id] = line.positionsVersion();
     }
     bool removed = false;
     for (std::size_t id = 0; id < n; ++id) {

@@ -55,10 +55,11 @@ private:
     // crossing lines' starts reach with it, and those of them that changed
     // since they were last applied.
     std::vector<std::uint64_t> reach_, crossing_, flipped_;
-    // By line: the version its possibilities were taken at; whether its
+    // By line: the version its possibilities were taken at, and the version
+    // of its starts and lengths then; whether its
     // crossing possibilities changed since they were last applied, and
     // whether they ever were.
-    std::vector<unsigned long> takenAt_;
+    std::vector<unsigned long> takenAt_, takenStartsAt_;
     std::vector<std::uint8_t> changed_, applied_;
     std::vector<std::uint64_t> taken_;
 };
