@@ -55,7 +55,18 @@ public:
     // Gives line id the cells of its news that differ from its own; it has
     // no news afterwards. Cells outside the news are as the line last saw
     // them.
-    void deliverNews(std::size_t id, SolLineBase& line);
+    void deliverNews(std::size_t id, SolLineBase& line) {
+        const std::size_t step = line.isRow() ? 1 : width_;
+        const std::size_t first = indexOf(line, 0); // beyond the cells in a line of length 0
+        for (int i = newsFrom_[id]; i <= newsTo_[id]; ++i) {
+            const SolCell value = cells_[first + static_cast<std::size_t>(i) * step];
+            if (line.cells()[static_cast<std::size_t>(i)] != value)
+                line.setSol(i, value, "testLines");
+        }
+        news_[id] = 0;
+        newsFrom_[id] = line.length();
+        newsTo_[id] = -1;
+    }
 
     // The cells and every line's news are the same.
     bool sameState(const Board& other) const {

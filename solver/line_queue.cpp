@@ -103,14 +103,6 @@ void LineQueue::beginPass() {
     work_.clear();
 }
 
-std::size_t LineQueue::next() {
-    const std::size_t id = pass_.top().second;
-    passPosition_ = static_cast<long>(pass_.top().first);
-    pass_.pop();
-    inPass_[id] = 0;
-    return id;
-}
-
 void LineQueue::endPass() {
     passPosition_ = -1;
     // Lines left for the next pass: those stopped before, those with news

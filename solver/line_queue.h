@@ -62,7 +62,13 @@ public:
     // some are left, end (which keeps the lines left for the next pass).
     void beginPass();
     bool passLeft() const { return !pass_.empty(); }
-    std::size_t next();
+    std::size_t next() {
+        const std::size_t id = pass_.top().second;
+        passPosition_ = static_cast<long>(pass_.top().first);
+        pass_.pop();
+        inPass_[id] = 0;
+        return id;
+    }
     void endPass();
     // The line was found settled at this version (kNever: not settled).
     void setSettled(std::size_t id, unsigned long version) { settledAt_[id] = version; }

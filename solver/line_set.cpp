@@ -63,23 +63,18 @@ LineSet::~LineSet() {
     }
 }
 
-SolLineBase& LineSet::own(std::size_t id) {
+SolLineBase& LineSet::copyForChange(std::size_t id) {
     std::shared_ptr<SolLineBase>& line = slot(id);
-    // A trial may hold the only reference to a line of the solving grid
-    // (a settled trial kept after the grid copied the line for itself); it
-    // still copies it before changing it, with the self-checks off.
-    if (line.use_count() > 1 || (checksOff_ && line->checksSolution())) {
-        std::shared_ptr<SolLineBase> copy;
-        std::vector<std::shared_ptr<SolLineBase>>& spares = pool_->spare[id];
-        if (!spares.empty()) {
-            copy = std::move(spares.back());
-            spares.pop_back();
-            copy->copyFrom(*line, !checksOff_);
-        } else {
-            copy = checksOff_ ? line->trialCopy() : line->clone();
-        }
-        line = std::move(copy);
+    std::shared_ptr<SolLineBase> copy;
+    std::vector<std::shared_ptr<SolLineBase>>& spares = pool_->spare[id];
+    if (!spares.empty()) {
+        copy = std::move(spares.back());
+        spares.pop_back();
+        copy->copyFrom(*line, !checksOff_);
+    } else {
+        copy = checksOff_ ? line->trialCopy() : line->clone();
     }
+    line = std::move(copy);
     return *line;
 }
 

@@ -41,7 +41,15 @@ public:
 
     // The line for changing: a line shared with another set (or kept by a
     // trial) is copied first, without the self-checks in a trial's set.
-    SolLineBase& own(std::size_t id);
+    SolLineBase& own(std::size_t id) {
+        std::shared_ptr<SolLineBase>& line = slot(id);
+        // A trial may hold the only reference to a line of the solving grid
+        // (a settled trial kept after the grid copied the line for itself);
+        // it still copies it before changing it, with the self-checks off.
+        if (line.use_count() > 1 || (checksOff_ && line->checksSolution()))
+            return copyForChange(id);
+        return *line;
+    }
     // The line for changing where it is, shared or not.
     SolLineBase& inPlace(std::size_t id) { return *slot(id); }
 
@@ -59,6 +67,7 @@ private:
     struct Pool {
         std::vector<std::vector<std::shared_ptr<SolLineBase>>> spare; // by line id
     };
+    SolLineBase& copyForChange(std::size_t id);
     const std::shared_ptr<SolLineBase>& slot(std::size_t id) const {
         return id < columns_.size() ? columns_[id] : rows_[id - columns_.size()];
     }

@@ -1,6 +1,7 @@
 // Line logic on random colour pictures: 3 colours at 100 x 100 and 8 colours
 // at 200 x 200, several fixed seeds each, and a picture with all eight
-// colours in every line. Only the solve is measured.
+// colours in every line; and trials with edge probing on small random colour
+// pictures. Only the solve is measured.
 //   build/bench/solver/colour_bench [--benchmark_filter=...]
 // One solve without the benchmark's loop, for callgrind:
 //   build/bench/solver/colour_bench --once colours-3/100/1
@@ -51,6 +52,7 @@ Crossword everyColourInEveryLine(int side) {
 struct Case {
     std::string name;
     std::shared_ptr<Crossword> cw;
+    bool deep = false; // with trials and edge probing
 };
 
 std::vector<Case> cases() {
@@ -62,12 +64,16 @@ std::vector<Case> cases() {
         all.push_back({"colours-8/200/" + std::to_string(seed),
                        std::make_shared<Crossword>(randomColours(200, 200, 8, seed))});
     all.push_back({"every-colour/64", std::make_shared<Crossword>(everyColourInEveryLine(64))});
+    // Trials on colour pictures run the colour step in every trial grid.
+    for (unsigned seed : {1u, 2u, 3u})
+        all.push_back({"deep-colours-3/25/" + std::to_string(seed),
+                       std::make_shared<Crossword>(randomColours(25, 25, 3, seed)), true});
     return all;
 }
 
-int solveOnce(const Crossword& cw, long& unknown) {
+int solveOnce(const Crossword& cw, bool deep, long& unknown) {
     SolveGrid grid(cw.columns(), cw.rows(), cw.cells());
-    const int difficulty = grid.solve(nullptr, false, false);
+    const int difficulty = grid.solve(nullptr, deep, deep);
     unknown = 0;
     for (SolCell v : grid.cells())
         unknown += isUnknown(v) ? 1 : 0;
@@ -84,7 +90,7 @@ int main(int argc, char** argv) {
         for (const vek2::Case& c : all)
             if (c.name == argv[2]) {
                 long unknown = 0;
-                const int difficulty = vek2::solveOnce(*c.cw, unknown);
+                const int difficulty = vek2::solveOnce(*c.cw, c.deep, unknown);
                 std::printf("%s: difficulty %d, unknown %ld\n", c.name.c_str(), difficulty,
                             unknown);
                 return 0;
@@ -94,11 +100,12 @@ int main(int argc, char** argv) {
     }
     for (const vek2::Case& c : all) {
         const std::shared_ptr<vek2::Crossword> cw = c.cw;
-        benchmark::RegisterBenchmark(("logic/" + c.name).c_str(), [cw](benchmark::State& s) {
+        const bool deep = c.deep;
+        benchmark::RegisterBenchmark(("logic/" + c.name).c_str(), [cw, deep](benchmark::State& s) {
             long unknown = 0;
             int difficulty = 0;
             for (auto _ : s)
-                difficulty = vek2::solveOnce(*cw, unknown);
+                difficulty = vek2::solveOnce(*cw, deep, unknown);
             s.counters["difficulty"] = difficulty;
             s.counters["unknown"] = static_cast<double>(unknown);
         })->Unit(benchmark::kMillisecond);
