@@ -109,11 +109,46 @@ bool encodeOrderedLine(ClauseSink& sink, const LineCells& cells,
         if (std::find(alphabet.begin(), alphabet.end(), b.colour) == alphabet.end())
             alphabet.push_back(b.colour);
 
+    // The fewest cells from each state to an accepting one: a state is kept
+    // only in the layers that leave it room for them, so that the states
+    // held never outgrow the ones the encoding keeps (a long line of many
+    // blocks would otherwise hold nearly every state in every layer).
+    const std::size_t stateCount = static_cast<std::size_t>(automaton.states());
+    std::vector<int> toEnd(stateCount, -1);
+    {
+        std::vector<std::vector<int>> from(stateCount);
+        std::vector<int> queue;
+        for (int q = 0; q < automaton.states(); ++q) {
+            for (std::uint8_t v : alphabet) {
+                const int r = automaton.next(q, v);
+                if (r >= 0)
+                    from[static_cast<std::size_t>(r)].push_back(q);
+            }
+            if (automaton.accepting(q)) {
+                toEnd[static_cast<std::size_t>(q)] = 0;
+                queue.push_back(q);
+            }
+        }
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const int r = queue[head];
+            for (int q : from[static_cast<std::size_t>(r)])
+                if (toEnd[static_cast<std::size_t>(q)] < 0) {
+                    toEnd[static_cast<std::size_t>(q)] = toEnd[static_cast<std::size_t>(r)] + 1;
+                    queue.push_back(q);
+                }
+        }
+    }
+    const auto roomAfter = [&](int q, int layer) {
+        const int needed = toEnd[static_cast<std::size_t>(q)];
+        return needed >= 0 && layer + needed <= length;
+    };
+
     // The states reachable after i cells from the start, then of those the
     // ones from which an accepting state can still be reached.
     std::vector<std::vector<int>> alive(layers);
-    std::vector<int> mark(static_cast<std::size_t>(automaton.states()), -1);
-    alive[0].push_back(automaton.start());
+    std::vector<int> mark(stateCount, -1);
+    if (roomAfter(automaton.start(), 0))
+        alive[0].push_back(automaton.start());
     for (int i = 0; i < length; ++i) {
         std::vector<int>& to = alive[static_cast<std::size_t>(i) + 1];
         for (int q : alive[static_cast<std::size_t>(i)])
@@ -121,7 +156,7 @@ bool encodeOrderedLine(ClauseSink& sink, const LineCells& cells,
                 if (cells.literal(i, v) == kFalseLit)
                     continue;
                 const int r = automaton.next(q, v);
-                if (r >= 0 && mark[static_cast<std::size_t>(r)] != i) {
+                if (r >= 0 && mark[static_cast<std::size_t>(r)] != i && roomAfter(r, i + 1)) {
                     mark[static_cast<std::size_t>(r)] = i;
                     to.push_back(r);
                 }

@@ -111,6 +111,7 @@ private:
     Watch watch_;
     double cpuStart_;
     std::vector<SolCell> known_;
+    bool knownGiven_ = false; // known_ came from the caller
     std::unique_ptr<WindowSearch> windows_;
     std::shared_ptr<SatSession> session_; // none: too large to search as a whole
     long long neededBytes_ = 0;           // of a search too large
@@ -184,8 +185,11 @@ void Check::declareMultiple() {
 
 bool Check::establishKnown() {
     const std::size_t n = puzzle_.cellCount();
-    if (result_.pictureFits && options_.known && options_.known->size() == n) {
+    if (options_.known && options_.known->size() == n) {
+        // Established from the clues alone, they hold in every solution,
+        // whether the picture is one or not.
         known_ = *options_.known;
+        knownGiven_ = true;
     } else if (result_.pictureFits && options_.lineLogicFirst && n > 0) {
         if (!lineLogic())
             return false;
@@ -247,8 +251,9 @@ bool Check::prepareSearch() {
     const long long literalLimit =
         std::max<long long>(0, options_.memoryBudget - beside) / kBytesPerLiteral;
     PuzzleEncoding::Settings settings;
-    // Known cells hold the picture's values when the picture fits.
-    settings.skipKnownLines = result_.pictureFits;
+    // Known cells hold the picture's values when the picture fits; the
+    // caller's hold in every solution.
+    settings.skipKnownLines = result_.pictureFits || knownGiven_;
     settings.literalLimit = literalLimit;
 
     bool fits = literalBound(puzzle_) <= literalLimit;

@@ -43,8 +43,10 @@ struct UniquenessOptions {
     // Run the project's line logic first; off only to test the search alone.
     bool lineLogicFirst = true;
     // Cells the caller's own solving run established from the clues alone
-    // (kUnknown where it did not), one per cell; the check then skips its
-    // line logic. None: the check runs line logic itself.
+    // (kUnknown where it did not), one per cell, from a run that ended
+    // without a contradiction; the check then skips its line logic, also
+    // when the picture does not fit its clues. None: the check runs line
+    // logic itself (when the picture fits).
     const std::vector<SolCell>* known = nullptr;
     // Bytes the check may take in all (the crossword, the clauses, the
     // search). A crossword whose search would need more is not searched as

@@ -118,6 +118,9 @@ public:
     // The author's cells of the line, which the self-checks compare with.
     const std::vector<SolCell>& solution() const { return *solution_; }
     bool checksSolution() const { return checkSolution_; }
+    // A line of clues without an author's picture: the self-checks have
+    // nothing to compare with and stay off; everything else is a grid's line.
+    void withoutAuthor() { checkSolution_ = false; }
     // The cells set since the driver last took them.
     const std::vector<int>& changed() const { return changed_; }
     void clearChanged() { changed_.clear(); }

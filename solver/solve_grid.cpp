@@ -26,6 +26,36 @@ SolveGrid::SolveGrid(const std::vector<ClueLine>& columns, const std::vector<Clu
           std::any_of(picture.begin(), picture.end(), [](std::uint8_t v) { return v > 1; })),
       lines_(columns, rows, picture) {}
 
+namespace {
+
+// Without an author's picture no block has a true start to guard.
+std::vector<ClueLine> withoutTrueStarts(std::vector<ClueLine> lines) {
+    for (ClueLine& line : lines)
+        for (ClueBlock& block : line.blocks)
+            block.start = -1;
+    return lines;
+}
+
+bool colourClues(const std::vector<ClueLine>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const ClueLine& line) {
+        return std::any_of(line.blocks.begin(), line.blocks.end(),
+                           [](const ClueBlock& b) { return b.colour > 1; });
+    });
+}
+
+} // namespace
+
+SolveGrid::SolveGrid(const std::vector<ClueLine>& columns, const std::vector<ClueLine>& rows,
+                     CluesOnly)
+    : board_(static_cast<unsigned>(columns.size()), static_cast<unsigned>(rows.size())),
+      queue_(columns.size() + rows.size()),
+      colourPuzzle_(colourClues(columns) || colourClues(rows)),
+      lines_(withoutTrueStarts(columns), withoutTrueStarts(rows),
+             std::vector<std::uint8_t>(columns.size() * rows.size(), 0)) {
+    for (std::size_t id = 0; id < lines_.size(); ++id)
+        lines_.inPlace(id).withoutAuthor();
+}
+
 SolveGrid::SolveGrid(const SolveGrid& other) : SolveGrid(other, Sharing{}) {
     for (std::size_t id = 0; id < lines_.size(); ++id)
         lines_.own(id);

@@ -33,6 +33,11 @@ public:
     // picture: the author's cells, row by row, width = columns.size().
     SolveGrid(const std::vector<ClueLine>& columns, const std::vector<ClueLine>& rows,
               const std::vector<std::uint8_t>& picture);
+    // The clues alone, without an author's picture (a puzzle file of clues
+    // only): nothing is checked against a picture, the clues tell whether the
+    // crossword has colours, and contradicted() tells when they allow none.
+    struct CluesOnly {};
+    SolveGrid(const std::vector<ClueLine>& columns, const std::vector<ClueLine>& rows, CluesOnly);
     // A trial copy: cells and line solvers copied, stop clear, queue empty.
     SolveGrid(const SolveGrid& other);
     // A copy that shares every line with other until it changes it, and then
@@ -73,6 +78,10 @@ public:
     // reaches, for what only reads the grid).
     void showCell(std::size_t i, SolCell value) { board_.overwrite(i, value); }
     bool colourPuzzle() const { return colourPuzzle_; }
+    // Line logic is sound: in a run from clues alone, a known cell written
+    // over means no picture fits the clues (the line solvers, which take a
+    // solution to exist, would go on writing it over).
+    bool contradicted() const { return overwrites() != 0; }
     const SolLineBase& column(std::size_t x) const { return lines_[x]; }
     const SolLineBase& row(std::size_t y) const { return lines_[lines_.columnCount() + y]; }
 
