@@ -2,8 +2,8 @@
 
 #include "book_of_files.h"
 #include "dialog_buttons.h"
-#include "exchange_error.h"
-#include "file_io.h"
+#include "crossword_files.h"
+#include "file_error.h"
 #include "file_names.h"
 #include "job_window.h"
 #include "message_box.h"
@@ -153,13 +153,11 @@ void exportBook(wxWindow* parent, const wxString& folder, BookChoice& remembered
         [files = remembered.files, options, target = nativePath(path)](JobContext&) {
             Made made;
             try {
-                writeFileAtomically(target,
-                                    bookOfFiles(files, options, std::nullopt, false, made.notes));
-            } catch (const PuzzleFileError& e) {
+                files::saveBytes(target,
+                                 bookOfFiles(files, options, std::nullopt, false, made.notes));
+            } catch (const FileError& e) {
                 made.failure = e.what();
             } catch (const OutputError& e) {
-                made.failure = e.what();
-            } catch (const ExchangeError& e) {
                 made.failure = e.what();
             }
             return made;

@@ -3,9 +3,9 @@
 #include "translate.h"
 
 #include "crossword.h"
-#include "exchange_error.h"
-#include "exchange_file.h"
-#include "file_io.h"
+#include "crossword_files.h"
+#include "file_error.h"
+#include "file_format.h"
 #include "output_error.h"
 #include "page_export.h"
 
@@ -17,7 +17,7 @@ namespace vek2 {
 
 namespace {
 
-std::string quoted(const std::string& path) {
+std::string nameQuoted(const std::string& path) {
     // TRANSLATORS: a file's name in a message, in the language's quotation marks.
     return formatted(tr("«%s»"), std::filesystem::path(path).filename().string().c_str());
 }
@@ -46,51 +46,33 @@ void writePage(const Crossword& crossword, const std::string& path, PageFormat f
     if (format != PageFormat::Pdf && parts.size() > 1)
         parts.resize(1);
     const PuzzleSheet sheet = sheetOf(crossword);
-    writeFileAtomically(path, exportPages(sheet, format, parts, options));
-}
-
-// The interchange formats keep every line's numbers in order and in the
-// open: what the crossword has beyond that is lost, and the author is told.
-std::vector<std::string> losses(const ExchangePuzzle& puzzle, const std::string& path) {
-    const auto lines = [&](auto test) {
-        return std::any_of(puzzle.columns.begin(), puzzle.columns.end(), test) ||
-               std::any_of(puzzle.rows.begin(), puzzle.rows.end(), test);
-    };
-    std::vector<std::string> notes;
-    if (lines([](const ClueLine& l) { return l.mixed; }))
-        notes.push_back(formatted(tr("В файле %s числа всех линий идут по порядку: формат не "
-                                     "хранит линии с числами вразброс."),
-                                  quoted(path).c_str()));
-    if (lines([](const ClueLine& l) { return !l.asterisk.empty(); }))
-        notes.push_back(
-            formatted(tr("В файле %s скрытые числа («*») записаны открыто: формат их не хранит."),
-                      quoted(path).c_str()));
-    return notes;
+    files::saveBytes(path, exportPages(sheet, format, parts, options));
 }
 
 } // namespace
 
 bool isExportPath(const std::string& path) {
-    return pageFormatOf(path) || exchangeFormatOf(path);
+    const std::optional<FileFormat> format = fileFormatOf(path);
+    return format && *format != FileFormat::Vek;
 }
 
 std::vector<std::string> exportCrossword(const Crossword& crossword, const std::string& path,
                                          const std::string& name, const PageRequest& page) {
     const auto failed = [&](const std::string& why) {
         return ExportError(
-            formatted(tr("Файл %s не записан: %s"), quoted(path).c_str(), why.c_str()));
+            formatted(tr("Файл %s не записан: %s"), nameQuoted(path).c_str(), why.c_str()));
     };
     try {
         if (const std::optional<PageFormat> format = pageFormatOf(path)) {
             writePage(crossword, path, *format, page);
             return {};
         }
-        if (!exchangeFormatOf(path))
+        if (!isExportPath(path))
             throw failed(tr("его расширение не SVG, PDF, PNG, XML или NON."));
-        const ExchangePuzzle puzzle = exchangePuzzleOf(crossword, name);
-        writeExchangeFile(puzzle, path);
-        return losses(puzzle, path);
-    } catch (const ExchangeError& e) {
+        files::SaveOptions options;
+        options.name = name;
+        return files::save(path, crossword, std::nullopt, options);
+    } catch (const FileError& e) {
         // The message names the file already.
         throw ExportError(e.what());
     } catch (const OutputError& e) {

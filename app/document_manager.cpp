@@ -1,8 +1,9 @@
 #include "document_manager.h"
 
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "document_template.h"
-#include "exchange_file.h"
+#include "file_error.h"
+#include "file_format.h"
 #include "file_names.h"
 #include "interchange_open.h"
 #include "vek2_doc.h"
@@ -58,9 +59,10 @@ wxDocument* Vek2DocManager::CreateDocument(const wxString& path, long flags) {
     const wxString file = path.empty() ? askForFile() : path;
     if (file.empty())
         return nullptr;
-    if (hasVekExtension(file))
+    const std::optional<FileFormat> format = fileFormatOf(nativePath(file));
+    if (format == FileFormat::Vek)
         return openCrossword(file, flags);
-    if (exchangeFormatOf(nativePath(file)))
+    if (format && isReadableFormat(*format))
         return openInterchangeFile(*this, file, jobs_);
     refuseOpen(wxString::Format(_(L"Файл «%s» не открыт: Vek2 открывает кроссворды .vek, "
                                   "webpbn .xml и .non."),
@@ -77,15 +79,15 @@ wxDocument* Vek2DocManager::openCrossword(const wxString& path, long flags) {
         return wxDocManager::CreateDocument(path, flags | wxDOC_SILENT);
     // Read before the framework closes the open document, so that a broken
     // file leaves it as it was.
-    Crossword crossword;
-    std::vector<std::string> repairs;
+    files::Opened opened;
     try {
-        repairs = Load(crossword, path);
-    } catch (const CrosswordFileError& e) {
-        refuseOpen(wxString::FromUTF8(e.what()));
+        opened = files::open(nativePath(path));
+    } catch (const FileError& e) {
+        refuseOpen(userText(e.what()));
         return nullptr;
     }
-    crosswords->preload(std::move(crossword));
+    const std::vector<std::string> repairs = std::move(opened.repairs);
+    crosswords->preload(std::move(opened.crossword));
     wxDocument* document = wxDocManager::CreateDocument(path, flags | wxDOC_SILENT);
     // Not taken: the save question was cancelled, or the file is open already.
     if (crosswords->forget() && document && !repairs.empty())

@@ -1,9 +1,10 @@
 #include "interchange_open.h"
 
 #include "clues_only_open.h"
-#include "exchange_error.h"
-#include "exchange_file.h"
+#include "crossword_files.h"
+#include "file_error.h"
 #include "file_names.h"
+#include "puzzle_file.h"
 #include "vek2_doc.h"
 
 #include "open_messages.h"
@@ -25,17 +26,16 @@ Vek2Doc* createConvertedDocument(wxDocManager& manager, const wxString& path, Cr
 }
 
 Vek2Doc* openInterchangeFile(wxDocManager& manager, const wxString& path, JobWindow* jobs) {
-    ExchangePuzzle puzzle;
-    Crossword crossword;
+    files::Opened opened;
     try {
-        puzzle = readExchangeFile(nativePath(path));
-        if (!puzzle.hasPicture()) {
+        LoadedPuzzle loaded = readPuzzle(nativePath(path));
+        if (!loaded.puzzle.hasPicture()) {
             if (jobs)
-                openCluesOnlyPuzzle(manager, path, puzzle, *jobs);
+                openCluesOnlyPuzzle(manager, path, loaded.puzzle, *jobs);
             return nullptr;
         }
-        crossword = crosswordOf(puzzle);
-    } catch (const ExchangeError& e) {
+        opened = files::open(std::move(loaded), nativePath(path));
+    } catch (const FileError& e) {
         refuseOpen(userText(e.what()));
         return nullptr;
     } catch (const std::bad_alloc&) {
@@ -48,10 +48,10 @@ Vek2Doc* openInterchangeFile(wxDocManager& manager, const wxString& path, JobWin
             wxString::Format(_(L"Рисунок в файле «%s» не совпадает с размером поля."), path));
         return nullptr;
     }
-    Vek2Doc* document = createConvertedDocument(manager, path, std::move(crossword));
-    if (document && !puzzle.notes.empty()) {
+    Vek2Doc* document = createConvertedDocument(manager, path, std::move(opened.crossword));
+    if (document && !opened.notes.empty()) {
         wxString notes;
-        for (const std::string& note : puzzle.notes)
+        for (const std::string& note : opened.notes)
             notes += (notes.empty() ? wxString() : wxString("\n\n")) + userText(note);
         tellAboutOpen(notes, wxICON_INFORMATION);
     }

@@ -1,6 +1,6 @@
 #include "vek2_doc.h"
 
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "field_limits.h"
 #include "message_box.h"
 #include "palette.h"
@@ -25,7 +25,7 @@ bool Vek2Doc::OnSaveDocument(const wxString& path) {
     if (path.empty())
         return false;
     try {
-        vek2::Save(crossword_, path);
+        files::save(path.utf8_string(), crossword_, FileFormat::Vek);
     } catch (const std::exception& e) {
         // Nothing was replaced on disk; the document stays modified.
         showMessage(wxString::FromUTF8(e.what()), _(L"Сохранение"), wxOK | wxICON_ERROR);

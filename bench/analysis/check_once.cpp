@@ -4,7 +4,7 @@
 //   build/bench/analysis/check_once random:60:60:50:1 [--no-map] [--time-limit S]
 // Pictures: random:W:H:FILL:SEED, stripes:W:H:BAND, checkerboard:W:H:BLOCK.
 // Prints the verdict, the map, the wall and processor times and peak memory.
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "generated_pictures.h"
 #include "uniqueness_check.h"
 
@@ -34,7 +34,7 @@ vek2::Crossword crosswordOf(const std::string& what) {
     if (kind == "checkerboard" && n.size() == 3)
         return vek2::checkerboard(n[0], n[1], n[2]);
     vek2::Crossword cw;
-    vek2::Load(cw, wxString::FromUTF8(what));
+    vek2::files::load(cw, what);
     return cw;
 }
 

@@ -5,7 +5,7 @@
 // firstFound is the time of the first verified suggestion, found the number
 // of suggestions (up to 3), cells the size of the smallest one.
 //   build/bench/analysis/repair_bench [--benchmark_filter=...]
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "repair_search.h"
 #include "solve_grid.h"
 
@@ -107,7 +107,7 @@ void registerAll() {
     unsigned seed = 1;
     for (const wxString& file : files) {
         Crossword cw;
-        Load(cw, file);
+        files::load(cw, std::string(file.utf8_str()));
         const vek2::Puzzle p = vek2::puzzleOf(cw);
         const std::string name(wxFileName(file).GetName().utf8_str());
         if (!solvedByLogic(p)) {

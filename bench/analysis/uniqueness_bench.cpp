@@ -4,7 +4,7 @@
 //   build/bench/analysis/uniqueness_bench [--benchmark_filter=...]
 // Memory of the 512 x 512 puzzle: run only it under /usr/bin/time -v, e.g.
 //   --benchmark_filter='/cauldron'
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "solve_grid.h"
 #include "uniqueness_check.h"
 
@@ -66,7 +66,7 @@ void registerAll() {
     files.Sort();
     for (const wxString& file : files) {
         auto cw = std::make_shared<Crossword>();
-        Load(*cw, file);
+        files::load(*cw, std::string(file.utf8_str()));
         auto puzzle = std::make_shared<vek2::Puzzle>(vek2::puzzleOf(*cw));
         const std::string name(wxFileName(file).GetName().utf8_str());
         benchmark::RegisterBenchmark(("logic/" + name).c_str(),

@@ -7,7 +7,7 @@
 //   build/bench/analysis/uniqueness_targets_bench [--benchmark_filter=...]
 // The largest field also gives its peak memory: run it alone under
 // /usr/bin/time -v, e.g. --benchmark_filter=largest
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "generated_pictures.h"
 #include "uniqueness_check.h"
 
@@ -60,7 +60,7 @@ void checkOnce(benchmark::State& state, const Puzzle& puzzle, bool map, double t
 
 Puzzle published(const char* name) {
     Crossword cw;
-    Load(cw, wxString::FromUTF8(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek"));
+    files::load(cw, std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek");
     return puzzleOf(cw);
 }
 

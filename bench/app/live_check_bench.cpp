@@ -12,7 +12,7 @@
 //   xvfb-run -a build/bench/app/live_check_bench
 #include "app_bench_main.h"
 #include "crossword.h"
-#include "crossword_reader.h"
+#include "crossword_files.h"
 #include "generated_pictures.h"
 #include "live_verdict_commands.h"
 #include "toolkit_wait.h"
@@ -105,7 +105,7 @@ void BM_StrokeWhileChecking(benchmark::State& state) {
 BENCHMARK(BM_StrokeWhileChecking)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 void BM_Verdict(benchmark::State& state, const std::string& path) {
-    Crossword cw = loadCrosswordFile(path).crossword;
+    Crossword cw = files::open(path).crossword;
     cw.updateLines();
     const UniquenessJob job = uniquenessJobOf(cw);
     UniquenessResult result;
@@ -130,7 +130,7 @@ void registerPuzzles() {
         const std::string name = file.stem().string();
         if (name.find("knotty") != std::string::npos || name.find("faase") != std::string::npos)
             continue;
-        const Crossword cw = loadCrosswordFile(file.string()).crossword;
+        const Crossword cw = files::open(file.string()).crossword;
         if (cw.sizex() > kSide || cw.sizey() > kSide)
             continue;
         benchmark::RegisterBenchmark(("verdict/" + name).c_str(), BM_Verdict, file.string())

@@ -6,7 +6,7 @@
 // colours: each cell one of the eight colours or empty at random (fixed
 // seed); rings: rings of the eight colours around the centre, 1/32 of the
 // side wide, so that every line through the middle holds all eight.
-#include "crossword_file.h"
+#include "crossword_files.h"
 
 #include <wx/init.h>
 #include <wx/string.h>
@@ -53,6 +53,6 @@ int main(int argc, char** argv) {
         }
     vek2::Crossword cw;
     cw.setPicture(side, side, std::move(cells));
-    vek2::Save(cw, wxString::FromUTF8(argv[3]));
+    vek2::files::save(argv[3], cw);
     return 0;
 }

@@ -3,7 +3,7 @@
 // The file is read once; only the solve is measured. Loading a large file and
 // building its clue lines are measured apart (load/, clues/).
 //   build/bench/solver/solve_bench [--benchmark_filter=...]
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "solve_grid.h"
 
 #include <benchmark/benchmark.h>
@@ -92,7 +92,7 @@ void registerPuzzles() {
     files.Sort();
     for (const wxString& file : files) {
         auto cw = std::make_shared<Crossword>();
-        Load(*cw, file);
+        files::load(*cw, std::string(file.utf8_str()));
         const std::string name(wxFileName(file).GetName().utf8_str());
         benchmark::RegisterBenchmark(("logic/" + name).c_str(), [cw](benchmark::State& s) {
             solveOnce(s, *cw, false);
@@ -106,7 +106,7 @@ void registerPuzzles() {
         benchmark::RegisterBenchmark("load/cauldron-512", [largest](benchmark::State& s) {
             for (auto _ : s) {
                 Crossword cw;
-                Load(cw, wxString::FromUTF8(largest));
+                files::load(cw, largest);
                 benchmark::DoNotOptimize(cw.rows().data());
             }
         })->Unit(benchmark::kMillisecond);

@@ -6,7 +6,7 @@
 // processor time between two stop polls (a poll reads the run's clock).
 // --beyond-budget builds the grid even where a solving run refuses it, to
 // measure the steps on the largest fields. Make the fields with big_field.
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "solve_run.h"
 
 #include <wx/init.h>
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     }
     const double start = cpuSeconds();
     vek2::Crossword cw;
-    vek2::Load(cw, wxString::FromUTF8(argv[1]));
+    vek2::files::load(cw, argv[1]);
     const double read = cpuSeconds();
     GapClock clock;
     vek2::SolveEnvironment environment;

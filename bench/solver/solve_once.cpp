@@ -1,7 +1,7 @@
 // One solving run of one file, without a time limit, for profilers:
 //   valgrind --tool=callgrind build/bench/solver/solve_once FILE [--deep]
 // prints the difficulty and the cells left unsolved.
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "solve_grid.h"
 
 #include <wx/init.h>
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     }
     const bool deep = argc > 2 && std::strcmp(argv[2], "--deep") == 0;
     vek2::Crossword cw;
-    vek2::Load(cw, wxString::FromUTF8(argv[1]));
+    vek2::files::load(cw, argv[1]);
     vek2::SolveGrid grid(cw.columns(), cw.rows(), cw.cells());
     const int difficulty = grid.solve(nullptr, deep, deep);
     long unsolved = 0;

@@ -22,7 +22,7 @@ void writePage(benchmark::State& state, const Puzzle& puzzle) {
 }
 
 void BM_PagePublished(benchmark::State& state, const char* name) {
-    const LoadedPuzzle loaded = loadPuzzle(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name);
+    const LoadedPuzzle loaded = readPuzzle(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name);
     writePage(state, loaded.puzzle);
 }
 

@@ -1,9 +1,9 @@
 // What the interchange files say about a puzzle (title, author, ...), files
 // of several puzzles, a goal without clues, and the .cwd and .g formats
 // against expectations written by hand from their descriptions.
+#include "crossword_files.h"
 #include "cwd_format.h"
-#include "exchange_error.h"
-#include "exchange_file.h"
+#include "file_error.h"
 #include "non_format.h"
 #include "olsak_format.h"
 #include "picture.h"
@@ -98,7 +98,7 @@ TEST(PuzzleSets, EveryPuzzleOfASetOrPackInOrder) {
     EXPECT_TRUE(non[2].rows[0].blocks.empty());
     // A broken puzzle anywhere in the set is named by its line.
     EXPECT_THROW(readNonPack(pack + "width 1\nheight 1\nrows\n5\ncolumns\n0\n", "p.non"),
-                 ExchangeError);
+                 FileError);
 }
 
 TEST(PuzzleSets, AGoalWithoutCluesGetsTheCluesOfItsPicture) {
@@ -119,11 +119,11 @@ TEST(PuzzleSets, AGoalWithoutCluesGetsTheCluesOfItsPicture) {
     EXPECT_TRUE(p.notes.empty());
     // Without clues and without a picture there is nothing to read.
     EXPECT_THROW(readWebpbn("<puzzleset><puzzle><title>x</title></puzzle></puzzleset>", "e.xml"),
-                 ExchangeError);
+                 FileError);
     EXPECT_THROW(readWebpbn("<puzzleset><puzzle><solution><image>||</image></solution>"
                             "</puzzle></puzzleset>",
                             "e.xml"),
-                 ExchangeError);
+                 FileError);
 }
 
 TEST(CwdFormat, WrittenAndReadAsDescribed) {
@@ -166,13 +166,13 @@ TEST(CwdFormat, WrittenAndReadAsDescribed) {
         try {
             readCwd(b.text, "b.cwd");
             ADD_FAILURE() << b.text;
-        } catch (const ExchangeError& e) {
+        } catch (const FileError& e) {
             EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();
         }
     }
     // Colours are not for .cwd.
     Crossword colour = picture({"14"});
-    EXPECT_THROW(cwdText(exchangePuzzleOf(colour, "c")), ExchangeError);
+    EXPECT_THROW(cwdText(exchangePuzzleOf(colour, "c")), FileError);
 }
 
 TEST(OlsakFormat, ColourAndBlackAndWhiteCluesAsDescribed) {
@@ -190,7 +190,7 @@ TEST(OlsakFormat, ColourAndBlackAndWhiteCluesAsDescribed) {
                                                         ": columns\n1a\n1d\n1d\n");
     // Written through the file road, refused on the way in.
     TempDir dir;
-    writeExchangeFile(exchangePuzzleOf(mono, "m"), dir.file("m.g"));
+    files::save(dir.file("m.g"), exchangePuzzleOf(mono, "m"));
     EXPECT_EQ(TempDir::read(dir.file("m.g")).rfind("# m\n", 0), 0u);
-    EXPECT_THROW(readExchangeFile(dir.file("m.g")), ExchangeError);
+    EXPECT_THROW(readPuzzle(dir.file("m.g")).puzzle, FileError);
 }

@@ -1,7 +1,7 @@
 // Files that do not parse: a message naming the file and the line, in
 // bounded time and memory also for hostile input.
-#include "exchange_error.h"
-#include "exchange_file.h"
+#include "crossword_files.h"
+#include "file_error.h"
 #include "non_format.h"
 #include "temp_dir.h"
 #include "webpbn_format.h"
@@ -24,7 +24,7 @@ void expectRefused(const Case& c, bool xml) {
         xml ? readWebpbn(c.text, name) : readNon(c.text, name);
         ADD_FAILURE() << "accepted: " << c.text;
         return;
-    } catch (const ExchangeError& e) {
+    } catch (const FileError& e) {
         const std::string message = e.what();
         const std::string prefix = "Файл «" + name + "», строка " + std::to_string(c.line) + ": ";
         EXPECT_EQ(message.rfind(prefix, 0), 0u) << message << "\n" << c.text;
@@ -109,35 +109,35 @@ TEST(Malformed, HostileSizesAreRefusedBeforeAnythingLarge) {
     for (int i = 0; i < 70000; ++i)
         wide += "<line/>";
     wide += "</clues><clues type=\"rows\"><line/></clues></puzzle></puzzleset>";
-    EXPECT_THROW(readWebpbn(wide, "wide.xml"), ExchangeError);
-    EXPECT_THROW(readNon("width 65535\nheight 65535\ngoal \"0\"\n", "huge.non"), ExchangeError);
+    EXPECT_THROW(readWebpbn(wide, "wide.xml"), FileError);
+    EXPECT_THROW(readNon("width 65535\nheight 65535\ngoal \"0\"\n", "huge.non"), FileError);
     // Numbers beyond any line.
-    EXPECT_THROW(readNon("width 1\nheight 1\nrows\n99999999999\n", "n.non"), ExchangeError);
+    EXPECT_THROW(readNon("width 1\nheight 1\nrows\n99999999999\n", "n.non"), FileError);
 }
 
 TEST(Malformed, FilesThatCannotBeReadOrWritten) {
     TempDir dir;
     try {
-        readExchangeFile(dir.file("нет.xml"));
+        readPuzzle(dir.file("нет.xml")).puzzle;
         ADD_FAILURE();
-    } catch (const ExchangeError& e) {
+    } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Файл «" + dir.file("нет.xml") + "» не найден.");
     }
     std::filesystem::create_directory(dir.file("folder.non"));
-    EXPECT_THROW(readExchangeFile(dir.file("folder.non")), ExchangeError);
+    EXPECT_THROW(readPuzzle(dir.file("folder.non")).puzzle, FileError);
 
     ExchangePuzzle puzzle;
     puzzle.width = puzzle.height = 1;
     puzzle.columns.resize(1);
     puzzle.rows.resize(1);
-    EXPECT_THROW(writeExchangeFile(puzzle, dir.file("no/such/folder/x.non")), ExchangeError);
+    EXPECT_THROW(files::save(dir.file("no/such/folder/x.non"), puzzle), FileError);
     // A target that cannot be replaced: nothing is left behind.
-    EXPECT_THROW(writeExchangeFile(puzzle, dir.file("folder.non")), ExchangeError);
+    EXPECT_THROW(files::save(dir.file("folder.non"), puzzle), FileError);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),
               1);
     // A file that is there is replaced whole.
     const std::string target = dir.write("old.non", "old");
-    writeExchangeFile(puzzle, target);
+    files::save(target, puzzle);
     EXPECT_EQ(TempDir::read(target), nonText(puzzle));
 }

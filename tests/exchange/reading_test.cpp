@@ -1,8 +1,8 @@
 // Reading the interchange formats as other programs write them: defaults,
 // colours beyond the palette, clues without a picture, clues that disagree
 // with the picture.
-#include "exchange_error.h"
-#include "exchange_file.h"
+#include "crossword_files.h"
+#include "file_error.h"
 #include "non_format.h"
 #include "picture.h"
 #include "temp_dir.h"
@@ -129,7 +129,7 @@ TEST(Reading, ColoursBeyondThePaletteMapToTheNearestAndMergesAreTold) {
 <clues type="rows"><line><count>2</count><count>1</count></line></clues>
 </puzzle></puzzleset>)",
                             "x.xml"),
-                 ExchangeError);
+                 FileError);
 }
 
 TEST(Reading, CluesOnlyAreReportedWithTheirLines) {
@@ -163,12 +163,12 @@ TEST(Reading, FilesByExtension) {
     Crossword cw = picture({"10", "11"});
     const ExchangePuzzle puzzle = exchangePuzzleOf(cw, "t");
     for (const char* name : {"a.xml", "b.NON", "c.Xml"}) {
-        writeExchangeFile(puzzle, dir.file(name));
-        EXPECT_EQ(readExchangeFile(dir.file(name)).picture, cw.cells()) << name;
+        files::save(dir.file(name), puzzle);
+        EXPECT_EQ(readPuzzle(dir.file(name)).puzzle.picture, cw.cells()) << name;
     }
     EXPECT_EQ(TempDir::read(dir.file("a.xml")).rfind("<?xml", 0), 0u);
     EXPECT_EQ(TempDir::read(dir.file("b.NON")).rfind("title", 0), 0u);
-    EXPECT_EQ(exchangeFormatOf("x/y.txt"), std::nullopt);
-    EXPECT_THROW(writeExchangeFile(puzzle, dir.file("d.txt")), ExchangeError);
-    EXPECT_THROW(readExchangeFile(dir.file("d.txt")), ExchangeError);
+    EXPECT_EQ(fileFormatOf("x/y.txt"), std::nullopt);
+    EXPECT_THROW(files::save(dir.file("d.txt"), puzzle), FileError);
+    EXPECT_THROW(readPuzzle(dir.file("d.txt")).puzzle, FileError);
 }

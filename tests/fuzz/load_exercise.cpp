@@ -1,12 +1,11 @@
 #include "load_exercise.h"
 
 #include "clock.h"
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "crossword_reader.h"
+#include "crossword_writer.h"
 #include "refreshable.h"
 #include "solve_run.h"
-
-#include <wx/string.h>
 
 #include <atomic>
 #include <string_view>
@@ -71,7 +70,7 @@ std::string exerciseLoadPath(const std::uint8_t* data, std::size_t size) {
     Crossword cw;
     try {
         cw = readCrossword(std::string_view(reinterpret_cast<const char*>(data), size), kName);
-    } catch (const CrosswordFileError& e) {
+    } catch (const FileError& e) {
         const std::string message = e.what();
         if (message.find(std::string("«") + kName + "»") == std::string::npos)
             return "a refusal that does not name the file: " + message;
@@ -96,11 +95,11 @@ std::string exerciseLoadPath(const std::uint8_t* data, std::size_t size) {
     }
 
     // Whatever was read is written back and read again unchanged.
-    const std::string text = crosswordXml(cw, "fuzz");
+    const std::string text = vekText(cw, "fuzz");
     Crossword back;
     try {
         back = readCrossword(text, kName);
-    } catch (const CrosswordFileError& e) {
+    } catch (const FileError& e) {
         return std::string("the written file is refused: ") + e.what();
     }
     if (back.sizex() != cw.sizex() || back.sizey() != cw.sizey() || back.cells() != cw.cells())

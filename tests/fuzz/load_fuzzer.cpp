@@ -2,16 +2,8 @@
 // editor and the checker take (see load_exercise.h).
 #include "load_exercise.h"
 
-#include <wx/app.h>
-#include <wx/init.h>
-
 #include <cstdio>
 #include <cstdlib>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The writer's XML document wants the toolkit's base library.
-    return wxInitialize() ? 0 : 1;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string fault = vek2::exerciseLoadPath(data, size);

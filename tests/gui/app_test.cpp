@@ -1,4 +1,4 @@
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "gui_test.h"
 #include "message_box.h"
 #include "picture.h"
@@ -24,7 +24,7 @@ namespace {
 std::string saveSample(const TempDir& dir, const std::string& name) {
     Crossword cw = picture({"0110", "1001"});
     const std::string path = dir.file(name);
-    Save(cw, path);
+    files::save(path, cw);
     return path;
 }
 
@@ -227,7 +227,7 @@ TEST_F(AppTest, SaveWritesTheOpenFileAndAFailedSaveKeepsTheDocumentModified) {
     EXPECT_TRUE(doc->Save());
     EXPECT_FALSE(doc->IsModified());
     Crossword back;
-    Load(back, path);
+    files::load(back, path);
     EXPECT_EQ(back.cell(0, 0), 5);
     EXPECT_TRUE(dialogs.shown.empty()); // no file dialog
 

@@ -2,7 +2,7 @@
 // number hides it, Ctrl with a right click in a line's clue area makes the
 // line's numbers unordered; both are undoable edits that are saved.
 #include "command_ids.h"
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "gui_test.h"
 #include "picture.h"
 #include "render.h"
@@ -117,7 +117,7 @@ TEST_F(ClueMarksTest, CtrlWithARightClickMakesTheLineUnorderedAndItIsSaved) {
     ASSERT_TRUE(document()->OnSaveDocument(wxString::FromUTF8(path)));
     EXPECT_FALSE(document()->IsModified());
     Crossword read;
-    Load(read, wxString::FromUTF8(path));
+    files::load(read, path);
     read.updateLines();
     EXPECT_TRUE(read.rows()[1].mixed);
     EXPECT_TRUE(read.columns()[1].mixed);

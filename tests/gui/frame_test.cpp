@@ -1,6 +1,6 @@
 // The main frame: menus, tool bar, status bar, title and the field commands.
 #include "command_ids.h"
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "gui_test.h"
 #include "new_field_dlg.h"
 #include "palette.h"
@@ -111,7 +111,7 @@ TEST_F(FrameTest, RecentFilesNameAFileOnceHoweverItsPathWasWritten) {
     std::filesystem::create_directory(dir.path() / "sub");
     const std::string path = dir.file("a.vek");
     Crossword a = picture({"10", "01"});
-    Save(a, path);
+    files::save(path, a);
     ASSERT_NE(open((dir.path() / "sub" / ".." / "." / "a.vek").string()), nullptr);
     ASSERT_NE(open(path), nullptr);
 
@@ -328,7 +328,7 @@ TEST_F(FrameTest, NewFieldWithAZeroOrOversizedSideChangesNothing) {
     TempDir dir;
     Crossword sample = picture({"01", "10"});
     const std::string path = dir.file("keep.vek");
-    Save(sample, path);
+    files::save(path, sample);
     Vek2Doc* kept = open(path);
     for (const auto& [width, height] : std::vector<std::pair<std::string, std::string>>{
              {"", ""}, {"", "20"}, {"0", "7"}, {"65536", "3"}}) {
@@ -512,13 +512,13 @@ TEST_F(FrameTest, SaveAsNamesTheTitleAfterTheFileAndSaveWritesIt) {
     EXPECT_EQ(title(), "cat.vek -- Vek2 23.04");
     EXPECT_FALSE(document()->IsModified());
     Crossword back;
-    Load(back, path);
+    files::load(back, path);
     EXPECT_EQ(rowsOf(back), (std::vector<std::string>{"10", "01"}));
 
     command(idOf(CommandId::Mirror));
     command(wxID_SAVE); // to the same file, without a dialog
     EXPECT_EQ(dialogs.shown.size(), 1u);
-    Load(back, path);
+    files::load(back, path);
     EXPECT_EQ(rowsOf(back), (std::vector<std::string>{"01", "10"}));
 }
 
@@ -533,7 +533,7 @@ TEST_F(FrameTest, TheFirstSaveOfANewDocumentNamesTheTitle) {
     EXPECT_EQ(title(), "fresh.vek -- Vek2 23.04");
     EXPECT_FALSE(document()->IsModified());
     Crossword back;
-    Load(back, path);
+    files::load(back, path);
     EXPECT_EQ(back.sizex(), 3);
 }
 
@@ -542,8 +542,8 @@ TEST_F(FrameTest, OpenShowsTheFileDialogAndRecentFilesReopen) {
     Crossword a = picture({"10", "01"});
     Crossword b = picture({"111", "000"});
     const std::string pathA = dir.file("a.vek"), pathB = dir.file("b.vek");
-    Save(a, pathA);
-    Save(b, pathB);
+    files::save(pathA, a);
+    files::save(pathB, b);
 
     answerFile(pathA);
     command(idOf(CommandId::OpenFile));

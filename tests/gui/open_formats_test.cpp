@@ -2,8 +2,7 @@
 // window, and refusing files of no known kind with the program's own
 // message while the open document stays.
 #include "command_ids.h"
-#include "crossword_file.h"
-#include "exchange_file.h"
+#include "crossword_files.h"
 #include "gui_test.h"
 #include "picture.h"
 #include "temp_dir.h"
@@ -54,7 +53,7 @@ protected:
     Vek2Doc* openEdited() {
         Crossword cw = picture({"110", "011"});
         const std::string path = dir.file("edited.vek");
-        Save(cw, path);
+        files::save(path, cw);
         Vek2Doc* doc = open(path);
         if (doc)
             command(idOf(CommandId::Mirror));
@@ -77,7 +76,7 @@ TEST_F(OpenFormatsTest, AFileWithAPictureOpensAsThatPictureUnderAVekName) {
     for (const char* name : {"кот.xml", "кот.non", "пёс.XML"}) {
         Crossword cw = drawn;
         const std::string path = dir.file(name);
-        writeExchangeFile(exchangePuzzleOf(cw, "кот"), path);
+        files::save(path, exchangePuzzleOf(cw, "кот"));
         const std::string bytes = TempDir::read(path);
         dialogs.shown.clear();
 
@@ -113,7 +112,7 @@ TEST_F(OpenFormatsTest, AFileWithAPictureOpensAsThatPictureUnderAVekName) {
 TEST_F(OpenFormatsTest, TheCommandLineAndRecentPathsOpenThemToo) {
     Crossword cw = picture({"10", "01"});
     const std::string path = dir.file("two.non");
-    writeExchangeFile(exchangePuzzleOf(cw, "two"), path);
+    files::save(path, exchangePuzzleOf(cw, "two"));
     app().openFromArguments(wxArrayString(1, wxString::FromUTF8(path)));
     ASSERT_NE(document(), nullptr);
     EXPECT_EQ(title(), "two.vek -- Vek2 23.04");
@@ -168,7 +167,7 @@ TEST_F(OpenFormatsTest, AMalformedFileIsToldByLineAndTheOpenDocumentStays) {
 TEST_F(OpenFormatsTest, AFileOfNoKnownKindGetsOurMessageAndTheOpenDocumentStays) {
     Vek2Doc* doc = openEdited();
     ASSERT_NE(doc, nullptr);
-    for (const char* name : {"cat.png", "cat.VEK", "noextension", "notes.txt"}) {
+    for (const char* name : {"cat.png", "noextension", "notes.txt"}) {
         const std::string path = dir.write(name, "whatever");
         dialogs.shown.clear();
         answerFile(path);
@@ -186,6 +185,31 @@ TEST_F(OpenFormatsTest, AFileOfNoKnownKindGetsOurMessageAndTheOpenDocumentStays)
         EXPECT_NE(dialogs.shown[0].message.find(path), std::string::npos);
         expectStillOpen(doc);
     }
+}
+
+TEST_F(OpenFormatsTest, ACrosswordNamedInCapitalsOpensLikeAnyOther) {
+    Crossword cw = picture({"110", "011"});
+    for (const char* name : {"CAT.VEK", "Dog.Vek"}) {
+        const std::string path = dir.file(name);
+        files::save(path, cw);
+        dialogs.shown.clear();
+        answerFile(path);
+        command(idOf(CommandId::OpenFile));
+        ASSERT_NE(document(), nullptr) << name;
+        EXPECT_EQ(rowsOf(document()->crossword()), (std::vector<std::string>{"110", "011"}));
+        EXPECT_EQ(title(), std::string(name) + " -- Vek2 23.04");
+        // Only the file dialog: no refusal.
+        EXPECT_EQ(dialogs.shown.size(), 1u) << name;
+        EXPECT_FALSE(document()->IsModified());
+    }
+    // The command line takes it as well.
+    const std::string upper = dir.file("OTHER.VEK");
+    files::save(upper, picture({"1"}));
+    dialogs.shown.clear();
+    app().openFromArguments(wxArrayString(1, wxString::FromUTF8(upper)));
+    EXPECT_TRUE(dialogs.shown.empty());
+    ASSERT_NE(document(), nullptr);
+    EXPECT_EQ(title(), "OTHER.VEK -- Vek2 23.04");
 }
 
 TEST_F(OpenFormatsTest, AFileWithCluesOnlyOpensThePictureTheCluesAllow) {
@@ -268,7 +292,7 @@ TEST_F(OpenFormatsTest, FilesDroppedOntoTheWindowOpenAsFromOpen) {
     };
     Crossword cw = picture({"10", "01"});
     const std::string other = dir.file("other.vek");
-    Save(cw, other);
+    files::save(other, cw);
 
     // Cancelling the save question keeps the modified document.
     Vek2Doc* doc = openEdited();
@@ -293,7 +317,7 @@ TEST_F(OpenFormatsTest, FilesDroppedOntoTheWindowOpenAsFromOpen) {
     dialogs.answer(wxID_NO);
     Crossword first = picture({"111"});
     const std::string another = dir.file("another.vek");
-    Save(first, another);
+    files::save(another, first);
     ASSERT_TRUE(drop({another, other}));
     ASSERT_TRUE(waitUntil([&] { return title() == "other.vek -- Vek2 23.04"; }));
     ASSERT_EQ(dialogs.shown.size(), 1u);

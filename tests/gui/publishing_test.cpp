@@ -2,8 +2,7 @@
 // commands, their dialogs and the files they write.
 #include "book_export_dlg.h"
 #include "command_ids.h"
-#include "crossword_file.h"
-#include "exchange_file.h"
+#include "crossword_files.h"
 #include "gui_test.h"
 #include "page_export.h"
 #include "picture.h"
@@ -339,7 +338,7 @@ TEST_F(PublishingTest, ExportWritesEachKindAndLeavesTheDocumentAlone) {
     const std::string vek = dir.file("кот.vek");
     {
         Crossword cw = picture(stripes(12, 8));
-        Save(cw, wxString::FromUTF8(vek));
+        files::save(vek, cw);
     }
     Vek2Doc* doc = open(vek);
     ASSERT_NE(doc, nullptr);
@@ -387,7 +386,7 @@ TEST_F(PublishingTest, ExportWritesEachKindAndLeavesTheDocumentAlone) {
                           exportPages(sheetOf(cw), *pageFormatOf(path), c.expectedParts, options)))
                 << c.name;
         } else {
-            const ExchangePuzzle back = readExchangeFile(path);
+            const ExchangePuzzle back = readPuzzle(path).puzzle;
             EXPECT_EQ(back.picture, picture(stripes(12, 8)).cells()) << c.name;
             EXPECT_TRUE(back.notes.empty());
         }
@@ -401,7 +400,7 @@ TEST_F(PublishingTest, TheTitleOptionPutsTheNameOnThePage) {
     const std::string vek = dir.file("сова.vek");
     {
         Crossword cw = picture(stripes(6, 4));
-        Save(cw, wxString::FromUTF8(vek));
+        files::save(vek, cw);
     }
     ASSERT_NE(open(vek), nullptr);
     const std::string path = dir.file("сова.svg");
@@ -508,7 +507,7 @@ TEST_F(PublishingTest, TheBookCommandMakesABookOfTheListedFiles) {
         PuzzleInfo info;
         info.title = "Пазл " + std::to_string(i + 1);
         cw.setInfo(info);
-        Save(cw, wxString::FromUTF8(files.back()));
+        files::save(files.back(), cw);
     }
     files.push_back(dir.write("set.non", "width 1\nheight 1\nrows\n1\ncolumns\n1\n\n"
                                          "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\n"));

@@ -1,7 +1,7 @@
 // Closing the main frame and starting again: the save question, the settings
 // and the recent files that survive a restart, and keys typed for real.
 #include "command_ids.h"
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "gui_test.h"
 #include "picture.h"
 #include "temp_dir.h"
@@ -57,7 +57,7 @@ TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
     TempDir dir;
     Crossword sample = picture({"10", "01"});
     const std::string kept = dir.file("kept.vek");
-    Save(sample, kept);
+    files::save(kept, sample);
     open(kept);
     docManager().AddFileToHistory(wxString::FromUTF8(dir.file("capitals.VEK")));
     docManager().AddFileToHistory(wxString::FromUTF8(dir.file("picture.png")));

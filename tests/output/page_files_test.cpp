@@ -1,6 +1,6 @@
 // The files drawn from a page: SVG read back by an XML parser, PDF read back
 // by poppler's tools, PNG decoded again, for published puzzles.
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "output_error.h"
 #include "page_export.h"
 #include "picture.h"
@@ -29,7 +29,7 @@ namespace {
 
 Crossword loadPuzzle(const std::string& name) {
     Crossword cw;
-    Load(cw, wxString::FromUTF8(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek"));
+    files::load(cw, std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek");
     return cw;
 }
 

@@ -1,6 +1,6 @@
 // Solving published puzzles: what line logic reaches on its own and with the
 // deeper steps, as a guard that speed work never changes a result.
-#include "crossword_file.h"
+#include "crossword_files.h"
 #include "solve_grid.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ struct Result {
 
 Result solvePuzzle(const std::string& name, bool trials, bool edges) {
     Crossword cw;
-    Load(cw, wxString::FromUTF8(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek"));
+    files::load(cw, std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek");
     SolveGrid grid(cw.columns(), cw.rows(), cw.cells());
     const int difficulty = grid.solve(nullptr, trials, edges);
     EXPECT_FALSE(grid.lastMessage()) << name << ": " << grid.lastMessage().value_or("");

@@ -114,8 +114,9 @@ TEST(Translate, SpeaksTheChosenLanguageFromTheCatalogue) {
     ASSERT_EQ(catalogueFolder(), VEK2_BUILD_LOCALEDIR);
     speak(InterfaceLanguage::English, catalogueFolder());
     EXPECT_STREQ(tr("Файл"), "File");
-    EXPECT_EQ(formatted(tr("Файл «%s», строка %ld: %s."), "a.non", 7L, "x"),
-              "File “a.non”, line 7: x.");
+    EXPECT_EQ(
+        formatted(tr("Файл %s, строка %ld: %s."), formatted(tr("«%s»"), "a.non").c_str(), 7L, "x"),
+        "File “a.non”, line 7: x.");
     EXPECT_STREQ(tr("a text nobody translated"), "a text nobody translated");
     speak(InterfaceLanguage::Russian, catalogueFolder());
     EXPECT_STREQ(tr("Файл"), "Файл");

@@ -168,7 +168,7 @@ protected:
     }
 
     static Puzzle published(const std::string& name) {
-        return loadPuzzle(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name).puzzle;
+        return readPuzzle(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name).puzzle;
     }
 
     TempDir dir_;

@@ -1,0 +1,61 @@
+#include "book_of_files.h"
+
+#include "clue_picture.h"
+#include "page_layout.h"
+#include "pdf_document.h"
+#include "puzzle_file.h"
+#include "web_page.h"
+
+namespace vek2 {
+
+namespace {
+
+// Every puzzle of the files (or puzzle `index` of each) in order; with
+// `answers` a clue-only one gets its picture.
+std::vector<LoadedPuzzle> puzzlesOfFiles(const std::vector<std::string>& files,
+                                         std::optional<int> index, bool answers, bool any,
+                                         std::vector<std::string>& notes) {
+    std::vector<LoadedPuzzle> puzzles;
+    for (const std::string& file : files) {
+        std::vector<LoadedPuzzle> loaded;
+        if (index)
+            loaded.push_back(readPuzzle(file, index));
+        else
+            loaded = readPuzzleFile(file);
+        for (LoadedPuzzle& one : loaded) {
+            notes.insert(notes.end(), one.repairs.begin(), one.repairs.end());
+            notes.insert(notes.end(), one.puzzle.notes.begin(), one.puzzle.notes.end());
+            if (answers)
+                solveForPicture(one.puzzle, any, file, notes);
+            puzzles.push_back(std::move(one));
+        }
+    }
+    return puzzles;
+}
+
+} // namespace
+
+std::string bookOfFiles(const std::vector<std::string>& files, const BookOptions& options,
+                        std::optional<int> index, bool any, std::vector<std::string>& notes) {
+    const std::vector<LoadedPuzzle> puzzles =
+        puzzlesOfFiles(files, index, options.answers, any, notes);
+    std::vector<BookPuzzle> entries;
+    entries.reserve(puzzles.size());
+    for (const LoadedPuzzle& loaded : puzzles) {
+        const ExchangePuzzle& p = loaded.puzzle;
+        entries.push_back(BookPuzzle{sheetOf(p), p.info.title, creditLine(p.info)});
+    }
+    return pdfDocument(bookPages(entries, options), options.title);
+}
+
+std::string webBookOfFiles(const std::vector<std::string>& files, const std::string& title,
+                           std::optional<int> index, std::vector<std::string>& notes) {
+    const std::vector<LoadedPuzzle> puzzles = puzzlesOfFiles(files, index, false, false, notes);
+    std::vector<WebPuzzle> entries;
+    entries.reserve(puzzles.size());
+    for (const LoadedPuzzle& loaded : puzzles)
+        entries.push_back(WebPuzzle{loaded.puzzle, loaded.puzzle.info});
+    return webBook(entries, title);
+}
+
+} // namespace vek2

@@ -1,0 +1,268 @@
+#include "crossword_check.h"
+#include "formatted.h"
+#include "translate.h"
+
+#include "clock.h"
+#include "crossword_files.h"
+#include "file_error.h"
+#include "json_writer.h"
+#include "solve_run.h"
+#include "suggestion_report.h"
+#include "uniqueness_report.h"
+#include "watch.h"
+
+#include <functional>
+#include <iostream>
+
+namespace vek2 {
+
+namespace {
+
+std::string cluesJson(const std::vector<ClueLine>& lines) {
+    std::vector<std::string> items;
+    items.reserve(lines.size());
+    for (const ClueLine& line : lines) {
+        std::vector<std::string> blocks;
+        for (const ClueBlock& b : line.blocks)
+            blocks.push_back("[" + std::to_string(b.length) + ", " + std::to_string(b.colour) +
+                             "]");
+        std::vector<std::string> asterisk;
+        for (int a : line.asterisk)
+            asterisk.push_back(std::to_string(a));
+        items.push_back(JsonObject()
+                            .addRaw("blocks", jsonArray(blocks))
+                            .add("mixed", line.mixed)
+                            .addRaw("asterisk", jsonArray(asterisk))
+                            .str());
+    }
+    return jsonArray(items);
+}
+
+// The file's time limit, shared by its stages: each gets what is left.
+class Deadline {
+public:
+    Deadline(const Clock& clock, double limit)
+        : clock_(clock), end_(clock.now() + limit), active_(limit > 0) {}
+    bool active() const { return active_; }
+    bool passed() const { return active_ && clock_.now() >= end_; }
+    // For a stage's own limit, where 0 means none: never 0 once passed.
+    double left() const { return active_ ? std::max(end_ - clock_.now(), 1e-9) : 0; }
+
+private:
+    const Clock& clock_;
+    double end_;
+    bool active_;
+};
+
+// Stops the run once the time limit has passed or the batch is stopped, as
+// the Skip button would.
+class TimeLimit : public Refreshable {
+public:
+    TimeLimit(SolveGrid& grid, const Deadline& deadline, const std::atomic<bool>* stop)
+        : grid_(grid), deadline_(deadline), stop_(stop) {}
+    void refresh() override {
+        if (deadline_.passed() || (stop_ && stop_->load()))
+            grid_.requestStop();
+    }
+
+private:
+    SolveGrid& grid_;
+    const Deadline& deadline_;
+    const std::atomic<bool>* stop_;
+};
+
+struct Solving {
+    SolveOutcome outcome;
+    double cpuSeconds = 0;
+    // The cells the run fixed, when it used line logic alone (what the
+    // uniqueness check would fix first).
+    std::vector<SolCell> logicCells;
+};
+
+Solving solveCrossword(const Crossword& cw, const CheckOptions& options, const Clock& clock,
+                       const Deadline& deadline) {
+    const double cpu = threadCpuSeconds();
+    SolveEnvironment environment;
+    environment.clock = &clock;
+    SolveRun run(cw.columns(), cw.rows(), cw.cells(), environment);
+    TimeLimit limit(run.grid(), deadline, options.stop);
+    Solving solving;
+    solving.outcome = run.run(&limit, options.trials, options.edges);
+    if (options.unique && !options.trials && !options.edges && !solving.outcome.stopped())
+        solving.logicCells = run.grid().takeCells();
+    solving.cpuSeconds = threadCpuSeconds() - cpu;
+    return solving;
+}
+
+AnalysisControl controlFor(const CheckOptions& options, const Clock& clock,
+                           const Deadline& deadline) {
+    AnalysisControl control;
+    control.timeLimit = deadline.left();
+    control.stop = options.stop;
+    control.clock = &clock;
+    return control;
+}
+
+} // namespace
+
+LoadedCrossword loadForCheck(LoadedPuzzle puzzle, const std::string& path, double timeLimit,
+                             const std::atomic<bool>* stop) {
+    LoadedCrossword loaded;
+    try {
+        AnalysisControl search;
+        search.timeLimit = timeLimit;
+        search.stop = stop;
+        files::Opened opened = files::open(std::move(puzzle), path, search);
+        loaded.crossword = std::move(opened.crossword);
+        loaded.warnings = std::move(opened.repairs);
+        loaded.warnings.insert(loaded.warnings.end(), opened.notes.begin(), opened.notes.end());
+        if (!opened.cluesNote.empty())
+            loaded.warnings.push_back(opened.cluesNote);
+    } catch (const FileError& e) {
+        loaded.error = e.what();
+    }
+    return loaded;
+}
+
+LoadedCrossword loadForCheck(const std::string& path, std::optional<int> puzzleIndex,
+                             double timeLimit, const std::atomic<bool>* stop) {
+    const std::optional<FileFormat> format = fileFormatOf(path);
+    if (!format || !isPuzzleFormat(*format)) {
+        LoadedCrossword loaded;
+        loaded.error = tr("Неизвестное расширение файла!");
+        return loaded;
+    }
+    try {
+        return loadForCheck(readPuzzle(path, puzzleIndex), path, timeLimit, stop);
+    } catch (const FileError& e) {
+        LoadedCrossword loaded;
+        loaded.error = e.what();
+        return loaded;
+    }
+}
+
+namespace {
+
+// The checks of one crossword; read: what its reading gave, within the
+// time that is left.
+FileCheck checkRead(const std::string& fileName, const CheckOptions& options, std::ostream& out,
+                    const std::function<LoadedCrossword(double timeLimit)>& read) {
+    // A puzzle of a set is named by its number.
+    const std::string path =
+        options.puzzleIndex ? fileName + " #" + std::to_string(*options.puzzleIndex + 1) : fileName;
+    const SteadyClock steady;
+    const Clock& clock = options.clock ? *options.clock : steady;
+    const Deadline deadline(clock, options.timeLimit);
+    const double cpuStart = threadCpuSeconds();
+    LoadedCrossword loaded = read(deadline.left());
+    if (options.stop && options.stop->load())
+        return {CheckStatus::Passed, true};
+    if (!loaded.crossword) {
+        if (options.json)
+            out << JsonObject().add("file", path).add("error", loaded.error).str() << '\n';
+        else
+            out << path << '\n' << formatted(tr("Ошибка: %s"), loaded.error.c_str()) << '\n';
+        return {CheckStatus::Unreadable, false};
+    }
+    Crossword& cw = *loaded.crossword;
+
+    const std::string check = cw.checkCrossword();
+    const bool work = check.empty() || options.ignoreCheck;
+    // Processor time of the helper threads of the analyses, beside this one's.
+    double helperCpu = 0;
+    std::optional<Solving> solving;
+    if (options.solve && work)
+        solving = solveCrossword(cw, options, clock, deadline);
+    std::optional<UniquenessReport> uniqueness;
+    if (options.unique && work) {
+        const double before = threadCpuSeconds();
+        const std::vector<SolCell>* known =
+            solving && !solving->logicCells.empty() ? &solving->logicCells : nullptr;
+        uniqueness = reportUniqueness(cw, known, controlFor(options, clock, deadline));
+        helperCpu += uniqueness->result.cpuSeconds - (threadCpuSeconds() - before);
+    }
+    std::optional<RepairResult> suggestions;
+    if (options.suggest > 0 && work) {
+        const double before = threadCpuSeconds();
+        suggestions = reportSuggestions(cw, options.suggest, options.trials, options.edges,
+                                        controlFor(options, clock, deadline));
+        helperCpu += suggestions->cpuSeconds - (threadCpuSeconds() - before);
+    }
+    if (options.stop && options.stop->load())
+        return {CheckStatus::Passed, true};
+    const double cpuSeconds = threadCpuSeconds() - cpuStart + std::max(helperCpu, 0.0);
+
+    if (options.json) {
+        JsonObject json;
+        json.add("file", path)
+            .add("width", cw.sizex())
+            .add("height", cw.sizey())
+            .add("rowDigits", cw.rowDigits())
+            .add("columnDigits", cw.columnDigits())
+            .add("initialDifficulty", cw.initialDifficulty())
+            .add("check", check);
+        if (solving) {
+            const SolveOutcome& s = solving->outcome;
+            json.add("solved", s.success)
+                .add("stopped", s.stopped())
+                .add("difficulty", s.count)
+                .add("seconds", s.seconds, 3)
+                .add("cpuSeconds", solving->cpuSeconds, 3);
+            if (s.message)
+                json.add("message", *s.message);
+            else
+                json.addNull("message");
+            json.add("unsolvedCells", s.unsolvedCells);
+        }
+        if (uniqueness)
+            addUniquenessJson(json, *uniqueness);
+        if (suggestions)
+            addSuggestionsJson(json, *suggestions);
+        if (options.clues)
+            json.addRaw("columns", cluesJson(cw.columns())).addRaw("rows", cluesJson(cw.rows()));
+        std::vector<std::string> warnings;
+        for (const std::string& w : loaded.warnings)
+            warnings.push_back(jsonString(w));
+        json.addRaw("warnings", jsonArray(warnings)).add("fileCpuSeconds", cpuSeconds, 3);
+        out << json.str() << '\n';
+    } else {
+        out << path << '\n';
+        for (const std::string& w : loaded.warnings)
+            out << formatted(tr("Предупреждение: %s"), w.c_str()) << '\n';
+        out << formatted(tr("Размер: %d x %d"), cw.sizex(), cw.sizey()) << '\n'
+            << formatted(tr("Цифры: %d x %d"), cw.rowDigits(), cw.columnDigits()) << '\n'
+            << formatted(tr("Начальная сложность: %d"), cw.initialDifficulty()) << '\n'
+            << (check.empty() ? std::string(tr("Проверка пройдена")) : check) << '\n';
+        if (solving) {
+            const SolveOutcome& s = solving->outcome;
+            if (s.message)
+                out << "Message: " << *s.message << '\n';
+            out << s.report << '\n' << formatted(tr("Сложность решения: %d"), s.count) << '\n';
+        }
+        if (uniqueness)
+            out << uniquenessTextLines(*uniqueness);
+        if (suggestions)
+            out << suggestionTextLines(*suggestions);
+    }
+    if (!check.empty())
+        return {CheckStatus::Refused, false};
+    return {!solving || solving->outcome.success ? CheckStatus::Passed : CheckStatus::Refused,
+            false};
+}
+
+} // namespace
+
+FileCheck checkFile(const std::string& path, const CheckOptions& options, std::ostream& out) {
+    return checkRead(path, options, out, [&](double timeLimit) {
+        return loadForCheck(path, options.puzzleIndex, timeLimit, options.stop);
+    });
+}
+
+FileCheck checkFile(const std::string& path, const LoadedPuzzle& puzzle,
+                    const CheckOptions& options, std::ostream& out) {
+    return checkRead(path, options, out, [&](double timeLimit) {
+        return loadForCheck(puzzle, path, timeLimit, options.stop);
+    });
+}
+
+} // namespace vek2

@@ -1,0 +1,408 @@
+#include "puzzle_convert.h"
+#include "formatted.h"
+#include "translate.h"
+
+#include "vek2_version.h"
+
+#include "book_of_files.h"
+#include "clue_picture.h"
+#include "consistency_error.h"
+#include "crossword.h"
+#include "crossword_files.h"
+#include "file_error.h"
+#include "file_format.h"
+#include "output_error.h"
+#include "page_export.h"
+#include "pdf_document.h"
+#include "puzzle_book.h"
+#include "puzzle_file.h"
+#include "web_page.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace vek2 {
+
+namespace {
+
+const char* const kUsage =
+    N_("Использование: vek2-convert [ПАРАМЕТР]... ВХОД ВЫХОД\n"
+       "       vek2-convert --book ВЫХОД.pdf [--answer] [--title ТЕКСТ] [ПАРАМЕТР]... ВХОД...\n"
+       "Переводит кроссворд из одного формата в другой (.vek, .xml в формате webpbn, .non,\n"
+       ".cwd; .g только для записи), рисует его для печати (.svg, .pdf, .png) или делает\n"
+       "из него страницу, на которой его разгадывают в браузере (.html); форматы\n"
+       "выбираются по расширениям. Кроссворд, в котором только числа, решается полным\n"
+       "перебором, когда нужен рисунок.\n"
+       "  --answer        добавить ответ: в PDF после кроссворда, в SVG и PNG вместо пустого\n"
+       "                  поля; в книге — ответы в конце\n"
+       "  --cell-size N   сторона клетки: в миллиметрах для SVG и PDF (по умолчанию 5, на\n"
+       "                  бумаге — наибольшая), в точках для PNG (по умолчанию 24)\n"
+       "  --title         заголовок над сеткой: название кроссворда или имя файла\n"
+       "  --paper БУМАГА  a4, letter, a3 или none (страница по размеру кроссворда) для PDF;\n"
+       "                  по умолчанию letter для en_US и en_CA, иначе a4\n"
+       "  --margin ММ     поля страницы на бумаге в миллиметрах (по умолчанию 15)\n"
+       "  --index N       взять кроссворд номер N (с 1) из набора в файле .xml или .non\n"
+       "  --any           если числа допускают несколько картинок, взять одну из них\n"
+       "  --clues-only    записать .xml или .non без рисунка-ответа, только числа\n"
+       "  --book ВЫХОД    собрать книгу PDF из всех кроссвордов входных файлов: оглавление,\n"
+       "                  кроссворды по порядку, с --answer ответы в конце; --title ТЕКСТ —\n"
+       "                  название книги; книга .html — одна страница со всеми кроссвордами\n"
+       "  --help          эта справка\n"
+       "  --version       версия программы\n"
+       "Код выхода: 0 — готово; 1 — по числам нет единственной картинки, а она нужна;\n"
+       "2 — входной файл не прочитан, выходной не записан или параметры неверны.\n");
+
+const char kName[] = "vek2-convert: ";
+
+struct Request {
+    bool answer = false;
+    bool title = false;
+    bool any = false;
+    bool cluesOnly = false;
+    std::optional<double> cellSize;
+    std::optional<Paper> paper;
+    std::optional<double> margin;
+    std::optional<int> index;
+    std::optional<std::string> book; // the book's file
+    std::string bookTitle;
+    std::vector<std::string> inputs;
+    std::string output;
+};
+
+enum class Kind { Vek, Exchange, Page, Web };
+
+std::optional<Kind> kindOf(const std::string& path) {
+    const std::optional<FileFormat> format = fileFormatOf(path);
+    if (!format)
+        return std::nullopt;
+    if (*format == FileFormat::Vek)
+        return Kind::Vek;
+    if (*format == FileFormat::Html)
+        return Kind::Web;
+    return isInterchangeFormat(*format) ? Kind::Exchange : Kind::Page;
+}
+
+std::optional<PageFormat> pageFormatOf(const std::string& path) {
+    switch (fileFormatOf(path).value_or(FileFormat::Vek)) {
+    case FileFormat::Svg:
+        return PageFormat::Svg;
+    case FileFormat::Pdf:
+        return PageFormat::Pdf;
+    case FileFormat::Png:
+        return PageFormat::Png;
+    default:
+        return std::nullopt;
+    }
+}
+
+ConvertStatus usageError(std::ostream& err, const std::string& message) {
+    err << kName << message << '\n' << tr(kUsage);
+    return kConvertFailed;
+}
+
+// Thrown by the work below with the message and the exit status.
+struct Refusal {
+    ConvertStatus status;
+    std::string message;
+};
+
+std::optional<double> positiveNumber(const std::string& value) {
+    double number = 0;
+    const auto result = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (value.empty() || result.ec != std::errc() || result.ptr != value.data() + value.size() ||
+        !(number > 0))
+        return std::nullopt;
+    return number;
+}
+
+std::optional<Request> parseArguments(const std::vector<std::string>& args, std::ostream& out,
+                                      std::ostream& err, ConvertStatus& status) {
+    Request request;
+    std::vector<std::string> files;
+    bool onlyFiles = false;
+    const bool book = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+        return a == "--book" || a.rfind("--book=", 0) == 0;
+    });
+    const auto fail = [&](const std::string& message) {
+        status = usageError(err, message);
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // "--name=value" or "--name value".
+        const auto value = [&](const char* name) -> std::optional<std::string> {
+            const std::string prefix = std::string(name) + "=";
+            if (arg.rfind(prefix, 0) == 0)
+                return arg.substr(prefix.size());
+            if (arg == name && i + 1 < args.size())
+                return args[++i];
+            return std::nullopt;
+        };
+        const auto named = [&](const char* name) {
+            return arg == name || arg.rfind(std::string(name) + "=", 0) == 0;
+        };
+        if (onlyFiles || arg.empty() || arg[0] != '-' || arg == "-") {
+            files.push_back(arg);
+        } else if (arg == "--") {
+            onlyFiles = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out << tr(kUsage);
+            status = kConvertDone;
+            return std::nullopt;
+        } else if (arg == "--version") {
+            out << "vek2-convert " VEK2_VERSION "\n";
+            status = kConvertDone;
+            return std::nullopt;
+        } else if (arg == "--answer") {
+            request.answer = true;
+        } else if (arg == "--any") {
+            request.any = true;
+        } else if (arg == "--clues-only") {
+            request.cluesOnly = true;
+        } else if (named("--title") && book) {
+            const std::optional<std::string> text = value("--title");
+            if (!text)
+                return fail(tr("после --title нужно название книги"));
+            request.bookTitle = *text;
+        } else if (arg == "--title") {
+            request.title = true;
+        } else if (named("--book")) {
+            const std::optional<std::string> file = value("--book");
+            if (!file)
+                return fail(tr("после --book нужен файл книги .pdf"));
+            request.book = *file;
+        } else if (named("--cell-size")) {
+            const std::optional<std::string> text = value("--cell-size");
+            if (!text)
+                return fail(tr("после --cell-size нужен размер клетки"));
+            const std::optional<double> size = positiveNumber(*text);
+            if (!size)
+                return fail(
+                    formatted(tr("размер клетки должен быть положительным числом, а не «%s»"),
+                              text->c_str()));
+            request.cellSize = *size;
+        } else if (named("--paper")) {
+            const std::optional<std::string> text = value("--paper");
+            const std::optional<Paper> paper = text ? paperNamed(*text) : std::nullopt;
+            if (!paper)
+                return fail(formatted(tr("бумага — a4, letter, a3 или none, а не «%s»"),
+                                      text.value_or("").c_str()));
+            request.paper = *paper;
+        } else if (named("--margin")) {
+            const std::optional<std::string> text = value("--margin");
+            const std::optional<double> margin = text ? positiveNumber(*text) : std::nullopt;
+            if (!margin || *margin < kMinPaperMargin || *margin > kMaxPaperMargin)
+                return fail(formatted(tr("поля — число миллиметров от %d до %d, а не «%s»"),
+                                      static_cast<int>(kMinPaperMargin),
+                                      static_cast<int>(kMaxPaperMargin),
+                                      text.value_or("").c_str()));
+            request.margin = *margin;
+        } else if (named("--index")) {
+            const std::optional<std::string> text = value("--index");
+            const std::optional<double> n = text ? positiveNumber(*text) : std::nullopt;
+            if (!n || *n != static_cast<int>(*n))
+                return fail(formatted(tr("номер кроссворда — целое число от 1, а не «%s»"),
+                                      text.value_or("").c_str()));
+            request.index = static_cast<int>(*n) - 1;
+        } else {
+            return fail(formatted(tr("неизвестный параметр %s"), arg.c_str()));
+        }
+    }
+    if (request.book) {
+        if (files.empty())
+            return fail(tr("книге нужны входные файлы"));
+        request.inputs = files;
+        request.output = *request.book;
+        return request;
+    }
+    if (files.size() != 2)
+        return fail(tr("нужны два файла: входной и выходной"));
+    request.inputs = {files[0]};
+    request.output = files[1];
+    return request;
+}
+
+// The puzzle's picture when it has clues only: the only one the clues
+// allow, or with --any one of several.
+void solveIfNeeded(LoadedPuzzle& loaded, const Request& request, const std::string& input,
+                   std::ostream& err) {
+    std::vector<std::string> notes;
+    try {
+        solveForPicture(loaded.puzzle, request.any, input, notes);
+    } catch (const NoSinglePicture& e) {
+        throw Refusal{kConvertNoPicture,
+                      std::string(e.what()) +
+                          (e.several ? tr("; --any возьмёт одну из них") : std::string())};
+    }
+    for (const std::string& note : notes)
+        err << kName << note << tr("; взята одна из них.") << '\n';
+}
+
+void checkCellSize(const Request& request, PageFormat format) {
+    if (!request.cellSize)
+        return;
+    const double size = *request.cellSize;
+    if (size < minCellSize(format) || size > maxCellSize(format) ||
+        (format == PageFormat::Png && size != static_cast<int>(size)))
+        throw Refusal{kConvertFailed,
+                      formatted(format == PageFormat::Png
+                                    ? tr("размер клетки для %s — целое число точек от %d до %d")
+                                    : tr("размер клетки для %s — число миллиметров от %d до %d"),
+                                format == PageFormat::Png   ? ".png"
+                                : format == PageFormat::Svg ? ".svg"
+                                                            : ".pdf",
+                                static_cast<int>(minCellSize(format)),
+                                static_cast<int>(maxCellSize(format)))};
+}
+
+ConvertStatus writePages(const Request& request, LoadedPuzzle& loaded, std::ostream& err) {
+    const PageFormat format = *pageFormatOf(request.output);
+    checkCellSize(request, format);
+    if (format != PageFormat::Pdf && request.paper && *request.paper != Paper::None)
+        throw Refusal{kConvertFailed, tr("--paper и --margin относятся только к .pdf")};
+    if (request.answer)
+        solveIfNeeded(loaded, request, request.inputs.front(), err);
+    const ExchangePuzzle& puzzle = loaded.puzzle;
+    std::vector<PagePart> parts;
+    if (format == PageFormat::Pdf || !request.answer)
+        parts.push_back(PagePart::Puzzle);
+    if (request.answer)
+        parts.push_back(PagePart::Answer);
+    ExportOptions options;
+    options.cellSize = request.cellSize.value_or(0);
+    if (request.title)
+        options.title = puzzle.info.title;
+    options.credit = creditLine(puzzle.info);
+    if (format == PageFormat::Pdf)
+        options.paper = request.paper.value_or(localePaper());
+    options.paperMargin = request.margin.value_or(kDefaultPaperMargin);
+    files::saveBytes(request.output, exportPages(sheetOf(puzzle), format, parts, options));
+    return kConvertDone;
+}
+
+ConvertStatus writeBook(const Request& request, std::ostream& err) {
+    if (kindOf(request.output) == Kind::Web) {
+        std::vector<std::string> notes;
+        const std::string page =
+            webBookOfFiles(request.inputs, request.bookTitle, request.index, notes);
+        for (const std::string& note : notes)
+            err << kName << note << '\n';
+        files::saveBytes(request.output, page);
+        return kConvertDone;
+    }
+    if (pageFormatOf(request.output) != PageFormat::Pdf)
+        throw Refusal{kConvertFailed, formatted(tr("книга пишется в файл .pdf, а не %s"),
+                                                quoted(request.output).c_str())};
+    BookOptions options;
+    options.paper = request.paper.value_or(localePaper());
+    if (options.paper == Paper::None)
+        throw Refusal{kConvertFailed, tr("книге нужна бумага: a4, letter или a3")};
+    options.margin = request.margin.value_or(kDefaultPaperMargin);
+    options.title = request.bookTitle;
+    options.answers = request.answer;
+    if (request.cellSize)
+        options.maxCell = *request.cellSize;
+    std::vector<std::string> notes;
+    std::string pdf;
+    try {
+        pdf = bookOfFiles(request.inputs, options, request.index, request.any, notes);
+    } catch (const NoSinglePicture& e) {
+        for (const std::string& note : notes)
+            err << kName << note << '\n';
+        throw Refusal{kConvertNoPicture,
+                      std::string(e.what()) +
+                          (e.several ? tr("; --any возьмёт одну из них") : std::string())};
+    }
+    for (const std::string& note : notes)
+        err << kName << note << '\n';
+    files::saveBytes(request.output, pdf);
+    return kConvertDone;
+}
+
+ConvertStatus convert(const Request& request, std::ostream& err) {
+    if (request.book)
+        return writeBook(request, err);
+    const std::optional<Kind> outputKind = kindOf(request.output);
+    if (!outputKind)
+        return usageError(err, formatted(tr("неизвестное расширение выходного файла %s"),
+                                         quoted(request.output).c_str()));
+    if (*outputKind != Kind::Page &&
+        (request.answer || request.cellSize || request.title || request.paper || request.margin))
+        return usageError(err, tr("--answer, --cell-size, --title, --paper и --margin относятся "
+                                  "только к .svg, .pdf и .png"));
+    if (request.cluesOnly && *outputKind != Kind::Exchange)
+        return usageError(err, tr("--clues-only относится только к .xml, .non, .cwd и .g"));
+    const std::string& input = request.inputs.front();
+    if (!kindOf(input) || *kindOf(input) == Kind::Page || *kindOf(input) == Kind::Web)
+        return usageError(
+            err, formatted(tr("неизвестное расширение входного файла %s: ожидается .vek, .xml, "
+                              ".non или .cwd"),
+                           quoted(input).c_str()));
+
+    LoadedPuzzle loaded = readPuzzle(input, request.index);
+    for (const std::string& note : loaded.repairs)
+        err << kName << note << '\n';
+    for (const std::string& note : loaded.puzzle.notes)
+        err << kName << note << '\n';
+    ExchangePuzzle& puzzle = loaded.puzzle;
+    if ((puzzle.width == 0 || puzzle.height == 0) && *outputKind != Kind::Vek) {
+        err << kName
+            << formatted(tr("в файле %s поле без клеток: переводить нечего.\n"),
+                         quoted(input).c_str());
+        return kConvertFailed;
+    }
+    std::vector<std::string> losses;
+    switch (*outputKind) {
+    case Kind::Page:
+        return writePages(request, loaded, err);
+    case Kind::Web:
+        files::saveBytes(request.output, webPage(puzzle, puzzle.info));
+        return kConvertDone;
+    case Kind::Exchange:
+        if (request.cluesOnly)
+            puzzle.picture.clear();
+        losses = files::save(request.output, puzzle);
+        break;
+    case Kind::Vek:
+        solveIfNeeded(loaded, request, input, err);
+        files::save(request.output, crosswordOfLoaded(loaded));
+        break;
+    }
+    for (const std::string& loss : losses)
+        err << kName << loss << '\n';
+    return kConvertDone;
+}
+
+} // namespace
+
+ConvertStatus runConvert(const std::vector<std::string>& args, std::ostream& out,
+                         std::ostream& err) {
+    ConvertStatus status = kConvertFailed;
+    const std::optional<Request> request = parseArguments(args, out, err, status);
+    if (!request)
+        return status;
+    try {
+        return convert(*request, err);
+    } catch (const Refusal& r) {
+        err << kName << r.message << '\n';
+        return r.status;
+    } catch (const FileError& e) {
+        err << kName << e.what() << '\n';
+    } catch (const OutputError& e) {
+        err << kName << e.what() << '\n';
+    } catch (const WebPageError& e) {
+        err << kName << e.what() << '\n';
+    } catch (const ConsistencyError& e) {
+        err << kName << e.what() << '\n';
+    } catch (const std::invalid_argument& e) {
+        err << kName << e.what() << '\n';
+    } catch (const std::bad_alloc&) {
+        err << kName
+            << formatted(tr("недостаточно памяти для файла %s.\n"),
+                         quoted(request->inputs.front()).c_str());
+    }
+    return kConvertFailed;
+}
+
+} // namespace vek2

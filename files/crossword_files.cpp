@@ -1,0 +1,138 @@
+#include "crossword_files.h"
+#include "formatted.h"
+#include "translate.h"
+
+#include "atomic_write.h"
+#include "clue_picture.h"
+#include "crossword_writer.h"
+#include "cwd_format.h"
+#include "file_error.h"
+#include "file_limits.h"
+#include "non_format.h"
+#include "olsak_format.h"
+#include "webpbn_format.h"
+
+#include <algorithm>
+
+namespace vek2::files {
+
+namespace {
+
+FileError notWritten(const std::string& path) {
+    return FileError(formatted(tr("Файл %s не записан: программа записывает кроссворды .vek, .xml "
+                                  "(webpbn), .non, .cwd и .g."),
+                               quoted(path).c_str()));
+}
+
+FileFormat formatToWrite(const std::string& path, std::optional<FileFormat> format) {
+    if (!format)
+        format = fileFormatOf(path);
+    if (!format || !isPuzzleFormat(*format))
+        throw notWritten(path);
+    return *format;
+}
+
+// The interchange formats keep every line's numbers in order and in the
+// open: what the crossword has beyond that is lost, and the author is told.
+std::vector<std::string> losses(const ExchangePuzzle& puzzle, const std::string& path) {
+    const auto lines = [&](auto test) {
+        return std::any_of(puzzle.columns.begin(), puzzle.columns.end(), test) ||
+               std::any_of(puzzle.rows.begin(), puzzle.rows.end(), test);
+    };
+    std::vector<std::string> notes;
+    if (lines([](const ClueLine& l) { return l.mixed; }))
+        notes.push_back(formatted(tr("В файле %s числа всех линий идут по порядку: формат не "
+                                     "хранит линии с числами вразброс."),
+                                  quoted(path).c_str()));
+    if (lines([](const ClueLine& l) { return !l.asterisk.empty(); }))
+        notes.push_back(
+            formatted(tr("В файле %s скрытые числа («*») записаны открыто: формат их не хранит."),
+                      quoted(path).c_str()));
+    return notes;
+}
+
+void saveVek(const std::string& path, const Crossword& crossword, const std::string& name) {
+    const std::string text = vekText(crossword, name.empty() ? puzzleNameOf(path) : name);
+    // Hidden numbers beyond all reason (read from a file made by hand) could
+    // make a file the reader refuses; better no file than an unreadable one.
+    if (static_cast<std::int64_t>(text.size()) >
+        maxCrosswordFileBytes(crossword.sizex(), crossword.sizey()))
+        throw FileError(formatted(tr("Кроссворд не записан в файл %s: получился бы файл "
+                                     "больше, чем программа может прочитать."),
+                                  quoted(path).c_str()));
+    writeAtomically(path, path, text);
+}
+
+} // namespace
+
+Opened open(LoadedPuzzle loaded, const std::string& path, const AnalysisControl& search) {
+    Opened opened;
+    opened.repairs = std::move(loaded.repairs);
+    if (!loaded.puzzle.hasPicture()) {
+        // Whatever picture the search found opens; a note says when it is
+        // not known to be the only one.
+        std::vector<std::string> found;
+        opened.fromClues = solveForPicture(loaded.puzzle, true, path, found, search);
+        if (!found.empty())
+            opened.cluesNote = found.front();
+    }
+    opened.notes = std::move(loaded.puzzle.notes);
+    opened.crossword = crosswordOfLoaded(loaded);
+    return opened;
+}
+
+Opened open(const std::string& path, const OpenOptions& options) {
+    return open(readPuzzle(path, options.index), path, options.search);
+}
+
+std::vector<std::string> load(Crossword& crossword, const std::string& path) {
+    Opened opened = open(path);
+    crossword = std::move(opened.crossword);
+    return std::move(opened.repairs);
+}
+
+std::vector<std::string> save(const std::string& path, const ExchangePuzzle& puzzle,
+                              std::optional<FileFormat> format) {
+    std::string text;
+    switch (formatToWrite(path, format)) {
+    case FileFormat::Vek:
+        saveVek(path, crosswordOf(puzzle), puzzle.info.title);
+        return {};
+    case FileFormat::WebpbnXml:
+        text = webpbnXml(puzzle);
+        break;
+    case FileFormat::Non:
+        text = nonText(puzzle);
+        break;
+    case FileFormat::Cwd:
+        text = cwdText(puzzle);
+        break;
+    case FileFormat::OlsakG:
+        text = olsakText(puzzle);
+        break;
+    default:
+        throw notWritten(path);
+    }
+    writeAtomically(path, path, text);
+    return losses(puzzle, path);
+}
+
+std::vector<std::string> save(const std::string& path, const Crossword& crossword,
+                              std::optional<FileFormat> format, const SaveOptions& options) {
+    const FileFormat chosen = formatToWrite(path, format);
+    if (chosen == FileFormat::Vek) {
+        saveVek(path, crossword, options.name);
+        return {};
+    }
+    ExchangePuzzle puzzle =
+        exchangePuzzleOf(crossword, options.name.empty() ? puzzleNameOf(path) : options.name);
+    if (options.cluesOnly)
+        puzzle.picture.clear();
+    return save(path, puzzle, chosen);
+}
+
+void saveBytes(const std::string& path, std::string_view bytes) {
+    writeAtomically(path, path, bytes);
+}
+
+} // namespace vek2::files

@@ -1,0 +1,50 @@
+#pragma once
+// The plain ".non" puzzle format: lines of a keyword and its value.
+//
+//   title "Dancer"
+//   width 5
+//   height 10
+//   rows            followed by one line per row: counts separated by
+//   2               commas, "0" for a line without blocks
+//   2,1
+//   ...
+//   columns         followed by one line per column
+//   ...
+//   goal "0110001101..."   the picture row by row, width x height characters
+//
+// "by" (the author), "copyright" and "catalogue" (the puzzle's number in
+// its collection) are read and written with the title; the format has no
+// place for a source or a description ("source" and "description" lines,
+// which some files carry, are read but never written). Other keywords (license, ...) are skipped
+// when reading. A pack holds several puzzles one after the other: a keyword of a puzzle given again
+// after both clue sections starts the next. The colour variant declares its colours before the
+// clues,
+//
+//   color X #000000 black
+//   color c #cc0000 red
+//
+// (a character other than a digit, an RGB value and an optional name, in
+// any order), writes every count with its colour's character ("2X,1c"; a
+// count without one has the first declared colour), and uses "0" for the
+// background and the colour characters in the goal. A picture of white and
+// black only is written without colours and "1" for black.
+//
+// Not held by the format, so lost on the way out: the mixed flag of a line
+// and the numbers hidden as "*" (the real numbers are written).
+#include "exchange_puzzle.h"
+
+#include <string>
+#include <vector>
+
+namespace vek2 {
+
+// fileName only names the file in messages. Throws FileError naming the
+// file and the line.
+ExchangePuzzle readNon(const std::string& text, const std::string& fileName);
+// Every puzzle of a pack, in file order (at least one).
+std::vector<ExchangePuzzle> readNonPack(const std::string& text, const std::string& fileName);
+
+// The clues and, when the puzzle has one, the picture as the goal.
+std::string nonText(const ExchangePuzzle& puzzle);
+
+} // namespace vek2
