@@ -1,8 +1,8 @@
 #include "book_export_dlg.h"
 
 #include "book_of_files.h"
-#include "dialog_buttons.h"
 #include "crossword_files.h"
+#include "dialog_buttons.h"
 #include "file_error.h"
 #include "file_names.h"
 #include "job_window.h"
