@@ -156,10 +156,23 @@ void SolLine::prepareColour(std::uint8_t colour, bool forward) const {
         work.preparedFor = this;
         work.preparedColour = colour;
         work.forwardReady = work.backwardReady = false;
-        work.ofColour.clear();
-        for (unsigned b = 0; b < blockCount_; ++b)
-            if (blocks_[b].colour == colour)
+        if (oneColour_ == colour) {
+            // Every block: the list of another such line needs only its
+            // length mended.
+            if (!work.ofColourIsIdentity)
+                work.ofColour.clear();
+            work.ofColourIsIdentity = true;
+            if (work.ofColour.size() > blockCount_)
+                work.ofColour.resize(blockCount_);
+            for (unsigned b = static_cast<unsigned>(work.ofColour.size()); b < blockCount_; ++b)
                 work.ofColour.push_back(b);
+        } else {
+            work.ofColourIsIdentity = false;
+            work.ofColour.clear();
+            for (unsigned b = 0; b < blockCount_; ++b)
+                if (blocks_[b].colour == colour)
+                    work.ofColour.push_back(b);
+        }
         const std::size_t n = work.ofColour.size();
         work.runningMaxFirst.resize(n);
         work.runningMaxLast.resize(n);

@@ -32,6 +32,7 @@ SolLine::SolLine(const ClueLine& clue, const std::vector<SolCell>& author, bool 
             break; // the clue does not fit its line
     }
     blocks_.countCover(length_);
+    findOneColour();
 }
 
 std::shared_ptr<SolLineBase> SolLine::clone() const {

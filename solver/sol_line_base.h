@@ -32,7 +32,8 @@ public:
         : isRow_(other.isRow_), number_(other.number_), changed_(other.changed_),
           blockCount_(other.blockCount_), cells_(other.cells_), solution_(other.solution_),
           checkSolution_(false), length_(other.length_),
-          blocks_(other.blocks_, BlockList::Uncounted{}), version_(other.version_),
+          blocks_(other.blocks_, BlockList::Uncounted{}), oneColour_(other.oneColour_),
+          version_(other.version_),
           positionsVersion_(other.positionsVersion_), cellsVersion_(other.cellsVersion_),
           resets_(other.resets_), overwrites_(other.overwrites_), index_(other.index_),
           dirtyFrom_(other.dirtyFrom_), dirtyTo_(other.dirtyTo_), scratch_(other.scratch_) {}
@@ -141,6 +142,7 @@ public:
         for (const SolBlock& block : blocks)
             blocks_.push_back(block);
         blockCount_ = static_cast<unsigned>(blocks_.size());
+        findOneColour();
     }
     void setChecksByHand(bool on) { checkSolution_ = on; }
     std::vector<int>& changedByHand() { return changed_; }
@@ -210,6 +212,14 @@ protected:
     bool checkSolution_ = true;
     int length_ = 0;
     BlockList blocks_;
+    // The colour every block has, or 0 when they differ (or there are none).
+    std::uint8_t oneColour_ = 0;
+    void findOneColour() {
+        oneColour_ = blocks_.empty() ? 0 : blocks_.front().colour;
+        for (const SolBlock& block : blocks_)
+            if (block.colour != oneColour_)
+                oneColour_ = 0;
+    }
 
     // Working storage of the rules, kept between calls so that they do not
     // allocate; a copy of a line starts with none.
@@ -238,6 +248,7 @@ protected:
         // Blocks of one colour in line order, with running extremes of
         // their starts and ends for the extension rules.
         std::vector<unsigned> ofColour;
+        bool ofColourIsIdentity = false; // ofColour is 0, 1, 2, ...
         bool prepared = false;
         const void* preparedFor = nullptr; // the line whose blocks they are
         std::uint8_t preparedColour = 0;
@@ -280,6 +291,7 @@ protected:
         checkSolution_ = false;
         length_ = other.length_;
         blocks_.assignUncounted(other.blocks_);
+        oneColour_ = other.oneColour_;
         version_ = other.version_;
         positionsVersion_ = other.positionsVersion_;
         cellsVersion_ = other.cellsVersion_;
