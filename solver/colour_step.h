@@ -32,7 +32,8 @@ public:
     };
 
     // One step over the lines (width columns, then the rows); true when a
-    // start went. A step told to stop ends without applying what is left.
+    // start went. A step told to stop ends without applying what is left;
+    // the next step applies it.
     bool run(const LineSet& lines, std::size_t width, const Grid& grid);
 
     // The bytes the step keeps for a field of width x height cells with
@@ -56,9 +57,8 @@ private:
     // since they were last applied.
     std::vector<std::uint64_t> reach_, crossing_, flipped_;
     // By line: the version its possibilities were taken at, and the version
-    // of its starts and lengths then; whether its
-    // crossing possibilities changed since they were last applied, and
-    // whether they ever were.
+    // of its starts and lengths then; whether its crossing possibilities
+    // changed since they were last applied, and whether they ever were.
     std::vector<unsigned long> takenAt_, takenStartsAt_;
     std::vector<std::uint8_t> changed_, applied_;
     std::vector<std::uint64_t> taken_;
