@@ -33,10 +33,10 @@ public:
           blockCount_(other.blockCount_), cells_(other.cells_), solution_(other.solution_),
           checkSolution_(false), length_(other.length_),
           blocks_(other.blocks_, BlockList::Uncounted{}), oneColour_(other.oneColour_),
-          version_(other.version_),
-          positionsVersion_(other.positionsVersion_), cellsVersion_(other.cellsVersion_),
-          resets_(other.resets_), overwrites_(other.overwrites_), index_(other.index_),
-          dirtyFrom_(other.dirtyFrom_), dirtyTo_(other.dirtyTo_), scratch_(other.scratch_) {}
+          version_(other.version_), positionsVersion_(other.positionsVersion_),
+          cellsVersion_(other.cellsVersion_), resets_(other.resets_),
+          overwrites_(other.overwrites_), index_(other.index_), dirtyFrom_(other.dirtyFrom_),
+          dirtyTo_(other.dirtyTo_), scratch_(other.scratch_) {}
 
     virtual ~SolLineBase();
     // A copy made by the copy constructor of the line's own class.
