@@ -63,7 +63,8 @@ SolveGrid::SolveGrid(const SolveGrid& other) : SolveGrid(other, Sharing{}) {
 
 SolveGrid::SolveGrid(const SolveGrid& other, Sharing)
     : board_(other.board_), queue_(other.queue_), colourPuzzle_(other.colourPuzzle_),
-      environment_(other.environment_), lines_(other.lines_, LineSet::Sharing{}) {}
+      colours_(other.colours_), environment_(other.environment_),
+      lines_(other.lines_, LineSet::Sharing{}) {}
 
 SolveGrid::~SolveGrid() = default;
 

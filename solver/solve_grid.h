@@ -158,7 +158,9 @@ private:
     // In a trial: the lines it has read so far.
     std::vector<std::uint8_t>* readLog_ = nullptr;
     EdgeProbing edges_;
-    ColourStep colours_; // a copy takes every line's possibilities afresh
+    // A copy goes on from what the grid it copies knows: its lines are the
+    // same, at the same versions, until it changes them.
+    ColourStep colours_;
     SolveEnvironment environment_;
     std::optional<std::string> lastMessage_;
     // Destroyed first: a copy gives back the lines it alone holds while the
