@@ -120,9 +120,7 @@ bool SolLine::keepColours(const std::uint64_t* allowed, const std::uint64_t* sus
     const std::uint64_t tail =
         length_ % 64 == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << (length_ % 64)) - 1;
     // Per colour of the blocks, the suspect cells that do not allow it.
-    unsigned colours = 0;
-    for (const SolBlock& block : blocks_)
-        colours |= 1u << block.colour;
+    const unsigned colours = colourSet_;
     std::vector<std::uint64_t>& lackingPlanes = work.lackingPlanes;
     unsigned lacks = 0;
     for (unsigned rest = colours; rest; rest &= rest - 1) {
@@ -158,18 +156,39 @@ bool SolLine::keepColours(const std::uint64_t* allowed, const std::uint64_t* sus
             inReach = lacking[w] != 0;
         if (!inReach)
             continue;
-        CellBits& doomedStarts = work.lackingStarts;
-        doomedStarts.reset(length_);
-        for (std::size_t w = 0; w < words; ++w)
-            doomedStarts.setWord(w, lacking[w]);
-        doomedStarts.spreadDown(std::max(block.minLength, 1));
+        // The starts whose block covers a lacking cell: the lacking bits
+        // spread down by the length less one, a word of starts at a time.
         std::vector<int>& doomed = work.doomed;
         doomed.clear();
-        for (int w = first / 64; w <= last / 64; ++w)
-            for (std::uint64_t bits = block.positions.bitsAt(w * 64) &
-                                      doomedStarts.word(static_cast<std::size_t>(w));
-                 bits; bits &= bits - 1)
-                doomed.push_back(w * 64 + __builtin_ctzll(bits));
+        const int len = std::max(block.minLength, 1);
+        if (len <= 64) {
+            for (int w = first / 64; w <= last / 64; ++w) {
+                const auto at = static_cast<std::size_t>(w);
+                unsigned __int128 v = lacking[at];
+                if (at + 1 < words)
+                    v |= static_cast<unsigned __int128>(lacking[at + 1]) << 64;
+                for (int have = 1; have < len;) {
+                    const int step = std::min(have, len - have);
+                    v |= v >> step;
+                    have += step;
+                }
+                for (std::uint64_t bits =
+                         block.positions.bitsAt(w * 64) & static_cast<std::uint64_t>(v);
+                     bits; bits &= bits - 1)
+                    doomed.push_back(w * 64 + __builtin_ctzll(bits));
+            }
+        } else {
+            CellBits& doomedStarts = work.lackingStarts;
+            doomedStarts.reset(length_);
+            for (std::size_t w = 0; w < words; ++w)
+                doomedStarts.setWord(w, lacking[w]);
+            doomedStarts.spreadDown(len);
+            for (int w = first / 64; w <= last / 64; ++w)
+                for (std::uint64_t bits = block.positions.bitsAt(w * 64) &
+                                          doomedStarts.word(static_cast<std::size_t>(w));
+                     bits; bits &= bits - 1)
+                    doomed.push_back(w * 64 + __builtin_ctzll(bits));
+        }
         if (doomed.empty())
             continue;
         for (int p : doomed) {

@@ -33,10 +33,10 @@ public:
           blockCount_(other.blockCount_), cells_(other.cells_), solution_(other.solution_),
           checkSolution_(false), length_(other.length_),
           blocks_(other.blocks_, BlockList::Uncounted{}), oneColour_(other.oneColour_),
-          version_(other.version_), positionsVersion_(other.positionsVersion_),
-          cellsVersion_(other.cellsVersion_), resets_(other.resets_),
-          overwrites_(other.overwrites_), index_(other.index_), dirtyFrom_(other.dirtyFrom_),
-          dirtyTo_(other.dirtyTo_), scratch_(other.scratch_) {}
+          colourSet_(other.colourSet_), version_(other.version_),
+          positionsVersion_(other.positionsVersion_), cellsVersion_(other.cellsVersion_),
+          resets_(other.resets_), overwrites_(other.overwrites_), index_(other.index_),
+          dirtyFrom_(other.dirtyFrom_), dirtyTo_(other.dirtyTo_), scratch_(other.scratch_) {}
 
     virtual ~SolLineBase();
     // A copy made by the copy constructor of the line's own class.
@@ -212,13 +212,18 @@ protected:
     bool checkSolution_ = true;
     int length_ = 0;
     BlockList blocks_;
-    // The colour every block has, or 0 when they differ (or there are none).
+    // The colour every block has, or 0 when they differ (or there are none),
+    // and bit c set when some block has colour c (below 32).
     std::uint8_t oneColour_ = 0;
+    std::uint32_t colourSet_ = 0;
     void findOneColour() {
         oneColour_ = blocks_.empty() ? 0 : blocks_.front().colour;
-        for (const SolBlock& block : blocks_)
+        colourSet_ = 0;
+        for (const SolBlock& block : blocks_) {
             if (block.colour != oneColour_)
                 oneColour_ = 0;
+            colourSet_ |= block.colour < 32 ? std::uint32_t{1} << block.colour : 0;
+        }
     }
 
     // Working storage of the rules, kept between calls so that they do not
@@ -292,6 +297,7 @@ protected:
         length_ = other.length_;
         blocks_.assignUncounted(other.blocks_);
         oneColour_ = other.oneColour_;
+        colourSet_ = other.colourSet_;
         version_ = other.version_;
         positionsVersion_ = other.positionsVersion_;
         cellsVersion_ = other.cellsVersion_;
