@@ -23,7 +23,7 @@ struct BookChoice {
     std::vector<std::string> files; // UTF-8 paths, in the book's order
     std::string title;              // UTF-8; empty: none
     bool answers = true;
-    Paper paper = localePaper() == Paper::Letter ? Paper::Letter : Paper::A4;
+    Paper paper = defaultPaper();
 };
 
 class BookExportDlg : public wxDialog {

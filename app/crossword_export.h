@@ -3,7 +3,7 @@
 // an interchange file (webpbn XML, .non), the format chosen by the path's
 // extension. The crossword itself is not changed.
 #include "crossword_printout.h"
-#include "paper.h"
+#include "paper_sheet.h"
 
 #include <stdexcept>
 #include <string>

@@ -6,6 +6,7 @@
 #include "file_format.h"
 #include "file_names.h"
 #include "interchange_open.h"
+#include "toolkit_paper.h"
 #include "vek2_doc.h"
 
 #include "open_messages.h"
@@ -40,11 +41,9 @@ void tellAboutRepairs(const wxString& path, const std::vector<std::string>& repa
 } // namespace
 
 Vek2DocManager::Vek2DocManager() : wxDocManager(0, true) {
-    // Printing starts on the paper the author most likely has, whatever the
+    // Printing starts on the paper the system is set up for, whatever the
     // toolkit would guess.
-    wxPageSetupDialogData& pageSetup = GetPageSetupDialogData();
-    pageSetup.GetPrintData().SetPaperId(wxPAPER_A4);
-    pageSetup.SetPaperSize(wxPAPER_A4);
+    startOnPaper(GetPageSetupDialogData(), defaultPaper());
 }
 
 void Vek2DocManager::AddFileToHistory(const wxString& file) {

@@ -18,10 +18,10 @@ namespace vek2 {
 
 struct PublishChoice {
     PrintChoice parts = PrintChoice::Puzzle;
-    bool title = true;           // the file name above the grid
-    double cellMm = 5;           // SVG and PDF
-    double cellPixels = 24;      // PNG
-    Paper paper = localePaper(); // PDF: the sheet, or none for a page of the puzzle's size
+    bool title = true;            // the file name above the grid
+    double cellMm = 5;            // SVG and PDF
+    double cellPixels = 24;       // PNG
+    Paper paper = defaultPaper(); // PDF: the sheet, or none for a page of the puzzle's size
 };
 
 // What the author chose last in this session, offered again.

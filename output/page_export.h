@@ -3,7 +3,7 @@
 // layouts of the parts asked for, drawn in the chosen format. The converter
 // and the editor's export command share it.
 #include "page_layout.h"
-#include "paper.h"
+#include "paper_sheet.h"
 
 #include <optional>
 #include <string>

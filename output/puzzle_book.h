@@ -4,7 +4,7 @@
 // over pages as a single puzzle is printed), and the answers at the back,
 // small, several to a page.
 #include "page_layout.h"
-#include "paper.h"
+#include "paper_sheet.h"
 
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 
 #include "crossword.h"
 #include "dc_page.h"
+#include "paper_sheet.h"
 
 #include <algorithm>
 
@@ -48,8 +49,10 @@ void CrosswordPrintout::printableArea(double& width, double& height) const {
     GetPageSizeMM(&paperWidth, &paperHeight);
     if (paperWidth <= 0 || paperHeight <= 0) {
         wxSize paper = pageSetup_.GetPaperSize();
-        if (paper.x <= 0 || paper.y <= 0)
-            paper = wxSize(210, 297);
+        if (paper.x <= 0 || paper.y <= 0) {
+            const PaperSize size = paperSize(defaultPaper());
+            paper = wxSize(static_cast<int>(size.width), static_cast<int>(size.height));
+        }
         if (pageSetup_.GetPrintData().GetOrientation() == wxLANDSCAPE)
             paper = wxSize(paper.y, paper.x);
         paperWidth = paper.x;

@@ -18,6 +18,7 @@ cd "$(dirname "$0")/.."
 # validates the desktop entry, the file type and the manual pages.
 # dpkg-dev, file: scripts/package.sh (dpkg-shlibdeps finds the runtime libraries).
 # libcadical-dev: the SAT solver behind the uniqueness check and the repair search.
+# libpaper-dev: the default paper as the system is set up for it (/etc/papersize).
 # zlib1g-dev: the edit history packs the steps it keeps.
 # gettext: msgfmt compiles the translations; xgettext and msgmerge check them (tests).
 # lintian: the package test checks the Debian package with it.
@@ -27,7 +28,7 @@ packages=(build-essential cmake pkg-config libwxgtk3.2-dev libgtest-dev libbench
           xvfb xauth fonts-dejavu-core wx3.2-i18n libcairo2-dev libpango1.0-dev libexpat1-dev
           poppler-utils libxml2-utils librsvg2-bin desktop-file-utils shared-mime-info
           libglib2.0-bin groff-base dpkg-dev file libcadical-dev gettext zlib1g-dev lintian
-          chromium nlohmann-json3-dev)
+          chromium nlohmann-json3-dev libpaper-dev)
 if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang-14 libclang-rt-14-dev)
     shift

@@ -275,7 +275,7 @@ ConvertStatus writePages(const Request& request, LoadedPuzzle& loaded, std::ostr
         options.title = puzzle.info.title;
     options.credit = creditLine(puzzle.info);
     if (format == PageFormat::Pdf)
-        options.paper = request.paper.value_or(localePaper());
+        options.paper = request.paper.value_or(defaultPaper());
     options.paperMargin = request.margin.value_or(kDefaultPaperMargin);
     files::saveBytes(request.output, exportPages(sheetOf(puzzle), format, parts, options));
     return kConvertDone;
@@ -295,7 +295,7 @@ ConvertStatus writeBook(const Request& request, std::ostream& err) {
         throw Refusal{kConvertFailed, formatted(tr("книга пишется в файл .pdf, а не %s"),
                                                 quoted(request.output).c_str())};
     BookOptions options;
-    options.paper = request.paper.value_or(localePaper());
+    options.paper = request.paper.value_or(defaultPaper());
     if (options.paper == Paper::None)
         throw Refusal{kConvertFailed, tr("книге нужна бумага: a4, letter или a3")};
     options.margin = request.margin.value_or(kDefaultPaperMargin);

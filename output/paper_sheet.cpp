@@ -1,4 +1,4 @@
-#include "paper.h"
+#include "paper_sheet.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
-// Sheets of paper a printed puzzle is laid out on, and the one a user of
-// this locale most likely has.
+// Sheets of paper a printed puzzle is laid out on, and the one this machine
+// prints on.
 #include <optional>
 #include <string>
 
@@ -29,6 +29,10 @@ const char* paperName(Paper paper);
 Paper paperOfLocale(const std::string& locale);
 // The same for the process's environment.
 Paper localePaper();
+
+// The paper of every printed page unless one is asked for: the one
+// Debian's libpaper names (see systemPaper), else localePaper.
+Paper defaultPaper();
 
 // White round the page's content, in mm.
 constexpr double kDefaultPaperMargin = 15;
