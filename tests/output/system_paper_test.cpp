@@ -56,8 +56,8 @@ TEST(SystemPaper, LibpaperFirstThenTheLocale) {
         {"variable in capitals", "A3", "letter\n", "en_US.UTF-8", Paper::A3, Paper::A3},
         {"variable over the file", "a4", "a3\n", "en_US.UTF-8", Paper::A4, Paper::A4},
         {"file", std::nullopt, "letter\n", "ru_RU.UTF-8", Paper::Letter, Paper::Letter},
-        {"file with a comment", std::nullopt, "# the site's paper\na3\n", "ru_RU.UTF-8",
-         Paper::A3, Paper::A3},
+        {"file with a comment", std::nullopt, "# the site's paper\na3\n", "ru_RU.UTF-8", Paper::A3,
+         Paper::A3},
         // Legal is taller than letter: letter fits the printer's paper.
         {"file with legal", std::nullopt, "legal\n", "ru_RU.UTF-8", Paper::Letter, Paper::Letter},
         // None of ours fits on A5: the locale decides.
