@@ -113,16 +113,28 @@ bool lineFits(const ClueLine& clue, const ClueLine& runs) {
 }
 
 bool pictureFitsClues(const Puzzle& puzzle) {
+    return *pictureFitsClues(puzzle, {});
+}
+
+std::optional<bool> pictureFitsClues(const Puzzle& puzzle, const std::function<bool()>& stop) {
+    constexpr int kLinesBetweenStops = 256;
     const std::uint8_t* cells = puzzle.picture.data();
     const std::ptrdiff_t w = puzzle.width;
-    for (int x = 0; x < puzzle.width; ++x)
+    const auto stopped = [&](int line) { return stop && line % kLinesBetweenStops == 0 && stop(); };
+    for (int x = 0; x < puzzle.width; ++x) {
+        if (stopped(x))
+            return std::nullopt;
         if (!lineFits(puzzle.columns[static_cast<std::size_t>(x)],
                       clueLineOf(cells + x, w, puzzle.height)))
             return false;
-    for (int y = 0; y < puzzle.height; ++y)
+    }
+    for (int y = 0; y < puzzle.height; ++y) {
+        if (stopped(y))
+            return std::nullopt;
         if (!lineFits(puzzle.rows[static_cast<std::size_t>(y)],
                       clueLineOf(cells + w * y, 1, puzzle.width)))
             return false;
+    }
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "clue_line.h"
 #include "clue_puzzle.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace vek2 {
@@ -23,6 +25,9 @@ std::string puzzleShapeError(const Puzzle& puzzle);
 // are its blocks in order, those of a mixed line are its blocks in some
 // order, and a hidden number stands for any length from 1 to its greatest.
 bool pictureFitsClues(const Puzzle& puzzle);
+// The same, asking `stop` every few hundred lines (a field of 4096 x 4096
+// takes a fifth of a second); nothing when it said stop.
+std::optional<bool> pictureFitsClues(const Puzzle& puzzle, const std::function<bool()>& stop);
 bool lineFits(const ClueLine& clue, const ClueLine& runs);
 
 } // namespace vek2

@@ -137,7 +137,12 @@ UniquenessResult Check::run() {
     }
     const std::size_t n = puzzle_.cellCount();
     result_.ambiguous.assign(n, 0);
-    result_.pictureFits = pictureFitsClues(puzzle_);
+    const std::optional<bool> fits = pictureFitsClues(puzzle_, [this] { return watch_.poll(); });
+    if (!fits) {
+        stoppedAt(AnalysisStage::lineLogic);
+        return result_;
+    }
+    result_.pictureFits = *fits;
     if (!establishKnown())
         return result_;
     isOpen_.assign(n, 0);

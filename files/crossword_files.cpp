@@ -4,12 +4,15 @@
 
 #include "atomic_write.h"
 #include "clue_picture.h"
+#include "crossword_reader.h"
 #include "crossword_writer.h"
 #include "cwd_format.h"
 #include "file_error.h"
 #include "file_limits.h"
+#include "input_file.h"
 #include "non_format.h"
 #include "olsak_format.h"
+#include "watch.h"
 #include "webpbn_format.h"
 
 #include <algorithm>
@@ -77,11 +80,30 @@ Opened open(LoadedPuzzle loaded, const std::string& path, const AnalysisControl&
             opened.cluesNote = found.front();
     }
     opened.notes = std::move(loaded.puzzle.notes);
-    opened.crossword = crosswordOfLoaded(loaded);
+    opened.crossword = loaded.crossword ? std::move(*loaded.crossword) : crosswordOf(loaded.puzzle);
     return opened;
 }
 
 Opened open(const std::string& path, const OpenOptions& options) {
+    if (fileFormatOf(path) == FileFormat::Vek && !options.index) {
+        // The crossword as it is read, without a copy of its lines; the
+        // search's stop and time limit end the reading too.
+        const Watch watch(options.search);
+        InputFile file(path, path);
+        ReadCrossword read;
+        try {
+            read = readCrosswordFile(file, path, [&] { return watch.expired(); });
+        } catch (const ReadingStopped&) {
+            if (!watch.timedOut())
+                throw;
+            throw ReadingStopped(formatted(tr("Файл %s не дочитан: кончилось отведённое время."),
+                                           quoted(path).c_str()));
+        }
+        Opened opened;
+        opened.crossword = std::move(read.crossword);
+        opened.repairs = std::move(read.repairs);
+        return opened;
+    }
     return open(readPuzzle(path, options.index), path, options.search);
 }
 

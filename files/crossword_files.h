@@ -22,7 +22,8 @@ struct OpenOptions {
     // note when there are several.
     std::optional<int> index;
     // The search for the picture of a clue-only puzzle: its stop flag, time
-    // limit and progress.
+    // limit and progress. The stop flag and the time limit end the reading
+    // of a large .vek file as well (ReadingStopped).
     AnalysisControl search;
 };
 

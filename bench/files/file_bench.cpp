@@ -2,14 +2,18 @@
 // solving, as the editor and the checker do on open; and the time to answer
 // every bad, hostile or huge file of the table test. The files are written
 // once into a temporary folder; every iteration reads one from the disk.
-//   build/bench/doc/file_bench [--benchmark_filter=...]
-// Peak memory of one case: /usr/bin/time -f %M build/bench/doc/file_bench
+//   build/bench/files/file_bench [--benchmark_filter=...]
+// Peak memory of one case: /usr/bin/time -f %M build/bench/files/file_bench
 //   --benchmark_filter=NAME --benchmark_min_time=0
+// Every bad file alone, its wall and processor time and the peak memory of
+// its process: build/bench/files/file_bench --each-case-alone
 #include "bad_files.h"
 #include "crossword_files.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -111,7 +115,7 @@ void answerBadFile(benchmark::State& state, const BadFile& c) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("vek2-file-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    const std::string path = (folder / "bad.vek").string();
+    const std::string path = (folder / c.fileName).string();
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
     // Made by a child process, so that the peak memory of this one is the
@@ -125,15 +129,14 @@ void answerBadFile(benchmark::State& state, const BadFile& c) {
     const long before = peakKilobytes();
     bool refused = false;
     for (auto _ : state) {
-        Crossword cw;
         try {
-            files::load(cw, path);
-            cw.checkCrossword();
+            const files::Opened opened = files::open(path);
+            opened.crossword.checkCrossword();
+            benchmark::DoNotOptimize(opened.crossword.cells().data());
             refused = false;
         } catch (const FileError&) {
             refused = true;
         }
-        benchmark::DoNotOptimize(cw.cells().data());
     }
     state.counters["refused"] = refused;
     state.counters["peakGrowthMB"] = static_cast<double>(peakKilobytes() - before) / 1024;
@@ -143,10 +146,75 @@ void answerBadFile(benchmark::State& state, const BadFile& c) {
     std::filesystem::remove_all(path, ignored);
 }
 
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Every case alone in a process of its own, answered once: the wall and
+// processor time of the answer and the peak memory of the whole process,
+// which is what a user of the checker sees (the benchmark's own figures
+// share one process among the cases).
+int eachCaseAlone() {
+    std::printf("%-60s %9s %9s %8s  %s\n", "case", "wall s", "cpu s", "peak MB", "answer");
+    for (const BadFile& c : badFiles()) {
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                             ("vek2-file-bench-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / c.fileName).string();
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+        if (const pid_t maker = fork(); maker == 0) {
+            c.make(path);
+            _exit(0);
+        } else {
+            waitpid(maker, nullptr, 0);
+        }
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0)
+            return 1;
+        if (const pid_t child = fork(); child == 0) {
+            close(pipeEnds[0]);
+            const auto start = std::chrono::steady_clock::now();
+            const double cpu = processorSeconds();
+            std::string answer = "opened";
+            try {
+                const files::Opened opened = files::open(path);
+                opened.crossword.checkCrossword();
+            } catch (const FileError& e) {
+                answer = std::string("refused: ") + std::string(e.what()).substr(0, 60);
+            }
+            const double wall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            char line[512];
+            const int n =
+                std::snprintf(line, sizeof line, "%-60s %9.3f %9.3f %8.1f  %s\n", c.name.c_str(),
+                              wall, processorSeconds() - cpu,
+                              static_cast<double>(peakKilobytes()) / 1024, answer.c_str());
+            (void)!write(pipeEnds[1], line, static_cast<std::size_t>(std::max(n, 0)));
+            _exit(0);
+        } else {
+            close(pipeEnds[1]);
+            char buffer[512];
+            ssize_t got;
+            while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+                std::fwrite(buffer, 1, static_cast<std::size_t>(got), stdout);
+            close(pipeEnds[0]);
+            waitpid(child, nullptr, 0);
+        }
+        std::filesystem::remove_all(path, ignored);
+    }
+    return 0;
+}
+
 } // namespace
 } // namespace vek2
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--each-case-alone")
+        return vek2::eachCaseAlone();
     benchmark::Initialize(&argc, argv);
     for (const vek2::BadFile& c : vek2::badFiles())
         benchmark::RegisterBenchmark(("badFile/" + c.name).c_str(), vek2::answerBadFile, c)

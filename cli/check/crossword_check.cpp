@@ -4,6 +4,7 @@
 
 #include "clock.h"
 #include "crossword_files.h"
+#include "crossword_reader.h"
 #include "file_error.h"
 #include "json_writer.h"
 #include "solve_run.h"
@@ -105,23 +106,36 @@ AnalysisControl controlFor(const CheckOptions& options, const Clock& clock,
 
 } // namespace
 
-LoadedCrossword loadForCheck(LoadedPuzzle puzzle, const std::string& path, double timeLimit,
-                             const std::atomic<bool>* stop) {
+namespace {
+
+// What the checker keeps of an open: the crossword, and the repairs, notes and
+// what the search found as its warnings; or why it could not be opened.
+template <typename Open> LoadedCrossword checkerOpen(Open open) {
     LoadedCrossword loaded;
     try {
-        AnalysisControl search;
-        search.timeLimit = timeLimit;
-        search.stop = stop;
-        files::Opened opened = files::open(std::move(puzzle), path, search);
+        files::Opened opened = open();
         loaded.crossword = std::move(opened.crossword);
         loaded.warnings = std::move(opened.repairs);
         loaded.warnings.insert(loaded.warnings.end(), opened.notes.begin(), opened.notes.end());
         if (!opened.cluesNote.empty())
             loaded.warnings.push_back(opened.cluesNote);
+    } catch (const ReadingStopped& e) {
+        loaded.error = e.what();
+        loaded.stopped = true;
     } catch (const FileError& e) {
         loaded.error = e.what();
     }
     return loaded;
+}
+
+} // namespace
+
+LoadedCrossword loadForCheck(LoadedPuzzle puzzle, const std::string& path, double timeLimit,
+                             const std::atomic<bool>* stop) {
+    AnalysisControl search;
+    search.timeLimit = timeLimit;
+    search.stop = stop;
+    return checkerOpen([&] { return files::open(std::move(puzzle), path, search); });
 }
 
 LoadedCrossword loadForCheck(const std::string& path, std::optional<int> puzzleIndex,
@@ -132,13 +146,11 @@ LoadedCrossword loadForCheck(const std::string& path, std::optional<int> puzzleI
         loaded.error = tr("Неизвестное расширение файла!");
         return loaded;
     }
-    try {
-        return loadForCheck(readPuzzle(path, puzzleIndex), path, timeLimit, stop);
-    } catch (const FileError& e) {
-        LoadedCrossword loaded;
-        loaded.error = e.what();
-        return loaded;
-    }
+    files::OpenOptions options;
+    options.index = puzzleIndex;
+    options.search.timeLimit = timeLimit;
+    options.search.stop = stop;
+    return checkerOpen([&] { return files::open(path, options); });
 }
 
 namespace {
@@ -162,7 +174,8 @@ FileCheck checkRead(const std::string& fileName, const CheckOptions& options, st
             out << JsonObject().add("file", path).add("error", loaded.error).str() << '\n';
         else
             out << path << '\n' << formatted(tr("Ошибка: %s"), loaded.error.c_str()) << '\n';
-        return {CheckStatus::Unreadable, false};
+        // A file not read to its end in the time given is not a damaged one.
+        return {loaded.stopped ? CheckStatus::Refused : CheckStatus::Unreadable, false};
     }
     Crossword& cw = *loaded.crossword;
 
@@ -173,8 +186,15 @@ FileCheck checkRead(const std::string& fileName, const CheckOptions& options, st
     std::optional<Solving> solving;
     if (options.solve && work)
         solving = solveCrossword(cw, options, clock, deadline);
+    // A stage that would start after the time limit is not started at all:
+    // even preparing its work takes a while on the largest fields.
     std::optional<UniquenessReport> uniqueness;
-    if (options.unique && work) {
+    if (options.unique && work && deadline.passed()) {
+        uniqueness = UniquenessReport{};
+        uniqueness->width = cw.sizex();
+        uniqueness->result.stopped = uniqueness->result.timedOut = true;
+        uniqueness->result.stage = AnalysisStage::lineLogic;
+    } else if (options.unique && work) {
         const double before = threadCpuSeconds();
         const std::vector<SolCell>* known =
             solving && !solving->logicCells.empty() ? &solving->logicCells : nullptr;
@@ -182,7 +202,10 @@ FileCheck checkRead(const std::string& fileName, const CheckOptions& options, st
         helperCpu += uniqueness->result.cpuSeconds - (threadCpuSeconds() - before);
     }
     std::optional<RepairResult> suggestions;
-    if (options.suggest > 0 && work) {
+    if (options.suggest > 0 && work && deadline.passed()) {
+        suggestions = RepairResult{};
+        suggestions->stopped = suggestions->timedOut = true;
+    } else if (options.suggest > 0 && work) {
         const double before = threadCpuSeconds();
         suggestions = reportSuggestions(cw, options.suggest, options.trials, options.edges,
                                         controlFor(options, clock, deadline));

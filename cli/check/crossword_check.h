@@ -41,6 +41,7 @@ struct LoadedCrossword {
     std::optional<Crossword> crossword;
     std::vector<std::string> warnings;
     std::string error;
+    bool stopped = false; // the time limit or the stop ended the reading
 };
 
 // Every file the checker reads comes through here: puzzle `puzzleIndex` of

@@ -12,19 +12,13 @@ namespace vek2 {
 
 namespace {
 
-struct CwdLine {
-    std::string text; // without the line end and trailing white space
-    long number;
-};
-
-std::vector<CwdLine> linesOf(const std::string& text) {
-    std::vector<CwdLine> lines;
-    for (const TextLine& line : textLines(text)) {
-        std::string_view kept = line.text;
-        while (!kept.empty() && (kept.back() == ' ' || kept.back() == '\t'))
-            kept.remove_suffix(1);
-        lines.push_back(CwdLine{std::string(kept), line.number});
-    }
+// Lines without their trailing white space, read in place: a line of a
+// hostile file may be as long as the file.
+std::vector<TextLine> linesOf(const std::string& text) {
+    std::vector<TextLine> lines = textLines(text);
+    for (TextLine& line : lines)
+        while (!line.text.empty() && (line.text.back() == ' ' || line.text.back() == '\t'))
+            line.text.remove_suffix(1);
     return lines;
 }
 
@@ -44,7 +38,7 @@ public:
         LineOrigins rows, columns;
         readLines(puzzle.height, puzzle.width, puzzle.rows, rows);
         if (next_ < lines_.size() &&
-            lines_[next_].text.find_first_not_of(" \t") == std::string::npos)
+            lines_[next_].text.find_first_not_of(" \t") == std::string_view::npos)
             ++next_;
         readLines(puzzle.width, puzzle.height, puzzle.columns, columns);
         skipBlank();
@@ -60,28 +54,29 @@ private:
 
     void skipBlank() {
         while (next_ < lines_.size() &&
-               lines_[next_].text.find_first_not_of(" \t") == std::string::npos)
+               lines_[next_].text.find_first_not_of(" \t") == std::string_view::npos)
             ++next_;
     }
 
-    static bool digits(const std::string& s) {
+    static bool digits(std::string_view s) {
         return !s.empty() && s.size() <= 9 &&
-               s.find_first_not_of("0123456789") == std::string::npos;
+               s.find_first_not_of("0123456789") == std::string_view::npos;
     }
 
     long number(const std::string& what) {
         if (next_ >= lines_.size())
             throw parseError(fileName_, lastNumber(),
                              formatted(tr("файл кончился, а ожидалась %s"), what.c_str()));
-        const std::string text = lines_[next_].text;
+        const std::string_view text = lines_[next_].text;
         const std::size_t first = text.find_first_not_of(" \t");
-        const std::string value = first == std::string::npos ? "" : text.substr(first);
+        const std::string_view value =
+            first == std::string_view::npos ? std::string_view() : text.substr(first);
         if (!digits(value))
             throw parseError(
                 fileName_, at(),
                 formatted(tr("ожидалась %s, а не «%s»"), what.c_str(), shownValue(value).c_str()));
         ++next_;
-        return std::stol(value);
+        return std::stol(std::string(value));
     }
 
     void readLines(int count, int length, std::vector<ClueLine>& lines, LineOrigins& origins) {
@@ -92,20 +87,22 @@ private:
                     formatted(tr("файл кончился: не хватает линий чисел (нужно %d)"), count));
             ClueLine line;
             origins.colourIds.emplace_back();
-            std::string token;
-            const std::string text = lines_[next_].text + " ";
-            for (char ch : text) {
-                if (ch != ' ' && ch != '\t') {
-                    token += ch;
+            const std::string_view text = lines_[next_].text;
+            for (std::size_t from = 0; from < text.size();) {
+                if (text[from] == ' ' || text[from] == '\t') {
+                    ++from;
                     continue;
                 }
-                if (token.empty())
-                    continue;
+                std::size_t end = text.find_first_of(" \t", from);
+                if (end == std::string_view::npos)
+                    end = text.size();
+                const std::string_view token = text.substr(from, end - from);
+                from = end;
                 if (!digits(token))
                     throw parseError(
                         fileName_, at(),
                         formatted(tr("ожидалось число, а не «%s»"), shownValue(token).c_str()));
-                const long value = std::stol(token);
+                const long value = std::stol(std::string(token));
                 if (value > 65535)
                     throw parseError(
                         fileName_, at(),
@@ -119,7 +116,6 @@ private:
                     line.blocks.push_back(ClueBlock{static_cast<int>(value), 0, 1});
                     origins.colourIds.back().push_back(1);
                 }
-                token.clear();
             }
             lines.push_back(std::move(line));
             origins.fileLines.push_back(lines_[next_].number);
@@ -127,7 +123,7 @@ private:
         }
     }
 
-    std::vector<CwdLine> lines_;
+    std::vector<TextLine> lines_;
     std::string fileName_;
     std::size_t next_ = 0;
 };

@@ -5,8 +5,11 @@
 namespace vek2 {
 
 FileError parseError(const std::string& fileName, long line, const std::string& what) {
+    // What may be a sentence of its own: the message ends in one full stop.
+    const std::string told =
+        !what.empty() && what.back() == '.' ? what.substr(0, what.size() - 1) : what;
     return FileError(
-        formatted(tr("Файл %s, строка %ld: %s."), quoted(fileName).c_str(), line, what.c_str()));
+        formatted(tr("Файл %s, строка %ld: %s."), quoted(fileName).c_str(), line, told.c_str()));
 }
 
 std::string shownCharacter(char ch) {

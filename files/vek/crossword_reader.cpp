@@ -26,9 +26,11 @@ namespace {
 constexpr std::size_t kMaxNameBytes = 256;
 constexpr std::size_t kMaxDistinctNames = 1000;
 // The first piece holds the root's start tag in any file the program writes;
-// the rest is parsed in one piece, since expat scans an unfinished token again
-// at every piece it is given.
+// the rest is parsed in pieces that double, since expat scans an unfinished
+// token again at every piece it is given (a token then costs at most twice
+// its length), so that a stop is seen between them.
 constexpr std::size_t kFirstPiece = 64 * 1024;
+constexpr std::size_t kSecondPiece = 4 * 1024 * 1024;
 bool isXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -488,7 +490,8 @@ private:
 
 } // namespace
 
-ReadCrossword readCrosswordFile(ByteSource& source, const std::string& shownPath) {
+ReadCrossword readCrosswordFile(ByteSource& source, const std::string& shownPath,
+                                const std::function<bool()>& stop) {
     const std::uint64_t total = source.size();
     checkFileSize(total, static_cast<std::uint64_t>(maxCrosswordFileBytes()), shownPath);
     FormatReader reader(shownPath, total);
@@ -502,9 +505,22 @@ ReadCrossword readCrosswordFile(ByteSource& source, const std::string& shownPath
         reader.parse(got, last || got < size);
         return got == size;
     };
-    const auto first = static_cast<std::size_t>(std::min<std::uint64_t>(total, kFirstPiece));
-    if (parsePiece(first, first == total) && first < total)
-        parsePiece(static_cast<std::size_t>(total - first), true);
+    // Files that take no time to read are always read whole.
+    const auto stopNow = [&] {
+        if (stop && total > kSecondPiece && stop())
+            throw ReadingStopped(formatted(tr("Файл %s не дочитан: чтение остановлено."),
+                                           quoted(shownPath).c_str()));
+    };
+    std::uint64_t done = std::min<std::uint64_t>(total, kFirstPiece);
+    bool more = parsePiece(static_cast<std::size_t>(done), done == total) && done < total;
+    for (std::uint64_t piece = kSecondPiece; more; piece *= 2) {
+        stopNow();
+        const auto size = static_cast<std::size_t>(std::min(piece, total - done));
+        more = parsePiece(size, done + size == total) && done + size < total;
+        done += size;
+    }
+    // Building the clue lines of the largest fields takes a while.
+    stopNow();
     ReadCrossword read;
     read.repairs = reader.repairs();
     read.crossword = reader.take();

@@ -5,6 +5,9 @@
 // names the field's size.
 #include "byte_source.h"
 #include "crossword.h"
+#include "file_error.h"
+
+#include <functional>
 
 #include <string>
 #include <string_view>
@@ -25,7 +28,15 @@ struct ReadCrossword {
 // Reads a whole crossword file into a fresh crossword with its clue lines and
 // line attributes; shownPath names the file in messages (UTF-8). Throws
 // FileError.
-ReadCrossword readCrosswordFile(ByteSource& source, const std::string& shownPath);
+// A reading that `stop` ended (it is asked, in a file of more than a few
+// megabytes, between pieces of the file and before the clue lines are built).
+class ReadingStopped : public FileError {
+public:
+    using FileError::FileError;
+};
+
+ReadCrossword readCrosswordFile(ByteSource& source, const std::string& shownPath,
+                                const std::function<bool()>& stop = {});
 Crossword readCrossword(ByteSource& source, const std::string& shownPath);
 
 // The same from a text in memory.

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <random>
 
 namespace vek2 {
 
@@ -73,6 +75,63 @@ TEST(ClueSolution, CluesThatNoPictureFitsOrAStopOpenNothing) {
     EXPECT_EQ(stopped.verdict, Verdict::unknown);
     EXPECT_TRUE(stopped.picture.empty());
     EXPECT_TRUE(stopped.check.stopped);
+}
+
+// Line logic first, then the search for what it leaves: the verdict and
+// the picture agree with every solution there is, also for clues that no
+// picture fits (clues of one picture, with a block changed) and with colours.
+TEST(ClueSolution, AgreesWithEveryPictureOnTinyRandomClues) {
+    std::mt19937 random(20270104);
+    int unique = 0, several = 0, none = 0, byLogic = 0;
+    for (int sample = 0; sample < 600; ++sample) {
+        const int w = 1 + static_cast<int>(random() % 5), h = 1 + static_cast<int>(random() % 5);
+        const int colours = sample % 3 == 0 ? 2 : 1;
+        std::vector<std::string> rows(static_cast<std::size_t>(h));
+        for (std::string& row : rows)
+            for (int x = 0; x < w; ++x)
+                row.push_back(static_cast<char>('0' + random() % (colours + 1)));
+        Puzzle p = puzzleOf(picture(rows));
+        if (sample % 4 == 1) {
+            // Often no picture fits any more.
+            std::vector<ClueLine>& lines = random() % 2 ? p.rows : p.columns;
+            ClueLine& line = lines[random() % lines.size()];
+            if (!line.blocks.empty() && line.blocks[0].length < line.length)
+                ++line.blocks[0].length;
+            else if (line.length > 0)
+                line.blocks.push_back(ClueBlock{1, 0, 1});
+            if (puzzleShapeError(p) != "")
+                continue;
+        }
+        const Solutions all = allSolutions(p);
+        ASSERT_FALSE(all.gaveUp);
+        const ClueSolution s = solveClues(p.width, p.height, p.columns, p.rows);
+        SCOPED_TRACE(sample);
+        if (all.pictures.empty()) {
+            EXPECT_EQ(s.verdict, Verdict::none);
+            EXPECT_TRUE(s.picture.empty());
+            ++none;
+            continue;
+        }
+        EXPECT_NE(std::find(all.pictures.begin(), all.pictures.end(), s.picture),
+                  all.pictures.end());
+        EXPECT_EQ(s.verdict, all.pictures.size() == 1 ? Verdict::unique : Verdict::multiple);
+        (all.pictures.size() == 1 ? unique : several) += 1;
+        byLogic += s.check.solvedByLogic ? 1 : 0;
+    }
+    // Every kind came up, and logic alone settled some.
+    EXPECT_GT(unique, 50);
+    EXPECT_GT(several, 50);
+    EXPECT_GT(none, 20);
+    EXPECT_GT(byLogic, 50);
+}
+
+TEST(ClueSolution, LineLogicAloneDecidesWhatItSolves) {
+    // Logic fixes every cell: that picture, and no search at all.
+    const ClueSolution solved = solveCluesOf({"110", "011", "101"});
+    EXPECT_EQ(solved.verdict, Verdict::unique);
+    EXPECT_TRUE(solved.check.solvedByLogic);
+    EXPECT_EQ(solved.check.clauses, 0);
+    EXPECT_EQ(solved.check.solverCalls, 0);
 }
 
 TEST(UniquenessMessage, SaysTheVerdictAndWhetherLogicReachesIt) {

@@ -255,4 +255,28 @@ TEST(CrosswordCheck, ExtensionsInCapitalsAreRead) {
         << out.str();
 }
 
+TEST(CrosswordCheck, AStoppedSearchForAPictureSaysWhy) {
+    TempDir dir;
+    std::vector<std::string> rows;
+    unsigned seed = 11;
+    for (int y = 0; y < 40; ++y) {
+        std::string row;
+        for (int x = 0; x < 40; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            row.push_back((seed >> 16) % 100 < 50 ? '1' : '0');
+        }
+        rows.push_back(row);
+    }
+    files::SaveOptions cluesOnly;
+    cluesOnly.cluesOnly = true;
+    const std::string path = dir.file("noise.non");
+    files::save(path, picture(rows), FileFormat::Non, cluesOnly);
+    CheckOptions options;
+    options.timeLimit = 1e-9;
+    std::ostringstream out;
+    EXPECT_EQ(checkFile(path, options, out).status, CheckStatus::Unreadable) << out.str();
+    EXPECT_NE(out.str().find("прерван: кончилось время, отведённое на поиск"), std::string::npos)
+        << out.str();
+}
+
 } // namespace vek2

@@ -13,26 +13,36 @@ namespace vek2 {
 TEST(BadFiles, EachGetsAMessageOrAnAnswer) {
     for (const BadFile& c : badFiles()) {
         TempDir dir;
-        const std::string path = dir.file("x.vek");
+        const std::string path = dir.file(c.fileName);
         c.make(path);
-        Crossword cw = picture({"12"});
         try {
-            files::load(cw, path);
-            EXPECT_TRUE(c.refusal.empty()) << c.name << ": loaded";
-            EXPECT_EQ(cw.sizex(), c.width) << c.name;
-            EXPECT_EQ(cw.sizey(), c.height) << c.name;
-            EXPECT_TRUE(cw.linesValid()) << c.name;
+            const files::Opened opened = files::open(path);
+            EXPECT_TRUE(c.refusal.empty()) << c.name << ": opened";
+            EXPECT_EQ(opened.crossword.sizex(), c.width) << c.name;
+            EXPECT_EQ(opened.crossword.sizey(), c.height) << c.name;
+            EXPECT_TRUE(opened.crossword.linesValid()) << c.name;
         } catch (const FileError& e) {
             const std::string message = e.what();
             EXPECT_FALSE(c.refusal.empty()) << c.name << ": " << message;
             EXPECT_NE(message.find(c.refusal), std::string::npos) << c.name << ": " << message;
             EXPECT_NE(message.find("«" + path + "»"), std::string::npos)
                 << c.name << ": " << message;
-            // A message that is not valid UTF-8 would show as an empty box.
+            // A message that is not valid UTF-8 would show as an empty box;
+            // one with control characters could command a terminal; a long
+            // one would fill the screen.
             EXPECT_EQ(printable(message), message) << c.name;
-            EXPECT_EQ(rowsOf(cw), (std::vector<std::string>{"12"})) << c.name;
+            EXPECT_EQ(harmless(message), message) << c.name;
+            EXPECT_LT(message.size(), 400u) << c.name << ": " << message;
         }
     }
+}
+
+TEST(BadFiles, AFileThatCannotBeReadLeavesTheCrosswordAsItWas) {
+    TempDir dir;
+    Crossword cw = picture({"12"});
+    EXPECT_THROW(files::load(cw, dir.write("x.vek", "<vek sizex=\"1\"")), FileError);
+    EXPECT_THROW(files::load(cw, dir.write("x.non", "width 1\n")), FileError);
+    EXPECT_EQ(rowsOf(cw), (std::vector<std::string>{"12"}));
 }
 
 TEST(BadFiles, EntitiesNeitherExpandNorReadAnything) {

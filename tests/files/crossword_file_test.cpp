@@ -1,5 +1,6 @@
 #include "consistency_error.h"
 #include "crossword_files.h"
+#include "crossword_reader.h"
 #include "crossword_writer.h"
 #include "file_format.h"
 #include "picture.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <tuple>
 #include <unistd.h>
 
@@ -263,6 +265,31 @@ TEST(CrosswordFile, APictureReadsTheSameWithACommentBeforeIt) {
         const std::string file = c.before + c.picture + c.after;
         EXPECT_EQ(read(file), read(c.before + "<!---->" + c.picture + c.after)) << c.what;
     }
+}
+
+} // namespace vek2
+
+namespace vek2 {
+
+TEST(CrosswordFile, AStopEndsTheReadingOfALargeFileOnly) {
+    TempDir dir;
+    // 8 MB of picture: read in several pieces, with a look at the stop
+    // between them.
+    const std::string large = dir.write(
+        "large.vek", root("sizex=\"4096\" sizey=\"2048\"", std::string(4096 * 2048, '1')));
+    const std::string small = dir.write("small.vek", root("sizex=\"2\" sizey=\"1\"", "10"));
+    std::atomic<bool> stop{true};
+    files::OpenOptions options;
+    options.search.stop = &stop;
+    try {
+        files::open(large, options);
+        ADD_FAILURE() << "the stop was not seen";
+    } catch (const ReadingStopped& e) {
+        EXPECT_NE(std::string(e.what()).find("не дочитан"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(files::open(small, options).crossword.sizex(), 2);
+    stop = false;
+    EXPECT_EQ(files::open(large, options).crossword.sizey(), 2048);
 }
 
 } // namespace vek2

@@ -1,8 +1,9 @@
 #pragma once
-// Files a crossword reader meets in the wild: damaged, hostile, huge or not
-// files at all, plus the large legal ones. Each case makes its file at a path
-// when asked, so that nothing large is stored. The table test expects a
-// message or an answer for each; the file benchmark measures them.
+// Files the readers meet in the wild, in every format the programs read:
+// damaged, hostile, huge or not files at all, plus the large legal ones. Each
+// case makes its file at a path when asked, so that nothing large is stored.
+// The table test expects a message or an answer for each, down the road every
+// program opens a file by (files::open); the file benchmark measures them.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,8 @@ struct BadFile {
     std::string refusal;
     // For a legal file: the field it holds.
     int width = 0, height = 0;
+    // The name the file gets: its extension chooses the reader.
+    std::string fileName = "x.vek";
 };
 
 namespace badfiles {
@@ -59,6 +62,22 @@ inline std::string nested(std::size_t depth) {
     return sized("4096", "4096",
                  "<lines>" + repeated("<a>", depth) + repeated("</a>", depth) + "</lines>");
 }
+
+// A webpbn set of `count` puzzles, each a picture of one row.
+inline std::string webpbnSet(std::size_t count, const std::string& image) {
+    return "<?xml version=\"1.0\"?>\n<puzzleset>\n" +
+           repeated("<puzzle><solution><image>" + image + "</image></solution></puzzle>\n", count) +
+           "</puzzleset>\n";
+}
+
+// A .non file of a width x height field with the given clue lines.
+inline std::string non(const std::string& width, const std::string& height, const std::string& rows,
+                       const std::string& columns) {
+    return "width " + width + "\nheight " + height + "\nrows\n" + rows + "columns\n" + columns;
+}
+
+// Terminal commands a file may carry: set the window's title, clear the screen.
+inline const std::string kTerminalCommands = "\x1b]0;owned\x07\x1b[2J";
 
 } // namespace badfiles
 
@@ -206,6 +225,124 @@ inline std::vector<BadFile> badFiles() {
         "ссылка на несуществующий файл");
     refused(
         "missing", [](const std::string&) {}, "не найден");
+
+    // The same discipline in every other format.
+    const auto refusedAs = [&](std::string name, std::string fileName,
+                               std::function<void(const std::string&)> make, std::string refusal) {
+        cases.push_back(BadFile{std::move(name), std::move(make), std::move(refusal), 0, 0,
+                                std::move(fileName)});
+    };
+    const auto legalAs = [&](std::string name, std::string fileName,
+                             std::function<void(const std::string&)> make, int w, int h) {
+        cases.push_back(BadFile{std::move(name), std::move(make), "", w, h, std::move(fileName)});
+    };
+    for (const char* file : {"x.xml", "x.non", "x.cwd", "X.NON"}) {
+        const std::string in = std::string(" (") + file + ")";
+        refusedAs(
+            "FIFO" + in, file, [](const std::string& path) { ::mkfifo(path.c_str(), 0600); },
+            "это именованный канал");
+        refusedAs(
+            "folder" + in, file,
+            [](const std::string& path) { std::filesystem::create_directory(path); }, "это папка");
+        refusedAs(
+            "/dev/zero" + in, file,
+            [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+            "это устройство");
+        refusedAs(
+            "dangling link" + in, file,
+            [](const std::string& path) { std::filesystem::create_symlink(path + ".gone", path); },
+            "ссылка на несуществующий файл");
+        refusedAs(
+            "250 MB file" + in, file,
+            [](const std::string& path) {
+                std::ofstream(path, std::ios::binary) << "width 1\n";
+                std::filesystem::resize_file(path, 250ull << 20);
+            },
+            "слишком велик для кроссворда");
+    }
+    // A huge damaged value is quoted in a few dozen characters.
+    refusedAs("60 MB line of garbage", "x.cwd", text([] { return std::string(60 << 20, 'z'); }),
+              "ожидалась высота поля, а не «zzzzzzzz");
+    refusedAs("1 MB line of garbage", "x.cwd", text([] { return std::string(1 << 20, '7'); }),
+              "ожидалась высота поля");
+    refusedAs("50 MB after width", "x.non",
+              text([] { return "width " + std::string(50 << 20, '9') + "\n"; }),
+              "ожидалось число, а не «99999999");
+    refusedAs("10 MB count", "x.xml", text([] {
+                  return "<puzzleset><puzzle><clues type=\"columns\"><line><count>" +
+                         std::string(10 << 20, 'q') +
+                         "</count></line></clues></puzzle></puzzleset>";
+              }),
+              "ожидалось число, а не «qqqq");
+    refusedAs("10 MB colour name", "x.xml", text([] {
+                  return "<puzzleset><puzzle><color name=\"" + std::string(10 << 20, 'c') +
+                         "\">12</color></puzzle></puzzleset>";
+              }),
+              "не шестнадцатеричными");
+    // Terminal commands in a value are written out, not sent.
+    refusedAs("terminal commands as the width", "x.non",
+              text([] { return "width " + kTerminalCommands + "\nheight 2\n"; }),
+              "ожидалось число, а не «\\x1b]0;owned\\x07\\x1b[2J»");
+    refusedAs("terminal commands as a count", "x.cwd",
+              text([] { return "1\n1\n" + kTerminalCommands + "\n\n1\n"; }), "\\x1b[2J");
+    // XML cannot carry them at all.
+    refusedAs("terminal commands as a puzzle's type", "x.xml", text([] {
+                  return "<puzzleset><puzzle type=\"" + kTerminalCommands +
+                         "\"></puzzle></puzzleset>";
+              }),
+              "ошибка XML");
+    // Line ends of every kind.
+    legalAs("CR line ends", "x.non",
+            text([] { return std::string("width 2\rheight 2\rrows\r1\r2\rcolumns\r2\r1\r"); }), 2,
+            2);
+    legalAs("CR line ends", "x.cwd", text([] { return std::string("2\r2\r1\r2\r\r2\r1\r"); }), 2,
+            2);
+    legalAs("CR LF line ends", "x.cwd",
+            text([] { return std::string("2\r\n2\r\n1\r\n2\r\n\r\n2\r\n1\r\n"); }), 2, 2);
+    refusedAs("CR line ends, one line too many", "x.cwd",
+              text([] { return std::string("1\r1\r1\r\r1\r1\r"); }), "строка 6: лишние строки");
+    // Sizes beyond the field's limits, told by the limit that is passed.
+    refusedAs("70000 x 1", "x.non", text([] { return non("70000", "1", "", ""); }),
+              "сторона поля — не более 65535 клеток");
+    refusedAs("5000 x 5000", "x.non", text([] { return non("5000", "5000", "", ""); }),
+              "не более 16777216 клеток");
+    // Clues alone, the largest lines: line logic decides at once.
+    refusedAs("65535 x 1, one row of 32,767 ones and no picture", "x.non", text([] {
+                  std::string columns;
+                  for (int x = 0; x < 65535; ++x)
+                      columns += x % 2 == 0 ? "1\n" : "0\n";
+                  return non("65535", "1", repeated("1,", 32766) + "1\n", columns);
+              }),
+              "ни одна картинка не подходит");
+    legalAs("65535 x 1 alternating, one answer", "x.non", text([] {
+                std::string columns;
+                for (int x = 0; x < 65535; ++x)
+                    columns += x % 2 == 0 ? "1\n" : "0\n";
+                return non("65535", "1", repeated("1,", 32767) + "1\n", columns);
+            }),
+            65535, 1);
+    // More colours than the palette, merged so that no picture fits.
+    refusedAs("20 colours merged", "x.xml", text([] {
+                  std::string colours, row, columns;
+                  for (int i = 0; i < 20; ++i) {
+                      const std::string name = "c" + std::to_string(i);
+                      colours += "<color name=\"" + name + "\">" + (i % 2 ? "ff0000" : "fe0000") +
+                                 "</color>";
+                      row += "<count color=\"" + name + "\">1</count>";
+                      columns += "<line><count color=\"" + name + "\">1</count></line>";
+                  }
+                  return "<puzzleset><puzzle>" + colours + "<clues type=\"columns\">" + columns +
+                         "</clues><clues type=\"rows\"><line>" + row +
+                         "</line></clues></puzzle></puzzleset>";
+              }),
+              "слитые цвета");
+    // Not a crossword, whatever its attributes say.
+    refused("a web page with sizes",
+            text([] { return kHead + "<html sizex=\"2\" sizey=\"1\">11</html>"; }),
+            "корневой элемент <html>");
+    // A set of many tiny puzzles is read once.
+    legalAs("20,000 puzzles in a set", "x.xml", text([] { return webpbnSet(20'000, "|X.|"); }), 2,
+            1);
     return cases;
 }
 
