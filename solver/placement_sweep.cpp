@@ -75,7 +75,8 @@ struct SolLine::Sweep {
         : length(line.length_), words(static_cast<long>(line.length_ + 63) / 64),
           empty(buffers.empty), open(buffers.open), flood(buffers.flood), allowed(buffers.allowed),
           reached(buffers.reached), completed(buffers.completed), fromWord(buffers.fromWord),
-          toWord(buffers.toWord) {
+          toWord(buffers.toWord), within(buffers.within), withinFor(buffers.withinFor),
+          sweep(++buffers.sweeps) {
         const std::size_t n = static_cast<std::size_t>(words);
         const std::size_t perBlock = n * line.blockCount_;
         empty.resize(n);
@@ -88,6 +89,16 @@ struct SolLine::Sweep {
         }
         fromWord.resize(line.blockCount_);
         toWord.resize(line.blockCount_);
+        const std::size_t memo = n * (kShortest + 1);
+        if (within.size() < memo) {
+            within.resize(memo);
+            withinFor.resize(memo, 0);
+        }
+        if (sweep == 0) {
+            // The count went round: no old tag may match by chance.
+            std::fill(withinFor.begin(), withinFor.end(), 0);
+            sweep = ++buffers.sweeps;
+        }
     }
 
     Word inLine(long w) const {
@@ -129,6 +140,19 @@ struct SolLine::Sweep {
     }
     // Bit i set when some cell from 64w + i on, of the next len cells, is
     // empty (cells past the line are not).
+    // The same, remembered for the lengths of short blocks, which many
+    // blocks of a line share.
+    Word emptyWithinOf(long w, int len) {
+        if (len > kShortest)
+            return emptyWithin(w, len);
+        const std::size_t at = static_cast<std::size_t>(len) * static_cast<std::size_t>(words) +
+                               static_cast<std::size_t>(w);
+        if (withinFor[at] != sweep) {
+            withinFor[at] = sweep;
+            within[at] = emptyWithin(w, len);
+        }
+        return within[at];
+    }
     Word emptyWithin(long w, int len) const {
         Word any = 0;
         for (int offset = 0; offset < len; offset += 64) {
@@ -158,11 +182,15 @@ struct SolLine::Sweep {
         return (reached[at] & completed[at]) >> (p % 64) & 1;
     }
 
+    static constexpr int kShortest = 16;
     int length;
     long words;
     std::vector<Word>&empty, &open, &flood;
     std::vector<Word>&allowed, &reached, &completed;
     std::vector<int>&fromWord, &toWord;
+    std::vector<Word>& within;
+    std::vector<unsigned>& withinFor;
+    unsigned sweep;
     int firstFilled = -1, lastFilled = -1;
 };
 
@@ -181,7 +209,7 @@ bool SolLine::sweepFromLeft(Sweep& s) const {
         Word* reached = s.of(s.reached, k);
         for (long w = lo; w <= hi; ++w)
             allowed[w] = block.positions.bitsAt(static_cast<int>(w * 64)) &
-                         ~s.emptyWithin(w, block.minLength) & s.inLine(w);
+                         ~s.emptyWithinOf(w, block.minLength) & s.inLine(w);
         Word any = 0;
         if (k == 0) {
             // No filled cell before the first block.

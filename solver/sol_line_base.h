@@ -199,6 +199,11 @@ public:
         // the left and completed to the right.
         std::vector<std::uint64_t> empty, open, flood, allowed, reached, completed;
         std::vector<int> fromWord, toWord;
+        // The cells within a short block's length of an empty cell, by
+        // length and word, each tagged with the sweep that worked it out.
+        std::vector<std::uint64_t> within;
+        std::vector<unsigned> withinFor;
+        unsigned sweeps = 0;
     };
 
 protected:
