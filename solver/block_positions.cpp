@@ -62,14 +62,6 @@ void BlockPositions::materialize() {
     setBitRange(words_.begin(), first_ - base_, last_ + 1 - base_);
 }
 
-std::uint64_t BlockPositions::runBitsAt(int from) const {
-    if (count_ == 0 || last_ < from || first_ > from + 63)
-        return 0;
-    const int lo = std::max(first_, from) - from, hi = std::min(last_, from + 63) - from;
-    const std::uint64_t upTo = hi == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (hi + 1)) - 1;
-    return upTo & (~std::uint64_t{0} << lo);
-}
-
 void BlockPositions::clear() {
     words_.clear();
     count_ = 0;

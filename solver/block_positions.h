@@ -166,7 +166,15 @@ public:
 private:
     // One run without a hole, kept as its ends (or no position at all).
     bool isRun() const { return words_.empty(); }
-    std::uint64_t runBitsAt(int from) const;
+    std::uint64_t runBitsAt(int from) const {
+        if (count_ == 0 || last_ < from || first_ > from + 63)
+            return 0;
+        const int lo = (first_ > from ? first_ : from) - from;
+        const int hi = (last_ < from + 63 ? last_ : from + 63) - from;
+        const std::uint64_t upTo =
+            hi == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (hi + 1)) - 1;
+        return upTo & (~std::uint64_t{0} << lo);
+    }
     // Keeps the run as bits, for a change that makes a hole.
     void materialize();
     // The first position at or after p (a position) that is not in the set.
