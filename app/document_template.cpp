@@ -11,9 +11,12 @@ Vek2DocTemplate::Vek2DocTemplate(wxDocManager* manager)
 
 wxDocument* Vek2DocTemplate::DoCreateDocument() {
     wxDocument* document = wxDocTemplate::DoCreateDocument();
-    if (auto* crossword = dynamic_cast<Vek2Doc*>(document); crossword && preloaded_) {
-        crossword->preload(std::move(*preloaded_));
-        preloaded_.reset();
+    if (auto* crossword = dynamic_cast<Vek2Doc*>(document)) {
+        crossword->setEvents(events_);
+        if (preloaded_) {
+            crossword->preload(std::move(*preloaded_));
+            preloaded_.reset();
+        }
     }
     return document;
 }

@@ -2,6 +2,7 @@
 // The one document type of the editor: ".vek" crosswords, each shown by a
 // view that the main frame hosts.
 #include "crossword.h"
+#include "document_events.h"
 
 #include <wx/docview.h>
 
@@ -17,6 +18,8 @@ public:
 
     // The window new views are shown in; without one no view is made.
     void setHost(ViewHost* host) { host_ = host; }
+    // Who hears of the documents made.
+    void setEvents(DocumentEvents* events) { events_ = events; }
 
     // The next document made gets this crossword instead of reading its file
     // again; forget() drops it when no document was made after all, and
@@ -34,6 +37,7 @@ protected:
 
 private:
     ViewHost* host_ = nullptr;
+    DocumentEvents* events_ = nullptr;
     std::optional<Crossword> preloaded_;
 };
 

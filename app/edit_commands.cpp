@@ -8,16 +8,27 @@
 #include "vek2_frm.h"
 #include "vek2_import_colors_dlg.h"
 #include "vek2_view.h"
+#include "window_tools.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
 #include <cstdint>
+#include <utility>
 
 namespace vek2 {
 
 namespace {
+
+// The tools of the tool bar, each with the window's tool it chooses.
+constexpr std::pair<CommandId, EditTool> kTools[] = {
+    {CommandId::PenTool, EditTool::pen},
+    {CommandId::LineTool, EditTool::line},
+    {CommandId::RectangleTool, EditTool::rectangle},
+    {CommandId::FillTool, EditTool::fill},
+    {CommandId::AreaTool, EditTool::area},
+};
 
 // "Отменить: заливка", or the command's bare name while there is no step.
 wxString stepText(const wxString& command, bool hasStep, EditName name) {
@@ -39,8 +50,10 @@ EditCommands::EditCommands(Vek2Frm& frame) : frame_(frame) {
     bind(CommandId::Negative, &EditCommands::negative);
     bind(CommandId::ResizeField, &EditCommands::resize);
     bind(CommandId::ReplaceColours, &EditCommands::replaceColours);
-    bind(CommandId::AreaTool, &EditCommands::areaTool);
-    bind(CommandId::FillTool, &EditCommands::fillTool);
+    for (const auto& [id, tool] : kTools)
+        frame_.Bind(
+            wxEVT_MENU,
+            [this, tool = tool](wxCommandEvent&) { frame_.toolControl().setTool(tool); }, idOf(id));
     frame_.Bind(
         wxEVT_MENU, [this](wxCommandEvent& event) { colour(event); }, idOf(CommandId::ColourBase),
         idOf(CommandId::LastColourRange));
@@ -76,20 +89,21 @@ void EditCommands::bindToolStates() {
                               "\tCtrl-Y");
         },
         idOf(CommandId::Redo));
+    // The tool bar shows the window's tool and colour, which nothing else
+    // keeps: the two can never disagree.
+    for (const auto& [id, tool] : kTools)
+        frame_.Bind(
+            wxEVT_UPDATE_UI,
+            [this, tool = tool](wxUpdateUIEvent& event) {
+                event.Check(frame_.tools().tool == tool);
+            },
+            idOf(id));
     frame_.Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
-            const Vek2View* view = frame_.currentView();
-            event.Check(view && view->editing().selectMode);
+            event.Check(event.GetId() == colourId(frame_.tools().colour));
         },
-        idOf(CommandId::AreaTool));
-    frame_.Bind(
-        wxEVT_UPDATE_UI,
-        [this](wxUpdateUIEvent& event) {
-            const Vek2View* view = frame_.currentView();
-            event.Check(view && view->editing().fillMode);
-        },
-        idOf(CommandId::FillTool));
+        colourId(1), colourId(8));
 }
 
 void EditCommands::undo() {
@@ -138,19 +152,10 @@ void EditCommands::replaceColours() {
         doc->apply(edits::MapColours{std::move(colourList)});
 }
 
-void EditCommands::areaTool() {
-    if (Vek2View* view = frame_.currentView())
-        view->setSelectMode(frame_.toolBar()->GetToolToggled(idOf(CommandId::AreaTool)));
-}
-
-void EditCommands::fillTool() {
-    if (Vek2View* view = frame_.currentView())
-        view->setFillMode(frame_.toolBar()->GetToolToggled(idOf(CommandId::FillTool)));
-}
-
 void EditCommands::colour(wxCommandEvent& event) {
-    if (Vek2View* view = frame_.currentView())
-        view->setColour(static_cast<std::uint8_t>(event.GetId() - idOf(CommandId::ColourBase)));
+    const int colour = event.GetId() - idOf(CommandId::ColourBase);
+    if (colour >= 1 && colour <= 8)
+        frame_.toolControl().setColour(static_cast<std::uint8_t>(colour));
 }
 
 void EditCommands::moveSelection(int dx, int dy) {

@@ -1,7 +1,7 @@
 #pragma once
 // The editing commands of the main frame: undo and redo, mirror, negative,
-// the field's size, colour replacement, the area and fill tools, the
-// current colour and moving the selected area. Each asks the current
+// the field's size, colour replacement, the window's tool and colour, and
+// moving the selected area. Each asks the current
 // document or view; the tools' states are read back when the toolkit asks.
 class wxCommandEvent;
 
@@ -25,8 +25,6 @@ private:
     void negative();
     void resize();
     void replaceColours();
-    void areaTool();
-    void fillTool();
     void colour(wxCommandEvent& event);
 
     Vek2Frm& frame_;

@@ -40,24 +40,20 @@ void FileCommands::newField() {
     auto* doc = dynamic_cast<Vek2Doc*>(frame_.docManager().CreateDocument(wxString(), wxDOC_NEW));
     if (!doc)
         return;
-    doc->apply(edits::NewField{size.width, size.height});
-    frame_.documentOpened();
+    doc->startNewField(size.width, size.height);
 }
 
 void FileCommands::open(wxCommandEvent& event) {
     frame_.docManager().OnFileOpen(event);
-    frame_.documentOpened();
 }
 
 void FileCommands::openRecent(wxCommandEvent& event) {
     frame_.docManager().OnMRUFile(event);
-    frame_.documentOpened();
 }
 
 void FileCommands::openFiles(const wxArrayString& files) {
     for (const wxString& file : files)
         frame_.docManager().CreateDocument(file);
-    frame_.documentOpened();
 }
 
 void FileCommands::saveAs() {
@@ -71,8 +67,7 @@ void FileCommands::importPicture() {
     if (dialog.ShowModal() != wxID_OK || dialog.chosenVariant() == Scan2VK::kNotChosen)
         return;
     // Nothing results when the author keeps a modified document open.
-    if (createPictureDocument(frame_.docManager(), dialog.fileName(), dialog.chosenImage()))
-        frame_.documentOpened();
+    createPictureDocument(frame_.docManager(), dialog.fileName(), dialog.chosenImage());
 }
 
 } // namespace vek2

@@ -106,7 +106,39 @@ void Vek2Frm::onCharHook(wxKeyEvent& event) {
     default:
         break;
     }
+    // The tools and colours have keys of their own, without a modifier.
+    if (!event.HasAnyModifiers() && toolKey(key))
+        return;
     event.Skip();
+}
+
+bool Vek2Frm::toolKey(int key) {
+    if (key >= '1' && key <= '8') {
+        setColour(static_cast<std::uint8_t>(key - '0'));
+        return true;
+    }
+    switch (key) {
+    case 'P':
+        setTool(EditTool::pen);
+        return true;
+    case 'L':
+        setTool(EditTool::line);
+        return true;
+    case 'R':
+        setTool(EditTool::rectangle);
+        return true;
+    case 'F':
+        setTool(EditTool::fill);
+        return true;
+    case 'S':
+        setTool(EditTool::area);
+        return true;
+    case 'D':
+        viewing_->showDigits();
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace vek2

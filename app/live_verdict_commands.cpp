@@ -5,6 +5,7 @@
 #include "crossword.h"
 #include "job_window.h"
 #include "solve_commands.h"
+#include "vek2_app.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
 
@@ -31,6 +32,7 @@ double now() {
 
 LiveVerdictCommands::LiveVerdictCommands(Vek2Frm& frame) : frame_(frame), check_(runUniquenessJob) {
     makeLiveCheck();
+    subscription_ = std::make_unique<DocumentSubscription>(frame_.app().documentEvents(), *this);
     debounce_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { onDebounce(); });
     ticks_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         if (!live_->runningSince())
@@ -58,6 +60,7 @@ LiveVerdictCommands::LiveVerdictCommands(Vek2Frm& frame) : frame_(frame), check_
 }
 
 LiveVerdictCommands::~LiveVerdictCommands() {
+    subscription_.reset();
     debounce_.Stop();
     ticks_.Stop();
     if (wxStatusBar* bar = frame_.GetStatusBar())
@@ -86,16 +89,18 @@ void LiveVerdictCommands::documentChanged(Vek2Doc& doc, DocumentChange change) {
         schedule(doc);
 }
 
-void LiveVerdictCommands::documentOpened(Vek2Doc* doc) {
-    if (!doc)
+void LiveVerdictCommands::documentShown(Vek2Doc* doc) {
+    if (!doc) {
+        stopChecking();
         return;
+    }
     doc->setLiveHatch(frame_.settings().liveHatch());
     // A document that stayed open keeps the check it has.
     if (live_->revision() != doc->crossword().revision())
         schedule(*doc);
 }
 
-void LiveVerdictCommands::documentClosed() {
+void LiveVerdictCommands::stopChecking() {
     debounce_.Stop();
     ticks_.Stop();
     live_->forget();
@@ -104,7 +109,7 @@ void LiveVerdictCommands::documentClosed() {
 void LiveVerdictCommands::schedule(const Vek2Doc& doc) {
     const Crossword& cw = doc.crossword();
     if (!frame_.settings().liveCheck() || cw.cells().empty() || !cw.linesValid()) {
-        documentClosed();
+        stopChecking();
         return;
     }
     ticks_.Stop();
@@ -134,7 +139,7 @@ void LiveVerdictCommands::onTurn(bool on) {
     if (on && doc)
         schedule(*doc);
     else
-        documentClosed();
+        stopChecking();
     frame_.updateStatus();
 }
 

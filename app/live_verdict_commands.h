@@ -5,7 +5,7 @@
 // verdict, and a field of the status bar tells it; a click on that field
 // opens the full report. The menu "Вид" turns the check and the hatch of
 // the ambiguous cells it finds on and off, both kept in the settings.
-#include "document_change.h"
+#include "document_events.h"
 #include "live_check.h"
 
 #include <wx/string.h>
@@ -21,7 +21,7 @@ namespace vek2 {
 class Vek2Doc;
 class Vek2Frm;
 
-class LiveVerdictCommands {
+class LiveVerdictCommands : public DocumentObserver {
 public:
     explicit LiveVerdictCommands(Vek2Frm& frame);
     ~LiveVerdictCommands();
@@ -29,10 +29,9 @@ public:
     LiveVerdictCommands& operator=(const LiveVerdictCommands&) = delete;
 
     void appendItems(wxMenu& menu);
-    // The frame's news of its document.
-    void documentChanged(Vek2Doc& doc, DocumentChange change);
-    void documentOpened(Vek2Doc* doc);
-    void documentClosed();
+    // DocumentObserver: a check for every new picture shown.
+    void documentShown(Vek2Doc* doc) override;
+    void documentChanged(Vek2Doc& doc, DocumentChange change) override;
 
     // The status field's text for the document.
     wxString statusText(const Vek2Doc* doc) const;
@@ -49,6 +48,8 @@ public:
 
 private:
     void makeLiveCheck();
+    // Nothing to check any more (closed, or the check turned off).
+    void stopChecking();
     void schedule(const Vek2Doc& doc);
     void onDebounce();
     void onTurn(bool on);
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<LiveCheck> live_;
     wxTimer debounce_; // fires when the scheduled check is due
     wxTimer ticks_;    // while a check runs: the elapsed time in the status
+    std::unique_ptr<DocumentSubscription> subscription_;
 };
 
 } // namespace vek2

@@ -7,6 +7,7 @@
 #include "message_box.h"
 #include "puzzle.h"
 #include "suggestion_list.h"
+#include "vek2_app.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
@@ -24,9 +25,12 @@ const wchar_t kCaption[] = wxTRANSLATE(L"Подсказать правку");
 } // namespace
 
 RepairCommands::RepairCommands(Vek2Frm& frame) : frame_(frame) {
+    subscription_ = std::make_unique<DocumentSubscription>(frame_.app().documentEvents(), *this);
     frame_.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { suggestRepair(); }, idOf(CommandId::SuggestRepair));
 }
+
+RepairCommands::~RepairCommands() = default;
 
 void RepairCommands::appendItems(wxMenu& menu) {
     menu.Append(idOf(CommandId::SuggestRepair), _(L"Подсказать правку\tF8"));
@@ -121,7 +125,12 @@ void RepairCommands::closeSuggestions(bool viewGoing) {
         view->setChangePreview({});
 }
 
-void RepairCommands::checkSuggestions() {
+void RepairCommands::documentShown(Vek2Doc* doc) {
+    if (!doc)
+        closeSuggestions(true);
+}
+
+void RepairCommands::documentChanged(Vek2Doc&, DocumentChange) {
     if (suggestions_ && !suggestionsFitPicture())
         closeSuggestions();
 }

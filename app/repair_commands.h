@@ -3,9 +3,11 @@
 // list of suggestions, their preview on the field and the edit that makes
 // one of them. The list belongs to the picture it was made for: any change
 // of that picture closes it.
+#include "document_events.h"
 #include "repair_search.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class wxMenu;
@@ -16,9 +18,10 @@ class SuggestionList;
 class Vek2Doc;
 class Vek2Frm;
 
-class RepairCommands {
+class RepairCommands : public DocumentObserver {
 public:
     explicit RepairCommands(Vek2Frm& frame);
+    ~RepairCommands() override;
 
     void appendItems(wxMenu& menu);
     void suggestRepair();
@@ -31,8 +34,11 @@ public:
     // Closes the list and takes its preview off the field (unless the view
     // is going away).
     void closeSuggestions(bool viewGoing = false);
-    // Closes the list once the picture it was made for has changed.
-    void checkSuggestions();
+
+    // DocumentObserver: the list goes with its document, and once the
+    // picture it was made for has changed.
+    void documentShown(Vek2Doc* doc) override;
+    void documentChanged(Vek2Doc& doc, DocumentChange change) override;
 
 private:
     // The search's end: its suggestions in the list, or a box why none.
@@ -45,6 +51,7 @@ private:
     std::vector<std::uint8_t> suggestedPicture_; // the picture the list was made for
     int suggestedWidth_ = 0;
     double repairTimeLimit_ = 30;
+    std::unique_ptr<DocumentSubscription> subscription_;
 };
 
 } // namespace vek2

@@ -9,6 +9,9 @@ namespace vek2 {
 namespace {
 
 constexpr const char kUserScaleKey[] = "userscale";
+constexpr const char kToolKey[] = "tool";
+constexpr const char kColourKey[] = "colour";
+constexpr const char kDigitsKey[] = "digits";
 constexpr const char kSolveWithTrialsKey[] = "trials";
 constexpr const char kSolveWithEdgeTestsKey[] = "edgetests";
 constexpr const char kLanguageKey[] = "language";
@@ -21,8 +24,16 @@ constexpr long kLargestStoredScale = 10000;
 } // namespace
 
 Settings::Settings(wxConfigBase& store) : store_(store) {
+    // Values a damaged or hand-edited file gives are not ones the user chose.
     const long stored = store_.ReadLong(kUserScaleKey, 0);
     userscale_ = stored >= 0 && stored <= kLargestStoredScale ? static_cast<int>(stored) : 0;
+    const long tool = store_.ReadLong(kToolKey, 0);
+    if (tool >= 0 && tool <= static_cast<long>(EditTool::area))
+        tools_.tool = static_cast<EditTool>(tool);
+    const long colour = store_.ReadLong(kColourKey, 1);
+    if (colour >= 1 && colour <= 8)
+        tools_.colour = static_cast<std::uint8_t>(colour);
+    tools_.showDigits = store_.ReadBool(kDigitsKey, false);
     solveWithTrials_ = store_.ReadBool(kSolveWithTrialsKey, false);
     solveWithEdgeTests_ = store_.ReadBool(kSolveWithEdgeTestsKey, false);
     liveCheck_ = store_.ReadBool(kLiveCheckKey, true);
@@ -69,6 +80,9 @@ void Settings::loadRecentFiles(wxFileHistory& history) const {
 
 void Settings::saveOnClose(wxFileHistory* history) {
     store_.Write(kUserScaleKey, userscale_);
+    store_.Write(kToolKey, static_cast<long>(tools_.tool));
+    store_.Write(kColourKey, static_cast<long>(tools_.colour));
+    store_.Write(kDigitsKey, tools_.showDigits);
     if (history) {
         for (std::size_t i = history->GetCount(); i-- > 0;)
             if (wxFileName(history->GetHistoryFile(i)).GetExt() != "vek")

@@ -1,8 +1,9 @@
 #pragma once
 // The values the program keeps in the per-user settings store between runs:
-// the zoom, the solving options, the check while drawing, the interface language and the
-// recent-files list.
+// the window's tool, colour and clue numbers switch, the solving options, the
+// check while drawing, the interface language and the recent-files list.
 #include "interface_language.h"
+#include "window_tools.h"
 
 #include <optional>
 
@@ -16,10 +17,16 @@ public:
     // store: the toolkit's settings store, which outlives this object.
     explicit Settings(wxConfigBase& store);
 
-    // Pixels per cell chosen with the zoom commands; 0 = fit to the window.
-    // A damaged stored value means fit.
+    // The zoom commands' setting, pixels per cell; 0 = fit to the window.
+    // A damaged stored value means fit. A field newly shown fits whatever
+    // it says.
     int userscale() const { return userscale_; }
     void setUserscale(int scale) { userscale_ = scale; }
+
+    // The tool, colour and clue numbers switch the window starts with; a
+    // damaged stored value means the default.
+    const WindowTools& tools() const { return tools_; }
+    void setTools(const WindowTools& tools) { tools_ = tools; }
 
     bool solveWithTrials() const { return solveWithTrials_; }
     bool solveWithEdgeTests() const { return solveWithEdgeTests_; }
@@ -40,7 +47,7 @@ public:
     void setLanguage(InterfaceLanguage language);
 
     void loadRecentFiles(wxFileHistory& history) const;
-    // Writes the zoom and the list, keeping only crossword files in it.
+    // Writes the tools and the list, keeping only crossword files in it.
     void saveOnClose(wxFileHistory* history);
 
 private:
@@ -49,6 +56,7 @@ private:
 
     wxConfigBase& store_;
     int userscale_ = 0;
+    WindowTools tools_;
     bool solveWithTrials_ = false;
     bool solveWithEdgeTests_ = false;
     bool liveCheck_ = true;

@@ -36,6 +36,7 @@ bool Vek2App::OnInit() {
     docManager_ = std::make_unique<Vek2DocManager>();
     // The template attaches itself to the manager, which owns it.
     template_ = new Vek2DocTemplate(docManager_.get());
+    template_->setEvents(&documentEvents_);
     docManager_->SetMaxDocsOpen(1);
 
     createMainFrame();
@@ -57,8 +58,6 @@ void Vek2App::openFromArguments(const wxArrayString& files) {
     // file that cannot be read leaves none); the last that opens stays.
     for (const wxString& file : files)
         docManager_->CreateDocument(file, wxDOC_SILENT);
-    if (Vek2Frm* mainFrame = frame())
-        mainFrame->documentOpened();
 }
 
 int Vek2App::OnExit() {

@@ -2,6 +2,7 @@
 // The application: sets up the document manager with the one ".vek" document
 // type, creates the main frame and opens the files named on the command line.
 #include "clock.h"
+#include "document_events.h"
 #include "interface_language.h"
 #include "key_state.h"
 
@@ -25,11 +26,13 @@ public:
     bool OnInit() override;
     int OnExit() override;
 
-    // Opens the files in turn, as the document manager allows, then brings the
-    // frame's title up to date. Nothing happens for an empty list.
+    // Opens the files in turn, as the document manager allows. Nothing
+    // happens for an empty list.
     void openFromArguments(const wxArrayString& files);
 
     wxDocManager* docManager() const { return docManager_.get(); }
+    // Who hears of the documents (the frame and its controllers).
+    DocumentEvents& documentEvents() { return documentEvents_; }
     Vek2Frm* frame() const;
     // Creates the main frame (shown, maximised) and makes it the top window.
     Vek2Frm* createMainFrame();
@@ -45,6 +48,8 @@ public:
     void setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
 
 private:
+    // Outlives the documents, which tell it of themselves to the end.
+    DocumentEvents documentEvents_;
     std::unique_ptr<wxDocManager> docManager_;
     Vek2DocTemplate* template_ = nullptr; // owned by the document manager
     std::unique_ptr<KeyState> keyState_;

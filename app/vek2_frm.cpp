@@ -64,8 +64,11 @@ wxString shownInsteadOfPicture(const Crossword& cw) {
 Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, kAppTitle, wxDefaultPosition, wxDefaultSize,
                        wxDEFAULT_FRAME_STYLE, "frame"),
-      docManager_(manager), app_(app), settings_(*wxConfigBase::Get()) {
+      docManager_(manager), app_(app), settings_(*wxConfigBase::Get()), tools_(settings_.tools()) {
     SetIcon(windowIcon());
+    // The frame hears of the documents first: a closed one's work is
+    // cancelled before anyone else is told.
+    subscription_ = std::make_unique<DocumentSubscription>(app_.documentEvents(), *this);
     // Steps of the work are queued from its thread as the frame's events,
     // which the frame drops when it goes.
     jobs_ = std::make_unique<JobWindow>(
@@ -202,26 +205,42 @@ void Vek2Frm::buildMenus() {
 void Vek2Frm::buildToolBar() {
     toolBar_ =
         new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_DEFAULT_STYLE);
-    const auto add = [this](int id, const wxString& label, IconRole role,
-                            wxItemKind kind = wxITEM_NORMAL) {
-        toolBar_->AddTool(id, label, toolIcon(role), wxString(), kind);
+    // Every tool says what it does, and its key where it has one.
+    const auto add = [this](int id, const wxString& label, IconRole role, const wxString& tip,
+                            const wxString& key, wxItemKind kind = wxITEM_NORMAL) {
+        toolBar_->AddTool(id, label, toolIcon(role), key.empty() ? tip : tip + " (" + key + ")",
+                          kind);
     };
-    add(idOf(CommandId::NewField), _(L"Создать"), IconRole::NewSheet);
-    add(idOf(CommandId::OpenFile), _(L"Открыть"), IconRole::OpenFolder);
-    add(idOf(CommandId::ImportPicture), _(L"Импортировать"), IconRole::ImportPicture);
-    add(wxID_SAVE, _(L"Сохранить"), IconRole::Save);
+    add(idOf(CommandId::NewField), _(L"Создать"), IconRole::NewSheet, _(L"Новый рисунок"),
+        "Ctrl+N");
+    add(idOf(CommandId::OpenFile), _(L"Открыть"), IconRole::OpenFolder, _(L"Открыть кроссворд"),
+        "Ctrl+O");
+    add(idOf(CommandId::ImportPicture), _(L"Импортировать"), IconRole::ImportPicture,
+        _(L"Импортировать картинку"), wxString());
+    add(wxID_SAVE, _(L"Сохранить"), IconRole::Save, _(L"Сохранить"), "Ctrl+S");
     toolBar_->AddSeparator();
-    add(idOf(CommandId::Undo), _(L"Отменить"), IconRole::Undo);
-    add(idOf(CommandId::Redo), _(L"Вернуть"), IconRole::Redo);
+    add(idOf(CommandId::Undo), _(L"Отменить"), IconRole::Undo, _(L"Отменить"), "Ctrl+Z");
+    add(idOf(CommandId::Redo), _(L"Вернуть"), IconRole::Redo, _(L"Вернуть"), "Ctrl+Y");
     toolBar_->AddSeparator();
-    add(idOf(CommandId::Solve), _(L"Решить"), IconRole::Solve);
-    add(idOf(CommandId::CheckUniqueness), _(L"Проверить единственность"), IconRole::Uniqueness);
-    add(idOf(CommandId::ShowDigits), _(L"Отображать цифры"), IconRole::Digits, wxITEM_CHECK);
+    add(idOf(CommandId::Solve), _(L"Решить"), IconRole::Solve, _(L"Решить"), "Enter");
+    add(idOf(CommandId::CheckUniqueness), _(L"Проверить единственность"), IconRole::Uniqueness,
+        _(L"Проверить единственность"), "F6");
+    add(idOf(CommandId::ShowDigits), _(L"Отображать цифры"), IconRole::Digits,
+        _(L"Показывать числа у поля"), "D", wxITEM_CHECK);
     toolBar_->AddSeparator();
-    add(idOf(CommandId::AreaTool), _(L"Выбрать область"), IconRole::AreaSelection, wxITEM_CHECK);
-    add(idOf(CommandId::FillTool), _(L"Заливка"), IconRole::Fill, wxITEM_CHECK);
+    add(idOf(CommandId::PenTool), _(L"Карандаш"), IconRole::Pen,
+        _(L"Карандаш: каждая клетка под указателем"), "P", wxITEM_RADIO);
+    add(idOf(CommandId::LineTool), _(L"Линия"), IconRole::Line, _(L"Прямая линия"), "L",
+        wxITEM_RADIO);
+    add(idOf(CommandId::RectangleTool), _(L"Прямоугольник"), IconRole::Rectangle,
+        _(L"Прямоугольник"), "R", wxITEM_RADIO);
+    add(idOf(CommandId::FillTool), _(L"Заливка"), IconRole::Fill,
+        _(L"Заливка (с Ctrl контур остаётся)"), "F", wxITEM_RADIO);
+    add(idOf(CommandId::AreaTool), _(L"Выбрать область"), IconRole::AreaSelection,
+        _(L"Выбрать область и передвинуть её мышью или стрелками"), "S", wxITEM_RADIO);
     toolBar_->AddSeparator();
-    add(idOf(CommandId::ReplaceColours), _(L"Заменить цвет"), IconRole::ReplaceColour);
+    add(idOf(CommandId::ReplaceColours), _(L"Заменить цвет"), IconRole::ReplaceColour,
+        _(L"Заменить цвета рисунка другими цветами палитры"), wxString());
 
     // Colour n is a 12 x 12 square of colour n, made by recolouring the
     // square of the colour before it.
@@ -232,12 +251,13 @@ void Vek2Frm::buildToolBar() {
         const Rgb from = paletteColour(i - 1);
         const Rgb to = paletteColour(i);
         square.Replace(from.r, from.g, from.b, to.r, to.g, to.b);
-        toolBar_->AddTool(colourId(i), wxString::Format("%d", i), wxBitmap(square), wxString(),
+        toolBar_->AddTool(colourId(i), wxString::Format("%d", i), wxBitmap(square),
+                          wxString::Format(_(L"Цвет %d: левая кнопка рисует им, правая стирает "
+                                             "(%d)"),
+                                           i, i),
                           wxITEM_RADIO);
     }
     toolBar_->Realize();
-    // The view starts with colour 1.
-    toolBar_->ToggleTool(idOf(CommandId::FirstColour), true);
 }
 
 void Vek2Frm::layoutPanes() {
@@ -286,24 +306,32 @@ void Vek2Frm::bindCommands() {
     Bind(wxEVT_MENU_CLOSE, &Vek2Frm::onMenuClose, this);
 }
 
-void Vek2Frm::documentOpened() {
-    Vek2Doc* doc = currentDocument();
-    // The digits tool shows the document's state: off for a new one, and
-    // right for one that stayed open because the new one never came.
-    toolBar_->ToggleTool(idOf(CommandId::ShowDigits), doc && doc->crossword().showDigits());
-    toolBar_->Refresh(false);
-    liveVerdict_->documentOpened(doc);
+void Vek2Frm::documentShown(Vek2Doc* doc) {
     if (!doc) {
-        clearStatus();
-        canvas_->showNoView();
+        // Nothing the work of a closed document finds may reach the window.
+        jobs_->cancel();
+        // The view is still the current one while it goes; nothing may read it.
+        if (!IsBeingDeleted()) {
+            showTitle(nullptr);
+            clearStatus();
+            canvas_->showNoView();
+        }
         return;
     }
-    // A document that was open already keeps its history and zoom: a
-    // cancelled or failed open must not take them away.
-    if (Vek2View* view = currentView(); view && !view->adopted())
-        view->adopt(settings_.userscale());
+    // A field newly shown fits the window, whatever the last one needed,
+    // and the zoom commands start from that fit.
+    tools_.scale = 0;
+    settings_.setUserscale(0);
+    if (Vek2View* view = currentView())
+        view->fitClueAreas();
     statusStale_ = true;
-    canvas_->Refresh();
+    canvas_->showView();
+}
+
+void Vek2Frm::documentChanged(Vek2Doc&, DocumentChange) {
+    // Rewritten once the changes of this moment are done: a drag changes the
+    // field at every step, and the clue lines are rebuilt only when needed.
+    statusStale_ = true;
 }
 
 void Vek2Frm::clearStatus() {
@@ -356,16 +384,6 @@ void Vek2Frm::viewChanged(Vek2View&) {
     canvas_->showView();
 }
 
-void Vek2Frm::documentChanged(Vek2View& view, DocumentChange change) {
-    if (liveVerdict_)
-        liveVerdict_->documentChanged(*view.document(), change);
-    repair_->checkSuggestions();
-    canvas_->showView();
-    // Rewritten once the changes of this moment are done: a drag changes the
-    // field at every step, and the clue lines are rebuilt only when needed.
-    statusStale_ = true;
-}
-
 void Vek2Frm::onIdle(wxIdleEvent& event) {
     if (escapeHeldSinceRun_ && !keyState().isDown(Key::Escape))
         escapeHeldSinceRun_ = false;
@@ -380,27 +398,41 @@ void Vek2Frm::documentNamed(Vek2View& view) {
     showTitle(view.document());
 }
 
-void Vek2Frm::viewClosed(Vek2View&) {
-    // Nothing the work of a closed document finds may reach the window.
-    jobs_->cancel();
-    repair_->closeSuggestions(true);
-    if (liveVerdict_)
-        liveVerdict_->documentClosed();
-    // The view is still the current one while it goes; nothing may read it.
-    if (!IsBeingDeleted()) {
-        // No document is open (any more): do not name one that was closed.
-        showTitle(nullptr);
-        clearStatus();
-        canvas_->showNoView();
-    }
-}
-
 const KeyState& Vek2Frm::keyState() const {
     return app_.keyState();
 }
 
 bool Vek2Frm::workRunning() const {
     return jobs_ && jobs_->busy();
+}
+
+void Vek2Frm::setTool(EditTool tool) {
+    if (tools_.tool == tool)
+        return;
+    tools_.tool = tool;
+    settings_.setTools(tools_);
+    if (Vek2View* view = currentView())
+        view->toolChanged();
+}
+
+void Vek2Frm::setColour(std::uint8_t colour) {
+    tools_.colour = colour;
+    settings_.setTools(tools_);
+}
+
+void Vek2Frm::setScale(int scale) {
+    tools_.scale = scale;
+    if (Vek2View* view = currentView())
+        view->fitClueAreas();
+    canvas_->showView();
+}
+
+void Vek2Frm::setShowDigits(bool on) {
+    tools_.showDigits = on;
+    if (Vek2View* view = currentView())
+        view->fitClueAreas();
+    settings_.setTools(tools_);
+    canvas_->showView();
 }
 
 void Vek2Frm::focusCanvas() {

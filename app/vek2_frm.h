@@ -5,6 +5,7 @@
 // per area, which binds and handles that area's commands; the frame itself
 // keeps only the window's own commands (language, about, close) and the
 // key hook that hands keys to the controllers.
+#include "document_events.h"
 #include "focus_after_dialogs.h"
 #include "settings.h"
 #include "view_host.h"
@@ -31,7 +32,10 @@ class Vek2Doc;
 class Vek2View;
 class ViewCommands;
 
-class Vek2Frm : public wxDocParentFrame, public ViewHost {
+class Vek2Frm : public wxDocParentFrame,
+                public ViewHost,
+                public ToolControl,
+                public DocumentObserver {
 public:
     Vek2Frm(wxDocManager* manager, Vek2App& app);
     ~Vek2Frm() override;
@@ -40,9 +44,6 @@ public:
     // drawing.
     static constexpr int kLiveVerdictField = 5;
 
-    // History, zoom and the digits tool for the document just created,
-    // opened or imported; the title has followed its name already.
-    void documentOpened();
     // Size, digit counts and both difficulties of the current crossword.
     void updateStatus();
 
@@ -53,9 +54,9 @@ public:
     Vek2Doc* documentWithField() const;
     Vek2App& app() const { return app_; }
     Settings& settings() { return settings_; }
+    int userscale() const { return settings_.userscale(); }
     Vek2Canvas* canvas() const { return canvas_; }
     wxAuiToolBar* toolBar() const { return toolBar_; }
-    int userscale() const { return settings_.userscale(); }
     bool solveWithTrials() const { return settings_.solveWithTrials(); }
     bool solveWithEdgeTests() const { return settings_.solveWithEdgeTests(); }
     // Where long work runs, off the window's thread.
@@ -72,11 +73,22 @@ public:
     // ViewHost
     wxWindow* viewFrame() override { return this; }
     void viewChanged(Vek2View& view) override;
-    void documentChanged(Vek2View& view, DocumentChange change) override;
     void documentNamed(Vek2View& view) override;
-    void viewClosed(Vek2View& view) override;
+
+    // DocumentObserver: the history and zoom of a document shown for the
+    // first time; the title, status and canvas when none is.
+    void documentShown(Vek2Doc* doc) override;
+    void documentChanged(Vek2Doc& doc, DocumentChange change) override;
     const KeyState& keyState() const override;
     bool workRunning() const override;
+    // ViewHost and ToolControl: the one editing state of the window.
+    const WindowTools& tools() const override { return tools_; }
+    // ToolControl
+    void setTool(EditTool tool) override;
+    void setColour(std::uint8_t colour) override;
+    void setScale(int scale) override;
+    void setShowDigits(bool on) override;
+    ToolControl& toolControl() { return *this; }
 
     // Gives the canvas the keyboard again, unless another window (a dialog)
     // holds it.
@@ -109,10 +121,13 @@ private:
     bool keyHookApplies() const;
     // The commands that may run while the author's work runs.
     static bool allowedWhileBusy(int id);
+    // The key of a tool, a colour or the clue numbers: true when it was one.
+    bool toolKey(int key);
 
     wxDocManager* docManager_;
     Vek2App& app_;
     Settings settings_;
+    WindowTools tools_;
     Vek2Canvas* canvas_ = nullptr;
     wxAuiToolBar* toolBar_ = nullptr;
     wxMenu* fileMenu_ = nullptr;
@@ -123,6 +138,7 @@ private:
     bool escapeHeldSinceRun_ = false;
     FocusAfterDialogs focusAfterDialogs_{*this};
     std::unique_ptr<JobWindow> jobs_;
+    std::unique_ptr<DocumentSubscription> subscription_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<EditCommands> editing_;
     std::unique_ptr<SolveCommands> solving_;

@@ -31,6 +31,9 @@ ViewCommands::ViewCommands(Vek2Frm& frame) : frame_(frame) {
         idOf(CommandId::ZoomIn), idOf(CommandId::ZoomFit));
     frame_.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { showDigits(); }, idOf(CommandId::ShowDigits));
+    frame_.Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(frame_.tools().showDigits); },
+        idOf(CommandId::ShowDigits));
 }
 
 void ViewCommands::zoom(ZoomStep step) {
@@ -43,20 +46,21 @@ void ViewCommands::zoom(ZoomStep step) {
     if (scale == 0) {
         // Fitted once, for the window as it is now.
         const wxSize area = frame_.canvas()->fitArea();
-        scale = fitCellSize(area.x, area.y, view->crossword());
+        scale = view->fittedCellSize(area, frame_.tools().showDigits);
     }
-    view->setScale(scale);
+    frame_.toolControl().setScale(scale);
 }
 
 void ViewCommands::showDigits() {
-    Vek2Doc* doc = frame_.currentDocument();
-    if (!doc)
-        return;
-    // A fitted field would be fitted again around the clue areas that come
-    // or go, and the cells would change size under the author's eyes.
-    if (Vek2View* view = frame_.currentView(); view && view->scale() == 0 && view->cellSize() > 0)
-        view->setScale(view->cellSize());
-    doc->setShowDigits(frame_.toolBar()->GetToolToggled(idOf(CommandId::ShowDigits)));
+    ToolControl& tools = frame_.toolControl();
+    const bool on = !tools.tools().showDigits;
+    Vek2View* view = frame_.currentView();
+    // A fitted field keeps its cells' size when the clue areas come or go,
+    // unless with them it would no longer fit the window: then it fits again.
+    if (view && tools.tools().scale == 0 && view->cellSize() > 0 &&
+        view->fittedCellSize(frame_.canvas()->fitArea(), on) >= view->cellSize())
+        tools.setScale(view->cellSize());
+    tools.setShowDigits(on);
 }
 
 } // namespace vek2

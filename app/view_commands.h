@@ -11,10 +11,10 @@ public:
     explicit ViewCommands(Vek2Frm& frame);
 
     void zoom(ZoomStep step);
-
-private:
+    // The clue numbers on or off.
     void showDigits();
 
+private:
     Vek2Frm& frame_;
 };
 

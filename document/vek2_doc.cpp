@@ -74,6 +74,13 @@ bool Vek2Doc::OnOpenDocument(const wxString& path) {
 void Vek2Doc::tellViews(DocumentChange change) {
     DocumentChangeHint hint(change);
     UpdateAllViews(nullptr, &hint);
+    if (events_)
+        events_->changed(*this, change);
+}
+
+void Vek2Doc::tellShown() {
+    if (events_)
+        events_->shown(this);
 }
 
 void Vek2Doc::pictureChanged() {
@@ -107,11 +114,6 @@ void Vek2Doc::redo() {
     pictureChanged();
 }
 
-void Vek2Doc::forgetHistory() {
-    crossword_.forgetHistory();
-    tellViews(DocumentChange::Display);
-}
-
 bool Vek2Doc::showFindings(PictureFindings findings) {
     if (!crossword_.setFindings(std::move(findings)))
         return false;
@@ -133,11 +135,6 @@ void Vek2Doc::toggleOtherSolution() {
 
 void Vek2Doc::setOtherShown(bool shown) {
     crossword_.setOtherShown(shown);
-    tellViews(DocumentChange::Display);
-}
-
-void Vek2Doc::setShowDigits(bool on) {
-    crossword_.setShowDigits(on);
     tellViews(DocumentChange::Display);
 }
 
@@ -197,6 +194,17 @@ void Vek2Doc::fromConverted(const wxString& path, Crossword crossword) {
     Modify(false);
     SetDocumentSaved(false);
     setContent(std::move(crossword));
+}
+
+std::string Vek2Doc::startNewField(int width, int height) {
+    Crossword field;
+    std::string problem = editProblem(field, edits::NewField{width, height});
+    if (!problem.empty())
+        return problem;
+    field.newField(width, height);
+    setContent(std::move(field));
+    Modify(true);
+    return std::string();
 }
 
 void Vek2Doc::setContent(Crossword crossword) {

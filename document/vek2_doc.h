@@ -6,6 +6,7 @@
 // DocumentChange hint; views and windows only read the crossword.
 #include "crossword.h"
 #include "document_change.h"
+#include "document_events.h"
 
 #include <wx/docview.h>
 
@@ -45,8 +46,6 @@ public:
     std::string apply(const FieldEdit& edit);
     void undo();
     void redo();
-    // A document shown for the first time starts with no history.
-    void forgetHistory();
 
     // Fills a freshly created document from an imported picture, one cell per
     // pixel (alpha ignored), and names it after path; it stays unmodified and
@@ -60,6 +59,16 @@ public:
     // Gives the document a whole new content, as read or imported: no edit,
     // no history step, the views are told.
     void setContent(Crossword crossword);
+    // A new field of background cells for the author to draw on: the whole
+    // content, modified (there is nothing saved of it), with no history.
+    // A size refused changes nothing and returns the reason.
+    std::string startNewField(int width, int height);
+
+    // Who hears of this document besides its views; the template sets it.
+    void setEvents(DocumentEvents* events) { events_ = events; }
+    DocumentEvents* events() const { return events_; }
+    // The document is shown in the window now (its view was made).
+    void tellShown();
 
     // What the last solve and uniqueness check found out about the picture
     // as it stands; every change above forgets it. Findings made for another
@@ -73,7 +82,6 @@ public:
     // ambiguity map shown; nothing without one.
     void toggleOtherSolution();
     void setOtherShown(bool shown);
-    void setShowDigits(bool on);
     // A solving run in progress shows the cells found so far (see
     // Crossword::showSolving); endSolving shows the picture again.
     void showSolving(std::vector<bool> solvedMask);
@@ -94,6 +102,7 @@ private:
 
     Crossword crossword_;
     std::optional<Crossword> preloaded_;
+    DocumentEvents* events_ = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(Vek2Doc);
 };

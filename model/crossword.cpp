@@ -127,10 +127,6 @@ void Crossword::setOtherShown(bool shown) {
     findings_.otherShown = shown && findings_.hasOtherSolution();
 }
 
-void Crossword::setShowDigits(bool on) {
-    display_.showDigits = on;
-}
-
 void Crossword::showSolving(std::vector<bool> solvedMask) {
     display_.solvedShown = true;
     display_.solvedMask = std::move(solvedMask);

@@ -102,11 +102,9 @@ public:
 
     // --- how the field is shown ---
     const FieldDisplay& display() const { return display_; }
-    bool showDigits() const { return display_.showDigits; }
     bool solvedShown() const { return display_.solvedShown; }
     const std::vector<bool>& solvedMask() const { return display_.solvedMask; }
     int difficulty() const { return display_.difficulty; }
-    void setShowDigits(bool on);
     // A solving run shows the cells it has found (mask bit set), the rest
     // as unsolved; the clue lines stay those of the picture.
     void showSolving(std::vector<bool> solvedMask);

@@ -3,8 +3,11 @@
 #include "digits.xpm"
 #include "fill.xpm"
 #include "import_picture.xpm"
+#include "line.xpm"
 #include "new_sheet.xpm"
 #include "open_folder.xpm"
+#include "pen.xpm"
+#include "rectangle.xpm"
 #include "redo.xpm"
 #include "replace_colour.xpm"
 #include "save.xpm"
@@ -34,6 +37,12 @@ wxBitmap toolIcon(IconRole role) {
         return wxBitmap(solve_xpm);
     case IconRole::Digits:
         return wxBitmap(digits_xpm);
+    case IconRole::Pen:
+        return wxBitmap(pen_xpm);
+    case IconRole::Line:
+        return wxBitmap(line_xpm);
+    case IconRole::Rectangle:
+        return wxBitmap(rectangle_xpm);
     case IconRole::AreaSelection:
         return wxBitmap(select_area_xpm);
     case IconRole::Fill:

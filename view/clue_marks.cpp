@@ -5,13 +5,14 @@
 #include "crossword.h"
 #include "vek2_doc.h"
 #include "vek2_view.h"
+#include "view_host.h"
 
 namespace vek2 {
 
 bool Vek2View::toggleClueMark(wxPoint position, int scrollX, int scrollY, bool lineWide) {
     const Crossword& cw = crossword();
     const FieldGeometry& g = geometry_;
-    if (!cw.showDigits() || g.cell <= 0)
+    if (!host_.tools().showDigits || g.cell <= 0)
         return false;
     const wxPoint pixel(position.x + scrollX, position.y + scrollY);
     if (pixel.x < 0 || pixel.y < 0)

@@ -1,5 +1,6 @@
-// Editing with the mouse: single cells and rectangles, flood fill, and the
-// area tool that selects a rectangle and moves it.
+// Editing with the mouse, by the window's tool: the pen's strokes, lines and
+// rectangles, flood fill, and the area tool that selects a rectangle and
+// moves it. Each press and release is one edit of the document.
 #include "cell_area.h"
 #include "crossword.h"
 #include "key_state.h"
@@ -26,6 +27,8 @@ void Vek2View::mouseEvent(const wxMouseEvent& event, int scrollX, int scrollY) {
         press(inside, event.RightDown());
     else if (event.LeftUp() || event.RightUp())
         release(event.ShiftDown());
+    else if (event.Dragging())
+        drag();
     // The preview of the pending edit follows the mouse.
     changed();
 }
@@ -39,14 +42,46 @@ bool Vek2View::cellUnderMouse(wxPoint position, int scrollX, int scrollY) {
 void Vek2View::press(bool inside, bool rightButton) {
     if (!inside)
         return;
-    if (editing_.selectMode) {
+    editing_.stroke.clear();
+    strokeSeen_.clear();
+    if (host_.tools().tool == EditTool::area) {
         // Inside the selection the press grabs it; elsewhere a new one begins.
         if (!editing_.selection.Contains(editing_.dragCell))
             editing_.selection = wxRect(editing_.dragCell.x, editing_.dragCell.y, 1, 1);
     } else {
-        editing_.drawColour = rightButton ? 0 : editing_.currentColour;
+        editing_.drawColour = rightButton ? 0 : host_.tools().colour;
     }
     editing_.dragStart = editing_.dragCell;
+    drag();
+}
+
+void Vek2View::drag() {
+    if (!editing_.dragging())
+        return;
+    switch (host_.tools().tool) {
+    case EditTool::pen:
+        extendStroke();
+        break;
+    case EditTool::line:
+        editing_.stroke.clear();
+        for (const wxPoint& p : cellsOnLine(editing_.dragStart, editing_.dragCell))
+            editing_.stroke.push_back(CellPaint{p.x, p.y, editing_.drawColour});
+        break;
+    default:
+        break;
+    }
+}
+
+void Vek2View::extendStroke() {
+    const wxPoint from = editing_.stroke.empty() ? editing_.dragStart : strokeEnd_;
+    // A fast pointer skips cells between two events: the line between them
+    // is what the author drew. A cell crossed again is in the stroke once.
+    for (const wxPoint& p : cellsOnLine(from, editing_.dragCell)) {
+        const std::int64_t key = std::int64_t{p.y} * geometry_.width + p.x;
+        if (strokeSeen_.insert(key).second)
+            editing_.stroke.push_back(CellPaint{p.x, p.y, editing_.drawColour});
+    }
+    strokeEnd_ = editing_.dragCell;
 }
 
 void Vek2View::release(bool shiftDown) {
@@ -55,26 +90,38 @@ void Vek2View::release(bool shiftDown) {
     const Crossword& cw = crossword();
     // An undo while the button was held may have made the field smaller.
     editing_.dragStart = clampedIntoField(editing_.dragStart, cw.sizex(), cw.sizey());
-    if (editing_.selectMode && editing_.areaSelected()) {
+    const EditTool tool = host_.tools().tool;
+    if (tool == EditTool::area && editing_.areaSelected()) {
         moveSelection(editing_.dragCell.x - editing_.dragStart.x,
                       editing_.dragCell.y - editing_.dragStart.y);
-    } else if (editing_.selectMode) {
+    } else if (tool == EditTool::area) {
         editing_.selection = spannedRect(editing_.dragStart, editing_.dragCell);
-        if (!editing_.areaSelected())
-            editing_.selectMode = false;
-    } else if (shiftDown || editing_.fillMode) {
+    } else if (shiftDown || tool == EditTool::fill) {
         fillFromDragCell();
-        editing_.fillMode = false;
-    } else {
+    } else if (tool == EditTool::rectangle) {
         drawRectangle();
+    } else {
+        drawStroke();
     }
     editing_.dragStart.x = -1;
+    editing_.stroke.clear();
+    strokeSeen_.clear();
 }
 
 void Vek2View::drawRectangle() {
     const wxRect area = spannedRect(editing_.dragStart, editing_.dragCell);
     document()->apply(
         edits::PaintRectangle{area.x, area.y, area.width, area.height, editing_.drawColour});
+}
+
+void Vek2View::drawStroke() {
+    // The cells of a field that shrank while the button was held are left out.
+    const Crossword& cw = crossword();
+    edits::PaintCells paint;
+    for (const CellPaint& c : editing_.stroke)
+        if (c.x < cw.sizex() && c.y < cw.sizey())
+            paint.cells.push_back(c);
+    document()->apply(paint);
 }
 
 void Vek2View::fillFromDragCell() {

@@ -4,13 +4,13 @@
 
 namespace vek2 {
 
-FieldGeometry FieldGeometry::of(const Crossword& crossword, int cellSize) {
+FieldGeometry FieldGeometry::of(const Crossword& crossword, int cellSize, bool showDigits) {
     FieldGeometry g;
     g.cell = cellSize;
     g.width = crossword.sizex();
     g.height = crossword.sizey();
-    g.clueColumns = crossword.showDigits() ? crossword.rowDigits() : 0;
-    g.clueRows = crossword.showDigits() ? crossword.columnDigits() : 0;
+    g.clueColumns = showDigits ? crossword.rowDigits() : 0;
+    g.clueRows = showDigits ? crossword.columnDigits() : 0;
     return g;
 }
 

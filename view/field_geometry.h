@@ -17,8 +17,9 @@ struct FieldGeometry {
     int clueColumns = 0; // cells left of the field taken by the row clues
     int clueRows = 0;    // cells above the field taken by the column clues
 
-    // The crossword drawn at cellSize pixels per cell.
-    static FieldGeometry of(const Crossword& crossword, int cellSize);
+    // The crossword drawn at cellSize pixels per cell, with its clue
+    // numbers beside the field or not.
+    static FieldGeometry of(const Crossword& crossword, int cellSize, bool showDigits);
 
     // Cells the drawing spans: the field and the clue areas.
     wxSize drawingCells() const { return wxSize(width + clueColumns, height + clueRows); }

@@ -270,13 +270,15 @@ void drawClues(wxDC& dc, const Layout& l, const Crossword& cw, DigitTiles& tiles
                            mono);
 }
 
-// The pending edit as the release would leave it: a rectangle in the
-// drawing colour, or the selected area lifted and following the mouse.
-// Returns the area the marquee goes round, if any.
+// The pending edit as the release would leave it: the pen's or the line's
+// cells or a rectangle in the drawing colour, or the selected area lifted
+// and following the mouse. Returns the area the marquee goes round, if any.
 std::optional<wxRect> drawEditingPreview(wxDC& dc, const Layout& l, const Crossword& cw,
-                                         const EditingState& editing, const Brushes& brushes) {
+                                         const EditingState& editing, EditTool tool,
+                                         const Brushes& brushes) {
     dc.SetPen(*wxTRANSPARENT_PEN);
-    if (editing.selectMode && editing.areaSelected()) {
+    const bool area = tool == EditTool::area;
+    if (area && editing.areaSelected()) {
         const wxRect& selection = editing.selection;
         const wxPoint offset =
             editing.dragging() ? editing.dragCell - editing.dragStart : wxPoint(0, 0);
@@ -298,11 +300,16 @@ std::optional<wxRect> drawEditingPreview(wxDC& dc, const Layout& l, const Crossw
     }
     if (!editing.dragging())
         return std::nullopt;
-    const wxRect area = spannedRect(editing.dragStart, editing.dragCell);
-    if (editing.selectMode)
-        return area;
+    const wxRect spanned = spannedRect(editing.dragStart, editing.dragCell);
+    if (area)
+        return spanned;
     dc.SetBrush(brushes[brushIndex(editing.drawColour)]);
-    dc.DrawRectangle(l.cells(area.x, area.y, area.width, area.height));
+    if (tool == EditTool::rectangle) {
+        dc.DrawRectangle(l.cells(spanned.x, spanned.y, spanned.width, spanned.height));
+    } else if (tool == EditTool::pen || tool == EditTool::line) {
+        for (const CellPaint& c : editing.stroke)
+            dc.DrawRectangle(l.cells(c.x, c.y, 1, 1));
+    }
     return std::nullopt;
 }
 
@@ -345,7 +352,7 @@ void blankCorner(wxDC& dc, const Layout& l) {
 
 } // namespace
 
-void FieldPainter::paint(wxDC& dc, const Crossword& cw, const EditingState& editing,
+void FieldPainter::paint(wxDC& dc, const Crossword& cw, const EditingState& editing, EditTool tool,
                          const FieldGeometry& geometry) {
     if (geometry.width == 0 || geometry.height == 0)
         return;
@@ -355,9 +362,10 @@ void FieldPainter::paint(wxDC& dc, const Crossword& cw, const EditingState& edit
     drawCells(dc, layout, cw, brushes);
     drawAmbiguity(dc, layout, cw);
     drawClues(dc, layout, cw, digitTiles_);
-    const std::optional<wxRect> marquee = drawEditingPreview(dc, layout, cw, editing, brushes);
+    const std::optional<wxRect> marquee =
+        drawEditingPreview(dc, layout, cw, editing, tool, brushes);
     drawGrid(dc, layout);
-    if (editing.selectMode && marquee)
+    if (tool == EditTool::area && marquee)
         drawMarquee(dc, layout, *marquee);
     blankCorner(dc, layout);
 }

@@ -6,6 +6,7 @@
 #include "digit_tiles.h"
 #include "editing_state.h"
 #include "field_geometry.h"
+#include "window_tools.h"
 
 class wxDC;
 
@@ -18,7 +19,7 @@ public:
     // Draws the crossword laid out by geometry (made for it); the clue lines
     // must be up to date. A printer page (300 dpi or more) gets the cell size
     // that fills it.
-    void paint(wxDC& dc, const Crossword& crossword, const EditingState& editing,
+    void paint(wxDC& dc, const Crossword& crossword, const EditingState& editing, EditTool tool,
                const FieldGeometry& geometry);
 
 private:

@@ -1,19 +1,7 @@
 #pragma once
-// Cell size rules of the canvas: fitting the drawing into the window and the
-// three zoom commands.
-#include <wx/gdicmn.h>
-
+// The zoom rule of the canvas: the three zoom commands (fitting itself is
+// the view's, which knows the clue areas it keeps).
 namespace vek2 {
-
-class Crossword;
-
-// Cells the drawing spans: the field plus, while the digits are shown, the
-// row-clue columns on the left and the column-clue rows above.
-wxSize drawingCells(const Crossword& crossword);
-
-// Largest cell size at which the whole drawing fits the client area; 0 for a
-// field without rows or columns.
-int fitCellSize(int clientWidth, int clientHeight, const Crossword& crossword);
 
 enum class ZoomStep { In, Out, Fit };
 

@@ -7,6 +7,8 @@
 #include "vek2_doc.h"
 #include "view_host.h"
 
+#include <algorithm>
+
 namespace vek2 {
 
 wxIMPLEMENT_CLASS(Vek2View, wxView);
@@ -14,8 +16,9 @@ wxIMPLEMENT_CLASS(Vek2View, wxView);
 Vek2View::Vek2View(ViewHost& host) : host_(host) {}
 
 Vek2View::~Vek2View() {
-    // The canvas must not keep showing a document that is gone.
-    host_.viewClosed(*this);
+    // The window must not keep showing a document that is gone.
+    if (Vek2Doc* doc = document(); doc && doc->events())
+        doc->events()->shown(nullptr);
 }
 
 bool Vek2View::OnCreate(wxDocument* doc, long flags) {
@@ -25,28 +28,62 @@ bool Vek2View::OnCreate(wxDocument* doc, long flags) {
     // the manager's current view at once.
     SetFrame(host_.viewFrame());
     Activate(true);
+    document()->tellShown();
     return true;
 }
 
 void Vek2View::OnDraw(wxDC* dc) {
     if (!dc)
         return;
-    painter_.paint(*dc, crossword(), editing_, geometry_);
+    painter_.paint(*dc, crossword(), editing_, host_.tools().tool, geometry_);
     if (!changePreview_.empty())
         drawChangePreview(*dc, geometry_, changePreview_);
 }
 
-void Vek2View::OnUpdate(wxView*, wxObject* hint) {
-    host_.documentChanged(*this, changeOf(hint));
+void Vek2View::OnUpdate(wxView*, wxObject*) {
+    host_.viewChanged(*this);
 }
 
 void Vek2View::layout(wxSize fitArea) {
     const Crossword& cw = crossword();
-    setCellSize(scale_ == 0 ? fitCellSize(fitArea.x, fitArea.y, cw) : scale_);
+    const WindowTools& tools = host_.tools();
+    // A fitted field is fitted with the clue areas it keeps.
+    FieldGeometry g = FieldGeometry::of(cw, tools.scale, tools.showDigits);
+    reserveClueAreas(g);
+    if (tools.scale == 0)
+        g.cell = fittedCellSize(fitArea, tools.showDigits);
+    geometry_ = g;
 }
 
-void Vek2View::setCellSize(int cellSize) {
-    geometry_ = FieldGeometry::of(crossword(), cellSize);
+int Vek2View::fittedCellSize(wxSize fitArea, bool showDigits) const {
+    const Crossword& cw = crossword();
+    if (cw.sizex() == 0 || cw.sizey() == 0)
+        return 0;
+    FieldGeometry g = FieldGeometry::of(cw, 1, showDigits);
+    if (showDigits) {
+        g.clueColumns = g.clueColumns > clueReserve_.x ? g.clueColumns + 1 : clueReserve_.x;
+        g.clueRows = g.clueRows > clueReserve_.y ? g.clueRows + 1 : clueReserve_.y;
+    }
+    const wxSize cells = g.drawingCells();
+    // Never below a pixel a cell: a field larger than the window scrolls.
+    return std::max(1, std::min(fitArea.x / cells.x, fitArea.y / cells.y));
+}
+
+void Vek2View::reserveClueAreas(FieldGeometry& geometry) {
+    if (!host_.tools().showDigits)
+        return;
+    // Grown only when the numbers need more than is kept, then again with
+    // one to spare.
+    if (geometry.clueColumns > clueReserve_.x)
+        clueReserve_.x = geometry.clueColumns + 1;
+    if (geometry.clueRows > clueReserve_.y)
+        clueReserve_.y = geometry.clueRows + 1;
+    geometry.clueColumns = clueReserve_.x;
+    geometry.clueRows = clueReserve_.y;
+}
+
+void Vek2View::fitClueAreas() {
+    clueReserve_ = wxSize(0, 0);
 }
 
 void Vek2View::OnChangeFilename() {
@@ -84,29 +121,9 @@ void Vek2View::setChangePreview(std::vector<CellChange> changes) {
     changed();
 }
 
-void Vek2View::setScale(int scale) {
-    scale_ = scale;
-    changed();
-}
-
-void Vek2View::adopt(int userscale) {
-    document()->forgetHistory();
-    scale_ = userscale;
-    adopted_ = true;
-    changed();
-}
-
-void Vek2View::setColour(std::uint8_t colour) {
-    editing_.currentColour = colour;
-}
-
-void Vek2View::setSelectMode(bool on) {
-    editing_.selectMode = on;
-    changed();
-}
-
-void Vek2View::setFillMode(bool on) {
-    editing_.fillMode = on;
+void Vek2View::toolChanged() {
+    editing_.dragStart.x = -1;
+    editing_.stroke.clear();
     changed();
 }
 

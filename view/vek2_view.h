@@ -14,6 +14,7 @@
 #include <wx/gdicmn.h>
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 class wxDC;
@@ -34,7 +35,7 @@ public:
     // Paints the document with the geometry laid out last, and nothing else.
     void OnDraw(wxDC* dc) override;
     // Every change of the document arrives here; the view only asks its
-    // window to show it.
+    // window to show it again (who else cares hears it from the document).
     void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
     // The framework's news of a new file name goes to the host, which words
     // the title.
@@ -44,36 +45,40 @@ public:
     const Crossword& crossword() const;
 
     // --- zoom and geometry ---
-    // Pixels per cell chosen by the author; 0 = fit to the window.
-    int scale() const { return scale_; }
-    void setScale(int scale);
     // Lays the drawing out for a canvas whose client area without scroll
-    // bars is fitArea: at the author's scale, or fitted. The window does this
-    // at every change of the document, the view or its own size.
+    // bars is fitArea: at the window's zoom, or fitted, with the clue
+    // numbers as the window shows them. The window does this at every
+    // change of the document, its tools or its own size.
     void layout(wxSize fitArea);
-    // Lays the drawing out at cellSize pixels per cell.
-    void setCellSize(int cellSize);
     const FieldGeometry& geometry() const { return geometry_; }
+    // The clue areas keep one column and one row to spare and only grow
+    // while the author draws, so an edit that adds a number to a line does
+    // not move the field under the pointer; the window lets them fit the
+    // numbers again where the field moves anyway (a new document, a zoom,
+    // the numbers switched on).
+    void fitClueAreas();
+    // The cell size at which the drawing, with the clue areas it would
+    // have, fits a canvas whose client area without scroll bars is fitArea.
+    int fittedCellSize(wxSize fitArea, bool showDigits) const;
     // Pixels per cell in use.
     int cellSize() const { return geometry_.cell; }
-    // A view the frame has not seen yet starts with the stored zoom and an
-    // empty history; a view that stayed open keeps both.
-    bool adopted() const { return adopted_; }
-    void adopt(int userscale);
 
-    // --- editing tools ---
+    // --- editing ---
+    // The pending edit and the selection; the tool and colour are the
+    // window's (ViewHost::tools).
     const EditingState& editing() const { return editing_; }
-    void setColour(std::uint8_t colour);
-    void setSelectMode(bool on);
-    void setFillMode(bool on);
     // Selects the area in cells, as a drag of the area tool does.
     void select(const wxRect& area);
+    // The window's tool changed: a pending edit of another tool is dropped.
+    void toolChanged();
 
-    // Mouse entry of the canvas: presses, releases and drags, with the scroll
-    // offset of the canvas in pixels. A press over the field starts an edit,
-    // the release carries it out: a rectangle in drawColour, a flood fill
-    // (Shift at the release or the fill tool; Ctrl keeps the outline), or,
-    // with the area tool, a new selection or a move of the selected area.
+    // Mouse entry of the canvas: presses, drags and releases, with the
+    // scroll offset of the canvas in pixels. A press over the field starts
+    // an edit of the window's tool, the release carries it out as one edit:
+    // the pen's cells, a line, a rectangle, a flood fill (also Shift at the
+    // release; Ctrl keeps the outline), or, with the area tool, a new
+    // selection or a move of the selected area. The left button draws in
+    // the window's colour, the right one in the background.
     void mouseEvent(const wxMouseEvent& event, int scrollX, int scrollY);
     // Moves the selected area by whole cells, kept inside the field, as one
     // undoable edit (also for an offset of 0). A selection that no longer
@@ -107,22 +112,30 @@ private:
     // no longer lies inside it.
     bool limitMove(int& dx, int& dy) const;
     void press(bool inside, bool rightButton);
+    // The pointer moved to dragCell with a button down.
+    void drag();
     void release(bool shiftDown);
     void drawRectangle();
+    void drawStroke();
     void fillFromDragCell();
+    // Adds the cells from the stroke's last cell to dragCell to the stroke.
+    void extendStroke();
     // The view's own state changed: show it.
     void changed();
+    // Widens the clue areas of geometry to what the view keeps, growing that.
+    void reserveClueAreas(FieldGeometry& geometry);
 
     ViewHost& host_;
-    int scale_ = 0;
     FieldGeometry geometry_;
-    bool adopted_ = false;
+    wxSize clueReserve_; // clue columns and rows the field keeps beside it
     EditingState editing_;
     FieldPainter painter_;
     wxBitmap previewBitmap_; // last result of previewImage, made for:
     std::uint64_t previewRevision_ = 0;
     wxSize previewPane_;
     std::vector<CellChange> changePreview_;
+    std::unordered_set<std::int64_t> strokeSeen_; // the cells the pen's stroke holds
+    wxPoint strokeEnd_;                           // where the pointer was at its last event
 
     wxDECLARE_CLASS(Vek2View);
 };

@@ -82,7 +82,6 @@ void BM_StrokeWhileChecking(benchmark::State& state) {
         return;
     }
     doc->setContent(randomPicture(kSide, kSide, 50, 11));
-    frame.documentOpened();
     int step = 0;
     double wall = 0;
     for (auto _ : state) {

@@ -42,10 +42,8 @@ Vek2Doc* openPuzzle(const std::string& name) {
     manager.CloseDocuments(true);
     const wxString path = wxString(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek";
     auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(path, wxDOC_SILENT));
-    if (doc) {
-        wxGetApp().frame()->documentOpened();
+    if (doc)
         wxGetApp().ProcessPendingEvents();
-    }
     return doc;
 }
 

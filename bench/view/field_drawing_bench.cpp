@@ -53,12 +53,13 @@ struct Scene {
             drawNoise(cw, side);
         else
             drawPicture(cw, side);
-        cw.setShowDigits(true);
         cw.updateLines();
         bitmap.Create((cw.sizex() + cw.rowDigits()) * kCellSize,
                       (cw.sizey() + cw.columnDigits()) * kCellSize, 24);
     }
-    void paint(wxDC& dc) { painter.paint(dc, cw, editing, FieldGeometry::of(cw, kCellSize)); }
+    void paint(wxDC& dc) {
+        painter.paint(dc, cw, editing, EditTool::pen, FieldGeometry::of(cw, kCellSize, true));
+    }
 };
 
 void fieldDrawing(benchmark::State& state, bool noise) {

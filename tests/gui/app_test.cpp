@@ -36,8 +36,6 @@ TEST_F(AppTest, StartsWithoutADocument) {
     EXPECT_EQ(document(), nullptr);
     EXPECT_EQ(title(), "Vek2 23.04");
     EXPECT_TRUE(frame().IsShown());
-    frame().documentOpened(); // nothing to do without a document
-    EXPECT_EQ(title(), "Vek2 23.04");
 }
 
 // The buttons of the save question and the file chooser come from GTK, the

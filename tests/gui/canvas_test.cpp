@@ -35,7 +35,6 @@ protected:
         frame().SetSize(wxGetClientDisplayRect().GetSize());
         GuiTest::TearDown();
     }
-    Vek2Canvas& canvas() { return *frame().canvas(); }
 
     // Sizes the frame so that the canvas's client area is width x height.
     void setCanvasClientSize(int width, int height) {
@@ -64,39 +63,41 @@ protected:
     }
 };
 
-TEST_F(CanvasTest, FitCellSizeUsesTheWholeDrawingAndTheSmallerRatio) {
-    Crossword cw = picture(twentyByFifteen());
-    cw.setShowDigits(true);
-    ASSERT_EQ(cw.rowDigits(), 4);
-    ASSERT_EQ(cw.columnDigits(), 5);
-    EXPECT_EQ(fitCellSize(800, 600, cw), 30); // min(600 / 20, 800 / 24)
-    cw.setShowDigits(false);
-    EXPECT_EQ(fitCellSize(800, 600, cw), 40); // min(600 / 15, 800 / 20)
-    EXPECT_EQ(fitCellSize(10, 10, cw), 0);
-    EXPECT_EQ(fitCellSize(800, 600, Crossword()), 0);
+TEST_F(CanvasTest, TheFitUsesTheWholeDrawingAndTheSmallerRatio) {
+    openPicture(twentyByFifteen());
+    ASSERT_EQ(view()->crossword().rowDigits(), 4);
+    ASSERT_EQ(view()->crossword().columnDigits(), 5);
+    // The clue areas keep a column and a row to spare: 25 x 21 cells.
+    EXPECT_EQ(view()->fittedCellSize({800, 600}, true), 28);  // min(600 / 21, 800 / 25)
+    EXPECT_EQ(view()->fittedCellSize({800, 600}, false), 40); // min(600 / 15, 800 / 20)
+    // A field larger than the window is shown a pixel a cell, with scroll bars.
+    EXPECT_EQ(view()->fittedCellSize({10, 10}, false), 1);
+    document()->setContent(Crossword());
+    EXPECT_EQ(view()->fittedCellSize({800, 600}, false), 0);
 }
 
 TEST_F(CanvasTest, ZoomStartsFromTheFittedSizeAndFitIsFixedUntilTheNextZoom) {
     setCanvasClientSize(800, 600);
-    Vek2Doc* doc = openPicture(twentyByFifteen());
-    doc->setShowDigits(true);
+    openPicture(twentyByFifteen());
+    showDigits(true);
     repaint();
-    EXPECT_EQ(view()->scale(), 0);
-    EXPECT_EQ(view()->cellSize(), 30);
+    // The clue areas keep a column and a row to spare: 25 x 21 cells.
+    EXPECT_EQ(tools().scale, 0);
+    EXPECT_EQ(view()->cellSize(), 28); // min(600 / 21, 800 / 25)
 
     command(idOf(CommandId::ZoomIn));
     repaint();
-    EXPECT_EQ(view()->scale(), 31);
-    EXPECT_EQ(frame().userscale(), 31);
-    EXPECT_EQ(canvas().GetVirtualSize().y, 31 * 20);
+    EXPECT_EQ(tools().scale, 29);
+    EXPECT_EQ(frame().userscale(), 29);
+    EXPECT_EQ(canvas().GetVirtualSize().y, 29 * 21);
 
     command(idOf(CommandId::ZoomFit));
     repaint();
-    EXPECT_EQ(view()->scale(), 30);
+    EXPECT_EQ(tools().scale, 28);
     EXPECT_EQ(frame().userscale(), 0);
     // Fitted once: a smaller window keeps the cells and scrolls.
     setCanvasClientSize(400, 300);
-    EXPECT_EQ(view()->cellSize(), 30);
+    EXPECT_EQ(view()->cellSize(), 28);
     EXPECT_GT(canvas().GetVirtualSize().x, 400);
 }
 
@@ -111,8 +112,7 @@ TEST_F(CanvasTest, ALiveFitFollowsTheWindowSize) {
     frame().SetSize(frame().GetSize() - wxSize(400, 300));
     ASSERT_TRUE(waitUntil([&] {
         const wxSize area = canvas().fitArea();
-        return area != before &&
-               view()->cellSize() == fitCellSize(area.x, area.y, view()->crossword());
+        return area != before && view()->cellSize() == view()->fittedCellSize(area, false);
     }));
     EXPECT_LT(view()->cellSize(), 40);
 }
@@ -124,11 +124,11 @@ TEST_F(CanvasTest, ZoomOutAtOnePixelFitsAndStoresFit) {
     EXPECT_EQ(view()->cellSize(), 40);
     for (int i = 0; i < 39; ++i)
         command(idOf(CommandId::ZoomOut));
-    EXPECT_EQ(view()->scale(), 1);
+    EXPECT_EQ(tools().scale, 1);
     EXPECT_EQ(frame().userscale(), 1);
     command(idOf(CommandId::ZoomOut));
     EXPECT_EQ(frame().userscale(), 0);
-    EXPECT_EQ(view()->scale(), 40); // fitted for the window of this moment
+    EXPECT_EQ(tools().scale, 40); // fitted for the window of this moment
 }
 
 TEST_F(CanvasTest, ZoomKeysActWithAndWithoutCtrl) {
@@ -139,14 +139,14 @@ TEST_F(CanvasTest, ZoomKeysActWithAndWithoutCtrl) {
         {'+', 41}, {'=', 42}, {WXK_NUMPAD_ADD, 43}, {'-', 42}, {WXK_NUMPAD_SUBTRACT, 41}};
     for (const auto& [key, scale] : steps) {
         pressKey(key);
-        EXPECT_EQ(view()->scale(), scale) << key;
+        EXPECT_EQ(tools().scale, scale) << key;
     }
     pressKey('=', wxMOD_CONTROL);
-    EXPECT_EQ(view()->scale(), 42);
+    EXPECT_EQ(tools().scale, 42);
     for (int key : {int('0'), int(WXK_NUMPAD0), int(WXK_NUMPAD_INSERT)}) {
         pressKey('+');
         pressKey(key);
-        EXPECT_EQ(view()->scale(), 40) << key;
+        EXPECT_EQ(tools().scale, 40) << key;
         EXPECT_EQ(frame().userscale(), 0) << key;
     }
 }
@@ -154,7 +154,7 @@ TEST_F(CanvasTest, ZoomKeysActWithAndWithoutCtrl) {
 TEST_F(CanvasTest, TheWheelScrollsOneUnitPerNotch) {
     setCanvasClientSize(800, 600);
     openPicture(twentyByFifteen());
-    view()->setScale(100);
+    setZoom(100);
     repaint();
     ASSERT_EQ(canvas().GetViewStart(), wxPoint(0, 0));
     wheel(-120, false); // towards the user: down
@@ -176,10 +176,10 @@ TEST_F(CanvasTest, ClosingTheDocumentBlanksTheCanvasAndTheStatusBar) {
     command(idOf(CommandId::Mirror));
     repaint();
     EXPECT_FALSE(std::string(frameStatusText(0).utf8_str()).empty());
-    EXPECT_TRUE(frame().canvas()->previewPane()->bitmap().IsOk());
+    EXPECT_TRUE(canvas().previewPane()->bitmap().IsOk());
     docManager().CloseDocuments(true);
     repaint();
-    EXPECT_FALSE(frame().canvas()->previewPane()->bitmap().IsOk());
+    EXPECT_FALSE(canvas().previewPane()->bitmap().IsOk());
     EXPECT_TRUE(frameStatusText(0).empty());
     EXPECT_FALSE(frame().toolBar()->GetToolEnabled(idOf(CommandId::Undo)));
 }

@@ -19,21 +19,25 @@ namespace vek2 {
 class ClueMarksTest : public GuiTest {
 protected:
     static const Crossword& cw() { return document()->crossword(); }
-    static Vek2Canvas& canvas() { return *frame().canvas(); }
 
     // Rows: 2 1 / 2 / 1 2; columns: 1 1 / 2 / 1 1 / 1 1, so both clue areas
     // are two numbers deep.
     void openMarked() {
         ASSERT_NE(openPicture({"1101", "0110", "1011"}), nullptr);
-        document()->setShowDigits(true);
-        view()->setScale(kCell);
+        showDigits(true);
+        setZoom(kCell);
         repaint();
         canvas().Scroll(0, 0);
         processEvents();
     }
-    // Client pixel in the middle of drawing cell (x, y), clue areas included.
+    // Client pixel in the middle of drawing cell (x, y), clue areas included,
+    // counted from the numbers: the column and the row that the clue areas
+    // keep to spare, farthest from the field, come before.
     static wxPoint drawingPixel(int x, int y) {
-        return wxPoint(x * kCell + kCell / 2, y * kCell + kCell / 2);
+        const FieldGeometry& g = view()->geometry();
+        const int spareX = g.clueColumns - cw().rowDigits();
+        const int spareY = g.clueRows - cw().columnDigits();
+        return wxPoint((x + spareX) * kCell + kCell / 2, (y + spareY) * kCell + kCell / 2);
     }
     // A right click as the canvas gets it.
     static void rightClick(wxPoint pixel, bool ctrl = false) {
@@ -69,8 +73,9 @@ TEST_F(ClueMarksTest, ARightClickHidesANumberAndUndoBringsItBack) {
                     return true;
         return false;
     };
-    EXPECT_TRUE(cellDiffers(before, hidden, 0, 2)) << "the number is drawn as before";
-    EXPECT_FALSE(cellDiffers(before, hidden, 1, 2));
+    // Drawing cell (0, 2) of the numbers is (1, 3) with the spare ones.
+    EXPECT_TRUE(cellDiffers(before, hidden, 1, 3)) << "the number is drawn as before";
+    EXPECT_FALSE(cellDiffers(before, hidden, 2, 3));
     repaint();
     EXPECT_EQ(std::string(frameStatusText(1).utf8_str()), "Цифры: 2 x 2");
 

@@ -99,17 +99,21 @@ TEST_F(DrawingTest, CluesStandAgainstTheFieldWithTheTextColourOfTheirBackground)
     // the column-clue area is 4 rows high.
     Vek2Doc* doc = openPicture({"11", "10", "11", "00", "11", "00", "01"});
     const Crossword& cw = doc->crossword();
-    doc->setShowDigits(true);
+    showDigits(true);
     ASSERT_EQ(cw.columnDigits(), 4);
     ASSERT_EQ(cw.rowDigits(), 1);
     const int c = 40;
     const wxImage image = render(*view(), c);
-    int dx = 1;
+    // The clue areas keep a column and a row to spare, far from the field.
+    const FieldGeometry& g = view()->geometry();
+    ASSERT_EQ(g.clueColumns, 2);
+    ASSERT_EQ(g.clueRows, 5);
+    int dx = g.clueColumns;
     // Black-and-white picture: numbers are black on white cells, and the
-    // two outer positions above column 0 stay empty.
-    for (int k = 0; k < 4; ++k) {
+    // outer positions above column 0 stay empty.
+    for (int k = 0; k < g.clueRows; ++k) {
         const int blackText = pixelsOf(image, dx, k, c, *wxBLACK);
-        if (k < 2)
+        if (k < 3)
             EXPECT_EQ(blackText, 0) << k;
         else
             EXPECT_GT(blackText, 10) << k;
@@ -120,26 +124,29 @@ TEST_F(DrawingTest, CluesStandAgainstTheFieldWithTheTextColourOfTheirBackground)
     // numbers on black.
     doc->apply(edits::PaintCells{{CellPaint{1, 0, 2}}});
     const wxImage colour = render(*view(), c);
-    dx = cw.rowDigits(); // row 0 now has two blocks
-    EXPECT_EQ(pixel(colour, dx * c + 3, 3 * c + c - 3), *wxBLACK);
-    EXPECT_GT(pixelsOf(colour, dx, 3, c, *wxWHITE), 10);
+    ASSERT_EQ(cw.rowDigits(), 2); // row 0 now has two blocks
+    dx = view()->geometry().clueColumns;
+    EXPECT_EQ(pixel(colour, dx * c + 3, 4 * c + c - 3), *wxBLACK);
+    EXPECT_GT(pixelsOf(colour, dx, 4, c, *wxWHITE), 10);
     // The grey first block of column 1, farthest from the field, is a grey
     // clue with black text.
-    EXPECT_EQ(pixel(colour, (dx + 1) * c + 3, c - 3), colourOf(2));
-    EXPECT_GT(pixelsOf(colour, dx + 1, 0, c, *wxBLACK), 10);
+    EXPECT_EQ(pixel(colour, (dx + 1) * c + 3, 2 * c - 3), colourOf(2));
+    EXPECT_GT(pixelsOf(colour, dx + 1, 1, c, *wxBLACK), 10);
 }
 
 TEST_F(DrawingTest, MixedLinesShowOrangeNumbersAndAsterisks) {
     Vek2Doc* doc = openPicture({"1101101", "0000000", "1000001"});
     const Crossword& cw = doc->crossword();
-    doc->setShowDigits(true);
+    showDigits(true);
     doc->apply(edits::ToggleMixed{true, 0});
     doc->apply(edits::ToggleHidden{true, 0, 0});
     const int c = 40;
     const wxImage image = render(*view(), c);
     ASSERT_EQ(cw.rowDigits(), 3);
-    const int dy = cw.columnDigits();
-    for (int k = 0; k < 3; ++k) {
+    // The spare column of the row clues is the first one.
+    const int dy = view()->geometry().clueRows;
+    ASSERT_EQ(view()->geometry().clueColumns, 4);
+    for (int k = 1; k < 4; ++k) {
         EXPECT_EQ(pixel(image, k * c + 3, dy * c + c - 3), kOrange) << k;
         EXPECT_GT(pixelsOf(image, k, dy, c, *wxWHITE), 5) << k;
     }
@@ -147,12 +154,14 @@ TEST_F(DrawingTest, MixedLinesShowOrangeNumbersAndAsterisks) {
 
 TEST_F(DrawingTest, TheCornerStaysBlankAndKeepsTheFieldBorder) {
     Vek2Doc* doc = openPicture({"101", "010", "101"});
-    doc->setShowDigits(true);
+    showDigits(true);
     const int c = 20;
     const wxImage image = render(*view(), c);
-    const int dx = doc->crossword().rowDigits(), dy = doc->crossword().columnDigits();
-    ASSERT_EQ(dx, 2);
-    ASSERT_EQ(dy, 2);
+    ASSERT_EQ(doc->crossword().rowDigits(), 2);
+    ASSERT_EQ(doc->crossword().columnDigits(), 2);
+    const int dx = view()->geometry().clueColumns, dy = view()->geometry().clueRows;
+    ASSERT_EQ(dx, 3); // a column and a row to spare
+    ASSERT_EQ(dy, 3);
     // Where the thin clue lines would cross inside the corner: white.
     EXPECT_EQ(pixel(image, c, c), *wxWHITE);
     EXPECT_EQ(pixel(image, c, 2 * c - 3), *wxWHITE);
@@ -180,11 +189,10 @@ TEST_F(DrawingTest, EditingPreviewsShowTheDragAndTheLiftedSelection) {
 
     // A selected area being dragged: its place is white, its cells follow
     // the mouse, and the dotted marquee goes round the moved block.
-    v.selectMode = true;
     v.selection = wxRect(0, 0, 2, 2);
     v.dragStart = wxPoint(0, 0);
     v.dragCell = wxPoint(2, 1);
-    image = render(cw, v, c);
+    image = render(cw, v, c, EditTool::area);
     EXPECT_EQ(pixel(image, centre(0, 0).x, centre(0, 0).y), *wxWHITE);
     EXPECT_EQ(pixel(image, centre(1, 0).x, centre(1, 0).y), *wxWHITE);
     EXPECT_EQ(pixel(image, centre(2, 1).x, centre(2, 1).y), *wxBLACK);
@@ -203,26 +211,22 @@ TEST_F(DrawingTest, EditingPreviewsShowTheDragAndTheLiftedSelection) {
     // touching cells that are gone.
     v.selection = wxRect(3, 2, 4, 4);
     v.dragStart = wxPoint(-1, -1);
-    image = render(cw, v, c);
+    image = render(cw, v, c, EditTool::area);
     EXPECT_EQ(pixel(image, centre(3, 2).x, centre(3, 2).y), *wxWHITE);
 }
 
-TEST_F(DrawingTest, AnEmptyFieldOrNoCellSizeDrawsNothing) {
+TEST_F(DrawingTest, AnEmptyFieldDrawsNothing) {
     Vek2Doc* doc = openPicture({"1"});
     doc->setContent(Crossword());
+    setZoom(10);
     wxBitmap bitmap(20, 20, 24);
     {
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxRED_BRUSH);
         dc.Clear();
-        view()->setCellSize(10);
         view()->OnDraw(&dc);
     }
     EXPECT_EQ(pixel(bitmap.ConvertToImage(), 5, 5), *wxRED);
-
-    doc->setContent(picture({"1"}));
-    const wxImage image = render(*view(), 0);
-    EXPECT_EQ(image.GetWidth(), 4);
 }
 
 TEST_F(DrawingTest, PreviewShowsThePictureWithMarkerStripsAndGaps) {

@@ -5,6 +5,7 @@
 #include "gui_test.h"
 #include "picture.h"
 #include "stderr_capture.h"
+#include "temp_dir.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
@@ -15,6 +16,7 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
+#include <filesystem>
 #include <set>
 
 namespace vek2 {
@@ -48,33 +50,21 @@ protected:
         GuiTest::TearDown();
     }
     static const Crossword& cw() { return document()->crossword(); }
-    static Vek2Canvas& canvas() { return *frame().canvas(); }
 
-    // Opens the picture at a fixed cell size, not scrolled.
+    // Opens the picture at a fixed cell size, not scrolled, with the
+    // rectangle tool (a drag spans a rectangle).
     static void openAt(const Rows& rows, int cellSize = 20, bool digits = false) {
         if (document())
             document()->Modify(false); // replaced without a question
         ASSERT_NE(openPicture(rows), nullptr);
-        document()->setShowDigits(digits);
-        view()->setScale(cellSize);
+        chooseTool(EditTool::rectangle);
+        showDigits(digits);
+        setZoom(cellSize);
         repaint();
         canvas().Scroll(0, 0);
         processEvents();
     }
-    static void setTool(int id, bool on) {
-        frame().toolBar()->ToggleTool(id, on);
-        command(id);
-    }
-
-    // Client pixel in the middle of field cell (x, y), beside the clue areas
-    // and under the current scroll position.
-    static wxPoint pixelOf(int x, int y) {
-        const int c = view()->cellSize();
-        const int dx = cw().showDigits() ? cw().rowDigits() : 0;
-        const int dy = cw().showDigits() ? cw().columnDigits() : 0;
-        const wxPoint scrolled = canvas().GetViewStart() * Vek2Canvas::kScrollUnit;
-        return wxPoint((dx + x) * c + c / 2 - scrolled.x, (dy + y) * c + c / 2 - scrolled.y);
-    }
+    static wxPoint pixelOf(int x, int y) { return cellPixel(x, y); }
 
     static void mouse(wxEventType type, wxPoint pixel, Button button, bool shift = false) {
         wxMouseEvent event(type);
@@ -110,6 +100,11 @@ protected:
     static void clickCell(int x, int y, Button button = Button::Left, bool shift = false) {
         dragCells({x, y}, {x, y}, button, shift);
     }
+    // The row and column of clue cells beside the field that the view keeps
+    // to spare.
+    static wxSize clueAreas() {
+        return wxSize(view()->geometry().clueColumns, view()->geometry().clueRows);
+    }
 };
 
 TEST_F(EditingTest, APressBesideTheFieldIsIgnoredAndAPressOnItMapsWithTheClueAreas) {
@@ -120,20 +115,23 @@ TEST_F(EditingTest, APressBesideTheFieldIsIgnoredAndAPressOnItMapsWithTheClueAre
     ASSERT_EQ(cw().columnDigits(), 2);
     command(colourId(2));
 
+    // The clue areas keep a column and a row to spare: the field starts at
+    // (4, 3) cells.
+    ASSERT_EQ(clueAreas(), wxSize(4, 3));
     // Row clues, column clues, the blank corner, right of and below the field.
     for (const wxPoint pixel :
-         {wxPoint(55, 45), wxPoint(75, 35), wxPoint(10, 10), wxPoint(185, 45), wxPoint(75, 125)}) {
+         {wxPoint(75, 65), wxPoint(95, 55), wxPoint(10, 10), wxPoint(205, 65), wxPoint(95, 145)}) {
         drag(pixel, pixel);
         EXPECT_EQ(rowsOf(cw()), start) << pixel.x << "," << pixel.y;
         EXPECT_TRUE(cw().history().undoCount() == 0u) << pixel.x << "," << pixel.y;
         EXPECT_FALSE(document()->IsModified());
         EXPECT_EQ(view()->editing().dragStart.x, -1);
     }
-    drag({75, 45}, {75, 45});
+    drag({95, 65}, {95, 65});
     EXPECT_EQ(rowsOf(cw()), (Rows{"201010", "000000", "100000", "000000"}));
     EXPECT_EQ(cw().history().undoCount(), 1u);
     EXPECT_TRUE(document()->IsModified());
-    drag({179, 119}, {179, 119}); // the last pixel of the field
+    drag({199, 139}, {199, 139}); // the last pixel of the field
     EXPECT_EQ(cw().cell(5, 3), 2);
 }
 
@@ -146,9 +144,10 @@ TEST_F(EditingTest, TheScrollPositionIsAddedToTheMousePosition) {
     canvas().Scroll(3, 2);
     processEvents();
     ASSERT_EQ(canvas().GetViewStart(), wxPoint(3, 2));
-    // Cell (5, 4) lies at ((20 + 5) * 50, (1 + 4) * 50) in the drawing,
+    ASSERT_EQ(clueAreas(), wxSize(21, 2));
+    // Cell (5, 4) lies at ((21 + 5) * 50, (2 + 4) * 50) in the drawing,
     // that is 60 and 40 pixels further left and up on the screen.
-    drag({1250 - 60 + 1, 250 - 40 + 49}, {1250 - 60 + 1, 250 - 40 + 49});
+    drag({1300 - 60 + 1, 300 - 40 + 49}, {1300 - 60 + 1, 300 - 40 + 49});
     EXPECT_EQ(cw().cell(5, 4), 1);
     EXPECT_EQ(cw().cell(4, 4), 0);
     EXPECT_EQ(cw().cell(5, 5), 0);
@@ -232,13 +231,7 @@ TEST_F(EditingTest, ANewPressReplacesOneWhoseReleaseWasNotSeen) {
     EXPECT_EQ(cw().history().undoCount(), 1u);
 }
 
-TEST_F(EditingTest, NoMouseInputWithoutCellsOrCellSize) {
-    openAt({"10", "01"});
-    view()->setScale(0);
-    view()->setCellSize(0); // as the canvas sets it for a window too small
-    drag({5, 5}, {5, 5});
-    EXPECT_TRUE(cw().history().undoCount() == 0u);
-
+TEST_F(EditingTest, NoMouseInputWithoutCells) {
     // A refused file gives a field without cells; a fixed zoom still gives a cell size.
     openAt({});
     ASSERT_EQ(view()->cellSize(), 20);
@@ -299,26 +292,26 @@ TEST_F(EditingTest, AFillOnACellOfTheFillColourIsStillAnEdit) {
     EXPECT_TRUE(document()->IsModified());
 }
 
-TEST_F(EditingTest, TheFillToolFillsOnceFromTheReleaseCellAndSwitchesItselfOff) {
+// The fill tool fills from the cell where the button came up, and stays
+// chosen until another tool is.
+TEST_F(EditingTest, TheFillToolFillsFromTheReleaseCellAndStaysChosen) {
     Rows rows = blank(8, 8);
     rows[3] = "11111111"; // two regions of background
     openAt(rows);
     command(colourId(6));
-    setTool(idOf(CommandId::FillTool), true);
-    ASSERT_TRUE(view()->editing().fillMode);
+    chooseTool(EditTool::fill);
     dragCells({1, 1}, {6, 6});
     Rows expected = rows;
     for (int y = 4; y < 8; ++y)
         expected[static_cast<std::size_t>(y)] = "66666666";
     EXPECT_EQ(rowsOf(cw()), expected);
-    EXPECT_FALSE(view()->editing().fillMode);
-    repaint();
-    EXPECT_FALSE(frame().toolBar()->GetToolToggled(idOf(CommandId::FillTool)));
+    EXPECT_EQ(tools().tool, EditTool::fill);
+    EXPECT_TRUE(toolToggled(idOf(CommandId::FillTool)));
 
-    // The next drag draws a rectangle again; the tool with Ctrl keeps outlines.
-    dragCells({1, 1}, {2, 2});
-    EXPECT_EQ(rowsOf(cw())[1], "06600000");
-    setTool(idOf(CommandId::FillTool), true);
+    // It fills again; with Ctrl it keeps outlines.
+    command(colourId(2));
+    clickCell(1, 1);
+    EXPECT_EQ(rowsOf(cw())[1], "22222222");
     app().setKeyState(std::make_unique<HeldKeys>(std::set<Key>{Key::Ctrl}));
     command(colourId(5));
     clickCell(5, 5);
@@ -332,7 +325,7 @@ TEST_F(EditingTest, TheFillToolFillsOnceFromTheReleaseCellAndSwitchesItselfOff) 
 
 TEST_F(EditingTest, TheAreaToolSelectsAndDragsAnArea) {
     openAt({"0000000", "0123000", "0456000", "0000000"});
-    setTool(idOf(CommandId::AreaTool), true);
+    chooseTool(EditTool::area);
     dragCells({1, 1}, {3, 2});
     EXPECT_EQ(view()->editing().selection, wxRect(1, 1, 3, 2));
     EXPECT_TRUE(cw().history().undoCount() == 0u); // selecting is no edit
@@ -341,7 +334,7 @@ TEST_F(EditingTest, TheAreaToolSelectsAndDragsAnArea) {
     dragCells({2, 2}, {4, 2});
     EXPECT_EQ(rowsOf(cw()), (Rows{"0000000", "0001230", "0004560", "0000000"}));
     EXPECT_EQ(view()->editing().selection, wxRect(3, 1, 3, 2));
-    EXPECT_TRUE(view()->editing().selectMode);
+    EXPECT_EQ(tools().tool, EditTool::area);
     EXPECT_EQ(cw().history().undoCount(), 1u);
     EXPECT_TRUE(document()->IsModified());
 
@@ -357,12 +350,12 @@ TEST_F(EditingTest, TheAreaToolSelectsAndDragsAnArea) {
     clickCell(5, 1);
     EXPECT_EQ(view()->editing().selection, wxRect(4, 0, 3, 2));
     EXPECT_EQ(cw().history().undoCount(), 4u);
-    EXPECT_TRUE(view()->editing().selectMode);
+    EXPECT_EQ(tools().tool, EditTool::area);
 }
 
 TEST_F(EditingTest, TheSelectionFollowsTheDragAndTheDrawingShowsItLifted) {
     openAt({"0000000", "0120000", "0000000"});
-    setTool(idOf(CommandId::AreaTool), true);
+    chooseTool(EditTool::area);
     dragCells({1, 1}, {2, 1});
     press(pixelOf(1, 1));
     moveTo(pixelOf(3, 2));
@@ -373,15 +366,14 @@ TEST_F(EditingTest, TheSelectionFollowsTheDragAndTheDrawingShowsItLifted) {
     EXPECT_EQ(rowsOf(cw()), (Rows{"0000000", "0000000", "0001200"}));
 }
 
-TEST_F(EditingTest, ASingleClickWithTheAreaToolTurnsItOffAndTheArrowsStillMoveTheCell) {
+TEST_F(EditingTest, ASingleClickWithTheAreaToolSelectsTheCellWhichTheArrowsMove) {
     openAt({"00000", "00000", "00300"});
-    setTool(idOf(CommandId::AreaTool), true);
+    chooseTool(EditTool::area);
     dragCells({0, 0}, {1, 1});
-    clickCell(2, 2); // outside the selected area
-    EXPECT_FALSE(view()->editing().selectMode);
+    clickCell(2, 2);                         // outside the selected area
+    EXPECT_EQ(tools().tool, EditTool::area); // the tool stays chosen
     EXPECT_EQ(view()->editing().selection, wxRect(2, 2, 1, 1));
-    repaint();
-    EXPECT_FALSE(frame().toolBar()->GetToolToggled(idOf(CommandId::AreaTool)));
+    EXPECT_TRUE(toolToggled(idOf(CommandId::AreaTool)));
     EXPECT_TRUE(cw().history().undoCount() == 0u);
 
     pressKey(WXK_UP);
@@ -389,16 +381,17 @@ TEST_F(EditingTest, ASingleClickWithTheAreaToolTurnsItOffAndTheArrowsStillMoveTh
     EXPECT_EQ(rowsOf(cw()), (Rows{"00000", "00030", "00000"}));
     EXPECT_EQ(view()->editing().selection, wxRect(3, 1, 1, 1));
     EXPECT_EQ(cw().history().undoCount(), 2u);
-    // Without the tool the mouse draws again.
+    // With a drawing tool the mouse draws again.
+    chooseTool(EditTool::rectangle);
     clickCell(0, 0);
     EXPECT_EQ(cw().cell(0, 0), 1);
 }
 
 TEST_F(EditingTest, ArrowKeysMoveTheSelectionUpToTheFieldsEdge) {
     openAt({"000000", "011000", "011000", "000000"});
-    setTool(idOf(CommandId::AreaTool), true);
+    chooseTool(EditTool::area);
     dragCells({1, 1}, {2, 2});
-    setTool(idOf(CommandId::AreaTool), false); // the selection stays movable
+    chooseTool(EditTool::rectangle); // the selection stays movable
     const std::pair<int, wxRect> steps[] = {
         {WXK_LEFT, {0, 1, 2, 2}},  {WXK_LEFT, {0, 1, 2, 2}}, // at the edge: stays
         {WXK_DOWN, {0, 2, 2, 2}},  {WXK_DOWN, {0, 2, 2, 2}},
@@ -461,7 +454,7 @@ TEST_F(EditingTest, ASelectionOutsideAShrunkFieldIsNotMoved) {
 
     // Dragging it with the area tool: the press lands outside the selection
     // and starts a new one.
-    setTool(idOf(CommandId::AreaTool), true);
+    chooseTool(EditTool::area);
     dragCells({1, 1}, {0, 0});
     EXPECT_EQ(view()->editing().selection, wxRect(0, 0, 2, 2));
     EXPECT_EQ(cw().history().undoCount(), 1u);
@@ -483,7 +476,7 @@ TEST_F(EditingTest, AFieldThatShrinksWhileTheButtonIsHeldIsNotWrittenPast) {
     // The same with a selection being dragged.
     openAt(blank(6, 4));
     document()->apply(edits::AddMargins{0, 3, 0, 0});
-    setTool(idOf(CommandId::AreaTool), true);
+    chooseTool(EditTool::area);
     dragCells({6, 1}, {8, 2});
     press(pixelOf(7, 1));
     pressKey('Z', wxMOD_CONTROL);
@@ -494,20 +487,23 @@ TEST_F(EditingTest, AFieldThatShrinksWhileTheButtonIsHeldIsNotWrittenPast) {
     EXPECT_EQ(view()->editing().selection, wxRect(6, 1, 3, 2));
 }
 
-TEST_F(EditingTest, ANewViewStartsWithColourOneAndBothToolsOff) {
+// The tool and the colour are the window's: a new document keeps them, and
+// the tool bar shows what the mouse does.
+TEST_F(EditingTest, ANewDocumentKeepsTheWindowsToolAndColour) {
     openAt({"00", "00"});
     command(colourId(7));
-    setTool(idOf(CommandId::AreaTool), true);
-    setTool(idOf(CommandId::FillTool), true);
+    chooseTool(EditTool::fill);
     view()->select(wxRect(0, 0, 2, 2));
-    openAt({"00", "00"});
-    EXPECT_EQ(view()->editing().currentColour, 1);
-    EXPECT_FALSE(view()->editing().selectMode);
-    EXPECT_FALSE(view()->editing().fillMode);
+    ASSERT_NE(openPicture({"00", "00"}), nullptr);
+    EXPECT_EQ(tools().colour, 7);
+    EXPECT_EQ(tools().tool, EditTool::fill);
     EXPECT_EQ(view()->editing().selection, wxRect(0, 0, 0, 0));
-    EXPECT_FALSE(frame().toolBar()->GetToolToggled(idOf(CommandId::AreaTool)));
-    EXPECT_FALSE(frame().toolBar()->GetToolToggled(idOf(CommandId::FillTool)));
+    EXPECT_TRUE(toolToggled(idOf(CommandId::FillTool)));
+    EXPECT_FALSE(toolToggled(idOf(CommandId::AreaTool)));
+    EXPECT_TRUE(toolToggled(colourId(7)));
+    EXPECT_FALSE(toolToggled(colourId(1)));
     // The eight colour tools.
+    chooseTool(EditTool::rectangle);
     for (int colour = 1; colour <= 8; ++colour) {
         command(colourId(colour));
         clickCell(colour % 2, colour / 5);
@@ -533,11 +529,11 @@ TEST_F(EditingTest, EveryKindOfEditIsUndoneAndRedone) {
     edited();
     app().setKeyState(std::make_unique<HeldKeys>(std::set<Key>{Key::Ctrl}));
     command(colourId(2));
-    setTool(idOf(CommandId::FillTool), true);
+    chooseTool(EditTool::fill);
     clickCell(0, 0); // the black outline: only the fill's start cell changes
     app().setKeyState(std::make_unique<HeldKeys>(std::set<Key>{}));
     edited();
-    setTool(idOf(CommandId::AreaTool), true);
+    chooseTool(EditTool::area);
     dragCells({0, 0}, {1, 1});
     dragCells({1, 1}, {2, 2}); // moved
     edited();
@@ -587,6 +583,74 @@ TEST_F(EditingTest, TheEditMenuNamesTheStepOnEachSide) {
     command(idOf(CommandId::Undo));
     EXPECT_EQ(label(CommandId::Undo), "Отменить");
     EXPECT_FALSE(frame().GetMenuBar()->IsEnabled(idOf(CommandId::Undo)));
+}
+
+// The pen paints every cell the pointer crosses, also those a fast pointer
+// jumped over between two events, as one edit; the line tool a straight
+// line from the press to the release.
+TEST_F(EditingTest, ThePenFollowsThePointerAndTheLineGoesStraight) {
+    openAt(blank(8, 6));
+    chooseTool(EditTool::pen);
+    command(colourId(2));
+    press(pixelOf(0, 0));
+    moveTo(pixelOf(3, 0)); // a jump of three cells
+    moveTo(pixelOf(3, 3));
+    moveTo(pixelOf(1, 3));
+    releaseAt(pixelOf(1, 3));
+    processEvents();
+    EXPECT_EQ(rowsOf(cw()),
+              (Rows{"22220000", "00020000", "00020000", "02220000", "00000000", "00000000"}));
+    EXPECT_EQ(cw().history().undoCount(), 1u);
+    EXPECT_EQ(tools().tool, EditTool::pen); // the tool stays chosen
+
+    // The right button erases along its path.
+    press(pixelOf(3, 0), Button::Right);
+    moveTo(pixelOf(3, 3), Button::Right);
+    releaseAt(pixelOf(3, 3), Button::Right);
+    processEvents();
+    EXPECT_EQ(rowsOf(cw())[2], "00000000");
+
+    chooseTool(EditTool::line);
+    command(colourId(5));
+    dragCells({0, 5}, {7, 1});
+    EXPECT_EQ(cw().cell(0, 5), 5);
+    EXPECT_EQ(cw().cell(7, 1), 5);
+    int onLine = 0;
+    for (std::uint8_t v : cw().cells())
+        onLine += v == 5;
+    EXPECT_EQ(onLine, 8); // one cell a column: no gaps, no doubles
+    EXPECT_EQ(cw().history().undoCount(), 3u);
+}
+
+// With the clue numbers shown, an edit that gives a line one more number
+// leaves the field where it was: the next click lands on the cell the author
+// sees there.
+TEST_F(EditingTest, TheFieldHoldsStillWhenAnEditDeepensTheClueAreas) {
+    Rows rows = blank(6, 6);
+    rows[0][0] = '1';
+    openAt(rows, 20, true);
+    ASSERT_EQ(cw().rowDigits(), 1);
+    command(colourId(1));
+    const wxPoint before = pixelOf(0, 0);
+    clickCell(2, 0); // row 0: two numbers
+    clickCell(0, 2); // column 0: two numbers
+    ASSERT_EQ(cw().rowDigits(), 2);
+    ASSERT_EQ(cw().columnDigits(), 2);
+    EXPECT_EQ(pixelOf(0, 0), before);
+    // Undo takes the numbers back; the field still stays.
+    command(idOf(CommandId::Undo));
+    command(idOf(CommandId::Undo));
+    EXPECT_EQ(pixelOf(0, 0), before);
+    // Past what the clue areas keep, they grow, again with one to spare.
+    command(idOf(CommandId::Redo));
+    command(idOf(CommandId::Redo));
+    clickCell(4, 0); // row 0: three numbers
+    ASSERT_EQ(cw().rowDigits(), 3);
+    const wxPoint grown = pixelOf(0, 0);
+    EXPECT_EQ(grown, before + wxPoint(2 * 20, 0));
+    clickCell(4, 0, Button::Right);
+    clickCell(4, 0);
+    EXPECT_EQ(pixelOf(0, 0), grown);
 }
 
 // The real mouse under the window system, with the keyboard's Shift.
@@ -674,7 +738,7 @@ TEST_F(RealMouseTest, APictureIsDrawnErasedFilledAndMoved) {
     EXPECT_EQ(cw().history().undoCount(), edits + 1);
 
     // Select the square and drag it to the right edge.
-    setTool(idOf(CommandId::AreaTool), true);
+    chooseTool(EditTool::area);
     ASSERT_TRUE(realDrag({1, 1}, {4, 4}));
     EXPECT_EQ(view()->editing().selection, wxRect(1, 1, 4, 4));
     ASSERT_TRUE(realDrag({2, 2}, {7, 2}));
@@ -683,6 +747,38 @@ TEST_F(RealMouseTest, APictureIsDrawnErasedFilledAndMoved) {
               (Rows{"00000005", "00001111", "00001331", "00001331", "00001111", "60000000"}));
     EXPECT_EQ(cw().history().undoCount(), edits + 2);
     EXPECT_TRUE(document()->IsModified());
+}
+
+// The colour chosen on the tool bar is the one the pen draws with, also
+// after a file was opened and the field fitted again with Ctrl-0.
+TEST_F(RealMouseTest, TheColourChosenIsTheColourDrawnAfterAnOpen) {
+    openAt(blank(4, 4), 30);
+    const wxRect red = frame().toolBar()->GetToolRect(colourId(3));
+    sim.MouseMove(frame().toolBar()->ClientToScreen(red.GetPosition() + red.GetSize() / 2));
+    sim.MouseClick();
+    ASSERT_TRUE(waitUntil([] { return tools().colour == 3; }));
+    document()->Modify(false);
+    // A copy: the edit is never saved over the published puzzle.
+    const TempDir dir;
+    const std::string copy = dir.file("apples.vek");
+    std::filesystem::copy_file(std::string(VEK2_SAMPLE_PUZZLES) + "/pynogram-apples.vek", copy);
+    ASSERT_NE(open(copy), nullptr);
+    canvas().SetFocus();
+    sim.Char('0', wxMOD_CONTROL);
+    ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == &canvas(); }));
+    processEvents();
+    wxPoint white{-1, -1};
+    for (int y = 0; y < cw().sizey() && white.x < 0; ++y)
+        for (int x = 0; x < cw().sizex() && white.x < 0; ++x)
+            if (cw().cell(x, y) == 0)
+                white = wxPoint(x, y);
+    ASSERT_GE(white.x, 0);
+    chooseTool(EditTool::pen);
+    ASSERT_TRUE(realDrag(white, white));
+    EXPECT_EQ(cw().cell(white.x, white.y), 3);
+    EXPECT_TRUE(toolToggled(colourId(3)));
+    EXPECT_FALSE(toolToggled(colourId(1)));
+    document()->Modify(false);
 }
 
 TEST_F(RealMouseTest, AReleaseBeyondTheCanvasEndsTheEditAtTheBorderCell) {

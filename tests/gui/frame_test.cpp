@@ -79,7 +79,7 @@ protected:
             return wxID_OK;
         });
     }
-    wxAuiToolBar& tools() { return *frame().toolBar(); }
+    static wxAuiToolBar& toolBar() { return *frame().toolBar(); }
     static std::string statusField(int i) { return text(frameStatusText(i)); }
     const Crossword& cw() { return document()->crossword(); }
 };
@@ -87,8 +87,8 @@ protected:
 TEST_F(FrameTest, StartsWithDisabledHistoryToolsAndAnEmptyStatusBar) {
     repaint();
     EXPECT_EQ(title(), "Vek2 23.04");
-    EXPECT_FALSE(tools().GetToolEnabled(idOf(CommandId::Undo)));
-    EXPECT_FALSE(tools().GetToolEnabled(idOf(CommandId::Redo)));
+    EXPECT_FALSE(toolBar().GetToolEnabled(idOf(CommandId::Undo)));
+    EXPECT_FALSE(toolBar().GetToolEnabled(idOf(CommandId::Redo)));
     wxStatusBar* bar = frame().GetStatusBar();
     ASSERT_EQ(bar->GetFieldsCount(), 6);
     for (int i = 0; i < 6; ++i)
@@ -262,32 +262,38 @@ TEST_F(FrameTest, ToolBarHoldsTheToolsInOrderWithTheirIcons) {
         {idOf(CommandId::CheckUniqueness), "Проверить единственность", wxITEM_NORMAL},
         {idOf(CommandId::ShowDigits), "Отображать цифры", wxITEM_CHECK},
         {-1, "", wxITEM_SEPARATOR},
-        {idOf(CommandId::AreaTool), "Выбрать область", wxITEM_CHECK},
-        {idOf(CommandId::FillTool), "Заливка", wxITEM_CHECK},
+        {idOf(CommandId::PenTool), "Карандаш", wxITEM_RADIO},
+        {idOf(CommandId::LineTool), "Линия", wxITEM_RADIO},
+        {idOf(CommandId::RectangleTool), "Прямоугольник", wxITEM_RADIO},
+        {idOf(CommandId::FillTool), "Заливка", wxITEM_RADIO},
+        {idOf(CommandId::AreaTool), "Выбрать область", wxITEM_RADIO},
         {-1, "", wxITEM_SEPARATOR},
         {idOf(CommandId::ReplaceColours), "Заменить цвет", wxITEM_NORMAL},
     };
-    ASSERT_EQ(tools().GetToolCount(), expected.size() + 8);
+    ASSERT_EQ(toolBar().GetToolCount(), expected.size() + 8);
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const wxAuiToolBarItem* item = tools().FindToolByIndex(static_cast<int>(i));
+        const wxAuiToolBarItem* item = toolBar().FindToolByIndex(static_cast<int>(i));
         EXPECT_EQ(item->GetKind(), expected[i].kind) << i;
         if (expected[i].kind == wxITEM_SEPARATOR)
             continue;
         EXPECT_EQ(item->GetId(), expected[i].id) << i;
         EXPECT_EQ(text(item->GetLabel()), expected[i].label) << i;
-        EXPECT_EQ(text(item->GetShortHelp()), "") << i;
-        const wxBitmap icon = item->GetBitmapFor(&tools());
+        // Every tool has a tip, which names its key where it has one.
+        EXPECT_FALSE(item->GetShortHelp().empty()) << i;
+        const wxBitmap icon = item->GetBitmapFor(&toolBar());
         EXPECT_EQ(icon.GetWidth(), 16) << i;
         EXPECT_EQ(icon.GetHeight(), 16) << i;
         EXPECT_TRUE(icon.GetMask() || icon.HasAlpha()) << i;
     }
     for (int i = 1; i <= 8; ++i) {
         const wxAuiToolBarItem* item =
-            tools().FindToolByIndex(static_cast<int>(expected.size()) + i - 1);
+            toolBar().FindToolByIndex(static_cast<int>(expected.size()) + i - 1);
         EXPECT_EQ(item->GetId(), colourId(i));
         EXPECT_EQ(item->GetKind(), wxITEM_RADIO);
         EXPECT_EQ(text(item->GetLabel()), std::to_string(i));
-        const wxImage square = item->GetBitmapFor(&tools()).ConvertToImage();
+        EXPECT_NE(text(item->GetShortHelp()).find("(" + std::to_string(i) + ")"),
+                  std::string::npos);
+        const wxImage square = item->GetBitmapFor(&toolBar()).ConvertToImage();
         ASSERT_EQ(square.GetWidth(), 12);
         const Rgb rgb = paletteColour(i);
         EXPECT_EQ(square.GetRed(6, 6), rgb.r) << i;
@@ -321,7 +327,7 @@ TEST_F(FrameTest, NewFieldCreatesAWhiteModifiedDocumentWithAnEmptyHistory) {
     EXPECT_EQ(statusField(1), "Цифры: 0 x 0");
     EXPECT_EQ(statusField(2), "Сложность решения: 0");
     EXPECT_EQ(statusField(3), "Начальная сложность: 1");
-    EXPECT_FALSE(tools().GetToolEnabled(idOf(CommandId::Undo)));
+    EXPECT_FALSE(toolBar().GetToolEnabled(idOf(CommandId::Undo)));
 }
 
 TEST_F(FrameTest, NewFieldWithAZeroOrOversizedSideChangesNothing) {
@@ -352,27 +358,36 @@ TEST_F(FrameTest, NewFieldWithAZeroOrOversizedSideChangesNothing) {
     EXPECT_EQ(cw().sizex(), 2);
 }
 
-// A click of the real mouse on the digits tool: the clue areas come and go
-// around cells of the same size, also when the field was fitted to the
-// window (which fitted again would shrink them).
-TEST_F(FrameTest, TurningTheClueNumbersOnOrOffKeepsTheZoom) {
+// A click of the real mouse on the digits tool. A fitted field that the
+// clue areas would push out of the window fits again with them; once they
+// go, the cells keep their size. The stored zoom stays.
+TEST_F(FrameTest, TurningTheClueNumbersOnRefitsAFieldThatWouldRunOffTheWindow) {
     const int userscale = frame().settings().userscale();
-    frame().settings().setUserscale(0); // the document opens fitted
     openPicture({"1100110011", "0110011001", "0011001100", "1001100110", "1100110011"});
-    frame().settings().setUserscale(userscale);
-    ASSERT_EQ(view()->scale(), 0);
+    ASSERT_EQ(tools().scale, 0);
     const int cell = view()->cellSize();
     ASSERT_GT(cell, 0);
     const int digitsTool = idOf(CommandId::ShowDigits);
-    const wxRect tool = tools().GetToolRect(digitsTool);
-    const wxPoint middle = tools().ClientToScreen(tool.GetPosition() + tool.GetSize() / 2);
+    const wxRect tool = toolBar().GetToolRect(digitsTool);
+    const wxPoint middle = toolBar().ClientToScreen(tool.GetPosition() + tool.GetSize() / 2);
     wxUIActionSimulator mouse;
+    int withDigits = 0;
     for (const bool shown : {true, false}) {
         processEvents();
         mouse.MouseMove(middle);
         mouse.MouseClick();
-        ASSERT_TRUE(waitUntil([&] { return cw().showDigits() == shown; })) << shown;
-        EXPECT_EQ(view()->cellSize(), cell) << (shown ? "digits on" : "digits off");
+        ASSERT_TRUE(waitUntil([&] { return tools().showDigits == shown; })) << shown;
+        repaint();
+        const wxSize drawing = view()->geometry().virtualSize();
+        const wxSize area = canvas().fitArea();
+        EXPECT_LE(drawing.x, area.x) << shown;
+        EXPECT_LE(drawing.y, area.y) << shown;
+        if (shown) {
+            withDigits = view()->cellSize();
+            EXPECT_LT(withDigits, cell);
+        } else {
+            EXPECT_EQ(view()->cellSize(), withDigits);
+        }
         EXPECT_EQ(frame().settings().userscale(), userscale) << "the stored zoom stays";
     }
 }
@@ -399,8 +414,8 @@ TEST_F(FrameTest, MirrorAndNegativeAreEditsThatUndoAndRedo) {
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5120", "1011"}));
     EXPECT_EQ(cw().history().undoCount(), 2u);
     repaint();
-    EXPECT_TRUE(tools().GetToolEnabled(idOf(CommandId::Undo)));
-    EXPECT_FALSE(tools().GetToolEnabled(idOf(CommandId::Redo)));
+    EXPECT_TRUE(toolBar().GetToolEnabled(idOf(CommandId::Undo)));
+    EXPECT_FALSE(toolBar().GetToolEnabled(idOf(CommandId::Redo)));
 
     document()->Modify(false);
     command(idOf(CommandId::Undo));
@@ -411,8 +426,8 @@ TEST_F(FrameTest, MirrorAndNegativeAreEditsThatUndoAndRedo) {
     pressKey('Z', wxMOD_CONTROL);           // nothing left to undo
     EXPECT_EQ(cw().history().redoCount(), 2u);
     repaint();
-    EXPECT_FALSE(tools().GetToolEnabled(idOf(CommandId::Undo)));
-    EXPECT_TRUE(tools().GetToolEnabled(idOf(CommandId::Redo)));
+    EXPECT_FALSE(toolBar().GetToolEnabled(idOf(CommandId::Undo)));
+    EXPECT_TRUE(toolBar().GetToolEnabled(idOf(CommandId::Redo)));
 
     pressKey('Z', wxMOD_CONTROL | wxMOD_SHIFT);
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5021", "0100"}));
@@ -474,32 +489,39 @@ TEST_F(FrameTest, ResizeRefusesMarginsThatLeaveNothingOrTooMuch) {
     EXPECT_FALSE(document()->IsModified());
 }
 
-TEST_F(FrameTest, ToolsSetTheViewsEditingStateAndTheDigitsFlag) {
+// The tools set the window's editing state, and the tool bar shows that
+// state back, whoever changed it: the two never disagree.
+TEST_F(FrameTest, ToolsSetTheWindowsEditingStateWhichTheToolBarShows) {
     openPicture({"10", "01"});
-    tools().ToggleTool(idOf(CommandId::ShowDigits), true);
+    showDigits(false);
     command(idOf(CommandId::ShowDigits));
-    EXPECT_TRUE(cw().showDigits());
+    EXPECT_TRUE(tools().showDigits);
     EXPECT_FALSE(document()->IsModified()); // not an edit
     EXPECT_TRUE(cw().history().undoCount() == 0u);
 
-    tools().ToggleTool(idOf(CommandId::AreaTool), true);
     command(idOf(CommandId::AreaTool));
-    EXPECT_TRUE(view()->editing().selectMode);
-    tools().ToggleTool(idOf(CommandId::FillTool), true);
+    EXPECT_EQ(tools().tool, EditTool::area);
     command(idOf(CommandId::FillTool));
-    EXPECT_TRUE(view()->editing().fillMode);
+    EXPECT_EQ(tools().tool, EditTool::fill);
     command(colourId(5));
-    EXPECT_EQ(view()->editing().currentColour, 5);
+    EXPECT_EQ(tools().colour, 5);
+    EXPECT_FALSE(toolToggled(idOf(CommandId::AreaTool)));
+    EXPECT_TRUE(toolToggled(idOf(CommandId::FillTool)));
+    EXPECT_TRUE(toolToggled(colourId(5)));
 
-    // The canvas shows the view's state back on the toggles.
-    view()->setSelectMode(false);
-    repaint();
-    EXPECT_FALSE(tools().GetToolToggled(idOf(CommandId::AreaTool)));
-    EXPECT_TRUE(tools().GetToolToggled(idOf(CommandId::FillTool)));
+    // The keys choose them too.
+    pressKey('L');
+    pressKey('3');
+    EXPECT_EQ(tools().tool, EditTool::line);
+    EXPECT_EQ(tools().colour, 3);
+    EXPECT_TRUE(toolToggled(idOf(CommandId::LineTool)));
+    EXPECT_TRUE(toolToggled(colourId(3)));
 
-    // A new document starts with the digits tool off.
+    // A new document keeps the clue numbers as they were.
     openPicture({"1"});
-    EXPECT_FALSE(tools().GetToolToggled(idOf(CommandId::ShowDigits)));
+    EXPECT_TRUE(toolToggled(idOf(CommandId::ShowDigits)));
+    EXPECT_TRUE(tools().showDigits);
+    showDigits(false);
 }
 
 TEST_F(FrameTest, SaveAsNamesTheTitleAfterTheFileAndSaveWritesIt) {
@@ -567,11 +589,11 @@ TEST_F(FrameTest, OpenShowsTheFileDialogAndRecentFilesReopen) {
 TEST_F(FrameTest, ACancelledOpenKeepsTheOpenDocumentsHistoryAndZoom) {
     openPicture({"10", "01"});
     command(idOf(CommandId::Mirror));
-    view()->setScale(17);
+    setZoom(17);
     dialogs.answer(wxID_CANCEL);
     command(idOf(CommandId::OpenFile));
     EXPECT_EQ(cw().history().undoCount(), 1u);
-    EXPECT_EQ(view()->scale(), 17);
+    EXPECT_EQ(tools().scale, 17);
 }
 
 // Keys typed for real. (Runs before any test closes the main frame: a

@@ -1,5 +1,6 @@
 #include "gui_test.h"
 
+#include "command_ids.h"
 #include "job_window.h"
 #include "picture.h"
 #include "toolkit_wait.h"
@@ -8,6 +9,8 @@
 #include "vek2_frm.h"
 #include "vek2_view.h"
 
+#include <wx/aui/auibar.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 
@@ -63,7 +66,12 @@ void GuiTest::SetUp() {
         recreateFrame();
     dialogs.Register();
     docManager().CloseDocuments(true);
-    frame().documentOpened(); // as after a failed open: no document, no name
+    // Every test starts with the window's tools as a first start has them.
+    ToolControl& tools = frame().toolControl();
+    tools.setTool(EditTool::pen);
+    tools.setColour(1);
+    tools.setShowDigits(false);
+    tools.setScale(0);
     processEvents();
 }
 
@@ -95,7 +103,6 @@ wxString GuiTest::frameStatusText(int field) {
 
 Vek2Doc* GuiTest::open(const std::string& path) {
     docManager().CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
-    frame().documentOpened();
     settle();
     return document();
 }
@@ -105,7 +112,6 @@ Vek2Doc* GuiTest::openPicture(const std::vector<std::string>& rows) {
     if (!doc)
         return nullptr;
     doc->setContent(picture(rows));
-    frame().documentOpened();
     processEvents();
     return doc;
 }
@@ -170,6 +176,87 @@ void GuiTest::settle() {
     if (!waitUntil([] { return !app().frame() || !frame().jobs().busy(); },
                    std::chrono::seconds(120)))
         ADD_FAILURE() << "the window's work never ended";
+    processEvents();
+}
+
+const WindowTools& GuiTest::tools() {
+    return frame().tools();
+}
+
+void GuiTest::chooseTool(EditTool tool) {
+    static constexpr std::pair<EditTool, CommandId> kCommands[] = {
+        {EditTool::pen, CommandId::PenTool},
+        {EditTool::line, CommandId::LineTool},
+        {EditTool::rectangle, CommandId::RectangleTool},
+        {EditTool::fill, CommandId::FillTool},
+        {EditTool::area, CommandId::AreaTool},
+    };
+    for (const auto& [each, id] : kCommands)
+        if (each == tool)
+            command(idOf(id));
+}
+
+void GuiTest::chooseColour(int colour) {
+    command(colourId(colour));
+}
+
+void GuiTest::showDigits(bool on) {
+    if (tools().showDigits != on)
+        command(idOf(CommandId::ShowDigits));
+}
+
+void GuiTest::setZoom(int cellSize) {
+    frame().toolControl().setScale(cellSize);
+    processEvents();
+}
+
+bool GuiTest::toolToggled(int id) {
+    frame().toolBar()->UpdateWindowUI();
+    return frame().toolBar()->GetToolToggled(id);
+}
+
+bool GuiTest::menuEnabled(int id) {
+    frame().DoMenuUpdates();
+    return frame().GetMenuBar()->IsEnabled(id);
+}
+
+bool GuiTest::menuChecked(int id) {
+    frame().DoMenuUpdates();
+    return frame().GetMenuBar()->IsChecked(id);
+}
+
+std::string GuiTest::menuLabel(int id) {
+    frame().DoMenuUpdates();
+    return std::string(frame().GetMenuBar()->FindItem(id)->GetItemLabelText().utf8_str());
+}
+
+Vek2Canvas& GuiTest::canvas() {
+    return *frame().canvas();
+}
+
+wxPoint GuiTest::cellPixel(int x, int y) {
+    const FieldGeometry& g = view()->geometry();
+    const wxPoint scrolled = canvas().GetViewStart() * Vek2Canvas::kScrollUnit;
+    const wxRect cell = g.cells(x, y, 1, 1);
+    return wxPoint(cell.x + g.cell / 2, cell.y + g.cell / 2) - scrolled;
+}
+
+void GuiTest::dragCells(wxPoint from, wxPoint to, bool right, bool shift) {
+    const auto send = [&](wxEventType type, wxPoint cell, bool down) {
+        wxMouseEvent event(type);
+        event.SetPosition(cellPixel(cell.x, cell.y));
+        event.m_shiftDown = shift;
+        if (right)
+            event.m_rightDown = down;
+        else
+            event.m_leftDown = down;
+        event.SetEventObject(&canvas());
+        canvas().GetEventHandler()->ProcessEvent(event);
+    };
+    send(right ? wxEVT_RIGHT_DOWN : wxEVT_LEFT_DOWN, from, true);
+    if (to != from)
+        send(wxEVT_MOTION, to, true);
+    send(right ? wxEVT_RIGHT_UP : wxEVT_LEFT_UP, to, false);
     processEvents();
 }
 

@@ -3,6 +3,7 @@
 // there is no display). The application starts once for the whole test
 // program; every test starts with no document open and no recorded dialogs.
 #include "vek2_app.h"
+#include "window_tools.h"
 
 #include <gtest/gtest.h>
 #include <wx/docview.h>
@@ -17,6 +18,7 @@
 
 namespace vek2 {
 
+class Vek2Canvas;
 class Vek2Doc;
 class Vek2Frm;
 class Vek2View;
@@ -85,6 +87,35 @@ protected:
     static void startCommand(int id);
     // Waits until the window's long work has ended and its results arrived.
     static void settle();
+    // --- the window's editing state, set as the author sets it ---
+    static const WindowTools& tools();
+    // Through the tool's command, as its button does.
+    static void chooseTool(EditTool tool);
+    static void chooseColour(int colour);
+    // Through the clue numbers' command, when they are not as wanted.
+    static void showDigits(bool on);
+    // A fixed zoom of cellSize pixels per cell, as the zoom commands leave it.
+    static void setZoom(int cellSize);
+    // The tool bar's toggle of a tool, as it shows after the toolkit asked.
+    static bool toolToggled(int id);
+    static bool menuEnabled(int id);
+    static bool menuChecked(int id);
+    // A menu item's text without its key.
+    static std::string menuLabel(int id);
+
+    // --- the field on the canvas ---
+    // The canvas's client pixel in the middle of field cell (x, y), under the
+    // current scroll position.
+    static wxPoint cellPixel(int x, int y);
+    // Press at field cell from, drag to cell to, release there.
+    static void dragCells(wxPoint from, wxPoint to, bool right = false, bool shift = false);
+    static void clickCell(int x, int y, bool right = false, bool shift = false) {
+        dragCells({x, y}, {x, y}, right, shift);
+    }
+    // The canvas, for what only a window can tell (its size, its scroll
+    // position, where it is on the screen).
+    static Vek2Canvas& canvas();
+
     // Processes events until the condition holds; false after the timeout.
     static bool waitUntil(const std::function<bool()>& condition,
                           std::chrono::milliseconds timeout = std::chrono::seconds(5));

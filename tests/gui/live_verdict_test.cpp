@@ -89,7 +89,7 @@ protected:
 
     void openAt(const Rows& rows) {
         ASSERT_NE(openPicture(rows), nullptr);
-        view()->setScale(30);
+        setZoom(30);
         repaint();
         frame().canvas()->Scroll(0, 0);
         processEvents();

@@ -44,9 +44,9 @@ TEST_F(RealKeysTest, KeysStillWorkAfterTheSolvingReportIsClosed) {
     ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 1 && !cw().solvedShown(); }));
     ASSERT_EQ(dialogs.shown[0].caption, "Решение кроссворда");
 
-    const int scale = view()->scale();
+    const int scale = tools().scale;
     keys.Char('+');
-    EXPECT_TRUE(waitUntil([&] { return view()->scale() != scale; }))
+    EXPECT_TRUE(waitUntil([&] { return tools().scale != scale; }))
         << "zoom key lost after the report";
     command(idOf(CommandId::Mirror));
     keys.Char('z', wxMOD_CONTROL);
@@ -58,9 +58,9 @@ TEST_F(RealKeysTest, EscapeInAnOpenMenuClosesOnlyTheMenu) {
     keys.Char(WXK_F10); // opens the first menu
     keys.Char(WXK_ESCAPE);
     // The menu has gone once a key reaches the hook again.
-    const int scale = view()->scale();
+    const int scale = tools().scale;
     keys.Char('+');
-    ASSERT_TRUE(waitUntil([&] { return view()->scale() != scale; }));
+    ASSERT_TRUE(waitUntil([&] { return tools().scale != scale; }));
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].caption;
     EXPECT_TRUE(frame().IsShown());
 }
@@ -87,9 +87,9 @@ TEST_F(RealKeysTest, EscapeAsksToSaveAgainAfterTheQuestionWasCancelled) {
         ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == asked; }))
             << "Escape number " << asked << " did not ask";
         // The question has gone when keys reach the frame again.
-        const int scale = view()->scale();
+        const int scale = tools().scale;
         keys.Char('+');
-        ASSERT_TRUE(waitUntil([&] { return view()->scale() != scale; }));
+        ASSERT_TRUE(waitUntil([&] { return tools().scale != scale; }));
     }
     EXPECT_TRUE(frame().IsShown());
     EXPECT_TRUE(document()->IsModified());
@@ -100,11 +100,11 @@ TEST_F(RealKeysTest, EscapeAsksToSaveAgainAfterTheQuestionWasCancelled) {
 TEST_F(RealKeysTest, ArrowKeysThatChangeNoCellAreNoEdit) {
     // The keys before it have arrived once a zoom key after them has.
     const auto typeAndSettle = [&](std::initializer_list<int> arrows) {
-        const int scale = view()->scale();
+        const int scale = tools().scale;
         for (int key : arrows)
             keys.Char(key);
         keys.Char(scale % 2 ? '+' : '-');
-        ASSERT_TRUE(waitUntil([&] { return view()->scale() != scale; }));
+        ASSERT_TRUE(waitUntil([&] { return tools().scale != scale; }));
     };
     const std::vector<std::string> before = rowsOf(cw());
     typeAndSettle({WXK_LEFT, WXK_UP, WXK_RIGHT, WXK_DOWN}); // nothing selected

@@ -4,6 +4,8 @@
 #include "crossword.h"
 #include "field_painter.h"
 #include "scale.h"
+#include "vek2_app.h"
+#include "vek2_frm.h"
 #include "vek2_view.h"
 
 #include <wx/dcmemory.h>
@@ -15,8 +17,7 @@ namespace vek2 {
 
 // Draws onto a red bitmap a little larger than the drawing: the drawing must
 // clear it.
-template <typename Draw> wxImage renderWith(const Crossword& cw, int cellSize, Draw draw) {
-    const wxSize cells = drawingCells(cw);
+template <typename Draw> wxImage renderWith(const wxSize cells, int cellSize, Draw draw) {
     wxBitmap bitmap(cells.x * cellSize + 4, cells.y * cellSize + 4, 24);
     {
         wxMemoryDC dc(bitmap);
@@ -27,17 +28,21 @@ template <typename Draw> wxImage renderWith(const Crossword& cw, int cellSize, D
     return bitmap.ConvertToImage();
 }
 
+// The view as the canvas draws it, at a zoom of cellSize pixels per cell.
 inline wxImage render(Vek2View& view, int cellSize) {
-    view.setCellSize(cellSize);
-    return renderWith(view.crossword(), cellSize, [&](wxDC& dc) { view.OnDraw(&dc); });
+    wxGetApp().frame()->toolControl().setScale(cellSize);
+    return renderWith(view.geometry().drawingCells(), cellSize,
+                      [&](wxDC& dc) { view.OnDraw(&dc); });
 }
 
-// The field with the given editing state, as the view would draw it.
-inline wxImage render(const Crossword& cw, const EditingState& editing, int cellSize) {
+// The field with the given editing state and tool, as the view would draw
+// it (the clue numbers beside it or not).
+inline wxImage render(const Crossword& cw, const EditingState& editing, int cellSize,
+                      EditTool tool = EditTool::rectangle, bool showDigits = false) {
     FieldPainter painter;
-    return renderWith(cw, cellSize, [&](wxDC& dc) {
-        painter.paint(dc, cw, editing, FieldGeometry::of(cw, cellSize));
-    });
+    const FieldGeometry geometry = FieldGeometry::of(cw, cellSize, showDigits);
+    return renderWith(geometry.drawingCells(), cellSize,
+                      [&](wxDC& dc) { painter.paint(dc, cw, editing, tool, geometry); });
 }
 
 inline void PrintTo(const wxColour& colour, std::ostream* os) {

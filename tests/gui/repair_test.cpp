@@ -385,14 +385,14 @@ TEST_F(RepairTest, RealKeysOpenChooseAndCloseTheList) {
     EXPECT_TRUE(dialogs.shown.empty()); // Escape did not reach the frame
     EXPECT_NE(document(), nullptr);
     // The frame has the keyboard again.
-    const int scale = view()->scale();
+    const int scale = tools().scale;
     keys.Char('+');
-    EXPECT_TRUE(waitUntil([&] { return view()->scale() != scale; }));
+    EXPECT_TRUE(waitUntil([&] { return tools().scale != scale; }));
 }
 
 TEST_F(RepairTest, ADrawingOnTheCanvasClosesTheList) {
     openPicture(kAmbiguous);
-    view()->setScale(30);
+    setZoom(30);
     command(idOf(CommandId::SuggestRepair));
     ASSERT_NE(list(), nullptr);
     repaint();

@@ -53,7 +53,7 @@ TEST_F(SessionTest, EscapeOnAModifiedDocumentAsksAndCancelKeepsEverything) {
     EXPECT_TRUE(document()->IsModified());
 }
 
-TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
+TEST_F(SessionTest, ZoomToolsOptionsAndVekRecentFilesSurviveARestart) {
     TempDir dir;
     Crossword sample = picture({"10", "01"});
     const std::string kept = dir.file("kept.vek");
@@ -61,10 +61,11 @@ TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
     open(kept);
     docManager().AddFileToHistory(wxString::FromUTF8(dir.file("capitals.VEK")));
     docManager().AddFileToHistory(wxString::FromUTF8(dir.file("picture.png")));
-    view()->setScale(24);
-    view()->setCellSize(24);
-    frame().documentOpened();
+    setZoom(24);
     command(idOf(CommandId::ZoomIn)); // 25, remembered
+    chooseTool(EditTool::line);
+    chooseColour(4);
+    showDigits(true);
     wxMenuBar* bar = frame().GetMenuBar();
     bar->Check(idOf(CommandId::SolveWithTrials), true);
     command(idOf(CommandId::SolveWithTrials));
@@ -81,6 +82,10 @@ TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
     EXPECT_TRUE(restarted.solveWithTrials());
     EXPECT_FALSE(restarted.solveWithEdgeTests());
     EXPECT_TRUE(restarted.GetMenuBar()->IsChecked(idOf(CommandId::SolveWithTrials)));
+    // The window's tool, colour and clue numbers are as they were left.
+    EXPECT_EQ(tools().tool, EditTool::line);
+    EXPECT_EQ(tools().colour, 4);
+    EXPECT_TRUE(tools().showDigits);
     wxFileHistory* history = docManager().GetFileHistory();
     ASSERT_GE(history->GetCount(), 1u);
     EXPECT_EQ(text(history->GetHistoryFile(0)), kept);
@@ -90,10 +95,14 @@ TEST_F(SessionTest, ZoomOptionsAndVekRecentFilesSurviveARestart) {
     command(wxID_FILE1);
     ASSERT_NE(document(), nullptr);
     EXPECT_EQ(title(), "kept.vek -- Vek2 23.04");
-    EXPECT_EQ(view()->scale(), 25);
+    // A field newly shown fits the window, whatever zoom the last one had.
+    EXPECT_EQ(tools().scale, 0);
 
     // Back to the defaults for the tests that follow.
     command(idOf(CommandId::ZoomFit));
+    chooseTool(EditTool::pen);
+    chooseColour(1);
+    showDigits(false);
     restarted.GetMenuBar()->Check(idOf(CommandId::SolveWithTrials), false);
     command(idOf(CommandId::SolveWithTrials));
     closeFrame();

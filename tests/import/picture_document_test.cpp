@@ -24,7 +24,6 @@ class PictureDocumentTest : public GuiTest {
 protected:
     Vek2Doc* newDocument(const std::vector<std::string>& rows) {
         docManager().CreateDocument(wxEmptyString, wxDOC_NEW);
-        frame().documentOpened();
         processEvents();
         Vek2Doc* doc = document();
         if (doc)
@@ -49,7 +48,6 @@ TEST_F(PictureDocumentTest, ImportedPictureBecomesAnUnsavedUnmodifiedDocument) {
     Vek2Doc* doc = createPictureDocument(docManager(), path, image);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc, document());
-    frame().documentOpened();
     EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"420", "681"}));
     EXPECT_TRUE(doc->crossword().linesValid()); // the document keeps them current
     EXPECT_EQ(doc->GetFilename(), path);
@@ -206,7 +204,6 @@ TEST_F(PictureDocumentTest, EveryOperationTellsTheViewsWhatChanged) {
              doc->setContent(picture({"11", "01"}));
          },
          DocumentChange::Picture},
-        {"digits", [&] { doc->setShowDigits(true); }, DocumentChange::Display},
         {"difficulty", [&] { doc->setDifficulty(4); }, DocumentChange::Display},
         {"solving",
          [&] {
@@ -216,7 +213,6 @@ TEST_F(PictureDocumentTest, EveryOperationTellsTheViewsWhatChanged) {
         {"solved", [&] { doc->endSolving(); }, DocumentChange::Display},
         {"last solve", [&] { doc->setLastSolve(PictureFindings::Solve::solved); },
          DocumentChange::Display},
-        {"history", [&] { doc->forgetHistory(); }, DocumentChange::Display},
         {"live verdict",
          [&] {
              LiveVerdict verdict;

@@ -424,7 +424,6 @@ TEST_F(Scan2VKTest, ClickOnACandidateEndsTheDialogWithThatCandidate) {
     // The new crossword: black, grey and white bands become colours 1, 2, 0.
     Vek2Doc* doc = createPictureDocument(docManager(), dialog->fileName(), dialog->chosenImage());
     ASSERT_NE(doc, nullptr);
-    frame().documentOpened();
     const Crossword& field = doc->crossword();
     ASSERT_EQ(field.sizex(), 55);
     ASSERT_EQ(field.sizey(), 55);

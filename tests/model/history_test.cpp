@@ -178,7 +178,6 @@ TEST(History, TheRevisionCountsChangesOfThePictureAndTheMarksOnly) {
     EXPECT_TRUE(changes([&] { cw.toggleMixed(true, 1); }));
     EXPECT_TRUE(changes([&] { cw.apply(edits::Mirror{}); }));
     EXPECT_TRUE(changes([&] { cw.undo(); }));
-    EXPECT_FALSE(changes([&] { cw.setShowDigits(true); }));
     EXPECT_FALSE(changes([&] { cw.showSolving({true, false, false, true}); }));
     EXPECT_FALSE(changes([&] { cw.endSolving(); }));
     EXPECT_FALSE(changes([&] { cw.setDifficulty(3); }));

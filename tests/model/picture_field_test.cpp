@@ -32,14 +32,12 @@ TEST(PictureField, VisibleValueShowsUnsolvedCellsOnlyWhileASolvingRunIsShown) {
 
 TEST(PictureField, NewFieldMakesBackgroundCellsAndKeepsTheRest) {
     Crossword cw = picture({"1"});
-    cw.setShowDigits(true);
     cw.setDifficulty(7);
     cw.newField(3, 2);
     EXPECT_EQ(cw.sizex(), 3);
     EXPECT_EQ(cw.sizey(), 2);
     EXPECT_EQ(cw.cells(), std::vector<std::uint8_t>(6, 0));
     EXPECT_FALSE(cw.linesValid());
-    EXPECT_TRUE(cw.showDigits());
     EXPECT_EQ(cw.difficulty(), 7);
 }
 
