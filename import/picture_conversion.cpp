@@ -30,6 +30,11 @@ std::uint8_t shifted(std::uint8_t value, int shift) {
     return static_cast<std::uint8_t>(std::clamp(value + shift - 128, 0, 255));
 }
 
+// The centre first, then (-q,-q), (-q,+q), (+q,+q), (+q,-q), as indices into
+// a cell's three sample lines.
+constexpr int kPointX[5] = {1, 0, 0, 2, 2};
+constexpr int kPointY[5] = {1, 0, 2, 2, 0};
+
 void putRgb(std::vector<std::uint8_t>& out, std::size_t cell, Rgb colour) {
     out[3 * cell] = colour.r;
     out[3 * cell + 1] = colour.g;
@@ -56,9 +61,6 @@ ConvertedPicture convert(const PixelView& picture, int width, int height, int k,
 
     const SampleLines columns = sampleLines(width, k, picture.width, scaled);
     const SampleLines rows = sampleLines(height, k, picture.height, scaled);
-    // The centre first, then (-q,-q), (-q,+q), (+q,+q), (+q,-q).
-    static constexpr int kPointX[5] = {1, 0, 0, 2, 2};
-    static constexpr int kPointY[5] = {1, 0, 2, 2, 0};
 
     std::size_t cell = 0;
     for (int i = 0; i < height; ++i) {
@@ -119,6 +121,27 @@ std::int64_t nearestSource(std::int64_t at, std::int64_t from, std::int64_t to) 
 ConvertedPicture convertPicture(const PixelView& source, int width, int height,
                                 const ConversionSettings& settings) {
     return convert(source, width, height, samplingFactor(source.width, width), true, settings);
+}
+
+std::vector<std::uint8_t> cellSamples(const PixelView& source, int width, int height) {
+    std::vector<std::uint8_t> out;
+    if (!source.rgb || source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0)
+        return out;
+    const int k = samplingFactor(source.width, width);
+    const SampleLines columns = sampleLines(width, k, source.width, true);
+    const SampleLines rows = sampleLines(height, k, source.height, true);
+    out.reserve(15 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int i = 0; i < height; ++i)
+        for (int j = 0; j < width; ++j)
+            for (int p = 0; p < 5; ++p) {
+                const std::int64_t x =
+                    columns[static_cast<std::size_t>(j)][static_cast<std::size_t>(kPointX[p])];
+                const std::int64_t y =
+                    rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(kPointY[p])];
+                const std::uint8_t* px = source.rgb + 3 * (y * source.width + x);
+                out.insert(out.end(), px, px + 3);
+            }
+    return out;
 }
 
 ConvertedPicture convertSampledPicture(const PixelView& sampling, int width, int height, int k,

@@ -59,6 +59,12 @@ std::int64_t nearestSource(std::int64_t at, std::int64_t from, std::int64_t to);
 ConvertedPicture convertPicture(const PixelView& source, int width, int height,
                                 const ConversionSettings& settings);
 
+// The five source pixels that decide each cell, as convertPicture reads
+// them: 15 bytes per cell (R, G, B of the centre, then of the four points),
+// cells row by row. What lies behind a cell's candidate values, for those
+// who weigh how firmly the picture holds each cell.
+std::vector<std::uint8_t> cellSamples(const PixelView& source, int width, int height);
+
 // The same from a sampling picture that has already been made.
 ConvertedPicture convertSampledPicture(const PixelView& sampling, int width, int height, int k,
                                        const ConversionSettings& settings);

@@ -11,9 +11,12 @@
 #include "crossword_files.h"
 #include "file_error.h"
 #include "file_format.h"
+#include "image_input.h"
+#include "import_field_size.h"
 #include "output_error.h"
 #include "page_export.h"
 #include "pdf_document.h"
+#include "publishable_step.h"
 #include "puzzle_book.h"
 #include "puzzle_file.h"
 #include "web_page.h"
@@ -28,12 +31,14 @@ namespace {
 
 const char* const kUsage =
     N_("Использование: vek2-convert [ПАРАМЕТР]... ВХОД ВЫХОД\n"
+       "       vek2-convert --publishable [--size ШxВ] [--max-changes N] ВХОД ВЫХОД\n"
        "       vek2-convert --book ВЫХОД.pdf [--answer] [--title ТЕКСТ] [ПАРАМЕТР]... ВХОД...\n"
        "Переводит кроссворд из одного формата в другой (.vek, .xml в формате webpbn, .non,\n"
        ".cwd; .g только для записи), рисует его для печати (.svg, .pdf, .png) или делает\n"
        "из него страницу, на которой его разгадывают в браузере (.html); форматы\n"
        "выбираются по расширениям. Кроссворд, в котором только числа, решается полным\n"
-       "перебором, когда нужен рисунок.\n"
+       "перебором, когда нужен рисунок. Рисунок .png переводится в кроссворд, как в окне\n"
+       "импорта.\n"
        "  --answer        добавить ответ: в PDF после кроссворда, в SVG и PNG вместо пустого\n"
        "                  поля; в книге — ответы в конце\n"
        "  --cell-size N   сторона клетки: в миллиметрах для SVG и PDF (по умолчанию 5, на\n"
@@ -48,10 +53,17 @@ const char* const kUsage =
        "  --book ВЫХОД    собрать книгу PDF из всех кроссвордов входных файлов: оглавление,\n"
        "                  кроссворды по порядку, с --answer ответы в конце; --title ТЕКСТ —\n"
        "                  название книги; книга .html — одна страница со всеми кроссвордами\n"
+       "  --size ШxВ      размер поля из рисунка .png в клетках (по умолчанию 55x55)\n"
+       "  --variant ВИД   two-tone (по умолчанию), three-tone или colour: какой из трёх\n"
+       "                  вариантов окна импорта взять из рисунка\n"
+       "  --publishable   изменить как можно меньше и как можно незаметнее клеток, чтобы\n"
+       "                  кроссворд решался одной логикой по линиям и только одной картинкой\n"
+       "  --max-changes N с --publishable: изменить не больше N клеток\n"
        "  --help          эта справка\n"
        "  --version       версия программы\n"
        "Код выхода: 0 — готово; 1 — по числам нет единственной картинки, а она нужна;\n"
-       "2 — входной файл не прочитан, выходной не записан или параметры неверны.\n");
+       "2 — входной файл не прочитан, выходной не записан или параметры неверны;\n"
+       "3 — с --publishable кроссворд не удалось сделать публикуемым.\n");
 
 const char kName[] = "vek2-convert: ";
 
@@ -60,6 +72,10 @@ struct Request {
     bool title = false;
     bool any = false;
     bool cluesOnly = false;
+    bool publishable = false;
+    std::optional<std::pair<int, int>> size;
+    std::optional<PictureVariant> variant;
+    std::optional<int> maxChanges;
     std::optional<double> cellSize;
     std::optional<Paper> paper;
     std::optional<double> margin;
@@ -70,7 +86,7 @@ struct Request {
     std::string output;
 };
 
-enum class Kind { Vek, Exchange, Page, Web };
+enum class Kind { Vek, Exchange, Page, Web, Image };
 
 std::optional<Kind> kindOf(const std::string& path) {
     const std::optional<FileFormat> format = fileFormatOf(path);
@@ -94,6 +110,11 @@ std::optional<PageFormat> pageFormatOf(const std::string& path) {
     default:
         return std::nullopt;
     }
+}
+
+// A .png file read is an image; written, a drawn page.
+std::optional<Kind> inputKindOf(const std::string& path) {
+    return isImagePath(path) ? std::optional<Kind>(Kind::Image) : kindOf(path);
 }
 
 ConvertStatus usageError(std::ostream& err, const std::string& message) {
@@ -160,6 +181,29 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
             request.any = true;
         } else if (arg == "--clues-only") {
             request.cluesOnly = true;
+        } else if (arg == "--publishable") {
+            request.publishable = true;
+        } else if (named("--size")) {
+            const std::optional<std::string> text = value("--size");
+            request.size = text ? importSides(*text) : std::nullopt;
+            if (!request.size)
+                return fail(formatted(tr("размер поля — ШxВ, каждая сторона от %d до %d клеток, "
+                                         "а не %s"),
+                                      kMinImportSide + 1, kMaxImportSide,
+                                      quoted(text.value_or("")).c_str()));
+        } else if (named("--variant")) {
+            const std::optional<std::string> text = value("--variant");
+            request.variant = text ? variantNamed(*text) : std::nullopt;
+            if (!request.variant)
+                return fail(formatted(tr("вариант — two-tone, three-tone или colour, а не %s"),
+                                      quoted(text.value_or("")).c_str()));
+        } else if (named("--max-changes")) {
+            const std::optional<std::string> text = value("--max-changes");
+            const std::optional<double> n = text ? positiveNumber(*text) : std::nullopt;
+            if (!n || *n != static_cast<int>(*n))
+                return fail(formatted(tr("число изменений — целое число от 1, а не %s"),
+                                      quoted(text.value_or("")).c_str()));
+            request.maxChanges = static_cast<int>(*n);
         } else if (named("--title") && book) {
             const std::optional<std::string> text = value("--title");
             if (!text)
@@ -334,18 +378,44 @@ ConvertStatus convert(const Request& request, std::ostream& err) {
     if (request.cluesOnly && *outputKind != Kind::Exchange)
         return usageError(err, tr("--clues-only относится только к .xml, .non, .cwd и .g"));
     const std::string& input = request.inputs.front();
-    if (!kindOf(input) || *kindOf(input) == Kind::Page || *kindOf(input) == Kind::Web)
+    const std::optional<Kind> inputKind = inputKindOf(input);
+    if (!inputKind || *inputKind == Kind::Page || *inputKind == Kind::Web)
         return usageError(
             err, formatted(tr("неизвестное расширение входного файла %s: ожидается .vek, .xml, "
-                              ".non или .cwd"),
+                              ".non, .cwd или .png"),
                            quoted(input).c_str()));
+    const bool image = *inputKind == Kind::Image;
+    if (!image && (request.size || request.variant))
+        return usageError(err, tr("--size и --variant относятся только к рисунку .png"));
+    if (!request.publishable && request.maxChanges)
+        return usageError(err, tr("--max-changes относится только к --publishable"));
 
-    LoadedPuzzle loaded = readPuzzle(input, request.index);
+    LoadedPuzzle loaded;
+    ImageCosts costs;
+    if (image) {
+        ImageRequest asked;
+        if (request.size)
+            std::tie(asked.width, asked.height) = *request.size;
+        asked.variant = request.variant.value_or(PictureVariant::twoTone);
+        ImagePuzzle converted = loadImagePuzzle(input, asked);
+        loaded = std::move(converted.loaded);
+        costs = std::move(converted.costs);
+    } else {
+        loaded = readPuzzle(input, request.index);
+    }
     for (const std::string& note : loaded.repairs)
         err << kName << note << '\n';
     for (const std::string& note : loaded.puzzle.notes)
         err << kName << note << '\n';
     ExchangePuzzle& puzzle = loaded.puzzle;
+    if (request.publishable && puzzle.width > 0 && puzzle.height > 0) {
+        solveIfNeeded(loaded, request, input, err);
+        PublishableRequest publishable;
+        publishable.maxChanges = request.maxChanges;
+        const std::string changed =
+            makeLoadedPublishable(loaded, image ? &costs : nullptr, publishable, input);
+        err << kName << changed << ".\n";
+    }
     if ((puzzle.width == 0 || puzzle.height == 0) && *outputKind != Kind::Vek) {
         err << kName
             << formatted(tr("в файле %s поле без клеток: переводить нечего.\n"),
@@ -365,6 +435,7 @@ ConvertStatus convert(const Request& request, std::ostream& err) {
         losses = files::save(request.output, puzzle);
         break;
     case Kind::Vek:
+    case Kind::Image:
         solveIfNeeded(loaded, request, input, err);
         files::save(request.output, crosswordOfLoaded(loaded));
         break;
@@ -387,6 +458,9 @@ ConvertStatus runConvert(const std::vector<std::string>& args, std::ostream& out
     } catch (const Refusal& r) {
         err << kName << r.message << '\n';
         return r.status;
+    } catch (const NotPublishable& e) {
+        err << kName << e.what() << '\n';
+        return kConvertNotPublishable;
     } catch (const FileError& e) {
         err << kName << e.what() << '\n';
     } catch (const OutputError& e) {

@@ -1,7 +1,8 @@
 #pragma once
 // The work of vek2-convert: read a crossword in one format (.vek, webpbn
-// .xml, .non) and write it in another or draw it (.svg, .pdf, .png), the
-// formats chosen by the file extensions.
+// .xml, .non, or a .png image converted as the import dialog does) and
+// write it in another or draw it (.svg, .pdf, .png), the formats chosen by
+// the file extensions; with --publishable, changed until it is publishable.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,8 +11,9 @@ namespace vek2 {
 
 enum ConvertStatus {
     kConvertDone = 0,
-    kConvertNoPicture = 1, // the input holds clues only, and the output needs the picture
-    kConvertFailed = 2,    // unreadable input, unwritable output or wrong arguments
+    kConvertNoPicture = 1,      // the input holds clues only, and the output needs the picture
+    kConvertFailed = 2,         // unreadable input, unwritable output or wrong arguments
+    kConvertNotPublishable = 3, // --publishable found no publishable picture
 };
 
 // args: the command line without the program's name. The usage goes to out

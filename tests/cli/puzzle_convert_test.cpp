@@ -62,7 +62,7 @@ TEST(PuzzleConvert, HelpUsageAndWrongArguments) {
         {{"--cell-size"}, "после --cell-size нужен размер клетки"},
         {{"--cell-size=-3", "a.vek", "b.png"}, "положительным числом"},
         {{"a.vek", "b.doc"}, "неизвестное расширение выходного файла «b.doc»"},
-        {{"a.png", "b.xml"}, "неизвестное расширение входного файла «a.png»"},
+        {{"a.gif", "b.xml"}, "неизвестное расширение входного файла «a.gif»"},
         {{"--answer", "a.vek", "b.xml"}, "относятся только к .svg, .pdf и .png"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,65 @@
+#pragma once
+// Making a crossword publishable: the fewest and least visible changes of
+// the picture after which line logic alone solves it from its clues (and
+// so no other picture has them), verified by the complete solver.
+//
+// The search changes one cell at a time, always among the cells line logic
+// leaves open and their neighbours, taking the change that leaves the
+// fewest open cells for its cost (how near the image held the cell to the
+// other value, and what the change does to the shape of its lines). Its
+// budget grows round by round: each round looks at more candidates per
+// step and may take more changes than the last, until a round ends with a
+// picture that logic solves. A stop (flag, time limit, progress callback)
+// ends it within about 0.2 s with the best picture found so far, which is
+// only called publishable once verified.
+#include "analysis_control.h"
+#include "change_cost.h"
+#include "image_costs.h"
+#include "puzzle.h"
+#include "repair_search.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vek2 {
+
+struct PublishableOptions {
+    // Changed cells at most; 0: up to a twentieth of the field.
+    int maxChanges = 0;
+    // How near the image held each cell to each value (from the import);
+    // none: every cell weighs the same and only the shapes count.
+    const ImageCosts* imageCosts = nullptr;
+    ShapeCosts shapes;
+    // A change may recolour a cell only to a colour one of its four
+    // neighbours has (or to background): colour pictures keep their areas.
+    // Off for two colours, where the only other value is the other colour.
+    int threads = 1;
+};
+
+struct PublishableResult {
+    // The best picture found: verified publishable, or else the one line
+    // logic leaves the fewest cells open in.
+    std::vector<std::uint8_t> picture;
+    std::vector<CellChange> changes; // from the original to it, by row, then column
+    bool publishable = false;        // verified: solved by line logic, unique by the SAT search
+    bool alreadyPublishable = false; // the original was
+    long long openCells = 0;         // line logic leaves in `picture`
+    long long openAtStart = 0;       // and in the original
+    bool stopped = false;
+    bool timedOut = false;
+    long long tried = 0; // changed pictures run through line logic
+    int rounds = 0;
+    double seconds = 0;
+    double cpuSeconds = 0;
+    // Empty, or why there is no result (Russian, UTF-8).
+    std::string message;
+};
+
+PublishableResult makePublishable(const Puzzle& puzzle, const PublishableOptions& options = {},
+                                  const AnalysisControl& control = {});
+
+// The crossword of a picture: its clues derived as the editor derives them.
+Puzzle puzzleOfPicture(int width, int height, std::vector<std::uint8_t> picture);
+
+} // namespace vek2
