@@ -67,6 +67,8 @@ private:
     bool prune();
     // The current picture is publishable: the result.
     void keep();
+    // The processor budget is spent (it then stays spent).
+    bool spent();
     bool verify(const Puzzle& p);
 
     const Puzzle& puzzle_;
@@ -74,6 +76,7 @@ private:
     const AnalysisControl& control_;
     Watch watch_;
     double cpuStart_;
+    double cpuBudget_ = 0;
     std::atomic<bool> quit_{false};
     std::vector<std::uint8_t> values_; // background and the colours in use
     bool colourPicture_ = false;
@@ -203,7 +206,7 @@ bool Search::round(std::size_t breadth, int maxChanges) {
     // stay open, the freedom of the lines.
     const auto measure = [](long long o, double f) { return static_cast<double>(o) + f; };
     int plateau = 0;
-    while (now.open > 0 && changes_ < maxChanges) {
+    while (now.open > 0 && changes_ < maxChanges && !spent()) {
         std::vector<Candidate> all = candidates(open);
         if (all.empty())
             return false;
@@ -250,6 +253,12 @@ bool Search::round(std::size_t breadth, int maxChanges) {
         offer(now.open);
     }
     return now.open == 0;
+}
+
+bool Search::spent() {
+    if (!result_.budgetSpent)
+        result_.budgetSpent = threadCpuSeconds() - cpuStart_ + watch_.helperCpu() > cpuBudget_;
+    return result_.budgetSpent;
 }
 
 bool Search::prune() {
@@ -351,11 +360,14 @@ PublishableResult Search::search() {
     const int maxChanges = options_.maxChanges > 0
                                ? options_.maxChanges
                                : std::max(1, static_cast<int>(puzzle_.cellCount() / 20));
+    cpuBudget_ = options_.cpuBudget > 0
+                     ? options_.cpuBudget
+                     : std::max(2.0, static_cast<double>(puzzle_.cellCount()) / 90);
     // A round that needs more changes than this goes on to a wider one.
-    const int aim = std::max(1, static_cast<int>(puzzle_.cellCount() / 50));
+    const int aim = std::max(1, static_cast<int>(puzzle_.cellCount() * 3 / 100));
     std::size_t breadth = kFirstBreadth;
     int limit = maxChanges;
-    for (int r = 0; r < kRounds && !quit_.load(); ++r, breadth *= kBreadthGrowth) {
+    for (int r = 0; r < kRounds && !quit_.load() && !spent(); ++r, breadth *= kBreadthGrowth) {
         ++result_.rounds;
         if (!round(breadth, limit) || !prune() || !verify(current_)) {
             if (watch_.expired())

@@ -9,9 +9,11 @@
 // other value, and what the change does to the shape of its lines). Its
 // budget grows round by round: each round looks at more candidates per
 // step and may take more changes than the last, until a round ends with a
-// picture that logic solves. A stop (flag, time limit, progress callback)
-// ends it within about 0.2 s with the best picture found so far, which is
-// only called publishable once verified.
+// picture that logic solves with few enough changes, or the processor
+// budget is spent. In a colour picture a cell only takes the colour of one
+// of its four neighbours, or background, so that areas keep their shapes. A stop (flag, time limit,
+// progress callback) ends it within about 0.2 s with the best picture found so far, which is only
+// called publishable once verified.
 #include "analysis_control.h"
 #include "change_cost.h"
 #include "image_costs.h"
@@ -31,10 +33,11 @@ struct PublishableOptions {
     // none: every cell weighs the same and only the shapes count.
     const ImageCosts* imageCosts = nullptr;
     ShapeCosts shapes;
-    // A change may recolour a cell only to a colour one of its four
-    // neighbours has (or to background): colour pictures keep their areas.
-    // Off for two colours, where the only other value is the other colour.
+    // Worker threads that run line logic on the candidates.
     int threads = 1;
+    // Processor seconds of all threads after which no further step starts
+    // (the best so far stands); 0: one for every 90 cells, at least 2.
+    double cpuBudget = 0;
 };
 
 struct PublishableResult {
@@ -48,7 +51,8 @@ struct PublishableResult {
     long long openAtStart = 0;       // and in the original
     bool stopped = false;
     bool timedOut = false;
-    long long tried = 0; // changed pictures run through line logic
+    bool budgetSpent = false; // cpuBudget ended the search
+    long long tried = 0;      // changed pictures run through line logic
     int rounds = 0;
     double seconds = 0;
     double cpuSeconds = 0;

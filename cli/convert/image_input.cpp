@@ -45,17 +45,16 @@ ImagePuzzle loadImagePuzzle(const std::string& path, const ImageRequest& request
         throw FileError(e.what());
     }
     if (image.width < request.width || image.height < request.height)
-        throw FileError(
-            formatted(tr("Рисунок в файле %s меньше поля: %d x %d точек на %d x %d клеток."),
-                      quoted(path).c_str(), image.width, image.height, request.width,
-                      request.height));
+        throw FileError(formatted(
+            tr("Рисунок в файле %s меньше поля: %d x %d точек на %d x %d клеток."),
+            quoted(path).c_str(), image.width, image.height, request.width, request.height));
     const PixelView view{image.rgb.data(), image.width, image.height};
     const ConversionSettings settings;
     const ConvertedPicture converted =
         convertPicture(view, request.width, request.height, settings);
     ImagePuzzle out;
-    static_cast<Puzzle&>(out.loaded.puzzle) = puzzleOfPicture(
-        request.width, request.height, variantField(converted, request.variant));
+    static_cast<Puzzle&>(out.loaded.puzzle) =
+        puzzleOfPicture(request.width, request.height, variantField(converted, request.variant));
     out.loaded.puzzle.info.title = puzzleNameOf(path);
     out.costs = imageCosts(view, request.width, request.height, settings, request.variant);
     return out;

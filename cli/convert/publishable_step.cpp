@@ -13,9 +13,9 @@ namespace vek2 {
 std::string changedCellsText(long long changed, long long cells) {
     const long long last = changed % 10, lastTwo = changed % 100;
     const char* const text = lastTwo >= 11 && lastTwo <= 14 ? N_("Изменено %s клеток из %s")
-                             : last == 1                    ? N_("Изменена %s клетка из %s")
-                             : last >= 2 && last <= 4       ? N_("Изменены %s клетки из %s")
-                                                            : N_("Изменено %s клеток из %s");
+                             : last == 1 ? N_("Изменена %s клетка из %s")
+                             : last >= 2 && last <= 4 ? N_("Изменены %s клетки из %s")
+                                                      : N_("Изменено %s клеток из %s");
     return formatted(tr(text), std::to_string(changed).c_str(), std::to_string(cells).c_str());
 }
 
@@ -29,14 +29,13 @@ std::string makeLoadedPublishable(LoadedPuzzle& loaded, const ImageCosts* costs,
         static_cast<int>(std::max(1u, std::min(4u, std::thread::hardware_concurrency())));
     const PublishableResult result = makePublishable(puzzle, options);
     if (!result.message.empty())
-        throw NotPublishable(
-            formatted(tr("%s: %s"), quoted(path).c_str(), result.message.c_str()));
+        throw NotPublishable(formatted(tr("%s: %s"), quoted(path).c_str(), result.message.c_str()));
     if (!result.publishable)
-        throw NotPublishable(formatted(
-            tr("%s не удалось сделать публикуемым: после лучших найденных изменений (%s) "
-               "логика не решает %s клеток."),
-            quoted(path).c_str(), std::to_string(result.changes.size()).c_str(),
-            std::to_string(result.openCells).c_str()));
+        throw NotPublishable(
+            formatted(tr("%s не удалось сделать публикуемым: после лучших найденных изменений (%s) "
+                         "логика не решает %s клеток."),
+                      quoted(path).c_str(), std::to_string(result.changes.size()).c_str(),
+                      std::to_string(result.openCells).c_str()));
     if (result.alreadyPublishable)
         return tr("кроссворд уже публикуемый: ни одна клетка не изменена");
     const Puzzle changed = applyChanges(puzzle, result.changes);
