@@ -61,9 +61,9 @@ SolveGrid::SolveGrid(const SolveGrid& other) : SolveGrid(other, Sharing{}) {
         lines_.own(id);
 }
 
-SolveGrid::SolveGrid(const SolveGrid& other, Sharing)
+SolveGrid::SolveGrid(const SolveGrid& other, Sharing sharing)
     : board_(other.board_), queue_(other.queue_), colourPuzzle_(other.colourPuzzle_),
-      colours_(other.colours_), environment_(other.environment_),
+      colours_(sharing.snapshot ? ColourStep{} : other.colours_), environment_(other.environment_),
       lines_(other.lines_, LineSet::Sharing{}) {}
 
 SolveGrid::~SolveGrid() = default;

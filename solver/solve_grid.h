@@ -42,8 +42,12 @@ public:
     SolveGrid(const SolveGrid& other);
     // A copy that shares every line with other until it changes it, and then
     // copies it (for trials and their snapshots: cheap when few lines change).
-    struct Sharing {};
-    SolveGrid(const SolveGrid& other, Sharing);
+    // A snapshot (kept only to be compared with) leaves out the colour
+    // step's possibilities, which only a grid that goes on solving needs.
+    struct Sharing {
+        bool snapshot = false;
+    };
+    SolveGrid(const SolveGrid& other, Sharing sharing);
     SolveGrid& operator=(const SolveGrid&) = delete;
     ~SolveGrid();
 

@@ -52,7 +52,7 @@ bool SolveGrid::propagateTrial(bool& settled) {
             if (kept && sameTrialState(*kept))
                 return true;
             if (!kept || distance == power) {
-                kept = std::make_unique<SolveGrid>(*this, Sharing{});
+                kept = std::make_unique<SolveGrid>(*this, Sharing{true});
                 power *= 2;
                 distance = 0;
             }
