@@ -37,8 +37,9 @@ public:
     bool run(const LineSet& lines, std::size_t width, const Grid& grid);
 
     // The bytes the step keeps for a field of width x height cells with
-    // blocks of colours 1 .. colours.
-    static std::size_t memoryNeed(std::size_t width, std::size_t height, std::size_t colours);
+    // `blocks` blocks (in all lines) of colours 1 .. colours.
+    static std::size_t memoryNeed(std::size_t width, std::size_t height, std::size_t colours,
+                                  std::size_t blocks);
 
 private:
     // Takes the possibilities of line id again; the crossing lines whose
@@ -62,6 +63,18 @@ private:
     std::vector<unsigned long> takenAt_, takenStartsAt_;
     std::vector<std::uint8_t> changed_, applied_;
     std::vector<std::uint64_t> taken_;
+    // Each block's starts and greatest length when its line was last taken:
+    // starts only ever go, so an equal shape means equal starts, and only
+    // the colours of blocks whose shape changed reach other cells. By line,
+    // the first of its blocks.
+    struct Shape {
+        std::int16_t first, last, size, maxLength;
+        bool operator==(const Shape& o) const {
+            return first == o.first && last == o.last && size == o.size && maxLength == o.maxLength;
+        }
+    };
+    std::vector<Shape> shapes_;
+    std::vector<std::size_t> shapesFrom_;
 };
 
 } // namespace vek2

@@ -71,11 +71,15 @@ int SolLine::orderKey() const {
     return length_ + totalPositions();
 }
 
-void SolLine::colourReach(std::uint64_t* reach, std::size_t planes, std::size_t stride) const {
-    std::fill(reach, reach + planes * stride, 0);
+void SolLine::colourReach(std::uint64_t* reach, std::size_t planes, std::size_t stride,
+                          std::uint32_t colours) const {
+    const auto asked = [&](std::size_t c) { return c >= 32 || (colours >> c & 1); };
+    for (std::size_t c = 0; c < planes; ++c)
+        if (asked(c))
+            std::fill(reach + c * stride, reach + (c + 1) * stride, 0);
     const std::size_t words = (static_cast<std::size_t>(length_) + 63) / 64;
     for (const SolBlock& block : blocks_) {
-        if (block.positions.empty())
+        if (block.positions.empty() || !asked(block.colour))
             continue;
         const int len = block.maxLength;
         std::uint64_t* plane = reach + block.colour * stride;
@@ -109,7 +113,8 @@ void SolLine::colourReach(std::uint64_t* reach, std::size_t planes, std::size_t 
     // The cells beyond the line are reached by nothing.
     if (length_ % 64 != 0 && words > 0)
         for (std::size_t c = 0; c < planes; ++c)
-            reach[c * stride + words - 1] &= (std::uint64_t{1} << (length_ % 64)) - 1;
+            if (asked(c))
+                reach[c * stride + words - 1] &= (std::uint64_t{1} << (length_ % 64)) - 1;
 }
 
 bool SolLine::keepColours(const std::uint64_t* allowed, const std::uint64_t* suspects,

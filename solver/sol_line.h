@@ -25,7 +25,8 @@ public:
     bool testEdge(const Lines& parallel, const Lines& crossing,
                   const StopCheck& stopAsked = {}) override;
     int orderKey() const override;
-    void colourReach(std::uint64_t* reach, std::size_t planes, std::size_t stride) const override;
+    void colourReach(std::uint64_t* reach, std::size_t planes, std::size_t stride,
+                     std::uint32_t colours = ~std::uint32_t{0}) const override;
     bool keepColours(const std::uint64_t* allowed, const std::uint64_t* suspects,
                      std::size_t stride) override;
 

@@ -71,9 +71,11 @@ public:
     virtual int orderKey() const = 0;
     // The colours' planes: plane c of `planes` (each `stride` words, bit i
     // for cell i) gets the cells that some remaining start of a block of
-    // colour c reaches; every block's colour is below `planes`.
-    virtual void colourReach(std::uint64_t* reach, std::size_t planes,
-                             std::size_t stride) const = 0;
+    // colour c reaches, for the colours c whose bit is set in `colours` (the
+    // other planes are left as they are); every block's colour is below
+    // `planes`.
+    virtual void colourReach(std::uint64_t* reach, std::size_t planes, std::size_t stride,
+                             std::uint32_t colours = ~std::uint32_t{0}) const = 0;
     // Removes the starts that put a block of colour c on a cell whose bit in
     // plane c of allowed is clear; true when one went. With suspects, only
     // the cells whose bit is set in their plane c are looked at (the others

@@ -66,7 +66,7 @@ int SolLineMixed::orderKey() const {
     return static_cast<int>(blockCount_ + 1) * length_ - smallest - largest;
 }
 
-void SolLineMixed::colourReach(std::uint64_t*, std::size_t, std::size_t) const {
+void SolLineMixed::colourReach(std::uint64_t*, std::size_t, std::size_t, std::uint32_t) const {
     throw ConsistencyError(kMixedColour);
 }
 

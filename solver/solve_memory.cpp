@@ -39,17 +39,18 @@ std::size_t lineMemoryNeed(int length, std::size_t blocks) {
 std::size_t solveMemoryNeed(const std::vector<ClueLine>& columns,
                             const std::vector<ClueLine>& rows) {
     std::size_t need = columns.size() * rows.size(); // the grid's cells
-    std::size_t colours = 1;
+    std::size_t colours = 1, blocks = 0;
     for (const auto* lines : {&columns, &rows})
         for (const ClueLine& line : *lines) {
             need += lineNeed(line);
+            blocks += line.blocks.size();
             for (const ClueBlock& block : line.blocks)
                 colours = std::max<std::size_t>(colours, block.colour);
         }
     // Blocks of several colours: the colour step keeps every line's colour
     // possibilities.
     if (colours > 1)
-        need += ColourStep::memoryNeed(columns.size(), rows.size(), colours);
+        need += ColourStep::memoryNeed(columns.size(), rows.size(), colours, blocks);
     return need;
 }
 

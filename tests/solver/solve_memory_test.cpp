@@ -68,7 +68,7 @@ TEST(SolveMemory, ColourCluesCountTheColourStepAndTheLargestColourFieldIsRefused
     const std::size_t plain = solveMemoryNeed(sparseLines(100, 100, 8), sparseLines(100, 100, 8));
     const std::size_t coloured =
         solveMemoryNeed(sparseLines(100, 100, 8, 8), sparseLines(100, 100, 8, 8));
-    EXPECT_EQ(coloured - plain, ColourStep::memoryNeed(100, 100, 8));
+    EXPECT_EQ(coloured - plain, ColourStep::memoryNeed(100, 100, 8, 200 * 8));
     // All eight colours in every line of a 4096 x 4096 field: said before
     // anything is built, with the figure.
     const std::vector<ClueLine> lines = sparseLines(4096, 4096, 1024, 8);
