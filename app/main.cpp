@@ -2,6 +2,7 @@
 // toolkit opens a display; everything else starts the application.
 #include "command_line.h"
 #include "interface_language.h"
+#include "toolkit_assertions.h"
 #include "vek2_app.h"
 
 #include <wx/init.h>
@@ -30,5 +31,8 @@ int main(int argc, char** argv) {
     case EditorCommandLine::Action::Run:
         break;
     }
+#ifdef NDEBUG
+    vek2::logToolkitAssertions();
+#endif
     return wxEntry(argc, argv);
 }

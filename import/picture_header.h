@@ -18,8 +18,9 @@ struct PictureHeader {
     std::int64_t pixels = 0; // all images the decoder would hold
 };
 
-// The declared size of a PNG, GIF, BMP, JPEG or TIFF stream; nothing for
-// other formats or a header too damaged to tell (the decoder then decides).
+// The declared size of a stream of any format the toolkit reads: PNG, GIF,
+// BMP, JPEG, TIFF, PCX, PNM, TGA, IFF, XPM, ICO, CUR and ANI; nothing for
+// other files or a header too damaged to tell (the decoder then decides).
 std::optional<PictureHeader> readPictureHeader(std::istream& in);
 
 } // namespace vek2

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-fuzz/ and runs them for SECONDS in all:
-# three quarters on the crossword file's load path, the rest on the picture
-# import conversion, one process on one core at a time. Inputs that reach new
+# half on the crossword file's load path, the rest on the webpbn XML, .non and
+# .cwd readers, the picture size check and the picture import conversion, one
+# process on one core at a time. Inputs that reach new
 # code collect in build-fuzz/corpus/; an input that finds a fault is left in
 # build-fuzz/findings/ and belongs in tests/fuzz/regressions/<target>/, where
 # the normal test suite replays it.
@@ -36,9 +37,16 @@ fuzz() {
     return $status
 }
 
-load_time=$((seconds * 3 / 4))
+# Half of the time on the crossword file's load path, the rest shared by the
+# readers of the other formats, the picture size check and the conversion.
+load_time=$((seconds / 2))
+other_time=$(((seconds - load_time) / 5))
 status=0
 fuzz load "$load_time" -dict=../tests/fuzz/vek.dict || status=$?
-fuzz picture_conversion $((seconds - load_time)) || status=$?
+fuzz webpbn "$other_time" -dict=../tests/fuzz/webpbn.dict || status=$?
+fuzz non "$other_time" -dict=../tests/fuzz/non.dict || status=$?
+fuzz cwd "$other_time" || status=$?
+fuzz picture_header "$other_time" || status=$?
+fuzz picture_conversion "$other_time" || status=$?
 ls "$build/findings"
 exit $status

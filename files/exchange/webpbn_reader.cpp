@@ -254,7 +254,7 @@ private:
         } else if (inPuzzle_) {
             if (name == "color" && parent() == "puzzle")
                 endColour(text);
-            else if (name == "count" && parent() == "line")
+            else if (name == "count" && parent() == "line" && clues_ && !clues_->empty())
                 endCount(text);
             else if (name == "clues")
                 clues_ = nullptr;

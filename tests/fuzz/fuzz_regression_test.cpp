@@ -1,5 +1,6 @@
 // Replays, under any compiler, the seed corpus of the fuzz targets and every
 // input with which they ever found a fault.
+#include "interchange_exercise.h"
 #include "load_exercise.h"
 #include "picture_exercise.h"
 
@@ -48,6 +49,19 @@ TEST(FuzzRegressions, LoadPath) {
 
 TEST(FuzzRegressions, PictureConversion) {
     replay("picture_conversion", exercisePictureConversion);
+}
+
+TEST(FuzzRegressions, InterchangeReaders) {
+    const std::pair<const char*, FileFormat> targets[] = {
+        {"webpbn", FileFormat::WebpbnXml}, {"non", FileFormat::Non}, {"cwd", FileFormat::Cwd}};
+    for (const auto& [target, format] : targets)
+        replay(target, [format = format](const std::uint8_t* data, std::size_t size) {
+            return exerciseInterchange(format, data, size);
+        });
+}
+
+TEST(FuzzRegressions, PictureHeader) {
+    replay("picture_header", exercisePictureHeader);
 }
 
 } // namespace vek2

@@ -74,6 +74,41 @@ std::string bmp(std::int32_t width, std::int32_t height) {
            littleEndian(24, 2) + std::string(24, '\0');
 }
 
+// A DIB's header as an icon holds it: the height counts the mask too.
+std::string bmpInfo(std::uint32_t width, std::uint32_t height) {
+    return littleEndian(40, 4) + littleEndian(width, 4) + littleEndian(2 * height, 4) +
+           littleEndian(1, 2) + littleEndian(32, 2);
+}
+
+// An icon file whose directory says 16 x 16 for every image.
+std::string icon(int type, const std::vector<std::string>& images) {
+    std::string directory = littleEndian(0, 2) + littleEndian(static_cast<std::uint32_t>(type), 2) +
+                            littleEndian(static_cast<std::uint32_t>(images.size()), 2);
+    std::string data;
+    const std::size_t start = 6 + 16 * images.size();
+    for (const std::string& image : images) {
+        directory += std::string("\x10\x10\0\0\x01\0\x20\0", 8) +
+                     littleEndian(static_cast<std::uint32_t>(image.size()), 4) +
+                     littleEndian(static_cast<std::uint32_t>(start + data.size()), 4);
+        data += image;
+    }
+    return directory + data;
+}
+
+std::string riffChunk(const std::string& id, const std::string& data) {
+    return id + littleEndian(static_cast<std::uint32_t>(data.size()), 4) + data +
+           (data.size() % 2 ? std::string(1, '\0') : std::string());
+}
+
+std::string ani(const std::vector<std::string>& frames) {
+    std::string list = "fram";
+    for (const std::string& frame : frames)
+        list += riffChunk("icon", frame);
+    const std::string body =
+        "ACON" + riffChunk("anih", std::string(36, '\0')) + riffChunk("LIST", list);
+    return "RIFF" + littleEndian(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+
 } // namespace
 
 TEST(PictureHeader, ReadsTheDeclaredSizeOfEachFormat) {
@@ -97,6 +132,28 @@ TEST(PictureHeader, ReadsTheDeclaredSizeOfEachFormat) {
         // Every frame is decoded: they add up.
         {"gif", gif(100, 100, gifFrame(60000, 60000) + gifFrame(10, 10)), 60000, 60000, 3600000100},
         {"gif screen only", gif(65535, 65535, ""), 65535, 65535, 65535LL * 65535},
+        // The formats of the toolkit's other handlers.
+        {"ppm", "P6\n# made by hand\n50000 50000\n255\n", 50000, 50000, 2500000000},
+        {"pbm", "P1 7\t3\n1010101", 7, 3, 21},
+        {"pcx",
+         std::string("\x0a\x05\x01\x08", 4) + littleEndian(10, 2) + littleEndian(20, 2) +
+             littleEndian(60009, 2) + littleEndian(40019, 2),
+         60000, 40000, 2400000000},
+        {"tga",
+         std::string("\0\0\x02", 3) + std::string(9, '\0') + littleEndian(65535, 2) +
+             littleEndian(40000, 2) + "\x18\0",
+         65535, 40000, 65535LL * 40000},
+        {"xpm", "/* XPM */\nstatic char *x[] = {\n\"30000 20000 2 1\",", 30000, 20000, 600000000},
+        {"iff",
+         "FORM" + bigEndian(100, 4) + "ILBM" + "ANNO" + bigEndian(3, 4) + std::string("abc\0", 4) +
+             "BMHD" + bigEndian(20, 4) + bigEndian(60000, 2) + bigEndian(50000, 2),
+         60000, 50000, 3000000000},
+        // An icon's own header decides, not its directory.
+        {"ico", icon(1, {bmpInfo(40000, 40000), png(100, 100)}), 40000, 40000, 1600000000},
+        {"cur", icon(2, {png(300, 200)}), 300, 200, 60000},
+        // An animated cursor decodes every frame.
+        {"ani", ani({icon(1, {png(30000, 30000)}), icon(1, {png(20000, 20000)})}), 30000, 30000,
+         1300000000},
     };
     for (const Case& c : cases) {
         const auto header = headerOf(c.bytes);
@@ -109,7 +166,7 @@ TEST(PictureHeader, ReadsTheDeclaredSizeOfEachFormat) {
 
 TEST(PictureHeader, OtherOrDamagedFilesAreLeftToTheDecoder) {
     for (const std::string& bytes :
-         {std::string(), std::string("P6\n3 2\n255\n"), png(10, 10).substr(0, 20),
+         {std::string(), std::string("P6\n# no size"), png(10, 10).substr(0, 20),
           std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(13, 4) + "IEND",
           std::string("\xff\xd8\xff\xda", 4), tiff(false, 1, 1, false).substr(0, 14),
           std::string(1000, '\xff')})
@@ -120,20 +177,24 @@ TEST(PictureHeader, AgreesWithFilesTheToolkitWrites) {
     registerImageHandlers();
     TempDir dir;
     wxImage picture(333, 111);
-    const std::pair<const char*, wxBitmapType> formats[] = {{"a.png", wxBITMAP_TYPE_PNG},
-                                                            {"a.jpg", wxBITMAP_TYPE_JPEG},
-                                                            {"a.bmp", wxBITMAP_TYPE_BMP},
-                                                            {"a.tif", wxBITMAP_TYPE_TIFF},
-                                                            {"a.gif", wxBITMAP_TYPE_GIF}};
+    const std::pair<const char*, wxBitmapType> formats[] = {
+        {"a.png", wxBITMAP_TYPE_PNG},  {"a.jpg", wxBITMAP_TYPE_JPEG}, {"a.bmp", wxBITMAP_TYPE_BMP},
+        {"a.tif", wxBITMAP_TYPE_TIFF}, {"a.gif", wxBITMAP_TYPE_GIF},  {"a.pcx", wxBITMAP_TYPE_PCX},
+        {"a.pnm", wxBITMAP_TYPE_PNM},  {"a.tga", wxBITMAP_TYPE_TGA},  {"a.xpm", wxBITMAP_TYPE_XPM},
+        {"a.ico", wxBITMAP_TYPE_ICO},  {"a.cur", wxBITMAP_TYPE_CUR}};
     for (const auto& [name, type] : formats) {
-        const wxImage saved = type == wxBITMAP_TYPE_GIF ? withPalette(picture) : picture;
+        // Icons are at most 256 pixels a side.
+        const bool icon = type == wxBITMAP_TYPE_ICO || type == wxBITMAP_TYPE_CUR;
+        const wxImage sized = icon ? picture.GetSubImage(wxRect(0, 0, 222, 111)) : picture;
+        const wxImage saved =
+            type == wxBITMAP_TYPE_GIF || type == wxBITMAP_TYPE_XPM ? withPalette(sized) : sized;
         ASSERT_TRUE(saved.SaveFile(wxString::FromUTF8(dir.file(name)), type)) << name;
         std::ifstream in(dir.file(name), std::ios::binary);
         const auto header = readPictureHeader(in);
         ASSERT_TRUE(header.has_value()) << name;
-        EXPECT_EQ(header->width, 333) << name;
+        EXPECT_EQ(header->width, saved.GetWidth()) << name;
         EXPECT_EQ(header->height, 111) << name;
-        EXPECT_EQ(header->pixels, 333 * 111) << name;
+        EXPECT_EQ(header->pixels, saved.GetWidth() * 111) << name;
     }
 }
 

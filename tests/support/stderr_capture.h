@@ -23,20 +23,27 @@ public:
         dup2(fd, 2);
         close(fd);
     }
-    ~StderrCapture() { restore(); }
+    ~StderrCapture() {
+        restore();
+        std::remove(path_.c_str());
+    }
     StderrCapture(const StderrCapture&) = delete;
     StderrCapture& operator=(const StderrCapture&) = delete;
 
     // Everything written since the capture began; the capture ends here.
     std::string text() {
         restore();
-        std::ifstream in(path_);
         std::stringstream content;
-        content << in.rdbuf();
+        {
+            std::ifstream in(path_);
+            content << in.rdbuf();
+        }
+        std::remove(path_.c_str());
         return content.str();
     }
 
 private:
+    // The file goes once it has been read (text()) or when the capture ends.
     void restore() {
         if (saved_ < 0)
             return;
@@ -44,7 +51,6 @@ private:
         dup2(saved_, 2);
         close(saved_);
         saved_ = -1;
-        std::remove(path_.c_str());
     }
 
     std::string path_;
