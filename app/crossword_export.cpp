@@ -34,8 +34,8 @@ std::vector<PagePart> partsOf(PrintChoice parts) {
     return {PagePart::Puzzle};
 }
 
-void writePage(const Crossword& crossword, const std::string& path, PageFormat format,
-               const PageRequest& page) {
+std::vector<std::string> writePage(const Crossword& crossword, const std::string& path,
+                                   PageFormat format, const PageRequest& page) {
     ExportOptions options;
     options.cellSize = page.cellSize;
     options.title = page.title;
@@ -45,8 +45,11 @@ void writePage(const Crossword& crossword, const std::string& path, PageFormat f
     std::vector<PagePart> parts = partsOf(page.parts);
     if (format != PageFormat::Pdf && parts.size() > 1)
         parts.resize(1);
-    const PuzzleSheet sheet = sheetOf(crossword);
-    files::saveBytes(path, exportPages(sheet, format, parts, options));
+    options.document = pdfInfoOf(crossword.info());
+    std::vector<std::string> warnings;
+    const std::string bytes = exportPages(sheetOf(crossword), format, parts, options, &warnings);
+    files::saveBytes(path, bytes);
+    return warnings;
 }
 
 } // namespace
@@ -64,8 +67,7 @@ std::vector<std::string> exportCrossword(const Crossword& crossword, const std::
     };
     try {
         if (const std::optional<PageFormat> format = pageFormatOf(path)) {
-            writePage(crossword, path, *format, page);
-            return {};
+            return writePage(crossword, path, *format, page);
         }
         if (!isExportPath(path))
             throw failed(tr("его расширение не SVG, PDF, PNG, XML или NON."));

@@ -34,7 +34,8 @@ bool isExportPath(const std::string& path);
 // Writes the file through a temporary one, so a failure leaves a file of that
 // name as it was. name: the crossword's name for an interchange file. Returns
 // what the author should know about the file written (what its format could
-// not hold); throws ExportError.
+// not hold, a PDF's cells made larger or its puzzle put on several sheets);
+// throws ExportError.
 std::vector<std::string> exportCrossword(const Crossword& crossword, const std::string& path,
                                          const std::string& name, const PageRequest& page);
 

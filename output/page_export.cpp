@@ -42,7 +42,8 @@ double maxCellSize(PageFormat format) {
 }
 
 std::vector<PageLayout> pagesOnPaper(const PuzzleSheet& sheet, const std::vector<PagePart>& parts,
-                                     const ExportOptions& options) {
+                                     const ExportOptions& options,
+                                     std::vector<std::string>* warnings) {
     const PaperSize paper = paperSize(options.paper);
     const double margin = options.paperMargin;
     if (!(margin >= kMinPaperMargin && margin <= kMaxPaperMargin))
@@ -50,17 +51,15 @@ std::vector<PageLayout> pagesOnPaper(const PuzzleSheet& sheet, const std::vector
     const double areaWidth = paper.width - 2 * margin;
     const double areaHeight = paper.height - 2 * margin;
     PrintLimits limits;
-    if (options.cellSize > 0) {
+    if (options.cellSize > 0)
         limits.maxCell = options.cellSize;
-        limits.minCell = std::min(limits.minCell, options.cellSize);
-    }
     const PrintWords words{options.title, options.credit};
     const PrintPlan plan = planPrinted(sheet, areaWidth, areaHeight, words, limits);
     if (plan.pages.empty())
-        throw OutputError(formatted(
-            tr("кроссворд не помещается на бумаге %s даже при клетках %s мм: числа одной строки "
-               "или одного столбца шире страницы"),
-            paperName(options.paper), std::to_string(static_cast<int>(limits.minCell)).c_str()));
+        throw OutputError(formatted(tr("кроссворд не помещается на бумаге %s: %s"),
+                                    paperName(options.paper), plan.refusal.c_str()));
+    if (warnings)
+        warnings->insert(warnings->end(), plan.warnings.begin(), plan.warnings.end());
     std::vector<PageLayout> pages;
     const std::size_t count = plan.pages.size() * parts.size();
     pages.reserve(count);
@@ -78,18 +77,25 @@ std::vector<PageLayout> pagesOnPaper(const PuzzleSheet& sheet, const std::vector
 }
 
 std::string exportPages(const PuzzleSheet& sheet, PageFormat format,
-                        const std::vector<PagePart>& parts, const ExportOptions& options) {
+                        const std::vector<PagePart>& parts, const ExportOptions& options,
+                        std::vector<std::string>* warnings) {
     if (parts.empty() || (format != PageFormat::Pdf && parts.size() != 1))
         throw std::invalid_argument("exportPages: SVG and PNG hold one part");
     if (options.paper != Paper::None) {
         if (format != PageFormat::Pdf)
             throw std::invalid_argument("exportPages: paper is for PDF only");
-        return pdfDocument(pagesOnPaper(sheet, parts, options), options.title);
+        return pdfDocument(pagesOnPaper(sheet, parts, options, warnings), options.document);
     }
     LayoutOptions layout;
     layout.cellSize = options.cellSize > 0 ? options.cellSize : defaultCellSize(format);
     if (layout.cellSize < minCellSize(format) || layout.cellSize > maxCellSize(format))
         throw std::invalid_argument("exportPages: cell size out of range");
+    if (format == PageFormat::Pdf && layout.cellSize < readableCellSize(sheet)) {
+        // A page of the puzzle's own size grows instead.
+        if (warnings)
+            warnings->push_back(raisedCellWarning(layout.cellSize, readableCellSize(sheet)));
+        layout.cellSize = readableCellSize(sheet);
+    }
     // Paper gets a margin of a centimetre, an image one cell of white.
     layout.margin = format == PageFormat::Png ? layout.cellSize : 10;
     layout.title = options.title;
@@ -109,7 +115,7 @@ std::string exportPages(const PuzzleSheet& sheet, PageFormat format,
     case PageFormat::Pdf:
         break;
     }
-    return pdfDocument(pages, options.title);
+    return pdfDocument(pages, options.document);
 }
 
 } // namespace vek2

@@ -4,6 +4,7 @@
 // and the editor's export command share it.
 #include "page_layout.h"
 #include "paper_sheet.h"
+#include "pdf_document.h"
 
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ struct ExportOptions {
     // every side (mm). Paper::None makes every page as large as its puzzle.
     Paper paper = Paper::None;
     double paperMargin = kDefaultPaperMargin;
+    // PDF only: the document's properties (pdfInfoOf the puzzle's info).
+    PdfInfo document;
 };
 
 // Defaults: 5 mm, a common size of printed puzzles, and 24 pixels.
@@ -43,12 +46,17 @@ double maxCellSize(PageFormat format);
 // parts: the pages in order; SVG and PNG take exactly one, and no paper.
 // Throws std::invalid_argument for a wrong number of parts, a cell size or
 // margin out of range, OutputError when the file cannot be produced or the
-// puzzle does not fit the paper even split at the smallest readable cell.
+// puzzle does not fit the paper even on sheets at the smallest readable
+// cell. A PDF's clues are never smaller than 6 pt: a smaller cell asked for
+// is made larger (a larger page, or more sheets on paper), and `warnings`
+// (when given) says so, and that a puzzle was printed on several sheets.
 // The pages of the parts on paper (options.paper is not None), in mm.
 std::vector<PageLayout> pagesOnPaper(const PuzzleSheet& sheet, const std::vector<PagePart>& parts,
-                                     const ExportOptions& options);
+                                     const ExportOptions& options,
+                                     std::vector<std::string>* warnings = nullptr);
 
 std::string exportPages(const PuzzleSheet& sheet, PageFormat format,
-                        const std::vector<PagePart>& parts, const ExportOptions& options);
+                        const std::vector<PagePart>& parts, const ExportOptions& options,
+                        std::vector<std::string>* warnings = nullptr);
 
 } // namespace vek2

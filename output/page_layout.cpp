@@ -86,11 +86,52 @@ Window clampWindow(const FieldWindow& w, int width, int height) {
     return r;
 }
 
+// Numbers longer than two digits get a smaller font rather than touching
+// the lines.
+double clueShrink(std::size_t characters) {
+    return characters > 2 ? 2.0 / static_cast<double>(characters) : 1.0;
+}
+
+std::size_t longestClue(const std::vector<ClueLine>& lines) {
+    int longest = 0;
+    for (const ClueLine& line : lines)
+        for (const ClueBlock& b : line.blocks)
+            longest = std::max(longest, b.length);
+    return std::to_string(longest).size();
+}
+
 } // namespace
+
+double clueFontSize(const std::string& text, double cell) {
+    return kClueFontSize * cell * clueShrink(text.size());
+}
+
+double readableCellSize(const PuzzleSheet& sheet) {
+    std::size_t longest = 1;
+    if (sheet.columns)
+        longest = std::max(longest, longestClue(*sheet.columns));
+    if (sheet.rows)
+        longest = std::max(longest, longestClue(*sheet.rows));
+    return kMinClueFontMm / (kClueFontSize * clueShrink(longest));
+}
 
 double headerCells(bool title, std::size_t notes) {
     return (title ? kTitleBlock : 0) + kNoteBlock * static_cast<double>(notes) +
            (title && notes > 0 ? kNoteBlock / 2 : 0);
+}
+
+void addHeader(PageLayout& page, const std::string& title, const std::vector<std::string>& notes,
+               double centreX, double top, double width, double cell) {
+    const double c = cell;
+    if (!title.empty())
+        page.texts.push_back(PageText{title, centreX, top + kTitleFontSize * c / 2,
+                                      kTitleFontSize * c, width, Rgb{0, 0, 0}, TextRole::Title});
+    double noteTop = top + (!title.empty() ? kTitleBlock - kNoteBlock / 2 : 0) * c;
+    for (const std::string& note : notes) {
+        page.texts.push_back(PageText{note, centreX, noteTop + kNoteBlock * c / 2,
+                                      kNoteFontSize * c, width, Rgb{0, 0, 0}, TextRole::Note});
+        noteTop += kNoteBlock * c;
+    }
 }
 
 void placeOn(PageLayout& page, const PageLayout& part, double dx, double dy) {
@@ -163,8 +204,10 @@ PageLayout layoutPage(const PuzzleSheet& sheet, const LayoutOptions& options) {
     const Window w = clampWindow(options.window, sheet.width, sheet.height);
     const int cols = w.x1 - w.x0;
     const int rowCount = w.y1 - w.y0;
-    const int dx = mostBlocks(*sheet.rows, w.y0, rowCount);
-    const int dy = mostBlocks(*sheet.columns, w.x0, cols);
+    const int dx =
+        options.rowClueCells >= 0 ? options.rowClueCells : mostBlocks(*sheet.rows, w.y0, rowCount);
+    const int dy = options.columnClueCells >= 0 ? options.columnClueCells
+                                                : mostBlocks(*sheet.columns, w.x0, cols);
     const double c = options.cellSize;
     const double m = options.margin;
 
@@ -194,17 +237,7 @@ PageLayout layoutPage(const PuzzleSheet& sheet, const LayoutOptions& options) {
     const auto columnX = [&](int x) { return fx + (x - w.x0) * c; };
     const auto rowY = [&](int y) { return fy + (y - w.y0) * c; };
 
-    if (titled)
-        page.texts.push_back(PageText{options.title, page.width / 2, m + kTitleFontSize * c / 2,
-                                      kTitleFontSize * c, contentWidth, Rgb{0, 0, 0},
-                                      TextRole::Title});
-    double noteTop = m + (titled ? kTitleBlock - kNoteBlock / 2 : 0) * c;
-    for (const std::string& note : options.notes) {
-        page.texts.push_back(PageText{note, page.width / 2, noteTop + kNoteBlock * c / 2,
-                                      kNoteFontSize * c, contentWidth, Rgb{0, 0, 0},
-                                      TextRole::Note});
-        noteTop += kNoteBlock * c;
-    }
+    addHeader(page, options.title, options.notes, page.width / 2, m, contentWidth, c);
 
     if (answer) {
         for (int y = w.y0; y < w.y1; ++y)
@@ -228,9 +261,7 @@ PageLayout layoutPage(const PuzzleSheet& sheet, const LayoutOptions& options) {
         if (background != page.background)
             page.cells.push_back(FilledCell{x, y, c, background});
         const std::string text = clueText(b.length);
-        // Long numbers get a smaller font rather than touching the lines.
-        const double shrink = text.size() > 2 ? 2.0 / static_cast<double>(text.size()) : 1.0;
-        page.texts.push_back(PageText{text, x + c / 2, y + c / 2, kClueFontSize * c * shrink,
+        page.texts.push_back(PageText{text, x + c / 2, y + c / 2, clueFontSize(text, c),
                                       kClueMaxWidth * c, textColourOn(background), TextRole::Clue});
     };
     for (int x = w.x0; x < w.x1; ++x) {
@@ -252,12 +283,15 @@ PageLayout layoutPage(const PuzzleSheet& sheet, const LayoutOptions& options) {
         page.lines.push_back(
             GridLine{x1, y1, x2, y2, widthOf(weight, c, options.minThinLine), weight});
     };
+    const auto weight = [&](int i, int first, int last, int size) {
+        return options.framedWindow ? weightAt(i, first, last) : weightAt(i, 0, size);
+    };
     for (int x = w.x0; x <= w.x1; ++x)
-        add(columnX(x), gy, columnX(x), fieldBottom, weightAt(x, w.x0, w.x1));
+        add(columnX(x), gy, columnX(x), fieldBottom, weight(x, w.x0, w.x1, sheet.width));
     for (int k = 0; k < dx; ++k)
         add(gx + k * c, fy, gx + k * c, fieldBottom, LineWeight::Thin);
     for (int y = w.y0; y <= w.y1; ++y)
-        add(gx, rowY(y), fieldRight, rowY(y), weightAt(y, w.y0, w.y1));
+        add(gx, rowY(y), fieldRight, rowY(y), weight(y, w.y0, w.y1, sheet.height));
     for (int k = 0; k < dy; ++k)
         add(fx, gy + k * c, fieldRight, gy + k * c, LineWeight::Thin);
 

@@ -58,7 +58,25 @@ struct LayoutOptions {
     // Marks outside the field's edges that continue on another page, so
     // that a reader sees where the pages join.
     bool joinMarks = false;
+    // The clue areas beside the window, in cells: -1, as many as the
+    // window's lines need; a sheet of a puzzle on several sheets takes the
+    // whole puzzle's on the outer sheets, so that they line up, and none
+    // inside.
+    int rowClueCells = -1;
+    int columnClueCells = -1;
+    // The window's edges drawn bold as a frame; off where the grid goes on
+    // beyond them on another sheet.
+    bool framedWindow = true;
 };
+
+// The smallest clue that is still read with ease: 6 pt, in mm.
+constexpr double kMinClueFontMm = 6 * 25.4 / 72;
+
+// The font size of a clue's text in a cell of `cell` (its unit).
+double clueFontSize(const std::string& text, double cell);
+// The smallest cell, in mm, at which every clue of the sheet is at least
+// kMinClueFontMm.
+double readableCellSize(const PuzzleSheet& sheet);
 
 // Height of the title and notes above the grid, in cells.
 double headerCells(bool title, std::size_t notes);
@@ -113,6 +131,12 @@ struct PageLayout {
     std::vector<PageText> texts;   // then the numbers and the title
     std::vector<JoinMark> marks;   // in the line colour
 };
+
+// The title and the note lines under it, centred on centreX from `top`
+// down, squeezed to `width`, in the proportions of a cell of `cell`; they
+// take headerCells(...) cells.
+void addHeader(PageLayout& page, const std::string& title, const std::vector<std::string>& notes,
+               double centreX, double top, double width, double cell);
 
 // Adds `part` to `page` moved by (dx, dy); page keeps its size and colours.
 void placeOn(PageLayout& page, const PageLayout& part, double dx, double dy);

@@ -20,9 +20,25 @@ struct ContextDestroy {
     void operator()(cairo_t* cr) const { cairo_destroy(cr); }
 };
 
+void setMetadata(cairo_surface_t* surface, cairo_pdf_metadata_t key, const std::string& value) {
+    if (!value.empty())
+        cairo_pdf_surface_set_metadata(surface, key, value.c_str());
+}
+
 } // namespace
 
-std::string pdfDocument(const std::vector<PageLayout>& pages, const std::string& title) {
+PdfInfo pdfInfoOf(const PuzzleInfo& info) {
+    PdfInfo pdf;
+    pdf.title = info.title;
+    pdf.author = info.author;
+    pdf.subject = info.description;
+    if (pdf.subject.empty())
+        pdf.subject = info.id.empty() || info.source.empty() ? info.source + info.id
+                                                             : info.source + " " + info.id;
+    return pdf;
+}
+
+std::string pdfDocument(const std::vector<PageLayout>& pages, const PdfInfo& info) {
     std::string bytes;
     if (pages.empty())
         return bytes;
@@ -33,8 +49,9 @@ std::string pdfDocument(const std::vector<PageLayout>& pages, const std::string&
                                                 pages.front().height * kPointsPerMm));
         checkCairo(cairo_surface_status(surface.get()));
         cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Vek2");
-        if (!title.empty())
-            cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+        setMetadata(surface.get(), CAIRO_PDF_METADATA_TITLE, info.title);
+        setMetadata(surface.get(), CAIRO_PDF_METADATA_AUTHOR, info.author);
+        setMetadata(surface.get(), CAIRO_PDF_METADATA_SUBJECT, info.subject);
         std::unique_ptr<cairo_t, ContextDestroy> cr(cairo_create(surface.get()));
         for (const PageLayout& page : pages) {
             cairo_pdf_surface_set_size(surface.get(), page.width * kPointsPerMm,

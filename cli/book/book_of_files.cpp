@@ -2,7 +2,6 @@
 
 #include "clue_picture.h"
 #include "page_layout.h"
-#include "pdf_document.h"
 #include "puzzle_file.h"
 #include "web_page.h"
 
@@ -43,9 +42,9 @@ std::string bookOfFiles(const std::vector<std::string>& files, const BookOptions
     entries.reserve(puzzles.size());
     for (const LoadedPuzzle& loaded : puzzles) {
         const ExchangePuzzle& p = loaded.puzzle;
-        entries.push_back(BookPuzzle{sheetOf(p), p.info.title, creditLine(p.info)});
+        entries.push_back(BookPuzzle{sheetOf(p), p.info.title, creditLine(p.info), p.info.author});
     }
-    return pdfDocument(bookPages(entries, options), options.title);
+    return bookDocument(entries, options, notes);
 }
 
 std::string webBookOfFiles(const std::vector<std::string>& files, const std::string& title,

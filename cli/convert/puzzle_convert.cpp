@@ -321,7 +321,12 @@ ConvertStatus writePages(const Request& request, LoadedPuzzle& loaded, std::ostr
     if (format == PageFormat::Pdf)
         options.paper = request.paper.value_or(defaultPaper());
     options.paperMargin = request.margin.value_or(kDefaultPaperMargin);
-    files::saveBytes(request.output, exportPages(sheetOf(puzzle), format, parts, options));
+    options.document = pdfInfoOf(puzzle.info);
+    std::vector<std::string> warnings;
+    const std::string bytes = exportPages(sheetOf(puzzle), format, parts, options, &warnings);
+    for (const std::string& warning : warnings)
+        err << kName << warning << '\n';
+    files::saveBytes(request.output, bytes);
     return kConvertDone;
 }
 

@@ -179,9 +179,15 @@ TEST_F(PublishingTest, PreviewShowsThePagesOfTheChoice) {
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[0].caption, "Предварительный просмотр");
 
-    // Too large for one A4 page at a legible cell size: split, the answer
-    // after the puzzle with as many pages.
-    ASSERT_NE(openPicture(stripes(100, 100)), nullptr);
+    // Too large for one A4 page with clues of 6 pt: on sheets, the answer's
+    // after the puzzle's, as many.
+    std::vector<std::string> squares;
+    for (int y = 0; y < 100; ++y) {
+        squares.emplace_back();
+        for (int x = 0; x < 100; ++x)
+            squares.back() += (x / 5 + y / 5) % 2 == 0 ? '1' : '0';
+    }
+    ASSERT_NE(openPicture(squares), nullptr);
     const int puzzlePages = previewPages(PrintChoice::Puzzle);
     EXPECT_GT(puzzlePages, 1);
     EXPECT_EQ(previewPages(PrintChoice::Both), 2 * puzzlePages);
@@ -379,8 +385,10 @@ TEST_F(PublishingTest, ExportWritesEachKindAndLeavesTheDocumentAlone) {
             ExportOptions options;
             options.cellSize = c.cellSize;
             // A PDF goes on the paper offered, the locale's.
-            if (*pageFormatOf(path) == PageFormat::Pdf)
+            if (*pageFormatOf(path) == PageFormat::Pdf) {
                 options.paper = PublishChoice{}.paper;
+                options.document = pdfInfoOf(doc->crossword().info());
+            }
             EXPECT_EQ(withoutDates(written),
                       withoutDates(
                           exportPages(sheetOf(cw), *pageFormatOf(path), c.expectedParts, options)))

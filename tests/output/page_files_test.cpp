@@ -177,6 +177,7 @@ TEST(PageFiles, PdfHasTheCluesAsTextAndOnePagePerPart) {
         const std::string path = dir.file(std::string(name) + ".pdf");
         ExportOptions options;
         options.title = "Ответ";
+        options.document.title = "Ответ";
         std::ofstream(path, std::ios::binary) << exportPages(
             sheetOf(cw), PageFormat::Pdf, {PagePart::Puzzle, PagePart::Answer}, options);
         const std::string info = run("pdfinfo '" + path + "'").value_or("");

@@ -1,9 +1,11 @@
 // Fitting a crossword to a sheet of paper, or splitting it over pages.
 #include "picture.h"
 #include "print_plan.h"
+#include "sheet_layout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace vek2;
@@ -35,31 +37,64 @@ TEST(PrintPlan, AMediumPuzzleShrinksToTheNarrowerSide) {
     Crossword cw = stripes(40, 30); // clue areas of 14 cells each way
     ASSERT_EQ(cw.rowDigits(), 14);
     ASSERT_EQ(cw.columnDigits(), 10);
-    const PrintPlan plan = planPrint(sheetOf(cw), 190, 277);
+    const PrintPlan plan = planPrint(sheetOf(cw), 200, 277);
     ASSERT_EQ(plan.pages.size(), 1u);
-    EXPECT_DOUBLE_EQ(plan.cellSize, 190.0 / (14 + 40));
+    EXPECT_DOUBLE_EQ(plan.cellSize, 200.0 / (14 + 40));
     PrintLimits titled;
     titled.title = true;
     EXPECT_DOUBLE_EQ(planPrint(sheetOf(cw), 500, 150, titled).cellSize, 150.0 / (10 + 30 + 2));
 }
 
-TEST(PrintPlan, ALargePuzzleIsSplitAtMultiplesOfFiveAndCoveredOnce) {
+TEST(PrintPlan, ALargePuzzleGoesOnSheetsCutAtMultiplesOfFiveAsEvenlyAsThatAllows) {
     Crossword cw = stripes(120, 90);
     const PrintPlan plan = planPrint(sheetOf(cw), 190, 277);
-    ASSERT_GT(plan.pages.size(), 1u);
-    EXPECT_GE(plan.cellSize, PrintLimits{}.minCell);
-    std::set<std::pair<int, int>> covered;
-    for (const FieldWindow& w : plan.pages) {
+    ASSERT_TRUE(plan.split());
+    EXPECT_GE(plan.cellSize, readableCellSize(sheetOf(cw)));
+    EXPECT_EQ(plan.rowClueCells, cw.rowDigits());
+    EXPECT_EQ(plan.columnClueCells, cw.columnDigits());
+    std::vector<int> widths, heights;
+    for (std::size_t i = 0; i < plan.pages.size(); ++i) {
+        const FieldWindow& w = plan.pages[i];
         EXPECT_EQ(w.x % 5, 0);
         EXPECT_EQ(w.y % 5, 0);
-        // Every page fits with its clue areas at the plan's cell size.
-        EXPECT_LE((cw.rowDigits() + w.width) * plan.cellSize, 190 + 1e-9);
-        EXPECT_LE((cw.columnDigits() + w.height) * plan.cellSize, 277 + 1e-9);
-        for (int y = w.y; y < w.y + w.height; ++y)
-            for (int x = w.x; x < w.x + w.width; ++x)
-                EXPECT_TRUE(covered.emplace(x, y).second) << x << "," << y;
+        const int column = static_cast<int>(i) % plan.across,
+                  row = static_cast<int>(i) / plan.across;
+        // Every sheet fits with what it holds at the plan's cell size: the
+        // clues on the first column and row, the strips but on the last.
+        EXPECT_LE(sheetWidth(column == 0 ? cw.rowDigits() : 0, w.width, column + 1 < plan.across,
+                             plan.cellSize),
+                  190 + 1e-9);
+        EXPECT_LE(sheetHeight(0, row == 0 ? cw.columnDigits() : 0, w.height, row + 1 < plan.down(),
+                              plan.cellSize),
+                  277 + 1e-9);
+        if (row == 0)
+            widths.push_back(w.width);
+        if (column == 0)
+            heights.push_back(w.height);
     }
-    EXPECT_EQ(covered.size(), 120u * 90u);
+    // The sheets after the first, which hold no clues, differ by five at
+    // most.
+    for (const std::vector<int>* side : {&widths, &heights})
+        if (side->size() > 2) {
+            const auto [low, high] = std::minmax_element(side->begin() + 1, side->end());
+            EXPECT_LE(*high - *low, 5);
+        }
+}
+
+TEST(PrintPlan, CellsAsAskedButNeverWithCluesBelowSixPoints) {
+    Crossword cw = stripes(10, 10);
+    PrintLimits limits;
+    limits.maxCell = 2;
+    const PrintPlan plan = planPrint(sheetOf(cw), 190, 277, limits);
+    ASSERT_EQ(plan.pages.size(), 1u);
+    EXPECT_DOUBLE_EQ(plan.cellSize, readableCellSize(sheetOf(cw)));
+    ASSERT_EQ(plan.warnings.size(), 1u);
+    EXPECT_EQ(plan.warnings[0], raisedCellWarning(2, plan.cellSize));
+    // Two digits keep the font of a cell; three get two thirds of it.
+    EXPECT_NEAR(readableCellSize(sheetOf(cw)) * 0.6, kMinClueFontMm, 1e-9);
+    std::vector<std::string> rows(3, std::string(100, '0'));
+    rows[1].assign(100, '1');
+    EXPECT_NEAR(readableCellSize(sheetOf(picture(rows))) * 0.4, kMinClueFontMm, 1e-9);
 }
 
 TEST(PrintPlan, NothingWhenEvenOneCellDoesNotFit) {

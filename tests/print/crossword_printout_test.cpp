@@ -3,6 +3,7 @@
 // context at the printer's resolution.
 #include "crossword_printout.h"
 #include "picture.h"
+#include "toolkit_paper.h"
 #include "toolkit_wait.h"
 
 #include <gtest/gtest.h>
@@ -114,11 +115,12 @@ TEST(CrosswordPrintout, LargePuzzleSplitsOverPagesAndHopelessOneIsRefused) {
     const int perPart = static_cast<int>(printout.plan().pages.size());
     EXPECT_GT(perPart, 1);
     EXPECT_EQ(printout.pageCount(), 2 * perPart);
-    EXPECT_GE(printout.plan().cellSize, PrintLimits{}.minCell);
+    EXPECT_GE(printout.plan().cellSize, readableCellSize(sheetOf(large)));
+    EXPECT_EQ(printout.plan().warnings.size(), 1u);
     for (int page = 1; page <= printout.pageCount(); ++page)
         EXPECT_TRUE(printout.OnPrintPage(page)) << page;
 
-    // Rows with a hundred blocks leave no room for the field at 3 mm.
+    // Rows with a hundred blocks leave no room for the field at 3.5 mm.
     std::string row;
     for (int i = 0; i < 100; ++i)
         row += "10";
@@ -150,4 +152,29 @@ TEST(CrosswordPrintout, PreviewFrameOfTheToolkitShowsAllPages) {
     EXPECT_TRUE(preview->SetCurrentPage(preview->GetMaxPage()));
     frame->Close(true);
     wxTheApp->ProcessPendingEvents();
+}
+
+TEST(CrosswordPrintout, PrintingStartsOnThePaperOfThePageSetup) {
+    // Before the framework measures the printer's page, the preview plans
+    // on the paper of the page setup, which starts on the system's paper.
+    Crossword cw = stripes(20, 15);
+    struct Case {
+        Paper paper;
+        wxPaperSize id;
+        int width, height; // mm, as the toolkit rounds them
+    };
+    for (const Case& c :
+         {Case{Paper::A4, wxPAPER_A4, 210, 297}, Case{Paper::Letter, wxPAPER_LETTER, 215, 279},
+          Case{Paper::A3, wxPAPER_A3, 297, 420}}) {
+        wxPageSetupDialogData pageSetup;
+        startOnPaper(pageSetup, c.paper);
+        EXPECT_EQ(pageSetup.GetPrintData().GetPaperId(), c.id);
+        EXPECT_EQ(pageSetup.GetPaperSize(), wxSize(c.width, c.height));
+        CrosswordPrintout printout(cw, "", PrintChoice::Puzzle, pageSetup);
+        // 10 mm margins: the widest cell that fits the area across.
+        const double across = c.width - 20;
+        const double cells = 20 + cw.rowDigits();
+        EXPECT_NEAR(printout.plan().cellSize, std::min(8.0, across / cells), 1e-9)
+            << paperName(c.paper);
+    }
 }
