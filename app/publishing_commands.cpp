@@ -52,10 +52,10 @@ wxString printedTitle(const Vek2Doc& doc, const PublishChoice& choice) {
     return choice.title ? wxString::FromUTF8(crosswordName(doc)) : wxString();
 }
 
-void tooLargeForThePaper(wxWindow* parent, const wxString& caption) {
-    showMessage(_(L"Кроссворд не помещается на бумаге: даже при клетках 3 мм числа одной строки "
-                  "или одного столбца не умещаются на странице. Выберите в «Параметры страницы» "
-                  "бумагу побольше, другую ориентацию или поля поуже."),
+void tooLargeForThePaper(wxWindow* parent, const wxString& caption, CrosswordPrintout& printout) {
+    showMessage(wxString::Format(_(L"Кроссворд не помещается на бумаге: %s. Выберите в «Параметры "
+                                   "страницы» бумагу побольше, другую ориентацию или поля поуже."),
+                                 wxString::FromUTF8(printout.plan().refusal)),
                 caption, wxOK | wxICON_WARNING, parent);
 }
 
@@ -173,7 +173,7 @@ void PublishingCommands::onPrintPreview(wxCommandEvent&) {
     auto shown = std::make_unique<CrosswordPrintout>(doc->crossword(), title,
                                                      publishing_.print.parts, pageSetup);
     if (!shown->fits()) {
-        tooLargeForThePaper(&frame_, caption);
+        tooLargeForThePaper(&frame_, caption, *shown);
         return;
     }
     auto printed = std::make_unique<CrosswordPrintout>(doc->crossword(), title,
@@ -208,7 +208,7 @@ void PublishingCommands::onPrint(wxCommandEvent&) {
                                std::string(printedTitle(*doc, publishing_.print).utf8_str()),
                                publishing_.print.parts, pageSetup);
     if (!printout.fits()) {
-        tooLargeForThePaper(&frame_, caption);
+        tooLargeForThePaper(&frame_, caption, printout);
         return;
     }
     wxPrintDialogData printData(pageSetup.GetPrintData());

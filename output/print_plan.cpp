@@ -29,90 +29,109 @@ std::string millimetres(double mm) {
     return text;
 }
 
-// One side of the sheets: the field cells each holds. The first sheet also
-// holds `lead` cells (its clues, and above them the header), every sheet but
-// the last the strip its neighbour is glued on.
+// One side of the sheets, in cells of the page the sheets make together:
+// `lead` cells of clues, then `field` cells of the field. The first sheet
+// also holds `header` cells above them; every sheet but the last the strip
+// its neighbour is glued on.
 class Side {
 public:
-    Side(int total, double room, double lead) : total_(total), room_(room), lead_(lead) {}
+    Side(int lead, int field, double room, double header)
+        : lead_(lead), field_(field), room_(room), header_(header) {}
 
-    // The field cells of each sheet, none of them more than `most`; empty
-    // when the first sheet holds no field cell at all.
+    // Where the sheets are cut, from 0 to lead + field, none of them
+    // holding more than `most` field cells; empty when a sheet would hold
+    // no cell at all.
     std::vector<int> cut(int most) const {
-        std::vector<int> cells;
-        int done = 0;
-        while (done < total_) {
-            const bool first = cells.empty();
-            const int rest = total_ - done;
-            if (rest <= capacity(first, true)) {
-                cells.push_back(rest);
+        const int end = lead_ + field_;
+        std::vector<int> cuts{0};
+        while (cuts.back() < end) {
+            const bool first = cuts.size() == 1;
+            const int at = cuts.back();
+            if (end - at <= capacity(first, true)) {
+                cuts.push_back(end);
                 break;
             }
-            int cap = capacity(first, false);
-            // Cuts at multiples of five keep the bold lines where they were.
-            if (cap >= 5)
-                cap -= cap % 5;
-            cap = std::min(cap, most);
-            if (cap < 1)
+            const int cells = capacity(first, false);
+            if (cells < 1)
                 return {};
-            cells.push_back(cap);
-            done += cap;
+            int next = at + cells;
+            if (next > lead_) {
+                const int from = std::max(at - lead_, 0);
+                int to = std::min(next - lead_, from + most);
+                // Cuts at multiples of five keep the bold lines where they
+                // were; a sheet of clues that has no room for five field
+                // cells ends with the clues.
+                if (to - to % 5 > from)
+                    to -= to % 5;
+                else if (at < lead_)
+                    to = 0;
+                next = lead_ + to;
+            }
+            cuts.push_back(next);
         }
-        return cells;
+        return cuts;
     }
 
-    // As few sheets as the room allows, their cells as even as the
-    // multiples of five let them be.
+    // As few sheets as the room allows, holding as even a part of the
+    // field as the multiples of five let them.
     std::vector<int> evenCut() const {
-        const std::vector<int> fewest = cut(total_);
-        if (fewest.size() <= 1)
+        const std::vector<int> fewest = cut(field_);
+        if (fewest.size() <= 2)
             return fewest;
         std::vector<int> best = fewest;
-        for (int most = 5; most < total_; most += 5) {
-            const std::vector<int> cells = cut(most);
-            if (cells.size() == fewest.size() && *std::max_element(cells.begin(), cells.end()) <
-                                                     *std::max_element(best.begin(), best.end()))
-                best = cells;
+        for (int most = 5; most < field_; most += 5) {
+            const std::vector<int> cuts = cut(most);
+            if (cuts.size() == fewest.size() && largestPart(cuts) < largestPart(best))
+                best = cuts;
         }
         return best;
     }
 
+    // Cuts within the field off its multiples of five.
+    int ragged(const std::vector<int>& cuts) const {
+        int count = 0;
+        for (std::size_t i = 1; i + 1 < cuts.size(); ++i)
+            count += cuts[i] > lead_ && (cuts[i] - lead_) % 5 != 0;
+        return count;
+    }
+
 private:
     int capacity(bool first, bool last) const {
-        const double cells = room_ - (first ? lead_ : 0) - (last ? 0 : kSheetOverlap);
+        const double cells = room_ - (first ? header_ : 0) - (last ? 0 : kSheetOverlap);
         return static_cast<int>(std::floor(cells + 1e-9));
     }
 
-    int total_;
-    double room_, lead_;
+    int largestPart(const std::vector<int>& cuts) const {
+        int largest = 0;
+        for (std::size_t i = 1; i < cuts.size(); ++i)
+            largest =
+                std::max(largest, std::max(cuts[i] - lead_, 0) - std::max(cuts[i - 1] - lead_, 0));
+        return largest;
+    }
+
+    int lead_, field_;
+    double room_, header_;
 };
 
 struct Sheets {
-    std::vector<int> columns, rows; // field cells of each column and row of sheets
-    bool fit() const { return !columns.empty() && !rows.empty(); }
-    std::size_t count() const { return columns.size() * rows.size(); }
-    // Cuts off the multiples of five: where a sheet holds fewer than five.
-    int ragged() const {
-        int cuts = 0;
-        for (const std::vector<int>* side : {&columns, &rows})
-            for (std::size_t i = 0; i + 1 < side->size(); ++i)
-                cuts += (*side)[i] % 5 != 0;
-        return cuts;
-    }
+    std::vector<int> columns, rows; // the cuts across and down
+    int ragged = 0;
+    bool fit() const { return columns.size() > 1 && rows.size() > 1; }
+    std::size_t count() const { return (columns.size() - 1) * (rows.size() - 1); }
     // As good as `other`: no more sheets, and no more ragged cuts.
     bool asGoodAs(const Sheets& other) const {
-        return fit() && count() <= other.count() && ragged() <= other.ragged();
+        return fit() && count() <= other.count() && ragged <= other.ragged;
     }
 };
 
 Sheets sheetsAt(const PuzzleSheet& sheet, double areaWidth, double areaHeight, double header,
                 int dx, int dy, double cell) {
-    // The room of a sheet less its fixed parts, in cells.
-    const double across = (areaWidth - 2 * kSheetCutRoom) / cell;
-    const double down = (areaHeight - 2 * kSheetCutRoom - kSheetFooter) / cell;
+    const Side across(dx, sheet.width, areaWidth / cell, 0);
+    const Side down(dy, sheet.height, (areaHeight - kSheetFooter) / cell, header);
     Sheets sheets;
-    sheets.columns = Side(sheet.width, across, dx).evenCut();
-    sheets.rows = Side(sheet.height, down, dy + header).evenCut();
+    sheets.columns = across.evenCut();
+    sheets.rows = down.evenCut();
+    sheets.ragged = across.ragged(sheets.columns) + down.ragged(sheets.rows);
     return sheets;
 }
 
@@ -158,9 +177,8 @@ PrintPlan planPrint(const PuzzleSheet& sheet, double areaWidth, double areaHeigh
 
     const Sheets fewest = sheetsAt(sheet, areaWidth, areaHeight, header, dx, dy, smallest);
     if (!fewest.fit()) {
-        plan.refusal =
-            formatted(tr("числа одной строки или одного столбца шире листа даже при клетках %s мм"),
-                      millimetres(smallest).c_str());
+        plan.refusal = formatted(tr("на листе нет места даже для одной клетки в %s мм"),
+                                 millimetres(smallest).c_str());
         return plan;
     }
     if (fewest.count() > kMaxSheets) {
@@ -178,16 +196,17 @@ PrintPlan planPrint(const PuzzleSheet& sheet, double areaWidth, double areaHeigh
     }
     plan.cellSize = low;
     const Sheets chosen = sheetsAt(sheet, areaWidth, areaHeight, header, dx, dy, low);
-    plan.across = static_cast<int>(chosen.columns.size());
-    int y = 0;
-    for (int rows : chosen.rows) {
-        int x = 0;
-        for (int columns : chosen.columns) {
-            plan.pages.push_back(FieldWindow{x, y, columns, rows});
-            x += columns;
+    plan.columnCuts = chosen.columns;
+    plan.rowCuts = chosen.rows;
+    plan.across = static_cast<int>(chosen.columns.size()) - 1;
+    for (std::size_t r = 0; r + 1 < chosen.rows.size(); ++r)
+        for (std::size_t k = 0; k + 1 < chosen.columns.size(); ++k) {
+            const int x0 = std::max(chosen.columns[k] - dx, 0);
+            const int x1 = std::max(chosen.columns[k + 1] - dx, 0);
+            const int y0 = std::max(chosen.rows[r] - dy, 0);
+            const int y1 = std::max(chosen.rows[r + 1] - dy, 0);
+            plan.pages.push_back(FieldWindow{x0, y0, x1 - x0, y1 - y0});
         }
-        y += rows;
-    }
     plan.warnings.push_back(formatted(
         tr("кроссворд %d × %d не помещается на одну страницу с числами не мельче 6 пт: он "
            "напечатан на %d листах (%d в ширину, %d в высоту), которые склеиваются в один"),
@@ -227,30 +246,35 @@ PageLayout plannedPage(const PuzzleSheet& sheet, const PrintPlan& plan,
     }
 
     const std::size_t at = index % perPart;
+    const int column = static_cast<int>(at) % plan.across;
+    const int row = static_cast<int>(at) / plan.across;
     SheetOptions options;
     options.part = part;
     options.cellSize = plan.cellSize;
-    options.window = plan.pages.at(at);
-    options.across = plan.across;
-    options.down = plan.down();
-    options.column = static_cast<int>(at) % plan.across;
-    options.row = static_cast<int>(at) / plan.across;
     options.rowClueCells = plan.rowClueCells;
     options.columnClueCells = plan.columnClueCells;
+    options.left = plan.columnCuts.at(static_cast<std::size_t>(column));
+    options.right = plan.columnCuts.at(static_cast<std::size_t>(column) + 1);
+    options.top = plan.rowCuts.at(static_cast<std::size_t>(row));
+    options.bottom = plan.rowCuts.at(static_cast<std::size_t>(row) + 1);
+    options.across = plan.across;
+    options.down = plan.down();
+    options.column = column;
+    options.row = row;
     options.title = title;
     options.notes = notes;
     options.minThinLine = kMinThinLineMm;
-    const FieldWindow& w = options.window;
-    const std::string columns = range(w.x, w.x + w.width);
-    const std::string rows = range(w.y, w.y + w.height);
     const int number = static_cast<int>(at) + 1;
     const int count = static_cast<int>(perPart);
-    options.footer =
-        title.empty()
-            ? formatted(tr("Лист %d из %d: столбцы %s из %d, строки %s из %d"), number, count,
-                        columns.c_str(), sheet.width, rows.c_str(), sheet.height)
-            : formatted(tr("%s, лист %d из %d: столбцы %s из %d, строки %s из %d"), title.c_str(),
-                        number, count, columns.c_str(), sheet.width, rows.c_str(), sheet.height);
+    options.footer = title.empty()
+                         ? formatted(tr("Лист %d из %d"), number, count)
+                         : formatted(tr("%s, лист %d из %d"), title.c_str(), number, count);
+    // A sheet of clues alone names no part of the field.
+    const FieldWindow& w = plan.pages.at(at);
+    if (w.width > 0 && w.height > 0)
+        options.footer +=
+            formatted(tr(": столбцы %s из %d, строки %s из %d"), range(w.x, w.x + w.width).c_str(),
+                      sheet.width, range(w.y, w.y + w.height).c_str(), sheet.height);
     return layoutSheet(sheet, options);
 }
 

@@ -25,12 +25,16 @@ constexpr std::size_t kMaxSheets = 100;
 
 struct PrintPlan {
     double cellSize = 0; // mm, the same on every sheet
-    // The page (one window of the whole field) or the sheets, row by row;
-    // empty: it cannot be printed, and `refusal` says why.
+    // The page (one window of the whole field) or the field cells of each
+    // sheet, row by row (none on a sheet of clues alone); empty: it cannot
+    // be printed, and `refusal` says why.
     std::vector<FieldWindow> pages;
     int across = 1; // sheets side by side
-    // The clue areas of the whole puzzle, in cells, as the sheets hold them.
+    // The clue areas of the whole puzzle, in cells.
     int rowClueCells = 0, columnClueCells = 0;
+    // Sheets: where they cut the page they make together (its clue areas
+    // first, then the field), in its cells, from 0 to the page's end.
+    std::vector<int> columnCuts, rowCuts;
     // What the reader of the print should know: a cell made larger than
     // asked, a puzzle on several sheets.
     std::vector<std::string> warnings;
@@ -40,12 +44,11 @@ struct PrintPlan {
     int down() const { return across > 0 ? static_cast<int>(pages.size()) / across : 0; }
 };
 
-// areaWidth, areaHeight: the printable area in mm. Sheets split the field at
+// areaWidth, areaHeight: the printable area in mm. Sheets cut the field at
 // multiples of five cells where a sheet holds five or more, so that the
 // bold lines stay where a reader expects them, and as evenly as that
-// allows. The plan is empty when the first sheet holds not even one cell
-// beside its clues at the smallest readable cell, or when more than
-// kMaxSheets would be needed.
+// allows; clue areas too large for a sheet go on over the next. The plan is
+// empty when more than kMaxSheets would be needed.
 PrintPlan planPrint(const PuzzleSheet& sheet, double areaWidth, double areaHeight,
                     const PrintLimits& limits = {});
 

@@ -1,11 +1,12 @@
 #pragma once
 // One sheet of a puzzle too big for a page, printed on sheets that fit
-// together into one: the row clues only on the left column of sheets, the
-// column clues only on the top row, the grid going on from sheet to sheet.
-// A sheet with a neighbour to its right or below carries a grey strip of one
-// cell there, on which the neighbour is glued once trimmed at its cut marks
-// (on its left and top edges); under the grid a small map of the sheets
-// shows which one it is.
+// together into the one page it would be on paper large enough: the row
+// clues stand only on the left of it, the column clues only on its top, and
+// the grid goes on from sheet to sheet (clue areas wider or taller than a
+// sheet go on over the next sheets too). A sheet with a neighbour to its
+// right or below carries a grey strip of one cell there, on which the
+// neighbour is glued once trimmed at its cut marks (on its left and top
+// edges); under the grid a small map of the sheets shows which one it is.
 #include "page_layout.h"
 
 #include <string>
@@ -13,21 +14,26 @@
 
 namespace vek2 {
 
-// Room round the grid of a sheet for its cut marks, and under it for the
-// map of the sheets and its line, in mm.
-constexpr double kSheetCutRoom = 4;
-constexpr double kSheetFooter = 9;
+// Under the grid of a sheet: the room for the ends of its cut marks and
+// then the map of the sheets with its line, in mm.
+constexpr double kSheetFooter = 10;
+// How far the cut marks reach out of the grid, in mm: elsewhere than below
+// it they stand in the paper's margin, outside the sheet's layout.
+constexpr double kSheetCutReach = 4;
 // The strip a neighbour is glued on, in cells.
 constexpr int kSheetOverlap = 1;
 
 struct SheetOptions {
     PagePart part = PagePart::Puzzle;
     double cellSize = 5; // mm
-    FieldWindow window;  // the field cells of this sheet
+    // The whole puzzle's clue areas, in cells: the whole page is
+    // rowClueCells + width cells across, columnClueCells + height down,
+    // the clues first.
+    int rowClueCells = 0, columnClueCells = 0;
+    // The cells of that page this sheet holds: [left, right) x [top, bottom).
+    int left = 0, right = 0, top = 0, bottom = 0;
     int across = 1, down = 1;
     int column = 0, row = 0; // of this sheet, from 0
-    // The whole puzzle's clue areas, in cells.
-    int rowClueCells = 0, columnClueCells = 0;
     // Above the grid of the first sheet; the rest of the top row keeps the
     // room, so that the grids line up.
     std::string title;
@@ -37,11 +43,11 @@ struct SheetOptions {
     double minThinLine = 0;
 };
 
-// The content's size in mm, without margins: across (clue cells, field
-// cells, a strip or not) and down (the same and the header above the
-// grid, in cells).
-double sheetWidth(int clueCells, int fieldCells, bool strip, double cell);
-double sheetHeight(double headerCells, int clueCells, int fieldCells, bool strip, double cell);
+// The content's size in mm, without margins and the cut marks: across
+// (cells of the page, a strip or not) and down (the same and the header
+// above the grid, in cells).
+double sheetWidth(int cells, bool strip, double cell);
+double sheetHeight(double headerCells, int cells, bool strip, double cell);
 
 PageLayout layoutSheet(const PuzzleSheet& sheet, const SheetOptions& options);
 

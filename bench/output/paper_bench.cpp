@@ -1,6 +1,7 @@
-// Pages on paper (targets, CPU time): a 100 x 100 puzzle on A4 at cells of
-// at least 3 mm within a second, and a book of 100 published puzzles (the
-// published set repeated, with answers) within ten seconds. The book is
+// Pages on paper (targets, CPU time): a 100 x 100 puzzle on A4, on sheets
+// that fit together with clues of at least 6 pt, within a second, and a book
+// of 100 published puzzles (the published set repeated, with answers) within
+// ten seconds. The book is
 // read from the files as `vek2-convert --book` reads them.
 #include "book_of_files.h"
 #include "busy_picture.h"
@@ -35,8 +36,8 @@ void BM_Pdf100OnA4(benchmark::State& state) {
     state.counters["pages"] = static_cast<double>(pagesOnPaper(sheetOf(cw), parts, options).size());
 }
 
-// The published puzzles that fit A4 at 3 mm cells (cauldron-512's clues
-// alone are wider than the page), repeated to 100.
+// The published puzzles that fit A4 (cauldron-512's clues alone are wider
+// than the page, and a book would leave it out), repeated to 100.
 std::vector<std::string> hundredPuzzles() {
     std::vector<std::string> published;
     for (const auto& entry : std::filesystem::directory_iterator(VEK2_SAMPLE_PUZZLES))

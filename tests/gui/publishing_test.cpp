@@ -250,10 +250,10 @@ TEST_F(PublishingTest, PageSetupIsShownAndItsPaperServesTheSession) {
     EXPECT_GT(previewPages(PrintChoice::Puzzle), 1);
     EXPECT_EQ(docManager().GetPageSetupDialogData().GetMarginTopLeft(), wxPoint(90, 10));
 
-    // A line whose clues do not fit the strip even at 3 mm cells: told,
-    // and no preview and no print dialog.
-    std::vector<std::string> rows(1, std::string(21, '0'));
-    for (int x = 0; x < 21; x += 2)
+    // A line that would take more than a hundred sheets of the strip: told
+    // why, and no preview and no print dialog.
+    std::vector<std::string> rows(1, std::string(801, '0'));
+    for (int x = 0; x < 801; x += 2)
         rows[0][static_cast<std::size_t>(x)] = '1';
     ASSERT_NE(openPicture(rows), nullptr);
     for (CommandId id : {CommandId::PrintPreview, CommandId::Print}) {
@@ -261,7 +261,8 @@ TEST_F(PublishingTest, PageSetupIsShownAndItsPaperServesTheSession) {
         answerOptions(PrintChoice::Puzzle);
         command(idOf(id));
         ASSERT_EQ(dialogs.shown.size(), 2u);
-        EXPECT_NE(dialogs.shown[1].message.find("не помещается"), std::string::npos)
+        EXPECT_NE(dialogs.shown[1].message.find("не помещается на бумаге: нужно "),
+                  std::string::npos)
             << dialogs.shown[1].message;
         EXPECT_EQ(openPreview(), nullptr);
     }

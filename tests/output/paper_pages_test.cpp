@@ -239,7 +239,7 @@ TEST(PaperPages, CutMarksOnTheEdgesThatAreTrimmed) {
         int outside = 0;
         for (const GridLine& l : page.lines) {
             const double length = std::abs(l.x2 - l.x1) + std::abs(l.y2 - l.y1);
-            if (length < kSheetCutRoom &&
+            if (length < kSheetCutReach &&
                 (std::max(l.y1, l.y2) <= top || std::min(l.y1, l.y2) >= bottom ||
                  std::max(l.x1, l.x2) <= left))
                 ++outside;
@@ -298,27 +298,46 @@ TEST(PaperPages, SmallerCellsThanReadableAreMadeLargerWithAWarning) {
     EXPECT_NEAR(across, (5 * readableCellSize(sheetOf(small)) + 20) * 72 / 25.4, 0.01);
 }
 
-TEST(PaperPages, WhatDoesNotFitIsRefusedAndSaysWhy) {
-    ExportOptions options;
-    options.paper = Paper::A4;
-    options.paperMargin = 50; // 110 mm across: not even 40 row clues at 3.5 mm
-    std::vector<std::string> rows(4, std::string(80, '0'));
+TEST(PaperPages, ClueAreasWiderThanASheetGoOnOverTheNext) {
+    // 40 blocks in every row: 141 mm of clues on 110 mm of paper.
+    std::vector<std::string> rows(12, std::string(80, '0'));
     for (int x = 0; x < 80; x += 2)
         for (std::string& row : rows)
             row[static_cast<std::size_t>(x)] = '1';
     Crossword striped = picture(rows);
-    try {
-        exportPages(sheetOf(striped), PageFormat::Pdf, {PagePart::Puzzle}, options);
-        ADD_FAILURE() << "striped fits";
-    } catch (const OutputError& e) {
-        EXPECT_STREQ(e.what(), "кроссворд не помещается на бумаге a4: числа одной строки или "
-                               "одного столбца шире листа даже при клетках 3.5 мм");
+    const PuzzleSheet sheet = sheetOf(striped);
+    const PrintPlan plan = planPrinted(sheet, 110, 267, {});
+    ASSERT_TRUE(plan.split());
+    EXPECT_GE(plan.cellSize, readableCellSize(sheet));
+    // The first sheet holds clues alone, and names no part of the field.
+    EXPECT_EQ(plan.pages[0].width, 0);
+    std::size_t clues = 0;
+    for (std::size_t i = 0; i < plan.pages.size(); ++i) {
+        const PageLayout page = plannedPage(sheet, plan, {PagePart::Puzzle}, i, {});
+        EXPECT_LE(page.width, 110 + 1e-9);
+        for (const PageText& t : page.texts) {
+            clues += t.role == TextRole::Clue;
+            if (t.role == TextRole::Note) {
+                EXPECT_EQ(t.text.find("столбцы") != std::string::npos, i > 0) << t.text;
+            }
+        }
     }
+    // Every clue once, on some sheet.
+    std::size_t blocks = 0;
+    for (const ClueLine& line : striped.rows())
+        blocks += line.blocks.size();
+    for (const ClueLine& line : striped.columns())
+        blocks += line.blocks.size();
+    EXPECT_EQ(clues, blocks);
+}
+
+TEST(PaperPages, WhatDoesNotFitIsRefusedAndSaysWhy) {
+    ExportOptions options;
+    options.paper = Paper::A4;
     // One cell in a corner of 600 x 600: few clues, far more than a hundred sheets.
     std::vector<std::string> empty(600, std::string(600, '0'));
     empty[0][0] = '1';
     Crossword vast = picture(empty);
-    options.paperMargin = 15;
     try {
         exportPages(sheetOf(vast), PageFormat::Pdf, {PagePart::Puzzle}, options);
         ADD_FAILURE() << "vast fits";

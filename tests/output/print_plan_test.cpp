@@ -59,13 +59,15 @@ TEST(PrintPlan, ALargePuzzleGoesOnSheetsCutAtMultiplesOfFiveAsEvenlyAsThatAllows
         EXPECT_EQ(w.y % 5, 0);
         const int column = static_cast<int>(i) % plan.across,
                   row = static_cast<int>(i) / plan.across;
-        // Every sheet fits with what it holds at the plan's cell size: the
-        // clues on the first column and row, the strips but on the last.
-        EXPECT_LE(sheetWidth(column == 0 ? cw.rowDigits() : 0, w.width, column + 1 < plan.across,
-                             plan.cellSize),
-                  190 + 1e-9);
-        EXPECT_LE(sheetHeight(0, row == 0 ? cw.columnDigits() : 0, w.height, row + 1 < plan.down(),
-                              plan.cellSize),
+        // Every sheet fits with what it holds at the plan's cell size: its
+        // cells of the page the sheets make, the strips but on the last.
+        const auto cells = [](const std::vector<int>& cuts, int k) {
+            return cuts[static_cast<std::size_t>(k) + 1] - cuts[static_cast<std::size_t>(k)];
+        };
+        EXPECT_LE(
+            sheetWidth(cells(plan.columnCuts, column), column + 1 < plan.across, plan.cellSize),
+            190 + 1e-9);
+        EXPECT_LE(sheetHeight(0, cells(plan.rowCuts, row), row + 1 < plan.down(), plan.cellSize),
                   277 + 1e-9);
         if (row == 0)
             widths.push_back(w.width);
@@ -97,8 +99,15 @@ TEST(PrintPlan, CellsAsAskedButNeverWithCluesBelowSixPoints) {
     EXPECT_NEAR(readableCellSize(sheetOf(picture(rows))) * 0.4, kMinClueFontMm, 1e-9);
 }
 
-TEST(PrintPlan, NothingWhenEvenOneCellDoesNotFit) {
+TEST(PrintPlan, NothingWhenASheetHoldsNoCellOrTooManyAreNeeded) {
     Crossword cw = stripes(30, 30);
-    EXPECT_TRUE(planPrint(sheetOf(cw), 20, 277).pages.empty());
+    EXPECT_FALSE(planPrint(sheetOf(cw), 20, 277).pages.empty());
+    const PrintPlan narrow = planPrint(sheetOf(cw), 3, 277);
+    EXPECT_TRUE(narrow.pages.empty());
+    EXPECT_EQ(narrow.refusal, "на листе нет места даже для одной клетки в 3.5 мм");
     EXPECT_TRUE(planPrint(sheetOf(cw), 0, 0).pages.empty());
+    // 30 by 30 sheets of 4 cells each way, with their strips.
+    const PrintPlan many = planPrint(sheetOf(stripes(100, 100)), 20, 20);
+    EXPECT_TRUE(many.pages.empty());
+    EXPECT_EQ(many.refusal.rfind("нужно ", 0), 0u) << many.refusal;
 }

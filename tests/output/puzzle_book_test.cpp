@@ -27,12 +27,13 @@ Crossword noise(int width, int height, unsigned seed) {
     return picture(rows);
 }
 
-// Every other cell black: as many clues in a row as half its width.
-Crossword striped(int width) {
-    std::string row;
-    for (int x = 0; x < width; ++x)
-        row += x % 2 == 0 ? '1' : '0';
-    return picture({row, row, row});
+// One cell in a corner of a large field: few clues, far more than a
+// hundred sheets.
+Crossword vast(int side) {
+    std::vector<std::string> rows(static_cast<std::size_t>(side),
+                                  std::string(static_cast<std::size_t>(side), '0'));
+    rows[0][0] = '1';
+    return picture(rows);
 }
 
 std::string writeBook(const TempDir& dir, const std::vector<BookPuzzle>& puzzles,
@@ -72,15 +73,15 @@ TEST(PuzzleBook, ContentsPuzzlesAndAnswers) {
     const std::string path = writeBook(dir, puzzles, options, warnings);
     // The big one's sheets, as a single puzzle on the book's area would have them.
     const PrintPlan plan = planPrinted(sheetOf(crosswords.back()), 180, 259, {"13. Кот 13", ""});
-    ASSERT_EQ(plan.pages.size(), 9u);
+    ASSERT_EQ(plan.pages.size(), 6u);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].rfind("«Кот 13»: кроссворд 100 × 100 не помещается на одну страницу", 0),
               0u)
         << warnings[0];
     const PdfFacts facts = pdfFacts(path);
     // Contents 1, the small puzzles four to a page (two shelves of two at
-    // 6 mm cells): 3, the big one 9, the 13 answers at 12 a page: 2.
-    EXPECT_EQ(facts.pages, 1 + 3 + 9 + 2);
+    // 6 mm cells): 3, the big one 6, the 13 answers at 12 a page: 2.
+    EXPECT_EQ(facts.pages, 1 + 3 + 6 + 2);
     EXPECT_EQ(facts.size, "595.276 x 841.89 pts (A4)");
     EXPECT_EQ(facts.title, "Книга");
     EXPECT_EQ(facts.author, "Анна, Борис");
@@ -92,22 +93,22 @@ TEST(PuzzleBook, ContentsPuzzlesAndAnswers) {
     EXPECT_EQ(pageOf(contents, "1. Кот 1"), 2);
     EXPECT_EQ(pageOf(contents, "7. Кот 7"), 3);
     EXPECT_EQ(pageOf(contents, "13. Кот 13"), 5);
-    EXPECT_EQ(pageOf(contents, "Ответы"), 14);
+    EXPECT_EQ(pageOf(contents, "Ответы"), 11);
     EXPECT_NE(pdfText(path, 2, 2).find("Анна · © 2026"), std::string::npos);
-    EXPECT_NE(pdfText(path, 6, 6).find("13. Кот 13, лист 2 из 9"), std::string::npos);
-    const std::string answers = pdfText(path, 14, 15);
+    EXPECT_NE(pdfText(path, 6, 6).find("13. Кот 13, лист 2 из 6"), std::string::npos);
+    const std::string answers = pdfText(path, 11, 12);
     EXPECT_NE(answers.find("1. Кот 1"), std::string::npos);
     EXPECT_NE(answers.find("13. Кот 13"), std::string::npos);
     // Every page carries its number.
-    EXPECT_NE(pdfText(path, 15, 15).find("15"), std::string::npos);
+    EXPECT_NE(pdfText(path, 12, 12).find("12"), std::string::npos);
 }
 
 TEST(PuzzleBook, APuzzleThatDoesNotFitIsLeftOutAndTheRestWritten) {
     ASSERT_TRUE(havePoppler()) << "no poppler-utils";
     Crossword small = noise(10, 10, 1);
-    Crossword wide = striped(120); // 60 row clues: 212 mm at 3.5 mm cells
+    Crossword huge = vast(600);
     const std::vector<BookPuzzle> puzzles{{sheetOf(small), "Первый", "", ""},
-                                          {sheetOf(wide), "Широкий", "", ""},
+                                          {sheetOf(huge), "Огромный", "", ""},
                                           {sheetOf(small), "Третий", "", ""}};
     BookOptions options;
     options.answers = true;
@@ -115,19 +116,23 @@ TEST(PuzzleBook, APuzzleThatDoesNotFitIsLeftOutAndTheRestWritten) {
     std::vector<std::string> warnings;
     const std::string path = writeBook(dir, puzzles, options, warnings);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "кроссворд «Широкий» пропущен: он не помещается на бумаге a4: числа "
-                           "одной строки или одного столбца шире листа даже при клетках 3.5 мм");
+    EXPECT_EQ(warnings[0].rfind("кроссворд «Огромный» пропущен: он не помещается на бумаге a4: "
+                                "нужно ",
+                                0),
+              0u)
+        << warnings[0];
+    EXPECT_NE(warnings[0].find(" листов, больше 100"), std::string::npos) << warnings[0];
     // The contents, one page of both puzzles, one of both answers; the
     // numbers go on without a gap.
     EXPECT_EQ(pdfFacts(path).pages, 3);
     const std::string contents = pdfText(path, 1, 1);
     EXPECT_EQ(pageOf(contents, "1. Первый"), 2);
     EXPECT_EQ(pageOf(contents, "2. Третий"), 2);
-    EXPECT_EQ(contents.find("Широкий"), std::string::npos);
+    EXPECT_EQ(contents.find("Огромный"), std::string::npos);
     EXPECT_NE(pdfText(path, 3, 3).find("2. Третий"), std::string::npos);
 
     // With nothing left there is no book.
-    EXPECT_THROW(bookPages({{sheetOf(wide), "Широкий", "", ""}}, options), OutputError);
+    EXPECT_THROW(bookPages({{sheetOf(huge), "Огромный", "", ""}}, options), OutputError);
 }
 
 TEST(PuzzleBook, TheContentsFitTheirPageOrShareThePagesEvenly) {

@@ -120,15 +120,15 @@ TEST(CrosswordPrintout, LargePuzzleSplitsOverPagesAndHopelessOneIsRefused) {
     for (int page = 1; page <= printout.pageCount(); ++page)
         EXPECT_TRUE(printout.OnPrintPage(page)) << page;
 
-    // Rows with a hundred blocks leave no room for the field at 3.5 mm.
-    std::string row;
-    for (int i = 0; i < 100; ++i)
-        row += "10";
-    Crossword wide = picture({row, row});
-    CrosswordPrintout hopeless(wide, "", PrintChoice::Puzzle, wxPageSetupDialogData());
+    // One cell in a corner of 700 x 700: more than a hundred sheets.
+    std::vector<std::string> rows(700, std::string(700, '0'));
+    rows[0][0] = '1';
+    Crossword vast = picture(rows);
+    CrosswordPrintout hopeless(vast, "", PrintChoice::Puzzle, wxPageSetupDialogData());
     prepare(hopeless, dc);
     EXPECT_FALSE(hopeless.fits());
     EXPECT_FALSE(hopeless.HasPage(1));
+    EXPECT_EQ(hopeless.plan().refusal.rfind("нужно ", 0), 0u) << hopeless.plan().refusal;
 }
 
 TEST(CrosswordPrintout, PreviewFrameOfTheToolkitShowsAllPages) {
