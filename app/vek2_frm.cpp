@@ -14,6 +14,7 @@
 #include "message_box.h"
 #include "palette.h"
 #include "preview_pane.h"
+#include "publishable_commands.h"
 #include "publishing_commands.h"
 #include "repair_commands.h"
 #include "solve_commands.h"
@@ -89,6 +90,7 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
     editing_ = std::make_unique<EditCommands>(*this);
     solving_ = std::make_unique<SolveCommands>(*this);
     repair_ = std::make_unique<RepairCommands>(*this);
+    publishable_ = std::make_unique<PublishableCommands>(*this);
     publishing_ = std::make_unique<PublishingCommands>(*this);
     viewing_ = std::make_unique<ViewCommands>(*this);
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE);
@@ -171,6 +173,7 @@ void Vek2Frm::buildMenus() {
     toolsMenu->Append(idOf(CommandId::Negative), _(L"Негатив"));
     toolsMenu->AppendSeparator();
     repair_->appendItems(*toolsMenu);
+    publishable_->appendItems(*toolsMenu);
     toolsMenu->AppendSeparator();
     toolsMenu->AppendCheckItem(idOf(CommandId::SolveWithTrials), _(L"Решать перебором"));
     toolsMenu->AppendCheckItem(idOf(CommandId::SolveWithEdgeTests), _(L"Пробовать края"));

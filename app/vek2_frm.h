@@ -24,6 +24,7 @@ class FileCommands;
 class JobWindow;
 class LiveVerdictCommands;
 class PublishingCommands;
+class PublishableCommands;
 class RepairCommands;
 class SolveCommands;
 class Vek2App;
@@ -66,6 +67,7 @@ public:
     EditCommands& editing() const { return *editing_; }
     SolveCommands& solving() const { return *solving_; }
     RepairCommands& repair() const { return *repair_; }
+    PublishableCommands& publishable() const { return *publishable_; }
     PublishingCommands& publishing() const { return *publishing_; }
     ViewCommands& viewing() const { return *viewing_; }
     LiveVerdictCommands& liveVerdict() const { return *liveVerdict_; }
@@ -143,6 +145,7 @@ private:
     std::unique_ptr<EditCommands> editing_;
     std::unique_ptr<SolveCommands> solving_;
     std::unique_ptr<RepairCommands> repair_;
+    std::unique_ptr<PublishableCommands> publishable_;
     std::unique_ptr<PublishingCommands> publishing_;
     std::unique_ptr<ViewCommands> viewing_;
     std::unique_ptr<LiveVerdictCommands> liveVerdict_;

@@ -37,6 +37,7 @@ enum class CommandId : int {
     SuggestRepair = 2050, // 2050-2059: repair suggestions
     LanguageRussian = 2060,
     LanguageEnglish = 2061,
+    MakePublishable = 2065,
     LiveCheck = 2070,  // the check while drawing, on or off
     LiveHatch = 2071,  // its ambiguous cells hatched
     ColourBase = 2100, // colour n (1..8) has the id ColourBase + n

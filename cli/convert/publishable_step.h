@@ -29,8 +29,4 @@ public:
 std::string makeLoadedPublishable(LoadedPuzzle& loaded, const ImageCosts* costs,
                                   const PublishableRequest& request, const std::string& path);
 
-// "Изменено 14 клеток из 1600" in the interface language, with the Russian
-// forms of the count.
-std::string changedCellsText(long long changed, long long cells);
-
 } // namespace vek2
