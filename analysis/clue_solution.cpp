@@ -36,6 +36,29 @@ private:
     Watch& watch_;
 };
 
+bool fixedLinesFit(const Puzzle& puzzle, const std::vector<SolCell>& known) {
+    const std::size_t w = static_cast<std::size_t>(puzzle.width);
+    const std::size_t h = static_cast<std::size_t>(puzzle.height);
+    std::vector<std::uint8_t> cells(known.size());
+    std::vector<std::uint8_t> fixed(w + h, 1); // columns, then rows
+    for (std::size_t i = 0; i < known.size(); ++i) {
+        if (isUnknown(known[i]))
+            fixed[i % w] = fixed[w + i / w] = 0;
+        else
+            cells[i] = static_cast<std::uint8_t>(known[i]);
+    }
+    for (std::size_t x = 0; x < w; ++x)
+        if (fixed[x] &&
+            !lineFits(puzzle.columns[x],
+                      clueLineOf(cells.data() + x, static_cast<std::ptrdiff_t>(w), puzzle.height)))
+            return false;
+    for (std::size_t y = 0; y < h; ++y)
+        if (fixed[w + y] &&
+            !lineFits(puzzle.rows[y], clueLineOf(cells.data() + w * y, 1, puzzle.width)))
+            return false;
+    return true;
+}
+
 // Line logic on the clues alone: what it fixes is the same in every
 // solution.
 Logic cluesLogic(const Puzzle& puzzle, Watch& watch, const AnalysisControl& control,
@@ -59,12 +82,12 @@ Logic cluesLogic(const Puzzle& puzzle, Watch& watch, const AnalysisControl& cont
     if (grid.stopFlagSet() || watch.stopSeen())
         return Logic::stopped;
     known = grid.takeCells();
-    if (std::any_of(known.begin(), known.end(), isUnknown))
-        return Logic::open;
-    // Every cell fixed is the picture, unless there is none.
-    Puzzle solved = puzzle;
-    solved.picture.assign(known.begin(), known.end());
-    return pictureFitsClues(solved) ? Logic::solved : Logic::contradiction;
+    // Every line logic fixed whole is that line of every picture, unless
+    // there is none: a line that misses its clue is a contradiction (the
+    // search, which takes such lines as settled, would not see it).
+    if (!fixedLinesFit(puzzle, known))
+        return Logic::contradiction;
+    return std::any_of(known.begin(), known.end(), isUnknown) ? Logic::open : Logic::solved;
 }
 
 } // namespace

@@ -35,6 +35,26 @@ void checkAndPack(std::vector<ClueLine>& lines, const LineOrigins& origins, cons
                                        std::to_string(lines[i].length).c_str()));
 }
 
+// The same by the palette colours the blocks have now: the puzzle as every
+// program sees it, in which blocks of file colours that became one need a
+// gap they did not need in the file.
+void checkMerged(std::vector<ClueLine>& lines, const LineOrigins& origins, const char* tooMany,
+                 const std::string& fileName) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::vector<int> colours;
+        for (const ClueBlock& b : lines[i].blocks)
+            colours.push_back(b.colour);
+        if (packLine(lines[i], colours) > lines[i].length)
+            throw parseError(
+                fileName, origins.fileLines[i],
+                formatted(tr("%s: цвета файла стали одним цветом палитры, и его блокам нужны "
+                             "промежутки"),
+                          formatted(tooMany, std::to_string(i + 1).c_str(),
+                                    std::to_string(lines[i].length).c_str())
+                              .c_str()));
+    }
+}
+
 } // namespace
 
 ExchangePuzzle firstOfSet(std::vector<ExchangePuzzle> puzzles, const std::string& fileName) {
@@ -62,8 +82,15 @@ void finishPuzzle(ExchangePuzzle& puzzle, const std::string& fileName, const Lin
     checkAndPack(puzzle.columns, columns, tr("числа столбца %s не помещаются в %s клеток"),
                  fileName);
     checkAndPack(puzzle.rows, rows, tr("числа строки %s не помещаются в %s клеток"), fileName);
-    if (!puzzle.hasPicture())
+    if (!puzzle.hasPicture()) {
+        if (puzzle.coloursMerged) {
+            checkMerged(puzzle.columns, columns, tr("числа столбца %s не помещаются в %s клеток"),
+                        fileName);
+            checkMerged(puzzle.rows, rows, tr("числа строки %s не помещаются в %s клеток"),
+                        fileName);
+        }
         return;
+    }
     // The picture decides; clues that say otherwise are reported.
     Crossword crossword = crosswordOf(puzzle);
     bool same = true;

@@ -103,26 +103,44 @@ TEST(Reading, NonInTheStyleOfThePublishedExamples) {
 TEST(Reading, ColoursBeyondThePaletteMapToTheNearestAndMergesAreTold) {
     // Two reds and a cream: the reds become one palette colour; the cream,
     // nearest to white, becomes the nearest colour that is not the
-    // background. The reds in a row need no gap: they are two colours in
-    // the file.
-    const ExchangePuzzle p = readWebpbn(R"(<puzzleset><puzzle backgroundcolor="paper">
+    // background.
+    const auto set = [](const std::string& row) {
+        return R"(<puzzleset><puzzle backgroundcolor="paper">
 <color name="paper" char="-">f0f0e0</color>
 <color name="scarlet" char="s">ff2400</color>
 <color name="crimson" char="c">dc143c</color>
 <color name="cream" char="y">fffdd0</color>
-<clues type="columns"><line><count color="scarlet">1</count></line><line><count color="crimson">1</count></line><line><count color="cream">1</count></line></clues>
-<clues type="rows"><line><count color="scarlet">1</count><count color="crimson">1</count><count color="cream">1</count></line></clues>
-</puzzle></puzzleset>)",
-                                        "red.xml");
+<clues type="columns"><line><count color="scarlet">1</count></line><line><count color="cream">1</count></line><line><count color="crimson">1</count></line></clues>
+<clues type="rows"><line>)" +
+               row + "</line></clues>\n</puzzle></puzzleset>";
+    };
+    const ExchangePuzzle p = readWebpbn(
+        set(R"(<count color="scarlet">1</count><count color="cream">1</count><count color="crimson">1</count>)"),
+        "red.xml");
     EXPECT_FALSE(p.hasPicture());
-    EXPECT_EQ(colours(p.rows), (std::vector<std::vector<int>>{{4, 4, 2}}));
+    EXPECT_EQ(colours(p.rows), (std::vector<std::vector<int>>{{4, 2, 4}}));
+    EXPECT_TRUE(p.coloursMerged);
     // Every colour that is not the palette's own is named with the one it
     // became, then the merge.
     EXPECT_EQ(p.notes, (std::vector<std::string>{
                            "Цвет «scarlet» (#ff2400) заменён цветом палитры «красный» (#cc0000).",
-                           "Цвет «crimson» (#dc143c) заменён цветом палитры «красный» (#cc0000).",
                            "Цвет «cream» (#fffdd0) заменён цветом палитры «серый» (#b2b2b2).",
+                           "Цвет «crimson» (#dc143c) заменён цветом палитры «красный» (#cc0000).",
                            "Цвета «scarlet» и «crimson» стали одним цветом палитры."}));
+    // The two reds side by side needed no gap in the file, but one red does
+    // in the puzzle every program sees: 1 + 1 + 1 + 1 cells > 3, and the
+    // message says why.
+    try {
+        readWebpbn(
+            set(R"(<count color="scarlet">1</count><count color="crimson">1</count><count color="cream">1</count>)"),
+            "red.xml");
+        ADD_FAILURE() << "merged neighbours were taken";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("стали одним цветом палитры, и его блокам нужны "
+                                             "промежутки"),
+                  std::string::npos)
+            << e.what();
+    }
     // Same-coloured neighbours need a gap: 1 + 1 + 1 + 1 cells > 3.
     EXPECT_THROW(readWebpbn(R"(<puzzleset><puzzle>
 <clues type="columns"><line/><line/><line/></clues>

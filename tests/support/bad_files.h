@@ -335,7 +335,7 @@ inline std::vector<BadFile> badFiles() {
                          "</clues><clues type=\"rows\"><line>" + row +
                          "</line></clues></puzzle></puzzleset>";
               }),
-              "слитые цвета");
+              "стали одним цветом палитры");
     // Not a crossword, whatever its attributes say.
     refused("a web page with sizes",
             text([] { return kHead + "<html sizex=\"2\" sizey=\"1\">11</html>"; }),
