@@ -5,7 +5,6 @@
 #include "message_box.h"
 #include "resize_field_dlg.h"
 #include "vek2_doc.h"
-#include "vek2_frm.h"
 #include "vek2_import_colors_dlg.h"
 #include "vek2_view.h"
 #include "window_tools.h"
@@ -39,9 +38,9 @@ wxString stepText(const wxString& command, bool hasStep, EditName name) {
 
 } // namespace
 
-EditCommands::EditCommands(Vek2Frm& frame) : frame_(frame) {
+EditCommands::EditCommands(const WindowParts& parts) : parts_(parts) {
     const auto bind = [this](CommandId id, void (EditCommands::*handler)()) {
-        frame_.Bind(
+        parts_.window.Bind(
             wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, idOf(id));
     };
     bind(CommandId::Undo, &EditCommands::undo);
@@ -51,10 +50,10 @@ EditCommands::EditCommands(Vek2Frm& frame) : frame_(frame) {
     bind(CommandId::ResizeField, &EditCommands::resize);
     bind(CommandId::ReplaceColours, &EditCommands::replaceColours);
     for (const auto& [id, tool] : kTools)
-        frame_.Bind(
-            wxEVT_MENU,
-            [this, tool = tool](wxCommandEvent&) { frame_.toolControl().setTool(tool); }, idOf(id));
-    frame_.Bind(
+        parts_.window.Bind(
+            wxEVT_MENU, [this, tool = tool](wxCommandEvent&) { parts_.tools.setTool(tool); },
+            idOf(id));
+    parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent& event) { colour(event); }, idOf(CommandId::ColourBase),
         idOf(CommandId::LastColourRange));
     bindToolStates();
@@ -64,10 +63,10 @@ void EditCommands::bindToolStates() {
     // The tools show the current document and view; the toolkit asks for
     // their state when it is idle, so no command has to set them.
     // The Edit menu names the step it would take back or bring again.
-    frame_.Bind(
+    parts_.window.Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
-            const Vek2Doc* doc = frame_.currentDocument();
+            const Vek2Doc* doc = parts_.current.currentDocument();
             const History* history = doc ? &doc->crossword().history() : nullptr;
             const bool can = history && history->canUndo();
             event.Enable(can);
@@ -77,10 +76,10 @@ void EditCommands::bindToolStates() {
                     "\tCtrl-Z");
         },
         idOf(CommandId::Undo));
-    frame_.Bind(
+    parts_.window.Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
-            const Vek2Doc* doc = frame_.currentDocument();
+            const Vek2Doc* doc = parts_.current.currentDocument();
             const History* history = doc ? &doc->crossword().history() : nullptr;
             const bool can = history && history->canRedo();
             event.Enable(can);
@@ -92,56 +91,56 @@ void EditCommands::bindToolStates() {
     // The tool bar shows the window's tool and colour, which nothing else
     // keeps: the two can never disagree.
     for (const auto& [id, tool] : kTools)
-        frame_.Bind(
+        parts_.window.Bind(
             wxEVT_UPDATE_UI,
             [this, tool = tool](wxUpdateUIEvent& event) {
-                event.Check(frame_.tools().tool == tool);
+                event.Check(parts_.tools.tools().tool == tool);
             },
             idOf(id));
-    frame_.Bind(
+    parts_.window.Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
-            event.Check(event.GetId() == colourId(frame_.tools().colour));
+            event.Check(event.GetId() == colourId(parts_.tools.tools().colour));
         },
         colourId(1), colourId(8));
 }
 
 void EditCommands::undo() {
-    if (Vek2Doc* doc = frame_.currentDocument())
+    if (Vek2Doc* doc = parts_.current.currentDocument())
         doc->undo();
 }
 
 void EditCommands::redo() {
-    if (Vek2Doc* doc = frame_.currentDocument())
+    if (Vek2Doc* doc = parts_.current.currentDocument())
         doc->redo();
 }
 
 void EditCommands::mirror() {
-    if (Vek2Doc* doc = frame_.currentDocument())
+    if (Vek2Doc* doc = parts_.current.currentDocument())
         doc->apply(edits::Mirror{});
 }
 
 void EditCommands::negative() {
-    if (Vek2Doc* doc = frame_.currentDocument())
+    if (Vek2Doc* doc = parts_.current.currentDocument())
         doc->apply(edits::Negative{});
 }
 
 void EditCommands::resize() {
-    Vek2Doc* doc = frame_.currentDocument();
+    Vek2Doc* doc = parts_.current.currentDocument();
     if (!doc)
         return;
-    ResizeFieldDlg dialog(&frame_);
+    ResizeFieldDlg dialog(&parts_.window);
     if (dialog.ShowModal() != wxID_OK)
         return;
     const ResizeFieldDlg::Margins m = dialog.margins();
     const std::string problem = doc->apply(edits::AddMargins{m.top, m.right, m.bottom, m.left});
     if (!problem.empty())
         showMessage(wxString::FromUTF8(problem), _(L"Изменить размер поля"), wxOK | wxICON_ERROR,
-                    &frame_);
+                    &parts_.window);
 }
 
 void EditCommands::replaceColours() {
-    Vek2Doc* doc = frame_.currentDocument();
+    Vek2Doc* doc = parts_.current.currentDocument();
     // A field without cells has no colour to replace.
     if (!doc || doc->crossword().cells().empty())
         return;
@@ -155,11 +154,11 @@ void EditCommands::replaceColours() {
 void EditCommands::colour(wxCommandEvent& event) {
     const int colour = event.GetId() - idOf(CommandId::ColourBase);
     if (colour >= 1 && colour <= 8)
-        frame_.toolControl().setColour(static_cast<std::uint8_t>(colour));
+        parts_.tools.setColour(static_cast<std::uint8_t>(colour));
 }
 
 void EditCommands::moveSelection(int dx, int dy) {
-    if (Vek2View* view = frame_.currentView())
+    if (Vek2View* view = parts_.current.currentView())
         view->nudgeSelection(dx, dy);
 }
 

@@ -3,15 +3,15 @@
 // the field's size, colour replacement, the window's tool and colour, and
 // moving the selected area. Each asks the current
 // document or view; the tools' states are read back when the toolkit asks.
+#include "window_parts.h"
+
 class wxCommandEvent;
 
 namespace vek2 {
 
-class Vek2Frm;
-
 class EditCommands {
 public:
-    explicit EditCommands(Vek2Frm& frame);
+    explicit EditCommands(const WindowParts& parts);
 
     void undo();
     void redo();
@@ -27,7 +27,7 @@ private:
     void replaceColours();
     void colour(wxCommandEvent& event);
 
-    Vek2Frm& frame_;
+    WindowParts parts_;
 };
 
 } // namespace vek2

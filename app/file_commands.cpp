@@ -7,67 +7,66 @@
 #include "picture_document.h"
 #include "scan2vk.h"
 #include "vek2_doc.h"
-#include "vek2_frm.h"
 
 #include <wx/msgdlg.h>
 
 namespace vek2 {
 
-FileCommands::FileCommands(Vek2Frm& frame) : frame_(frame) {
-    frame_.Bind(
+FileCommands::FileCommands(const WindowParts& parts) : parts_(parts) {
+    parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { newField(); }, idOf(CommandId::NewField));
-    frame_.Bind(
+    parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent& event) { open(event); }, idOf(CommandId::OpenFile));
-    frame_.Bind(
+    parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { saveAs(); }, idOf(CommandId::SaveFileAs));
-    frame_.Bind(
+    parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { importPicture(); }, idOf(CommandId::ImportPicture));
     // The recent files (wxID_FILE1 to wxID_FILE9) reach the document manager
     // first; the frame's TryBefore takes them to openRecent before it does.
 }
 
 void FileCommands::newField() {
-    NewFieldDlg dialog(&frame_, _(L"Новый рисунок"));
+    NewFieldDlg dialog(&parts_.window, _(L"Новый рисунок"));
     if (dialog.ShowModal() != wxID_OK)
         return;
     // The dialog refuses such a size itself; this covers a confirmation that
     // did not pass through its button.
     if (const wxString problem = dialog.sizeProblem(); !problem.empty()) {
-        showMessage(problem, _(L"Новый рисунок"), wxOK | wxICON_ERROR, &frame_);
+        showMessage(problem, _(L"Новый рисунок"), wxOK | wxICON_ERROR, &parts_.window);
         return;
     }
     const NewFieldDlg::Size size = dialog.fieldSize();
-    auto* doc = dynamic_cast<Vek2Doc*>(frame_.docManager().CreateDocument(wxString(), wxDOC_NEW));
+    auto* doc = dynamic_cast<Vek2Doc*>(parts_.documents.CreateDocument(wxString(), wxDOC_NEW));
     if (!doc)
         return;
     doc->startNewField(size.width, size.height);
 }
 
 void FileCommands::open(wxCommandEvent& event) {
-    frame_.docManager().OnFileOpen(event);
+    parts_.documents.OnFileOpen(event);
 }
 
 void FileCommands::openRecent(wxCommandEvent& event) {
-    frame_.docManager().OnMRUFile(event);
+    parts_.documents.OnMRUFile(event);
 }
 
 void FileCommands::openFiles(const wxArrayString& files) {
     for (const wxString& file : files)
-        frame_.docManager().CreateDocument(file);
+        parts_.documents.CreateDocument(file);
 }
 
 void FileCommands::saveAs() {
     // The title follows the new name through the framework.
-    if (Vek2Doc* doc = frame_.currentDocument())
+    if (Vek2Doc* doc = parts_.current.currentDocument())
         doc->SaveAs();
 }
 
 void FileCommands::importPicture() {
-    Scan2VK dialog(&frame_, wxID_ANY, _(L"Импортировать картинку"));
+    Scan2VK dialog(&parts_.window, wxID_ANY, _(L"Импортировать картинку"));
     if (dialog.ShowModal() != wxID_OK || dialog.chosenVariant() == Scan2VK::kNotChosen)
         return;
     // Nothing results when the author keeps a modified document open.
-    createPictureDocument(frame_.docManager(), dialog.fileName(), dialog.chosenImage());
+    createPictureDocument(parts_.documents, dialog.fileName(), dialog.chosenImage());
 }
 
 } // namespace vek2

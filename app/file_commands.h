@@ -3,17 +3,17 @@
 // Save As, picture import and the files dropped onto the window. Every open
 // goes through the document manager's one road; the frame then takes the
 // document that resulted.
+#include "window_parts.h"
+
 #include <wx/arrstr.h>
 
 class wxCommandEvent;
 
 namespace vek2 {
 
-class Vek2Frm;
-
 class FileCommands {
 public:
-    explicit FileCommands(Vek2Frm& frame);
+    explicit FileCommands(const WindowParts& parts);
 
     // Opens the files in turn, as Open does for each: the save question for
     // a modified document, the program's message for a file it cannot open.
@@ -27,7 +27,7 @@ private:
     void saveAs();
     void importPicture();
 
-    Vek2Frm& frame_;
+    WindowParts parts_;
 };
 
 } // namespace vek2

@@ -4,10 +4,9 @@
 #include "command_ids.h"
 #include "crossword.h"
 #include "job_window.h"
+#include "settings.h"
 #include "solve_commands.h"
-#include "vek2_app.h"
 #include "vek2_doc.h"
-#include "vek2_frm.h"
 
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -30,46 +29,47 @@ double now() {
 
 } // namespace
 
-LiveVerdictCommands::LiveVerdictCommands(Vek2Frm& frame) : frame_(frame), check_(runUniquenessJob) {
+LiveVerdictCommands::LiveVerdictCommands(const WindowParts& parts)
+    : parts_(parts), check_(runUniquenessJob) {
     makeLiveCheck();
-    subscription_ = std::make_unique<DocumentSubscription>(frame_.app().documentEvents(), *this);
+    subscription_ = std::make_unique<DocumentSubscription>(parts_.events, *this);
     debounce_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { onDebounce(); });
     ticks_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         if (!live_->runningSince())
             ticks_.Stop();
-        frame_.updateStatus();
+        parts_.signals.statusChanged();
     });
-    frame_.Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { onTurn(!frame_.settings().liveCheck()); },
+    parts_.window.Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { onTurn(!parts_.settings.liveCheck()); },
         idOf(CommandId::LiveCheck));
-    frame_.Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { onHatch(!frame_.settings().liveHatch()); },
+    parts_.window.Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { onHatch(!parts_.settings.liveHatch()); },
         idOf(CommandId::LiveHatch));
-    frame_.Bind(
+    parts_.window.Bind(
         wxEVT_UPDATE_UI,
-        [this](wxUpdateUIEvent& event) { event.Check(frame_.settings().liveCheck()); },
+        [this](wxUpdateUIEvent& event) { event.Check(parts_.settings.liveCheck()); },
         idOf(CommandId::LiveCheck));
-    frame_.Bind(
+    parts_.window.Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
-            event.Check(frame_.settings().liveHatch());
-            event.Enable(frame_.settings().liveCheck());
+            event.Check(parts_.settings.liveHatch());
+            event.Enable(parts_.settings.liveCheck());
         },
         idOf(CommandId::LiveHatch));
-    frame_.GetStatusBar()->Bind(wxEVT_LEFT_DOWN, &LiveVerdictCommands::onStatusClick, this);
+    parts_.window.GetStatusBar()->Bind(wxEVT_LEFT_DOWN, &LiveVerdictCommands::onStatusClick, this);
 }
 
 LiveVerdictCommands::~LiveVerdictCommands() {
     subscription_.reset();
     debounce_.Stop();
     ticks_.Stop();
-    if (wxStatusBar* bar = frame_.GetStatusBar())
+    if (wxStatusBar* bar = parts_.window.GetStatusBar())
         bar->Unbind(wxEVT_LEFT_DOWN, &LiveVerdictCommands::onStatusClick, this);
 }
 
 void LiveVerdictCommands::makeLiveCheck() {
     live_.reset();
-    live_ = std::make_unique<LiveCheck>(check_, frame_.jobs().runner(),
+    live_ = std::make_unique<LiveCheck>(check_, parts_.jobs.runner(),
                                         [this](const LiveVerdict& verdict) { show(verdict); });
 }
 
@@ -94,7 +94,7 @@ void LiveVerdictCommands::documentShown(Vek2Doc* doc) {
         stopChecking();
         return;
     }
-    doc->setLiveHatch(frame_.settings().liveHatch());
+    doc->setLiveHatch(parts_.settings.liveHatch());
     // A document that stayed open keeps the check it has.
     if (live_->revision() != doc->crossword().revision())
         schedule(*doc);
@@ -108,7 +108,7 @@ void LiveVerdictCommands::stopChecking() {
 
 void LiveVerdictCommands::schedule(const Vek2Doc& doc) {
     const Crossword& cw = doc.crossword();
-    if (!frame_.settings().liveCheck() || cw.cells().empty() || !cw.linesValid()) {
+    if (!parts_.settings.liveCheck() || cw.cells().empty() || !cw.linesValid()) {
         stopChecking();
         return;
     }
@@ -129,34 +129,35 @@ void LiveVerdictCommands::onDebounce() {
 }
 
 void LiveVerdictCommands::show(const LiveVerdict& verdict) {
-    if (Vek2Doc* doc = frame_.currentDocument())
+    if (Vek2Doc* doc = parts_.current.currentDocument())
         doc->showLiveVerdict(verdict);
 }
 
 void LiveVerdictCommands::onTurn(bool on) {
-    frame_.settings().setLiveCheck(on);
-    Vek2Doc* doc = frame_.documentWithField();
+    parts_.settings.setLiveCheck(on);
+    Vek2Doc* doc = parts_.current.documentWithField();
     if (on && doc)
         schedule(*doc);
     else
         stopChecking();
-    frame_.updateStatus();
+    parts_.signals.statusChanged();
 }
 
 void LiveVerdictCommands::onHatch(bool on) {
-    frame_.settings().setLiveHatch(on);
-    if (Vek2Doc* doc = frame_.currentDocument())
+    parts_.settings.setLiveHatch(on);
+    if (Vek2Doc* doc = parts_.current.currentDocument())
         doc->setLiveHatch(on);
 }
 
 void LiveVerdictCommands::onStatusClick(wxMouseEvent& event) {
     event.Skip();
     wxRect field;
-    if (!frame_.GetStatusBar()->GetFieldRect(Vek2Frm::kLiveVerdictField, field) ||
-        !field.Contains(event.GetPosition()) || !frame_.documentWithField())
+    if (!parts_.window.GetStatusBar()->GetFieldRect(kLiveVerdictField, field) ||
+        !field.Contains(event.GetPosition()) || !parts_.current.documentWithField())
         return;
     // The report's box opens once the click is done with.
-    frame_.CallAfter([this] { frame_.solving().checkUniqueness(); });
+    wxCommandEvent check(wxEVT_MENU, idOf(CommandId::CheckUniqueness));
+    parts_.window.GetEventHandler()->AddPendingEvent(check);
 }
 
 void LiveVerdictCommands::answered(std::uint64_t revision, const UniquenessResult& result) {
@@ -172,7 +173,7 @@ const UniquenessResult* LiveVerdictCommands::finalResult(std::uint64_t revision)
 }
 
 wxString LiveVerdictCommands::statusText(const Vek2Doc* doc) const {
-    if (!doc || !frame_.settings().liveCheck() || doc->crossword().cells().empty())
+    if (!doc || !parts_.settings.liveCheck() || doc->crossword().cells().empty())
         return wxString();
     const Crossword& cw = doc->crossword();
     const LiveVerdict& verdict = cw.liveVerdict();

@@ -7,6 +7,8 @@
 // the ambiguous cells it finds on and off, both kept in the settings.
 #include "document_events.h"
 #include "live_check.h"
+#include "verdict_memory.h"
+#include "window_parts.h"
 
 #include <wx/string.h>
 #include <wx/timer.h>
@@ -19,11 +21,10 @@ class wxMouseEvent;
 namespace vek2 {
 
 class Vek2Doc;
-class Vek2Frm;
 
-class LiveVerdictCommands : public DocumentObserver {
+class LiveVerdictCommands : public DocumentObserver, public VerdictMemory {
 public:
-    explicit LiveVerdictCommands(Vek2Frm& frame);
+    explicit LiveVerdictCommands(const WindowParts& parts);
     ~LiveVerdictCommands();
     LiveVerdictCommands(const LiveVerdictCommands&) = delete;
     LiveVerdictCommands& operator=(const LiveVerdictCommands&) = delete;
@@ -37,13 +38,13 @@ public:
     wxString statusText(const Vek2Doc* doc) const;
     // The complete answer the check has for this revision; null when it
     // has none (yet).
-    const UniquenessResult* finalResult(std::uint64_t revision) const;
+    const UniquenessResult* finalResult(std::uint64_t revision) const override;
     // The answer of a check the author asked for, which the check while
     // drawing takes as its own when it is for the picture on show.
-    void answered(std::uint64_t revision, const UniquenessResult& result);
+    void answered(std::uint64_t revision, const UniquenessResult& result) override;
     // The check the window runs, live and when asked; tests put another in
     // its place.
-    const LiveCheck::Check& check() const { return check_; }
+    const LiveCheck::Check& check() const override { return check_; }
     void setCheck(LiveCheck::Check check);
 
 private:
@@ -57,7 +58,7 @@ private:
     void onStatusClick(wxMouseEvent& event);
     void show(const LiveVerdict& verdict);
 
-    Vek2Frm& frame_;
+    WindowParts parts_;
     LiveCheck::Check check_;
     std::unique_ptr<LiveCheck> live_;
     wxTimer debounce_; // fires when the scheduled check is due

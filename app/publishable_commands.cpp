@@ -6,10 +6,8 @@
 #include "message_box.h"
 #include "publishable_changes.h"
 #include "puzzle.h"
-#include "vek2_app.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
-#include "vek2_frm.h"
 #include "vek2_view.h"
 
 #include <wx/menu.h>
@@ -43,9 +41,9 @@ std::wstring noPublishableText(const PublishableResult& result) {
         .ToStdWstring();
 }
 
-PublishableCommands::PublishableCommands(Vek2Frm& frame) : frame_(frame) {
-    subscription_ = std::make_unique<DocumentSubscription>(frame_.app().documentEvents(), *this);
-    frame_.Bind(
+PublishableCommands::PublishableCommands(const WindowParts& parts) : parts_(parts) {
+    subscription_ = std::make_unique<DocumentSubscription>(parts_.events, *this);
+    parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { makePublishable(); },
         idOf(CommandId::MakePublishable));
 }
@@ -58,12 +56,12 @@ void PublishableCommands::appendItems(wxMenu& menu) {
 
 void PublishableCommands::makePublishable() {
     closeChanges();
-    Vek2Doc* doc = frame_.documentWithField();
+    Vek2Doc* doc = parts_.current.documentWithField();
     if (!doc)
         return;
     const Crossword& cw = doc->crossword();
     const double timeLimit = timeLimit_;
-    frame_.jobs().run<PublishableResult>(
+    parts_.jobs.run<PublishableResult>(
         JobSettings{_(L"Идет поиск публикуемого рисунка")},
         [puzzle = puzzleOf(cw), timeLimit](JobContext& context) {
             PublishableOptions options;
@@ -89,7 +87,7 @@ void PublishableCommands::offer(const PublishableResult& result, std::vector<std
                     wxOK | (error                       ? wxICON_ERROR
                             : result.alreadyPublishable ? wxICON_INFORMATION
                                                         : wxICON_WARNING),
-                    &frame_);
+                    &parts_.window);
         return;
     }
     listPicture_ = std::move(picture);
@@ -99,15 +97,15 @@ void PublishableCommands::offer(const PublishableResult& result, std::vector<std
         return;
     PublishableChanges::Actions actions;
     actions.preview = [this](const std::vector<CellChange>& changes) {
-        if (Vek2View* view = frame_.currentView())
+        if (Vek2View* view = parts_.current.currentView())
             view->setChangePreview(changes);
     };
     actions.apply = [this](const std::vector<CellChange>& changes) { apply(changes); };
     actions.close = [this] { closeChanges(); };
     changes_ = new PublishableChanges(
-        &frame_, result.changes, static_cast<long long>(listPicture_.size()), std::move(actions));
+        &parts_.window, result.changes, static_cast<long long>(listPicture_.size()), std::move(actions));
     // At the canvas's top right, away from the field's top left corner.
-    const wxWindow* canvas = frame_.canvas();
+    const wxWindow* canvas = (&parts_.canvas);
     const wxPoint corner = canvas->GetScreenPosition() + wxPoint(canvas->GetSize().x, 0);
     changes_->Move(corner - wxPoint(changes_->GetSize().x + 1, -1));
     changes_->Show();
@@ -115,19 +113,19 @@ void PublishableCommands::offer(const PublishableResult& result, std::vector<std
 }
 
 bool PublishableCommands::listFitsPicture() const {
-    const Vek2Doc* doc = frame_.currentDocument();
+    const Vek2Doc* doc = parts_.current.currentDocument();
     return doc && doc->crossword().sizex() == listWidth_ &&
            doc->crossword().cells() == listPicture_;
 }
 
 void PublishableCommands::apply(std::vector<CellChange> changes) {
-    Vek2Doc* doc = frame_.currentDocument();
+    Vek2Doc* doc = parts_.current.currentDocument();
     const bool fits = changes_ && listFitsPicture();
     closeChanges();
     if (!doc || !fits || changes.empty())
         return;
     doc->apply(edits::ApplyRepair{std::move(changes)});
-    frame_.focusCanvas();
+    parts_.signals.focusCanvas();
 }
 
 void PublishableCommands::closeChanges(bool viewGoing) {
@@ -138,11 +136,11 @@ void PublishableCommands::closeChanges(bool viewGoing) {
     listPicture_.clear();
     const bool hadKeyboard = list->IsActive();
     list->Destroy();
-    if (hadKeyboard && !frame_.IsBeingDeleted()) {
-        frame_.Raise();
-        frame_.focusCanvas();
+    if (hadKeyboard && !parts_.window.IsBeingDeleted()) {
+        parts_.window.Raise();
+        parts_.signals.focusCanvas();
     }
-    if (Vek2View* view = frame_.currentView(); view && !viewGoing)
+    if (Vek2View* view = parts_.current.currentView(); view && !viewGoing)
         view->setChangePreview({});
 }
 

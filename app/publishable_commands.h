@@ -4,6 +4,7 @@
 // window's job; its changes in a list beside the field, shown on it, each
 // one to keep or leave out, and made as one edit. The list belongs to the
 // picture it was made for: any change of that picture closes it.
+#include "window_parts.h"
 #include "document_events.h"
 #include "publishable_search.h"
 
@@ -17,11 +18,10 @@ namespace vek2 {
 
 class PublishableChanges;
 class Vek2Doc;
-class Vek2Frm;
 
 class PublishableCommands : public DocumentObserver {
 public:
-    explicit PublishableCommands(Vek2Frm& frame);
+    explicit PublishableCommands(const WindowParts& parts);
     ~PublishableCommands() override;
 
     void appendItems(wxMenu& menu);
@@ -45,7 +45,7 @@ private:
     void apply(std::vector<CellChange> changes);
     bool listFitsPicture() const;
 
-    Vek2Frm& frame_;
+    WindowParts parts_;
     PublishableChanges* changes_ = nullptr;
     std::vector<std::uint8_t> listPicture_; // the picture the list was made for
     int listWidth_ = 0;

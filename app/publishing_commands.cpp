@@ -9,7 +9,6 @@
 #include "job_window.h"
 #include "publish_options_dlg.h"
 #include "vek2_doc.h"
-#include "vek2_frm.h"
 
 #include "message_box.h"
 #include <wx/filedlg.h>
@@ -61,21 +60,22 @@ void tooLargeForThePaper(wxWindow* parent, const wxString& caption, CrosswordPri
 
 } // namespace
 
-PublishingCommands::PublishingCommands(Vek2Frm& frame) : frame_(frame) {
-    frame_.Bind(wxEVT_MENU, &PublishingCommands::onExport, this, idOf(CommandId::Export));
-    frame_.Bind(wxEVT_MENU, &PublishingCommands::onPageSetup, this, idOf(CommandId::PageSetup));
-    frame_.Bind(wxEVT_MENU, &PublishingCommands::onPrintPreview, this,
-                idOf(CommandId::PrintPreview));
-    frame_.Bind(wxEVT_MENU, &PublishingCommands::onPrint, this, idOf(CommandId::Print));
-    frame_.Bind(
+PublishingCommands::PublishingCommands(const WindowParts& parts) : parts_(parts) {
+    parts_.window.Bind(wxEVT_MENU, &PublishingCommands::onExport, this, idOf(CommandId::Export));
+    parts_.window.Bind(wxEVT_MENU, &PublishingCommands::onPageSetup, this,
+                       idOf(CommandId::PageSetup));
+    parts_.window.Bind(wxEVT_MENU, &PublishingCommands::onPrintPreview, this,
+                       idOf(CommandId::PrintPreview));
+    parts_.window.Bind(wxEVT_MENU, &PublishingCommands::onPrint, this, idOf(CommandId::Print));
+    parts_.window.Bind(
         wxEVT_MENU,
         [this](wxCommandEvent&) {
-            exportBook(&frame_, frame_.docManager().GetLastDirectory(), book_, frame_.jobs());
+            exportBook(&parts_.window, parts_.documents.GetLastDirectory(), book_, parts_.jobs);
         },
         idOf(CommandId::BookExport));
     // The paper can be chosen at any time; the rest needs a field.
     for (CommandId id : {CommandId::Export, CommandId::PrintPreview, CommandId::Print})
-        frame_.Bind(
+        parts_.window.Bind(
             wxEVT_UPDATE_UI,
             [this](wxUpdateUIEvent& event) { event.Enable(publishableDocument() != nullptr); },
             idOf(id));
@@ -92,7 +92,7 @@ void PublishingCommands::appendItems(wxMenu& menu) {
 }
 
 Vek2Doc* PublishingCommands::publishableDocument() const {
-    Vek2Doc* doc = frame_.currentDocument();
+    Vek2Doc* doc = parts_.current.currentDocument();
     return doc && doc->crossword().sizex() > 0 && doc->crossword().sizey() > 0 ? doc : nullptr;
 }
 
@@ -102,8 +102,8 @@ void PublishingCommands::onExport(wxCommandEvent&) {
         return;
     const wxFileName current(doc->GetFilename());
     const wxString folder =
-        current.GetPath().empty() ? frame_.docManager().GetLastDirectory() : current.GetPath();
-    wxFileDialog files(&frame_, _(L"Экспорт"), folder,
+        current.GetPath().empty() ? parts_.documents.GetLastDirectory() : current.GetPath();
+    wxFileDialog files(&parts_.window, _(L"Экспорт"), folder,
                        current.GetName() + "." + exportExtension(publishing_.exportFilter),
                        _(kExportWildcard), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     files.SetFilterIndex(publishing_.exportFilter);
@@ -117,13 +117,13 @@ void PublishingCommands::onExport(wxCommandEvent&) {
         path += wxString(".") + exportExtension(publishing_.exportFilter);
         if (wxFileName::Exists(path) &&
             showMessage(wxString::Format(_(L"Файл «%s» уже есть. Заменить его?"), path),
-                        _(L"Экспорт"), wxYES_NO | wxICON_QUESTION, &frame_) != wxYES)
+                        _(L"Экспорт"), wxYES_NO | wxICON_QUESTION, &parts_.window) != wxYES)
             return;
     }
     const std::string target = nativePath(path);
     PageRequest page;
     if (const std::optional<PageFormat> format = pageFormatOf(target)) {
-        PublishOptionsDlg options(&frame_, *format, publishing_.page);
+        PublishOptionsDlg options(&parts_.window, *format, publishing_.page);
         if (options.ShowModal() != wxID_OK)
             return;
         publishing_.page = options.choice();
@@ -140,20 +140,20 @@ void PublishingCommands::onExport(wxCommandEvent&) {
     try {
         notes = exportCrossword(doc->crossword(), target, crosswordName(*doc), page);
     } catch (const ExportError& e) {
-        showMessage(userText(e.what()), _(L"Экспорт"), wxOK | wxICON_ERROR, &frame_);
+        showMessage(userText(e.what()), _(L"Экспорт"), wxOK | wxICON_ERROR, &parts_.window);
         return;
     }
     wxString told;
     for (const std::string& note : notes)
         told += (told.empty() ? wxString() : wxString("\n\n")) + userText(note);
     if (!told.empty())
-        showMessage(told, _(L"Экспорт"), wxOK | wxICON_INFORMATION, &frame_);
+        showMessage(told, _(L"Экспорт"), wxOK | wxICON_INFORMATION, &parts_.window);
 }
 
 void PublishingCommands::onPageSetup(wxCommandEvent&) {
     // The document manager keeps the paper for the session.
-    wxPageSetupDialogData& pageSetup = frame_.docManager().GetPageSetupDialogData();
-    wxPageSetupDialog dialog(&frame_, &pageSetup);
+    wxPageSetupDialogData& pageSetup = parts_.documents.GetPageSetupDialogData();
+    wxPageSetupDialog dialog(&parts_.window, &pageSetup);
     if (dialog.ShowModal() == wxID_OK)
         pageSetup = dialog.GetPageSetupDialogData();
 }
@@ -163,17 +163,17 @@ void PublishingCommands::onPrintPreview(wxCommandEvent&) {
     if (!doc)
         return;
     const wxString caption = _(L"Предварительный просмотр");
-    PublishOptionsDlg options(&frame_, caption, publishing_.print);
+    PublishOptionsDlg options(&parts_.window, caption, publishing_.print);
     if (options.ShowModal() != wxID_OK)
         return;
     publishing_.print = options.choice();
     const std::string title(printedTitle(*doc, publishing_.print).utf8_str());
-    const wxPageSetupDialogData& pageSetup = frame_.docManager().GetPageSetupDialogData();
+    const wxPageSetupDialogData& pageSetup = parts_.documents.GetPageSetupDialogData();
     // One printout to show, one for the preview's own print button.
     auto shown = std::make_unique<CrosswordPrintout>(doc->crossword(), title,
                                                      publishing_.print.parts, pageSetup);
     if (!shown->fits()) {
-        tooLargeForThePaper(&frame_, caption, *shown);
+        tooLargeForThePaper(&parts_.window, caption, *shown);
         return;
     }
     auto printed = std::make_unique<CrosswordPrintout>(doc->crossword(), title,
@@ -182,12 +182,12 @@ void PublishingCommands::onPrintPreview(wxCommandEvent&) {
     auto preview = std::make_unique<wxPrintPreview>(shown.release(), printed.release(), &printData);
     if (!preview->IsOk()) {
         showMessage(_(L"Просмотр не удалось подготовить: нет доступа к печати."), caption,
-                    wxOK | wxICON_ERROR, &frame_);
+                    wxOK | wxICON_ERROR, &parts_.window);
         return;
     }
     const wxSize screen = wxGetClientDisplayRect().GetSize();
     // The window belongs to the toolkit, the preview to the window.
-    auto* window = new wxPreviewFrame(preview.release(), &frame_, caption, wxDefaultPosition,
+    auto* window = new wxPreviewFrame(preview.release(), &parts_.window, caption, wxDefaultPosition,
                                       wxSize(screen.x * 4 / 5, screen.y * 9 / 10));
     window->Initialize();
     window->Centre(wxBOTH);
@@ -199,27 +199,27 @@ void PublishingCommands::onPrint(wxCommandEvent&) {
     if (!doc)
         return;
     const wxString caption = _(L"Печать");
-    PublishOptionsDlg options(&frame_, caption, publishing_.print);
+    PublishOptionsDlg options(&parts_.window, caption, publishing_.print);
     if (options.ShowModal() != wxID_OK)
         return;
     publishing_.print = options.choice();
-    wxPageSetupDialogData& pageSetup = frame_.docManager().GetPageSetupDialogData();
+    wxPageSetupDialogData& pageSetup = parts_.documents.GetPageSetupDialogData();
     CrosswordPrintout printout(doc->crossword(),
                                std::string(printedTitle(*doc, publishing_.print).utf8_str()),
                                publishing_.print.parts, pageSetup);
     if (!printout.fits()) {
-        tooLargeForThePaper(&frame_, caption, printout);
+        tooLargeForThePaper(&parts_.window, caption, printout);
         return;
     }
     wxPrintDialogData printData(pageSetup.GetPrintData());
     wxPrinter printer(&printData);
-    if (printer.Print(&frame_, &printout, true)) {
+    if (printer.Print(&parts_.window, &printout, true)) {
         // The printer and paper chosen in the print dialog stay for the
         // session.
         pageSetup.SetPrintData(printer.GetPrintDialogData().GetPrintData());
     } else if (wxPrinter::GetLastError() == wxPRINTER_ERROR) {
         showMessage(_(L"Кроссворд не напечатан: принтер сообщил об ошибке."), caption,
-                    wxOK | wxICON_ERROR, &frame_);
+                    wxOK | wxICON_ERROR, &parts_.window);
     }
 }
 

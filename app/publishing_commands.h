@@ -3,6 +3,7 @@
 // to page and interchange files, page setup, print preview and printing.
 #include "book_export_dlg.h"
 #include "publish_options_dlg.h"
+#include "window_parts.h"
 
 class wxCommandEvent;
 class wxMenu;
@@ -10,11 +11,10 @@ class wxMenu;
 namespace vek2 {
 
 class Vek2Doc;
-class Vek2Frm;
 
 class PublishingCommands {
 public:
-    explicit PublishingCommands(Vek2Frm& frame);
+    explicit PublishingCommands(const WindowParts& parts);
 
     void appendItems(wxMenu& menu);
 
@@ -26,7 +26,7 @@ private:
     // The document when it has a field to print or export.
     Vek2Doc* publishableDocument() const;
 
-    Vek2Frm& frame_;
+    WindowParts parts_;
     PublishMemory publishing_;
     BookChoice book_; // the book command's last choice
 };

@@ -6,11 +6,10 @@
 #include "job_window.h"
 #include "message_box.h"
 #include "puzzle.h"
+#include "settings.h"
 #include "suggestion_list.h"
-#include "vek2_app.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
-#include "vek2_frm.h"
 #include "vek2_view.h"
 
 #include <wx/menu.h>
@@ -24,9 +23,9 @@ const wchar_t kCaption[] = wxTRANSLATE(L"Подсказать правку");
 
 } // namespace
 
-RepairCommands::RepairCommands(Vek2Frm& frame) : frame_(frame) {
-    subscription_ = std::make_unique<DocumentSubscription>(frame_.app().documentEvents(), *this);
-    frame_.Bind(
+RepairCommands::RepairCommands(const WindowParts& parts) : parts_(parts) {
+    subscription_ = std::make_unique<DocumentSubscription>(parts_.events, *this);
+    parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { suggestRepair(); }, idOf(CommandId::SuggestRepair));
 }
 
@@ -38,15 +37,15 @@ void RepairCommands::appendItems(wxMenu& menu) {
 
 void RepairCommands::suggestRepair() {
     closeSuggestions();
-    Vek2Doc* doc = frame_.documentWithField();
+    Vek2Doc* doc = parts_.current.documentWithField();
     if (!doc)
         return;
     const Crossword& cw = doc->crossword();
     RepairOptions options;
-    options.allowTrials = frame_.solveWithTrials();
-    options.allowEdgeTests = frame_.solveWithEdgeTests();
+    options.allowTrials = parts_.settings.solveWithTrials();
+    options.allowEdgeTests = parts_.settings.solveWithEdgeTests();
     const double timeLimit = repairTimeLimit_;
-    frame_.jobs().run<RepairResult>(
+    parts_.jobs.run<RepairResult>(
         JobSettings{_(L"Идет поиск правки")},
         [puzzle = puzzleOf(cw), options, timeLimit](JobContext& context) {
             return suggestRepairs(
@@ -67,21 +66,21 @@ void RepairCommands::offer(const Vek2Doc& doc, const RepairResult& result) {
                     wxOK | (error                ? wxICON_ERROR
                             : result.alreadyFine ? wxICON_INFORMATION
                                                  : wxICON_WARNING),
-                    &frame_);
+                    &parts_.window);
         return;
     }
     suggestedPicture_ = puzzle.picture;
     suggestedWidth_ = puzzle.width;
     SuggestionList::Actions actions;
     actions.preview = [this](const std::vector<CellChange>& changes) {
-        if (Vek2View* view = frame_.currentView())
+        if (Vek2View* view = parts_.current.currentView())
             view->setChangePreview(changes);
     };
     actions.apply = [this](const std::vector<CellChange>& changes) { applySuggestion(changes); };
     actions.close = [this] { closeSuggestions(); };
-    suggestions_ = new SuggestionList(&frame_, result, std::move(actions));
+    suggestions_ = new SuggestionList(&parts_.window, result, std::move(actions));
     // At the canvas's top right, away from the field's top left corner.
-    const wxWindow* canvas = frame_.canvas();
+    const wxWindow* canvas = (&parts_.canvas);
     const wxPoint corner = canvas->GetScreenPosition() + wxPoint(canvas->GetSize().x, 0);
     suggestions_->Move(corner - wxPoint(suggestions_->GetSize().x + 1, -1));
     suggestions_->Show();
@@ -91,20 +90,20 @@ void RepairCommands::offer(const Vek2Doc& doc, const RepairResult& result) {
 }
 
 bool RepairCommands::suggestionsFitPicture() const {
-    const Vek2Doc* doc = frame_.currentDocument();
+    const Vek2Doc* doc = parts_.current.currentDocument();
     return doc && doc->crossword().sizex() == suggestedWidth_ &&
            doc->crossword().cells() == suggestedPicture_;
 }
 
 void RepairCommands::applySuggestion(std::vector<CellChange> changes) {
-    Vek2Doc* doc = frame_.currentDocument();
+    Vek2Doc* doc = parts_.current.currentDocument();
     // Made for another picture: never applied to this one.
     const bool fits = suggestions_ && suggestionsFitPicture();
     closeSuggestions();
     if (!doc || !fits)
         return;
     doc->apply(edits::ApplyRepair{std::move(changes)});
-    frame_.focusCanvas();
+    parts_.signals.focusCanvas();
 }
 
 void RepairCommands::closeSuggestions(bool viewGoing) {
@@ -117,11 +116,11 @@ void RepairCommands::closeSuggestions(bool viewGoing) {
     list->Destroy();
     // The keyboard comes back to the frame, also where no window manager
     // hands it back.
-    if (hadKeyboard && !frame_.IsBeingDeleted()) {
-        frame_.Raise();
-        frame_.focusCanvas();
+    if (hadKeyboard && !parts_.window.IsBeingDeleted()) {
+        parts_.window.Raise();
+        parts_.signals.focusCanvas();
     }
-    if (Vek2View* view = frame_.currentView(); view && !viewGoing)
+    if (Vek2View* view = parts_.current.currentView(); view && !viewGoing)
         view->setChangePreview({});
 }
 

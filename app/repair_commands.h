@@ -5,6 +5,7 @@
 // of that picture closes it.
 #include "document_events.h"
 #include "repair_search.h"
+#include "window_parts.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,11 +17,10 @@ namespace vek2 {
 
 class SuggestionList;
 class Vek2Doc;
-class Vek2Frm;
 
 class RepairCommands : public DocumentObserver {
 public:
-    explicit RepairCommands(Vek2Frm& frame);
+    explicit RepairCommands(const WindowParts& parts);
     ~RepairCommands() override;
 
     void appendItems(wxMenu& menu);
@@ -46,7 +46,7 @@ private:
     void applySuggestion(std::vector<CellChange> changes);
     bool suggestionsFitPicture() const;
 
-    Vek2Frm& frame_;
+    WindowParts parts_;
     SuggestionList* suggestions_ = nullptr;
     std::vector<std::uint8_t> suggestedPicture_; // the picture the list was made for
     int suggestedWidth_ = 0;

@@ -8,10 +8,9 @@
 #include "live_verdict_commands.h"
 #include "message_box.h"
 #include "puzzle.h"
+#include "settings.h"
 #include "uniqueness_message.h"
-#include "vek2_app.h"
 #include "vek2_doc.h"
-#include "vek2_frm.h"
 #include "vek2_solve.h"
 
 #include <wx/menu.h>
@@ -37,29 +36,30 @@ long iconOf(MessageKind kind) {
 
 } // namespace
 
-SolveCommands::SolveCommands(Vek2Frm& frame) : frame_(frame) {
-    frame_.Bind(
+SolveCommands::SolveCommands(const WindowParts& parts, VerdictMemory& verdicts)
+    : parts_(parts), verdicts_(verdicts) {
+    parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { solve(); }, idOf(CommandId::Solve));
-    frame_.Bind(
+    parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent& event) { solveOption(event.GetId()); },
         idOf(CommandId::SolveWithTrials), idOf(CommandId::SolveWithEdgeTests));
-    frame_.Bind(
+    parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { checkUniqueness(); },
         idOf(CommandId::CheckUniqueness));
-    frame_.Bind(
+    parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { showOtherSolution(); },
         idOf(CommandId::ShowOtherSolution));
-    frame_.Bind(
+    parts_.window.Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
-            const Vek2Doc* doc = frame_.currentDocument();
+            const Vek2Doc* doc = parts_.current.currentDocument();
             event.Enable(doc && !doc->crossword().cells().empty());
         },
         idOf(CommandId::CheckUniqueness));
-    frame_.Bind(
+    parts_.window.Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
-            const Vek2Doc* doc = frame_.currentDocument();
+            const Vek2Doc* doc = parts_.current.currentDocument();
             const PictureFindings* f = doc ? &doc->crossword().findings() : nullptr;
             event.Enable(f && f->hasOtherSolution());
             event.Check(f && f->hasOtherSolution() && f->otherShown);
@@ -74,22 +74,22 @@ void SolveCommands::appendAnalysisItems(wxMenu& menu) {
 }
 
 void SolveCommands::solve() {
-    Vek2Doc* doc = frame_.documentWithField();
+    Vek2Doc* doc = parts_.current.documentWithField();
     if (!doc)
         return;
     const std::string problem = doc->crossword().checkCrossword();
     if (!problem.empty()) {
         showMessage(wxString::FromUTF8(problem), _(L"Решение кроссворда"), wxOK | wxICON_ERROR,
-                    &frame_);
+                    &parts_.window);
         return;
     }
     // The solving run shows the picture's cells, not the other solution,
     // and at first none of them.
     doc->setOtherShown(false);
     doc->showSolving(std::vector<bool>(doc->crossword().cellCount(), false));
-    const bool trials = frame_.solveWithTrials();
-    const bool edges = frame_.solveWithEdgeTests();
-    frame_.jobs().run<SolveOutcome>(
+    const bool trials = parts_.settings.solveWithTrials();
+    const bool edges = parts_.settings.solveWithEdgeTests();
+    parts_.jobs.run<SolveOutcome>(
         JobSettings{_(L"Идет решение")},
         [clues = SolveClues(doc->crossword()), trials, edges, doc](JobContext& context) mutable {
             // The work paces itself by the steady clock: the window's clock
@@ -107,25 +107,26 @@ void SolveCommands::solved(Vek2Doc& doc, const SolveOutcome& outcome) {
         doc.setLastSolve(outcome.success ? PictureFindings::Solve::solved
                                          : PictureFindings::Solve::unsolved);
     // The difficulty and the cells found are shown before the report.
-    frame_.updateStatus();
+    parts_.signals.statusChanged();
     // The error that ended the run comes first, in its own box.
     if (outcome.message)
-        showMessage(wxString::FromUTF8(*outcome.message), "Message", wxOK | wxCENTRE, &frame_);
+        showMessage(wxString::FromUTF8(*outcome.message), "Message", wxOK | wxCENTRE,
+                    &parts_.window);
     showMessage(wxString::FromUTF8(outcome.report), _(L"Решение кроссворда"),
-                wxOK | (outcome.success ? wxICON_INFORMATION : wxICON_ERROR), &frame_);
+                wxOK | (outcome.success ? wxICON_INFORMATION : wxICON_ERROR), &parts_.window);
     doc.endSolving();
 }
 
 void SolveCommands::solveOption(int id) {
-    const bool on = frame_.GetMenuBar()->IsChecked(id);
+    const bool on = parts_.window.GetMenuBar()->IsChecked(id);
     if (id == idOf(CommandId::SolveWithTrials))
-        frame_.settings().setSolveWithTrials(on);
+        parts_.settings.setSolveWithTrials(on);
     else
-        frame_.settings().setSolveWithEdgeTests(on);
+        parts_.settings.setSolveWithEdgeTests(on);
 }
 
 void SolveCommands::checkUniqueness() {
-    Vek2Doc* doc = frame_.documentWithField();
+    Vek2Doc* doc = parts_.current.documentWithField();
     if (!doc || doc->crossword().cells().empty())
         return;
     const Crossword& cw = doc->crossword();
@@ -137,15 +138,14 @@ void SolveCommands::checkUniqueness() {
 
     UniquenessJob job = uniquenessJobOf(cw);
     // The check while drawing may have answered this picture already.
-    if (const UniquenessResult* known = frame_.liveVerdict().finalResult(job.revision)) {
+    if (const UniquenessResult* known = verdicts_.finalResult(job.revision)) {
         checked(*doc, *known, *findings);
         return;
     }
     const std::uint64_t revision = job.revision;
-    frame_.jobs().run<UniquenessResult>(
+    parts_.jobs.run<UniquenessResult>(
         JobSettings{_(L"Идет проверка единственности")},
-        [check = frame_.liveVerdict().check(), job = std::move(job), doc,
-         findings](JobContext& context) {
+        [check = verdicts_.check(), job = std::move(job), doc, findings](JobContext& context) {
             // Once there are several solutions the field shows the other
             // cells as they are found, and a stop (Skip, Escape) ends only
             // that search.
@@ -184,7 +184,7 @@ void SolveCommands::checkUniqueness() {
         },
         [this, doc, findings, revision](UniquenessResult result) {
             // The check while drawing need not work this picture out again.
-            frame_.liveVerdict().answered(revision, result);
+            verdicts_.answered(revision, result);
             checked(*doc, result, *findings);
         });
 }
@@ -200,11 +200,11 @@ void SolveCommands::checked(Vek2Doc& doc, const UniquenessResult& result,
     doc.showFindings(findings);
     showMessage(wxString::FromUTF8(uniquenessMessage(result, findings.lastSolve, "F7")),
                 wxGetTranslation(kUniquenessCaption), wxOK | iconOf(uniquenessMessageKind(result)),
-                &frame_);
+                &parts_.window);
 }
 
 void SolveCommands::showOtherSolution() {
-    if (Vek2Doc* doc = frame_.currentDocument())
+    if (Vek2Doc* doc = parts_.current.currentDocument())
         doc->toggleOtherSolution();
 }
 

@@ -6,18 +6,19 @@
 #include "picture_findings.h"
 #include "solve_run.h"
 #include "uniqueness_check.h"
+#include "verdict_memory.h"
+#include "window_parts.h"
 
 class wxMenu;
 
 namespace vek2 {
 
 class Vek2Doc;
-class Vek2Frm;
 struct UniquenessJob;
 
 class SolveCommands {
 public:
-    explicit SolveCommands(Vek2Frm& frame);
+    SolveCommands(const WindowParts& parts, VerdictMemory& verdicts);
 
     void appendAnalysisItems(wxMenu& menu);
     void solve();
@@ -33,7 +34,8 @@ private:
     // findings it started from, a box tells the verdict.
     void checked(Vek2Doc& doc, const UniquenessResult& result, PictureFindings findings);
 
-    Vek2Frm& frame_;
+    WindowParts parts_;
+    VerdictMemory& verdicts_;
 };
 
 } // namespace vek2

@@ -86,16 +86,21 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
             canvas_->SetFocus();
         }
     });
-    files_ = std::make_unique<FileCommands>(*this);
-    editing_ = std::make_unique<EditCommands>(*this);
-    solving_ = std::make_unique<SolveCommands>(*this);
-    repair_ = std::make_unique<RepairCommands>(*this);
-    publishable_ = std::make_unique<PublishableCommands>(*this);
-    publishing_ = std::make_unique<PublishingCommands>(*this);
-    viewing_ = std::make_unique<ViewCommands>(*this);
+    canvas_ = new Vek2Canvas(this);
+    jobs_->setCanvas(canvas_);
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE);
     GetStatusBar()->SetFieldsCount(kStatusFields, kStatusWidths);
-    liveVerdict_ = std::make_unique<LiveVerdictCommands>(*this);
+    // Each controller gets the parts it may reach, never the frame.
+    const WindowParts parts{*this, *docManager_, *this, app_.documentEvents(), *jobs_, settings_,
+                            *this, *canvas_,     *this};
+    liveVerdict_ = std::make_unique<LiveVerdictCommands>(parts);
+    files_ = std::make_unique<FileCommands>(parts);
+    editing_ = std::make_unique<EditCommands>(parts);
+    solving_ = std::make_unique<SolveCommands>(parts, *liveVerdict_);
+    repair_ = std::make_unique<RepairCommands>(parts);
+    publishable_ = std::make_unique<PublishableCommands>(parts);
+    publishing_ = std::make_unique<PublishingCommands>(parts);
+    viewing_ = std::make_unique<ViewCommands>(parts);
 
     buildMenus();
     docManager_->FileHistoryUseMenu(fileMenu_);
@@ -105,8 +110,6 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
 
     layout_.SetManagedWindow(this);
     layout_.SetFlags(wxAUI_MGR_LIVE_RESIZE);
-    canvas_ = new Vek2Canvas(this);
-    jobs_->setCanvas(canvas_);
     canvas_->SetScrollbars(Vek2Canvas::kScrollUnit, Vek2Canvas::kScrollUnit, 50, 50, 0, 0);
     canvas_->SetBackgroundColour(*wxWHITE);
     canvas_->ClearBackground();
@@ -281,11 +284,6 @@ void Vek2Frm::layoutPanes() {
 
 Vek2Doc* Vek2Frm::currentDocument() const {
     return dynamic_cast<Vek2Doc*>(docManager_->GetCurrentDocument());
-}
-
-Vek2Doc* Vek2Frm::documentWithField() const {
-    Vek2Doc* doc = currentDocument();
-    return doc && doc->crossword().sizex() > 0 && doc->crossword().sizey() > 0 ? doc : nullptr;
 }
 
 Vek2View* Vek2Frm::currentView() const {

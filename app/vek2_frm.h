@@ -9,6 +9,7 @@
 #include "focus_after_dialogs.h"
 #include "settings.h"
 #include "view_host.h"
+#include "window_parts.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
@@ -36,6 +37,8 @@ class ViewCommands;
 class Vek2Frm : public wxDocParentFrame,
                 public ViewHost,
                 public ToolControl,
+                public CurrentDocument,
+                public WindowSignals,
                 public DocumentObserver {
 public:
     Vek2Frm(wxDocManager* manager, Vek2App& app);
@@ -43,16 +46,15 @@ public:
 
     // The status bar's field that tells the verdict of the check while
     // drawing.
-    static constexpr int kLiveVerdictField = 5;
+    static constexpr int kLiveVerdictField = vek2::kLiveVerdictField;
 
     // Size, digit counts and both difficulties of the current crossword.
     void updateStatus();
 
     wxDocManager& docManager() const { return *docManager_; }
-    Vek2Doc* currentDocument() const;
-    Vek2View* currentView() const;
-    // The current document when it has a field (a refused file leaves none).
-    Vek2Doc* documentWithField() const;
+    // CurrentDocument
+    Vek2Doc* currentDocument() const override;
+    Vek2View* currentView() const override;
     Vek2App& app() const { return app_; }
     Settings& settings() { return settings_; }
     int userscale() const { return settings_.userscale(); }
@@ -92,9 +94,11 @@ public:
     void setShowDigits(bool on) override;
     ToolControl& toolControl() { return *this; }
 
+    // WindowSignals
+    void statusChanged() override { updateStatus(); }
     // Gives the canvas the keyboard again, unless another window (a dialog)
     // holds it.
-    void focusCanvas();
+    void focusCanvas() override;
 
 protected:
     bool TryBefore(wxEvent& event) override;

@@ -3,17 +3,17 @@
 #include "command_ids.h"
 #include "crossword.h"
 #include "scale.h"
+#include "settings.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
-#include "vek2_frm.h"
 #include "vek2_view.h"
 
 #include <wx/aui/auibar.h>
 
 namespace vek2 {
 
-ViewCommands::ViewCommands(Vek2Frm& frame) : frame_(frame) {
-    frame_.Bind(
+ViewCommands::ViewCommands(const WindowParts& parts) : parts_(parts) {
+    parts_.window.Bind(
         wxEVT_MENU,
         [this](wxCommandEvent& event) {
             switch (event.GetId()) {
@@ -29,36 +29,37 @@ ViewCommands::ViewCommands(Vek2Frm& frame) : frame_(frame) {
             }
         },
         idOf(CommandId::ZoomIn), idOf(CommandId::ZoomFit));
-    frame_.Bind(
+    parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { showDigits(); }, idOf(CommandId::ShowDigits));
-    frame_.Bind(
-        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(frame_.tools().showDigits); },
+    parts_.window.Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) { event.Check(parts_.tools.tools().showDigits); },
         idOf(CommandId::ShowDigits));
 }
 
 void ViewCommands::zoom(ZoomStep step) {
-    Vek2View* view = frame_.currentView();
+    Vek2View* view = parts_.current.currentView();
     if (!view)
         return;
-    int userscale = frame_.settings().userscale();
+    int userscale = parts_.settings.userscale();
     int scale = applyZoom(step, userscale, view->cellSize());
-    frame_.settings().setUserscale(userscale);
+    parts_.settings.setUserscale(userscale);
     if (scale == 0) {
         // Fitted once, for the window as it is now.
-        const wxSize area = frame_.canvas()->fitArea();
-        scale = view->fittedCellSize(area, frame_.tools().showDigits);
+        const wxSize area = (&parts_.canvas)->fitArea();
+        scale = view->fittedCellSize(area, parts_.tools.tools().showDigits);
     }
-    frame_.toolControl().setScale(scale);
+    parts_.tools.setScale(scale);
 }
 
 void ViewCommands::showDigits() {
-    ToolControl& tools = frame_.toolControl();
+    ToolControl& tools = parts_.tools;
     const bool on = !tools.tools().showDigits;
-    Vek2View* view = frame_.currentView();
+    Vek2View* view = parts_.current.currentView();
     // A fitted field keeps its cells' size when the clue areas come or go,
     // unless with them it would no longer fit the window: then it fits again.
     if (view && tools.tools().scale == 0 && view->cellSize() > 0 &&
-        view->fittedCellSize(frame_.canvas()->fitArea(), on) >= view->cellSize())
+        view->fittedCellSize((&parts_.canvas)->fitArea(), on) >= view->cellSize())
         tools.setScale(view->cellSize());
     tools.setShowDigits(on);
 }

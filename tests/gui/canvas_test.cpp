@@ -88,13 +88,13 @@ TEST_F(CanvasTest, ZoomStartsFromTheFittedSizeAndFitIsFixedUntilTheNextZoom) {
     command(idOf(CommandId::ZoomIn));
     repaint();
     EXPECT_EQ(tools().scale, 29);
-    EXPECT_EQ(frame().userscale(), 29);
+    EXPECT_EQ(settings().userscale(), 29);
     EXPECT_EQ(canvas().GetVirtualSize().y, 29 * 21);
 
     command(idOf(CommandId::ZoomFit));
     repaint();
     EXPECT_EQ(tools().scale, 28);
-    EXPECT_EQ(frame().userscale(), 0);
+    EXPECT_EQ(settings().userscale(), 0);
     // Fitted once: a smaller window keeps the cells and scrolls.
     setCanvasClientSize(400, 300);
     EXPECT_EQ(view()->cellSize(), 28);
@@ -125,9 +125,9 @@ TEST_F(CanvasTest, ZoomOutAtOnePixelFitsAndStoresFit) {
     for (int i = 0; i < 39; ++i)
         command(idOf(CommandId::ZoomOut));
     EXPECT_EQ(tools().scale, 1);
-    EXPECT_EQ(frame().userscale(), 1);
+    EXPECT_EQ(settings().userscale(), 1);
     command(idOf(CommandId::ZoomOut));
-    EXPECT_EQ(frame().userscale(), 0);
+    EXPECT_EQ(settings().userscale(), 0);
     EXPECT_EQ(tools().scale, 40); // fitted for the window of this moment
 }
 
@@ -147,7 +147,7 @@ TEST_F(CanvasTest, ZoomKeysActWithAndWithoutCtrl) {
         pressKey('+');
         pressKey(key);
         EXPECT_EQ(tools().scale, 40) << key;
-        EXPECT_EQ(frame().userscale(), 0) << key;
+        EXPECT_EQ(settings().userscale(), 0) << key;
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(CanvasTest, ClosingTheDocumentBlanksTheCanvasAndTheStatusBar) {
     repaint();
     EXPECT_FALSE(canvas().previewPane()->bitmap().IsOk());
     EXPECT_TRUE(frameStatusText(0).empty());
-    EXPECT_FALSE(frame().toolBar()->GetToolEnabled(idOf(CommandId::Undo)));
+    EXPECT_FALSE(toolBar().GetToolEnabled(idOf(CommandId::Undo)));
 }
 
 } // namespace vek2

@@ -320,7 +320,7 @@ TEST_F(DrawingTest, SmallCellsLeaveThePictureVisible) {
 TEST_F(DrawingTest, PreviewKeepsItsLastImageWhileASolvingRunIsShown) {
     Vek2Doc* doc = openPicture({"10", "01"});
     // The pane's own size: the canvas asks for that one at every change.
-    const wxSize pane = frame().canvas()->previewPane()->GetClientSize();
+    const wxSize pane = canvas().previewPane()->GetClientSize();
     const wxBitmap before = view()->previewImage(pane.x, pane.y);
     doc->showSolving({false, false, false, false});
     EXPECT_TRUE(view()->previewImage(pane.x, pane.y).IsSameAs(before));

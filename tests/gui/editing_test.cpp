@@ -753,8 +753,8 @@ TEST_F(RealMouseTest, APictureIsDrawnErasedFilledAndMoved) {
 // after a file was opened and the field fitted again with Ctrl-0.
 TEST_F(RealMouseTest, TheColourChosenIsTheColourDrawnAfterAnOpen) {
     openAt(blank(4, 4), 30);
-    const wxRect red = frame().toolBar()->GetToolRect(colourId(3));
-    sim.MouseMove(frame().toolBar()->ClientToScreen(red.GetPosition() + red.GetSize() / 2));
+    const wxRect red = toolBar().GetToolRect(colourId(3));
+    sim.MouseMove(toolBar().ClientToScreen(red.GetPosition() + red.GetSize() / 2));
     sim.MouseClick();
     ASSERT_TRUE(waitUntil([] { return tools().colour == 3; }));
     document()->Modify(false);

@@ -46,7 +46,7 @@ TEST_F(EnglishTest, MenusToolsAndTheStatusBarSpeakEnglish) {
     EXPECT_EQ(accel->GetKeyCode(), 'O');
     EXPECT_EQ(text(bar->FindItem(wxID_ABOUT)->GetItemLabel()), "About\tF1");
     EXPECT_TRUE(bar->IsChecked(idOf(CommandId::LanguageEnglish)));
-    EXPECT_EQ(text(frame().toolBar()->FindTool(idOf(CommandId::Solve))->GetLabel()), "Solve");
+    EXPECT_EQ(text(toolBar().FindTool(idOf(CommandId::Solve))->GetLabel()), "Solve");
 
     openPicture({"110", "011"});
     repaint();

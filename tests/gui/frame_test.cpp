@@ -79,7 +79,6 @@ protected:
             return wxID_OK;
         });
     }
-    static wxAuiToolBar& toolBar() { return *frame().toolBar(); }
     static std::string statusField(int i) { return text(frameStatusText(i)); }
     const Crossword& cw() { return document()->crossword(); }
 };
@@ -103,7 +102,7 @@ TEST_F(FrameTest, StartsWithDisabledHistoryToolsAndAnEmptyStatusBar) {
         command(id);
     EXPECT_EQ(document(), nullptr);
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(frame().userscale(), 0);
+    EXPECT_EQ(settings().userscale(), 0);
 }
 
 TEST_F(FrameTest, RecentFilesNameAFileOnceHoweverItsPathWasWritten) {
@@ -362,7 +361,7 @@ TEST_F(FrameTest, NewFieldWithAZeroOrOversizedSideChangesNothing) {
 // clue areas would push out of the window fits again with them; once they
 // go, the cells keep their size. The stored zoom stays.
 TEST_F(FrameTest, TurningTheClueNumbersOnRefitsAFieldThatWouldRunOffTheWindow) {
-    const int userscale = frame().settings().userscale();
+    const int userscale = settings().userscale();
     openPicture({"1100110011", "0110011001", "0011001100", "1001100110", "1100110011"});
     ASSERT_EQ(tools().scale, 0);
     const int cell = view()->cellSize();
@@ -388,7 +387,7 @@ TEST_F(FrameTest, TurningTheClueNumbersOnRefitsAFieldThatWouldRunOffTheWindow) {
         } else {
             EXPECT_EQ(view()->cellSize(), withDigits);
         }
-        EXPECT_EQ(frame().settings().userscale(), userscale) << "the stored zoom stays";
+        EXPECT_EQ(settings().userscale(), userscale) << "the stored zoom stays";
     }
 }
 
@@ -603,8 +602,8 @@ TEST_F(FrameTest, RealKeysReachTheMenusAndTheKeyHook) {
     openPicture({"10", "01"});
     command(idOf(CommandId::Mirror));
     frame().Raise();
-    frame().canvas()->SetFocus();
-    ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == frame().canvas(); }));
+    canvas().SetFocus();
+    ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == (&canvas()); }));
     wxUIActionSimulator keys;
 
     keys.Char('z', wxMOD_CONTROL); // the key hook: undo

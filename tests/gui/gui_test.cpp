@@ -173,8 +173,7 @@ void GuiTest::settle() {
     // A sanitized build on a loaded machine solves slowly; no run of the
     // tests takes this long.
     // A key may have closed the frame.
-    if (!waitUntil([] { return !app().frame() || !frame().jobs().busy(); },
-                   std::chrono::seconds(120)))
+    if (!waitUntil([] { return !app().frame() || !jobs().busy(); }, std::chrono::seconds(120)))
         ADD_FAILURE() << "the window's work never ended";
     processEvents();
 }
@@ -211,8 +210,8 @@ void GuiTest::setZoom(int cellSize) {
 }
 
 bool GuiTest::toolToggled(int id) {
-    frame().toolBar()->UpdateWindowUI();
-    return frame().toolBar()->GetToolToggled(id);
+    toolBar().UpdateWindowUI();
+    return toolBar().GetToolToggled(id);
 }
 
 bool GuiTest::menuEnabled(int id) {
@@ -232,6 +231,30 @@ std::string GuiTest::menuLabel(int id) {
 
 Vek2Canvas& GuiTest::canvas() {
     return *frame().canvas();
+}
+
+wxAuiToolBar& GuiTest::toolBar() {
+    return *frame().toolBar();
+}
+
+JobWindow& GuiTest::jobs() {
+    return frame().jobs();
+}
+
+ProgressWindow* GuiTest::progressWindow() {
+    return frame().jobs().progressWindow();
+}
+
+Settings& GuiTest::settings() {
+    return frame().settings();
+}
+
+LiveVerdictCommands& GuiTest::liveVerdict() {
+    return frame().liveVerdict();
+}
+
+RepairCommands& GuiTest::repairCommands() {
+    return frame().repair();
 }
 
 wxPoint GuiTest::cellPixel(int x, int y) {

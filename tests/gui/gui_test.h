@@ -6,6 +6,7 @@
 #include "window_tools.h"
 
 #include <gtest/gtest.h>
+#include <wx/aui/auibar.h>
 #include <wx/docview.h>
 #include <wx/modalhook.h>
 
@@ -18,6 +19,11 @@
 
 namespace vek2 {
 
+class JobWindow;
+class LiveVerdictCommands;
+class ProgressWindow;
+class RepairCommands;
+class Settings;
 class Vek2Canvas;
 class Vek2Doc;
 class Vek2Frm;
@@ -115,6 +121,16 @@ protected:
     // The canvas, for what only a window can tell (its size, its scroll
     // position, where it is on the screen).
     static Vek2Canvas& canvas();
+    static wxAuiToolBar& toolBar();
+
+    // --- the window's parts a test reaches through this driver alone ---
+    static JobWindow& jobs();
+    // The progress of the author's work, while it is open.
+    static ProgressWindow* progressWindow();
+    static Settings& settings();
+    // The check the window runs (live and on F6); tests put another in its place.
+    static LiveVerdictCommands& liveVerdict();
+    static RepairCommands& repairCommands();
 
     // Processes events until the condition holds; false after the timeout.
     static bool waitUntil(const std::function<bool()>& condition,

@@ -66,8 +66,6 @@ protected:
         app().setKeyState(std::make_unique<WxKeyState>());
         GuiTest::TearDown();
     }
-    static JobWindow& jobs() { return frame().jobs(); }
-    static ProgressWindow* progress() { return jobs().progressWindow(); }
 };
 
 // The window's thread answers while the work runs: a posted event is
@@ -101,17 +99,18 @@ TEST_F(JobWindowTest, TheProgressOpensAfterTheDelayAtTheCanvasCornerAndNamesTheS
     ASSERT_TRUE(waitUntil([&] { return probe.started.load(); }));
     // Several ticks pass on the window's clock before the delay does.
     processEvents();
-    EXPECT_EQ(progress(), nullptr);
+    EXPECT_EQ(progressWindow(), nullptr);
     clock->seconds += 2 * JobWindow::kProgressDelay;
-    ASSERT_TRUE(waitUntil([&] { return progress() && progress()->stage() != wxString(); }));
-    EXPECT_EQ(text(progress()->GetTitle()), "Идет работа");
-    EXPECT_EQ(text(progress()->stage()), "Второй этап, подлиннее первого");
-    Vek2Canvas* canvas = frame().canvas();
-    EXPECT_EQ(progress()->GetPosition() + progress()->GetSize(),
-              canvas->GetScreenPosition() + canvas->GetSize() - wxSize(1, 1));
+    ASSERT_TRUE(
+        waitUntil([&] { return progressWindow() && progressWindow()->stage() != wxString(); }));
+    EXPECT_EQ(text(progressWindow()->GetTitle()), "Идет работа");
+    EXPECT_EQ(text(progressWindow()->stage()), "Второй этап, подлиннее первого");
+    const Vek2Canvas* field = &canvas();
+    EXPECT_EQ(progressWindow()->GetPosition() + progressWindow()->GetSize(),
+              field->GetScreenPosition() + field->GetSize() - wxSize(1, 1));
     probe.release = true;
     settle();
-    EXPECT_EQ(progress(), nullptr);
+    EXPECT_EQ(progressWindow(), nullptr);
 }
 
 // Every way of stopping ends the work early, and its end still arrives; the
@@ -126,7 +125,7 @@ TEST_F(JobWindowTest, SkipEscapeTypedAndEscapeHeldStopTheWork) {
     const Case cases[] = {
         {"Skip",
          [] {
-             for (wxWindow* child : progress()->GetChildren())
+             for (wxWindow* child : progressWindow()->GetChildren())
                  if (auto* button = dynamic_cast<wxButton*>(child)) {
                      wxCommandEvent click(wxEVT_BUTTON, button->GetId());
                      click.SetEventObject(button);
@@ -135,7 +134,7 @@ TEST_F(JobWindowTest, SkipEscapeTypedAndEscapeHeldStopTheWork) {
          }},
         {"Escape typed in the progress",
          [] {
-             ASSERT_TRUE(waitUntil([] { return progress()->IsActive(); }));
+             ASSERT_TRUE(waitUntil([] { return progressWindow()->IsActive(); }));
              wxUIActionSimulator().Char(WXK_ESCAPE);
          }},
         {"Escape held", [] { app().setKeyState(std::make_unique<EscapeHeld>()); }},
@@ -144,7 +143,7 @@ TEST_F(JobWindowTest, SkipEscapeTypedAndEscapeHeldStopTheWork) {
         app().setClock(std::make_unique<SteppingClock>());
         Probe probe;
         runUntilStopped(jobs(), probe);
-        ASSERT_TRUE(waitUntil([] { return progress() != nullptr; })) << c.way;
+        ASSERT_TRUE(waitUntil([] { return progressWindow() != nullptr; })) << c.way;
         c.stop();
         ASSERT_TRUE(waitUntil([&] { return probe.done == 1; })) << c.way;
         EXPECT_TRUE(probe.stopped) << c.way;
@@ -176,7 +175,7 @@ TEST_F(JobWindowTest, NothingChangesThePictureWhileTheWorkRuns) {
     EXPECT_EQ(probe.done, 1);
     // The windows themselves were never switched off with the commands.
     EXPECT_TRUE(frame().IsEnabled());
-    EXPECT_TRUE(frame().canvas()->IsEnabled());
+    EXPECT_TRUE(canvas().IsEnabled());
     command(idOf(CommandId::Mirror));
     EXPECT_EQ(document()->crossword().history().undoCount(), 1u);
 }

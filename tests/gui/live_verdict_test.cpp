@@ -69,16 +69,16 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         frame().Raise();
-        frame().canvas()->SetFocus();
+        canvas().SetFocus();
     }
     void TearDown() override {
         sim.MouseUp(wxMOUSE_BTN_LEFT);
         processEvents();
-        frame().liveVerdict().setCheck(runUniquenessJob);
+        liveVerdict().setCheck(runUniquenessJob);
         // The settings as a test found them.
-        if (!frame().settings().liveCheck())
+        if (!settings().liveCheck())
             command(kLiveCheck);
-        if (frame().settings().liveHatch())
+        if (settings().liveHatch())
             command(kLiveHatch);
         GuiTest::TearDown();
     }
@@ -91,7 +91,7 @@ protected:
         ASSERT_NE(openPicture(rows), nullptr);
         setZoom(30);
         repaint();
-        frame().canvas()->Scroll(0, 0);
+        canvas().Scroll(0, 0);
         processEvents();
     }
     // One press and release of the real mouse over field cell (x, y), in
@@ -101,7 +101,7 @@ protected:
         const int c = view()->cellSize();
         const wxPoint pixel((x * c) + c / 2, (y * c) + c / 2);
         const std::uint64_t before = cw().revision();
-        sim.MouseMove(frame().canvas()->ClientToScreen(pixel));
+        sim.MouseMove(canvas().ClientToScreen(pixel));
         sim.MouseClick(wxMOUSE_BTN_MIDDLE); // no double click with an earlier press
         sim.MouseDown(wxMOUSE_BTN_LEFT);
         sim.MouseUp(wxMOUSE_BTN_LEFT);
@@ -116,7 +116,7 @@ protected:
     void holdChecks(std::size_t cell, int times) {
         held.cell = cell;
         held.times = times;
-        frame().liveVerdict().setCheck(held.check());
+        liveVerdict().setCheck(held.check());
     }
 
     wxUIActionSimulator sim;
@@ -203,8 +203,7 @@ TEST_F(LiveVerdictTest, ClickingTheFieldOpensTheReportWithoutCheckingAgain) {
     holdChecks(0, 0); // holds nothing, counts the checks
     openAt({"10", "01"});
     ASSERT_TRUE(verdictIs("Неоднозначно: 4 клеток"));
-    ASSERT_TRUE(
-        waitUntil([] { return frame().liveVerdict().finalResult(cw().revision()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([] { return liveVerdict().finalResult(cw().revision()) != nullptr; }));
     ASSERT_EQ(held.calls.load(), 1);
 
     wxRect field;
@@ -225,7 +224,7 @@ TEST_F(LiveVerdictTest, EscapeDuringTheMapOfF6KeepsTheVerdict) {
     command(kLiveCheck); // only F6 checks
     // Several solutions at once, then a map that goes on until stopped.
     std::string duringMap;
-    frame().liveVerdict().setCheck(
+    liveVerdict().setCheck(
         [&](const UniquenessJob&, const AnalysisControl& control, const UniquenessStages& stages) {
             UniquenessResult result;
             result.verdict = Verdict::multiple;
@@ -259,10 +258,10 @@ TEST_F(LiveVerdictTest, EscapeDuringTheMapOfF6KeepsTheVerdict) {
     });
     startCommand(idOf(CommandId::CheckUniqueness));
     ASSERT_TRUE(waitUntil([&] {
-        ProgressWindow* progress = frame().jobs().progressWindow();
+        ProgressWindow* progress = progressWindow();
         return progress && progress->IsActive() && !progress->stage().empty();
     }));
-    duringMap = std::string(frame().jobs().progressWindow()->stage().utf8_str());
+    duringMap = std::string(progressWindow()->stage().utf8_str());
     wxUIActionSimulator().Char(WXK_ESCAPE);
     settle();
     ASSERT_EQ(dialogs.shown.size(), 1u);

@@ -21,8 +21,8 @@ protected:
         GuiTest::SetUp();
         openPicture({"1100", "0110", "0011", "1001"});
         frame().Raise();
-        frame().canvas()->SetFocus();
-        ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == frame().canvas(); }));
+        canvas().SetFocus();
+        ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == (&canvas()); }));
     }
     static const Crossword& cw() { return document()->crossword(); }
 
@@ -129,8 +129,8 @@ TEST_F(RealKeysTest, ArrowKeysThatChangeNoCellAreNoEdit) {
 // the status bar says so while it is shown, and takes no room otherwise.
 TEST_F(RealKeysTest, TheStatusBarSaysWhileTheOtherSolutionIsShown) {
     openPicture({"10", "01"});
-    frame().canvas()->SetFocus();
-    ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == frame().canvas(); }));
+    canvas().SetFocus();
+    ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == (&canvas()); }));
     keys.Char(WXK_F6); // the report is answered by the recorder
     ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 1; }));
     ASSERT_TRUE(cw().findings().hasOtherSolution());

@@ -53,13 +53,12 @@ std::string puzzlePath(const std::string& name) {
 
 class RepairTest : public GuiTest {
 protected:
-    static ProgressWindow* progressWindow() { return frame().jobs().progressWindow(); }
     // The search of the repair command on a puzzle where it would go on for long,
     // as the window's job.
     static void searchAtLength(RepairResult& result, bool& done) {
         RepairOptions options;
         options.wanted = 1000; // the search would go on
-        frame().jobs().run<RepairResult>(
+        jobs().run<RepairResult>(
             JobSettings{L"Идет поиск правки"},
             [puzzle = puzzleOf(document()->crossword()), options](JobContext& context) {
                 // The first find must come before the limit, however slow the build is.
@@ -78,16 +77,16 @@ protected:
     void TearDown() override {
         app().setKeyState(std::make_unique<WxKeyState>());
         app().setClock(std::make_unique<SteadyClock>());
-        frame().repair().setRepairTimeLimit(30);
+        repairCommands().setRepairTimeLimit(30);
         GuiTest::TearDown();
     }
     static const Crossword& cw() { return document()->crossword(); }
-    static SuggestionList* list() { return frame().repair().suggestionList(); }
+    static SuggestionList* list() { return repairCommands().suggestionList(); }
     // What the search itself suggests for the current picture.
     static RepairResult expected() {
         RepairOptions options;
-        options.allowTrials = frame().solveWithTrials();
-        options.allowEdgeTests = frame().solveWithEdgeTests();
+        options.allowTrials = settings().solveWithTrials();
+        options.allowEdgeTests = settings().solveWithEdgeTests();
         return suggestRepairs(puzzleOf(cw()), options);
     }
     static void choose(int index) {
@@ -246,7 +245,7 @@ TEST_F(RepairTest, AnyOtherChangeOfThePictureClosesTheList) {
     openPicture(kAmbiguous);
     command(idOf(CommandId::SuggestRepair));
     ASSERT_NE(list(), nullptr);
-    frame().toolBar()->ToggleTool(idOf(CommandId::ShowDigits), true);
+    toolBar().ToggleTool(idOf(CommandId::ShowDigits), true);
     command(idOf(CommandId::ShowDigits));
     EXPECT_NE(list(), nullptr);
 }
@@ -267,7 +266,7 @@ TEST_F(RepairTest, TheSolvingOptionsOfTheMenuDecideWhatCountsAsSolved) {
     // Unique, but line logic alone gets stuck; with trials it is solved.
     ASSERT_NE(open(puzzlePath("webpbn-00023-edge")), nullptr);
     // The whole search must end on its own, however slow the build is.
-    frame().repair().setRepairTimeLimit(600);
+    repairCommands().setRepairTimeLimit(600);
     wxMenuBar* bar = frame().GetMenuBar();
     const auto setTrials = [bar](bool on) {
         bar->Check(idOf(CommandId::SolveWithTrials), on);
@@ -290,7 +289,7 @@ TEST_F(RepairTest, TheSolvingOptionsOfTheMenuDecideWhatCountsAsSolved) {
 
 TEST_F(RepairTest, NoSuggestionWithinTheLimitIsSaid) {
     openPicture(kAmbiguous);
-    frame().repair().setRepairTimeLimit(1e-9);
+    repairCommands().setRepairTimeLimit(1e-9);
     command(idOf(CommandId::SuggestRepair));
     EXPECT_EQ(list(), nullptr);
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -367,8 +366,8 @@ TEST_F(RepairTest, EscapeTypedInTheProgressDialogStopsOnlyTheSearch) {
 TEST_F(RepairTest, RealKeysOpenChooseAndCloseTheList) {
     openPicture(kAmbiguous);
     frame().Raise();
-    frame().canvas()->SetFocus();
-    ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == frame().canvas(); }));
+    canvas().SetFocus();
+    ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == (&canvas()); }));
     wxUIActionSimulator keys;
     keys.Char(WXK_F8);
     ASSERT_TRUE(waitUntil([] { return list() != nullptr; }));
@@ -398,7 +397,7 @@ TEST_F(RepairTest, ADrawingOnTheCanvasClosesTheList) {
     repaint();
     wxUIActionSimulator mouse;
     // Cell (2, 1): the list sits at the canvas's top right, away from it.
-    mouse.MouseMove(frame().canvas()->ClientToScreen(wxPoint(2 * 30 + 15, 30 + 15)));
+    mouse.MouseMove(canvas().ClientToScreen(wxPoint(2 * 30 + 15, 30 + 15)));
     mouse.MouseClick(wxMOUSE_BTN_LEFT);
     ASSERT_TRUE(waitUntil([] { return cw().history().canUndo(); }));
     EXPECT_TRUE(listGone());

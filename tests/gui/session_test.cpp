@@ -69,8 +69,8 @@ TEST_F(SessionTest, ZoomToolsOptionsAndVekRecentFilesSurviveARestart) {
     wxMenuBar* bar = frame().GetMenuBar();
     bar->Check(idOf(CommandId::SolveWithTrials), true);
     command(idOf(CommandId::SolveWithTrials));
-    EXPECT_TRUE(frame().solveWithTrials());
-    EXPECT_FALSE(frame().solveWithEdgeTests());
+    EXPECT_TRUE(settings().solveWithTrials());
+    EXPECT_FALSE(settings().solveWithEdgeTests());
 
     pressKey(WXK_ESCAPE); // an unmodified document closes without a question
     ASSERT_EQ(app().frame(), nullptr);
@@ -108,8 +108,8 @@ TEST_F(SessionTest, ZoomToolsOptionsAndVekRecentFilesSurviveARestart) {
     closeFrame();
     forgetSettingsInMemory();
     recreateFrame();
-    EXPECT_EQ(frame().userscale(), 0);
-    EXPECT_FALSE(frame().solveWithTrials());
+    EXPECT_EQ(settings().userscale(), 0);
+    EXPECT_FALSE(settings().solveWithTrials());
 }
 
 TEST_F(SessionTest, ADamagedStoredZoomMeansFit) {
@@ -117,7 +117,7 @@ TEST_F(SessionTest, ADamagedStoredZoomMeansFit) {
         closeFrame();
         wxConfigBase::Get()->Write("userscale", stored);
         recreateFrame();
-        EXPECT_EQ(frame().userscale(), 0) << stored;
+        EXPECT_EQ(settings().userscale(), 0) << stored;
     }
 }
 

@@ -194,7 +194,7 @@ TEST_F(SolveTest, AConsistencyErrorIsShownBeforeTheReport) {
 TEST_F(SolveTest, ARunShowsTheCellsFoundSoFar) {
     openPicture({"110", "011", "101"});
     Probe probe;
-    frame().jobs().run<bool>(
+    jobs().run<bool>(
         JobSettings{L"Идет решение"},
         [&probe, clues = SolveClues(cw())](JobContext& context) mutable {
             Vek2Solve solve(std::move(clues), context, nullptr, [](std::vector<bool> mask) {
@@ -223,13 +223,13 @@ TEST_F(SolveTest, SkipStopsALongRun) {
     app().setClock(std::make_unique<SteppingClock>());
     startCommand(idOf(CommandId::Solve));
     ProgressWindow* progress = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (progress = frame().jobs().progressWindow()) != nullptr; }))
+    ASSERT_TRUE(waitUntil([&] { return (progress = progressWindow()) != nullptr; }))
         << dialogs.lastMessage();
     EXPECT_EQ(text(progress->GetTitle()), "Идет решение");
-    Vek2Canvas* canvas = frame().canvas();
+    const Vek2Canvas* field = &canvas();
     EXPECT_EQ(progress->GetPosition() + progress->GetSize(),
-              canvas->GetScreenPosition() + canvas->GetSize() - wxSize(1, 1));
-    frame().jobs().stop();
+              field->GetScreenPosition() + field->GetSize() - wxSize(1, 1));
+    jobs().stop();
     settle();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Решение кроссворда");

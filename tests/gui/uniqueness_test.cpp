@@ -64,13 +64,13 @@ protected:
         app().setClock(std::make_unique<FixedClock>());
         // F6 runs a check of its own here: the check while drawing, had it
         // finished first, would answer in its place.
-        if (frame().settings().liveCheck())
+        if (settings().liveCheck())
             command(idOf(CommandId::LiveCheck));
     }
     void TearDown() override {
         app().setClock(std::make_unique<SteadyClock>());
         app().setKeyState(std::make_unique<WxKeyState>());
-        if (!frame().settings().liveCheck())
+        if (!settings().liveCheck())
             command(idOf(CommandId::LiveCheck));
         GuiTest::TearDown();
     }
@@ -96,7 +96,7 @@ TEST_F(UniquenessTest, TheCommandSitsInTheToolsMenuWithItsKeyAndTool) {
     EXPECT_EQ(std::string(check->GetItemLabel().utf8_str()), "Проверить единственность\tF6");
     EXPECT_EQ(std::string(other->GetItemLabel().utf8_str()), "Показать другое решение\tF7");
     EXPECT_TRUE(other->IsCheckable());
-    wxAuiToolBarItem* tool = frame().toolBar()->FindTool(kCheck);
+    wxAuiToolBarItem* tool = toolBar().FindTool(kCheck);
     ASSERT_NE(tool, nullptr);
     EXPECT_TRUE(tool->GetBitmapBundle().IsOk());
     EXPECT_EQ(std::string(tool->GetLabel().utf8_str()), "Проверить единственность");
@@ -260,7 +260,7 @@ TEST_F(UniquenessTest, EscapeHeldStopsTheCheckAndTheWindowStays) {
 TEST_F(UniquenessTest, ProgressOpensForACheckThatLastsAndSkipStopsIt) {
     openPicture({"10", "01"});
     app().setClock(std::make_unique<SteppingClock>());
-    frame().liveVerdict().setCheck(
+    liveVerdict().setCheck(
         [](const UniquenessJob&, const AnalysisControl& control, const UniquenessStages&) {
             AnalysisProgress p;
             p.stage = AnalysisStage::ambiguityMap;
@@ -278,14 +278,14 @@ TEST_F(UniquenessTest, ProgressOpensForACheckThatLastsAndSkipStopsIt) {
     startCommand(kCheck);
     ProgressWindow* progress = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        progress = frame().jobs().progressWindow();
+        progress = progressWindow();
         return progress && !progress->stage().empty();
     }));
     EXPECT_EQ(std::string(progress->GetTitle().utf8_str()), "Идет проверка единственности");
     EXPECT_EQ(std::string(progress->stage().utf8_str()), "Неоднозначные клетки: проверено 3 из 10");
-    Vek2Canvas* canvas = frame().canvas();
+    const Vek2Canvas* field = &canvas();
     EXPECT_EQ(progress->GetPosition() + progress->GetSize(),
-              canvas->GetScreenPosition() + canvas->GetSize() - wxSize(1, 1));
+              field->GetScreenPosition() + field->GetSize() - wxSize(1, 1));
     for (wxWindow* child : progress->GetChildren())
         if (auto* button = dynamic_cast<wxButton*>(child)) {
             wxCommandEvent click(wxEVT_BUTTON, button->GetId());
@@ -293,8 +293,8 @@ TEST_F(UniquenessTest, ProgressOpensForACheckThatLastsAndSkipStopsIt) {
             button->GetEventHandler()->ProcessEvent(click);
         }
     settle();
-    frame().liveVerdict().setCheck(runUniquenessJob);
-    EXPECT_EQ(frame().jobs().progressWindow(), nullptr);
+    liveVerdict().setCheck(runUniquenessJob);
+    EXPECT_EQ(progressWindow(), nullptr);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message.rfind("Проверка единственности прервана", 0), 0u)
         << dialogs.shown[0].message;
@@ -302,7 +302,7 @@ TEST_F(UniquenessTest, ProgressOpensForACheckThatLastsAndSkipStopsIt) {
 
 TEST_F(UniquenessTest, RealKeysRunTheCheckAndSwitchTheViews) {
     openPicture({"10", "01"});
-    frame().canvas()->SetFocus();
+    canvas().SetFocus();
     processEvents();
     wxUIActionSimulator keys;
     keys.Char(WXK_F6);
