@@ -2,10 +2,10 @@
 
 #include "command_ids.h"
 #include "crossword.h"
+#include "import_dialog.h"
 #include "message_box.h"
 #include "new_field_dlg.h"
 #include "picture_document.h"
-#include "scan2vk.h"
 #include "vek2_doc.h"
 
 #include <wx/msgdlg.h>

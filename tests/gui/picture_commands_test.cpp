@@ -1,8 +1,8 @@
 // The frame's picture import and colour replacement commands.
 #include "command_ids.h"
 #include "gui_test.h"
+#include "import_dialog.h"
 #include "picture.h"
-#include "scan2vk.h"
 #include "temp_dir.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"

@@ -1,4 +1,4 @@
-#include "scan2vk.h"
+#include "import_dialog.h"
 
 #include "consistency_error.h"
 #include "import_field_size.h"
