@@ -102,8 +102,9 @@ void PublishableCommands::offer(const PublishableResult& result, std::vector<std
     };
     actions.apply = [this](const std::vector<CellChange>& changes) { apply(changes); };
     actions.close = [this] { closeChanges(); };
-    changes_ = new PublishableChanges(
-        &parts_.window, result.changes, static_cast<long long>(listPicture_.size()), std::move(actions));
+    changes_ =
+        new PublishableChanges(&parts_.window, result.changes,
+                               static_cast<long long>(listPicture_.size()), std::move(actions));
     // At the canvas's top right, away from the field's top left corner.
     const wxWindow* canvas = (&parts_.canvas);
     const wxPoint corner = canvas->GetScreenPosition() + wxPoint(canvas->GetSize().x, 0);

@@ -4,9 +4,9 @@
 // window's job; its changes in a list beside the field, shown on it, each
 // one to keep or leave out, and made as one edit. The list belongs to the
 // picture it was made for: any change of that picture closes it.
-#include "window_parts.h"
 #include "document_events.h"
 #include "publishable_search.h"
+#include "window_parts.h"
 
 #include <cstdint>
 #include <memory>
