@@ -1,8 +1,10 @@
 #include "import_dialog.h"
 
+#include "candidate_search.h"
 #include "consistency_error.h"
 #include "import_field_size.h"
 #include "message_box.h"
+#include "palette.h"
 #include "picture_conversion.h"
 #include "picture_header.h"
 #include "proposed_name.h"
@@ -14,6 +16,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/statbmp.h>
@@ -61,6 +64,8 @@ Scan2VK::Scan2VK(wxWindow* parent, wxWindowID id, const wxString& title)
     CentreOnParent(wxBOTH);
 
     Bind(wxEVT_BUTTON, &Scan2VK::onLoad, this, idLoad);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { makePublishable(); }, idPublishable);
     Bind(wxEVT_BUTTON, &Scan2VK::chooseVariant, this, idTwoTone, idColour);
     Bind(wxEVT_TEXT, &Scan2VK::onSettingChanged, this, idWidth, idHeight);
     Bind(wxEVT_SLIDER, &Scan2VK::onSettingChanged, this, idThreshold, idBlueShift);
@@ -163,6 +168,11 @@ void Scan2VK::buildLayout() {
     column->AddSpacer(kGap);
     column->Add(grid, 1, wxEXPAND);
     column->AddSpacer(kGap);
+    column->Add(new wxButton(this, idPublishable, _(L"Сделать публикуемым")), 0, wxEXPAND);
+    publishableNote_ = new wxStaticText(this, wxID_ANY, "");
+    publishableNote_->Hide();
+    column->Add(publishableNote_, 0, wxEXPAND | wxTOP, kGap);
+    column->AddSpacer(kGap);
 
     auto* outer = new wxBoxSizer(wxHORIZONTAL);
     outer->AddSpacer(kGap);
@@ -264,11 +274,59 @@ void Scan2VK::updateVariants() {
     const PixelView source{sourceImage_.GetData(), sourceImage_.GetWidth(),
                            sourceImage_.GetHeight()};
     const ConvertedPicture candidates = convertPicture(source, width, height, conversion);
+    if (publishableNote_->IsShown()) {
+        publishableNote_->SetLabel("");
+        publishableNote_->Hide();
+    }
     twoToneImage_ = withPixels(fieldImage_, candidates.twoTone);
     threeToneImage_ = withPixels(fieldImage_, candidates.threeTone);
     colourImage_ = withPixels(fieldImage_, candidates.colour);
     showCandidates(width, height);
     enableCandidates(true);
+}
+
+void Scan2VK::makePublishable() {
+    if (!candidatesChoosable())
+        return;
+    const int width = twoToneImage_.GetWidth(), height = twoToneImage_.GetHeight();
+    const PixelView source{sourceImage_.GetData(), sourceImage_.GetWidth(),
+                           sourceImage_.GetHeight()};
+    const ConversionSettings conversion = settings();
+    const long long cells = static_cast<long long>(width) * height;
+    wxProgressDialog progress(_(L"Сделать публикуемым"), _(L"Идет поиск публикуемого рисунка"), 100,
+                              this, wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_AUTO_HIDE);
+    AnalysisControl control;
+    control.progress = [&progress](const AnalysisProgress&) { return !progress.Pulse(); };
+    PublishableOptions options;
+    // The author waits at the dialog: a few seconds for each candidate.
+    options.cpuBudget = std::max(2.0, static_cast<double>(cells) / 300);
+    options.threads = 2;
+    const PictureVariant variants[3] = {PictureVariant::twoTone, PictureVariant::threeTone,
+                                        PictureVariant::colour};
+    const wxString names[3] = {_(L"Двухцветный"), _(L"Трёхцветный"), _(L"Цветной")};
+    wxImage* images[3] = {&twoToneImage_, &threeToneImage_, &colourImage_};
+    wxString note;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const PublishableCandidate made =
+            publishableCandidate(source, width, height, conversion, variants[i], options, control);
+        if (made.result.publishable)
+            for (std::size_t c = 0; c < made.cells.size(); ++c) {
+                const Rgb rgb = paletteColour(made.cells[c]);
+                images[i]->SetRGB(static_cast<int>(c % static_cast<std::size_t>(width)),
+                                  static_cast<int>(c / static_cast<std::size_t>(width)), rgb.r,
+                                  rgb.g, rgb.b);
+            }
+        note += (i ? L"\n" : L"") + names[i] + L": " +
+                wxString::FromUTF8(candidateNote(made.result, cells));
+    }
+    progress.Hide();
+    publishableNote_->SetLabel(note);
+    publishableNote_->Show();
+    showCandidates(width, height);
+}
+
+wxString Scan2VK::publishableNote() const {
+    return publishableNote_->IsShown() ? publishableNote_->GetLabel() : wxString();
 }
 
 void Scan2VK::enableCandidates(bool on) {

@@ -2,6 +2,8 @@
 // The picture import dialog: loads an image file, reduces it to three
 // candidate pictures of the typed field size (two-tone, three-tone, palette
 // colour), tuned live with six sliders, and ends when the author clicks one.
+// "Сделать публикуемым" turns the three candidates into publishable ones
+// and says how many cells each changed.
 // Enter chooses the candidate that has (or last had) the focus, the
 // two-tone one at first; Escape leaves without one.
 #include <wx/dialog.h>
@@ -36,6 +38,7 @@ public:
         idRedShift = 10,
         idGreenShift = 11,
         idBlueShift = 12,
+        idPublishable = 13,
     };
     static constexpr int kNotChosen = 3;
 
@@ -48,6 +51,12 @@ public:
     bool loadPicture(const wxString& path);
     // Recomputes the candidates from the sizes and sliders as they stand.
     void updateVariants();
+    // Makes each candidate publishable where the search finds a way (the
+    // preview then shows it) and says under the candidates how many cells
+    // each changed; the next update shows the plain candidates again.
+    void makePublishable();
+    // The line under the candidates after makePublishable; empty otherwise.
+    wxString publishableNote() const;
 
     // Results after the dialog ended with wxID_OK.
     int chosenVariant() const { return chosenVariant_; }
@@ -90,6 +99,7 @@ private:
     wxTextCtrl* widthField_ = nullptr;
     wxTextCtrl* heightField_ = nullptr;
     wxStaticText* sizeMessage_ = nullptr;
+    wxStaticText* publishableNote_ = nullptr;
     wxStaticBitmap* preview_ = nullptr;
     std::array<wxBitmapButton*, 3> candidateButtons_{};
     std::array<wxSlider*, 6> sliders_{};

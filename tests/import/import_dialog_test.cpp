@@ -3,7 +3,10 @@
 #include "import_dialog.h"
 #include "picture_conversion.h"
 #include "picture_document.h"
+#include "publishable_search.h"
+#include "puzzle.h"
 #include "slider_icon.h"
+#include "solve_grid.h"
 #include "temp_dir.h"
 #include "test_pictures.h"
 #include "vek2_doc.h"
@@ -435,6 +438,51 @@ TEST_F(Scan2VKTest, ClickOnACandidateEndsTheDialogWithThatCandidate) {
     EXPECT_EQ(title(), "photo.vek -- Vek2 23.04");
     EXPECT_FALSE(doc->IsModified());
     EXPECT_FALSE(doc->GetDocumentSaved());
+}
+
+TEST_F(Scan2VKTest, TheCandidatesAreMadePublishableWithTheirCounts) {
+    ASSERT_TRUE(load(std::string(VEK2_TEST_IMAGES) + "joystick.png"));
+    typeSize(Scan2VK::idWidth, "20");
+    typeSize(Scan2VK::idHeight, "20");
+    EXPECT_TRUE(dialog->publishableNote().empty());
+    const wxImage plain[3] = {dialog->twoToneImage(), dialog->threeToneImage(),
+                              dialog->colourImage()};
+    auto* button = control<wxButton>(Scan2VK::idPublishable);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetLabel(), L"Сделать публикуемым");
+    wxCommandEvent click(wxEVT_BUTTON, Scan2VK::idPublishable);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    processEvents();
+
+    const std::string note(dialog->publishableNote().utf8_str());
+    const char* names[3] = {"Двухцветный: ", "Трёхцветный: ", "Цветной: "};
+    const wxImage* made[3] = {&dialog->twoToneImage(), &dialog->threeToneImage(),
+                              &dialog->colourImage()};
+    std::size_t at = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t line = note.find(names[i], at);
+        ASSERT_NE(line, std::string::npos) << note;
+        at = line + 1;
+        const std::string rest = note.substr(line + std::string(names[i]).size());
+        ASSERT_TRUE(rest.rfind("Измен", 0) == 0 || rest.rfind("уже публикуемый", 0) == 0) << rest;
+        // What the candidate shows now is solved by line logic alone.
+        std::vector<std::uint8_t> cells;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                cells.push_back(nearestPaletteIndex(static_cast<std::uint32_t>(colourRef(
+                    Rgb{made[i]->GetRed(x, y), made[i]->GetGreen(x, y), made[i]->GetBlue(x, y)}))));
+        const Puzzle p = puzzleOfPicture(20, 20, cells);
+        SolveGrid grid(p.columns, p.rows, p.picture);
+        grid.solve(nullptr, false, false);
+        EXPECT_EQ(std::count_if(grid.cells().begin(), grid.cells().end(), isUnknown), 0) << i;
+        EXPECT_EQ(rest.rfind("уже", 0) == 0, samePixels(*made[i], plain[i])) << i;
+    }
+    // Any change of the settings shows the plain candidates again.
+    moveSlider(Scan2VK::idThreshold, 127);
+    moveSlider(Scan2VK::idThreshold, 128);
+    EXPECT_TRUE(dialog->publishableNote().empty());
+    EXPECT_TRUE(samePixels(dialog->twoToneImage(), plain[0]));
 }
 
 // The dialog has no OK or cancel button: Escape leaves it without a
