@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree as scripts/package.sh does
-# and has lintian check it: no error and no warning. lintian belongs to the
+# and has lintian check it with every tag shown, pedantic and experimental
+# ones and notes included (-EviIL +pedantic): not one tag. The package names
+# the sources of what is linked into it (Built-Using). lintian belongs to the
 # set-up (scripts/setup.sh); without it the test fails.
 #   package_test.sh BUILD_DIR
 set -uo pipefail
@@ -15,10 +17,19 @@ if ! (cd "$build" && "${CPACK:-cpack}" -G DEB -B "$out" >"$out/cpack.log" 2>&1);
 fi
 deb=$(ls "$out"/vek2_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || { echo "FAIL: no package built" >&2; exit 1; }
-report=$(lintian --fail-on error,warning --display-level '>=warning' "$deb" 2>&1)
-status=$?
-[ -n "$report" ] && echo "$report"
+status=0
+report=$(lintian -EviIL +pedantic "$deb" 2>&1)
+# Tags stand on lines of their own, "E: vek2: tag ...", and so on for every
+# kind; the rest is lintian's notes on what it does.
+tags=$(grep -E '^[EWIPXCO]: ' <<<"$report")
+if [ -n "$tags" ]; then
+    echo "$report"
+    echo "FAIL: lintian tags" >&2
+    status=1
+fi
 section=$(dpkg-deb -f "$deb" Section)
 [ "$section" = graphics ] || { echo "FAIL: section $section" >&2; status=1; }
-[ $status -eq 0 ] && echo "lintian: no error, no warning in $(basename "$deb")"
+built_using=$(dpkg-deb -f "$deb" Built-Using)
+[[ "$built_using" == *"cadical (= "* ]] || { echo "FAIL: Built-Using '$built_using'" >&2; status=1; }
+[ $status -eq 0 ] && echo "lintian -EviIL +pedantic: no tag in $(basename "$deb"); Built-Using: $built_using"
 exit $status
