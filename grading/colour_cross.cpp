@@ -62,7 +62,7 @@ std::vector<std::size_t> crossColours(DeductionGrid& grid) {
             for (std::size_t c = 1; c < kPlanes; ++c)
                 if (colours >> c & 1)
                     allowed[c * stride + static_cast<std::size_t>(i) / 64] |= std::uint64_t{1}
-                                                                             << (i % 64);
+                                                                              << (i % 64);
         }
         if (line.keepColours(allowed.data(), nullptr, stride))
             changed.push_back(id);

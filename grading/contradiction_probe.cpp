@@ -50,8 +50,7 @@ void ContradictionProbe::reset() {
     withNews_.clear();
 }
 
-ContradictionProbe::Result ContradictionProbe::run(std::size_t cell, SolCell value,
-                                                   int maxRounds) {
+ContradictionProbe::Result ContradictionProbe::run(std::size_t cell, SolCell value, int maxRounds) {
     reset();
     Result result;
     const auto refuted = [&](std::size_t line, int round) {

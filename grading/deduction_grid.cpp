@@ -5,9 +5,8 @@
 
 namespace vek2 {
 
-std::shared_ptr<SolLineBase> makeLineSolver(const ClueLine& clue,
-                                            const std::vector<SolCell>& solution, bool isRow,
-                                            int number) {
+std::shared_ptr<SolLineBase>
+makeLineSolver(const ClueLine& clue, const std::vector<SolCell>& solution, bool isRow, int number) {
     if (clue.mixed)
         return std::make_shared<SolLineMixed>(clue, solution, isRow, number);
     return std::make_shared<SolLine>(clue, solution, isRow, number);

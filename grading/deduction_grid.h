@@ -85,8 +85,7 @@ private:
 };
 
 // A line solver of the clue, built as the solver builds its own.
-std::shared_ptr<SolLineBase> makeLineSolver(const ClueLine& clue,
-                                            const std::vector<SolCell>& solution, bool isRow,
-                                            int number);
+std::shared_ptr<SolLineBase>
+makeLineSolver(const ClueLine& clue, const std::vector<SolCell>& solution, bool isRow, int number);
 
 } // namespace vek2

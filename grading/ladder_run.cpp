@@ -129,6 +129,7 @@ private:
 
     void emit(Step&& step) {
         ++out_.steps;
+        step.round = round_;
         if (setup_.steps && (!setup_.steps(std::move(step)) || setup_.firstStepOnly))
             halt(LadderEnd::ended);
     }
@@ -223,12 +224,13 @@ private:
 
     // Simple overlap, on every line before it reads any cell.
     void firstRung() {
+        ++round_;
         for (std::size_t id = 0; id < grid_.lineCount(); ++id) {
-            // Reading the given cells moves no start: the overlap is still
-            // the clue's alone.
-            if (!apply(Rung::simpleOverlap, id, [&](SolLineBase& line, std::vector<int>& set) {
-                    simpleOverlap(line, set);
-                }))
+            // The line reads nothing before: the overlap is the clue's alone.
+            if (!apply(
+                    Rung::simpleOverlap, id,
+                    [&](SolLineBase& line, std::vector<int>& set) { simpleOverlap(line, set); },
+                    News::leave))
                 return;
         }
     }
@@ -244,6 +246,7 @@ private:
                     order.emplace_back(grid_.line(id).orderKey(), id);
             if (order.empty())
                 return true;
+            ++round_;
             std::sort(order.begin(), order.end());
             for (const auto& entry : order) {
                 const std::size_t id = entry.second;
@@ -262,6 +265,7 @@ private:
     // the round found them; in a colour puzzle first the colours both lines
     // of a cell allow.
     bool wholeLines() {
+        ++round_;
         const long long before = grid_.unknownCells();
         if (grid_.colourPuzzle() && !grid_.hasMixedLines()) {
             std::vector<std::size_t> narrowed;
@@ -370,6 +374,7 @@ private:
     // as the round found them; a cell all of whose other values run into a
     // contradiction within maxRounds is decided.
     bool probeRound(Rung rung, int maxRounds) {
+        ++round_;
         struct Found {
             std::size_t cell;
             ContradictionProbe::Result why;
@@ -440,6 +445,7 @@ private:
     // Search: the first unknown cell of the line with the fewest unknown
     // cells takes the solution's value, which the check proved the only one.
     bool searchStep() {
+        ++round_;
         std::size_t best = grid_.lineCount();
         long fewest = 0;
         for (std::size_t id = 0; id < grid_.lineCount(); ++id) {
@@ -484,6 +490,7 @@ private:
     const Clock* clock_;
     double start_;
     unsigned long polls_ = 0;
+    long round_ = 0;
     LadderOutcome out_;
     bool halted_ = false;
     bool uniqueKnown_ = false;

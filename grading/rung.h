@@ -10,13 +10,13 @@
 namespace vek2 {
 
 enum class Rung : std::uint8_t {
-    given = 0,          // known before the run (a reader's cell), not deduced
-    simpleOverlap,      // a block covers the middle of its range in the empty line
-    overlapAndEdges,    // the known cells push the blocks: overlap, edges, gaps
-    wholeLine,          // every placement of the line's blocks agrees
-    twoLines,           // the other value breaks a crossing line at once
-    longChain,          // the other value leads to a contradiction further on
-    search              // only trying decides it
+    given = 0,       // known before the run (a reader's cell), not deduced
+    simpleOverlap,   // a block covers the middle of its range in the empty line
+    overlapAndEdges, // the known cells push the blocks: overlap, edges, gaps
+    wholeLine,       // every placement of the line's blocks agrees
+    twoLines,        // the other value breaks a crossing line at once
+    longChain,       // the other value leads to a contradiction further on
+    search           // only trying decides it
 };
 
 constexpr std::size_t kRungCount = 7; // given included

@@ -24,6 +24,11 @@ struct Step {
     // Trying the other value: the rounds of the chain until the
     // contradiction (0 for the other rungs).
     int rounds = 0;
+    // The round of the run that made it, counted from 1: the steps of one
+    // round were found against the cells as the round began (in a pass of
+    // overlap and edges, a line also reads what the lines before it in the
+    // pass decided).
+    long round = 0;
     std::string text; // in the interface language
 };
 

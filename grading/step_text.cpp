@@ -71,9 +71,9 @@ std::string reasonedClause(const SolLineBase& line, const Run& run, bool colourP
     const int block = coveringBlock(line, run);
     if (block < 0)
         return plainClause(run, colourPuzzle);
-    return a == b ? formatted(tr("блок %d при любом положении закрывает клетку %d"), block, a)
-                  : formatted(tr("блок %d при любом положении закрывает клетки %d–%d"), block, a,
-                              b);
+    return a == b
+               ? formatted(tr("блок %d при любом положении закрывает клетку %d"), block, a)
+               : formatted(tr("блок %d при любом положении закрывает клетки %d–%d"), block, a, b);
 }
 
 std::string joined(const std::vector<std::string>& parts) {

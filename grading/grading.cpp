@@ -1,0 +1,171 @@
+#include "grading.h"
+
+#include "consistency_error.h"
+#include "deduction_grid.h"
+#include "formatted.h"
+#include "line_techniques.h"
+#include "puzzle.h"
+#include "step_text.h"
+#include "translate.h"
+
+namespace vek2 {
+
+namespace {
+
+// The puzzle as the ladder takes it: a picture that does not fit the clues
+// is no solution of them, and the clues are solved alone.
+Puzzle asClimbed(const Puzzle& puzzle) {
+    Puzzle climbed = puzzle;
+    if (!climbed.picture.empty() && !pictureFitsClues(climbed))
+        climbed.picture.clear();
+    return climbed;
+}
+
+GradeReport reportOf(LadderOutcome&& out) {
+    GradeReport report;
+    report.end = out.end;
+    report.grade = out.grade;
+    report.counts = out.counts;
+    report.rungs = std::move(out.rungs);
+    report.message = std::move(out.message);
+    return report;
+}
+
+// The shape is checked before anything is built: lines that do not match
+// the field are no puzzle at all.
+std::optional<GradeReport> refusedShape(const Puzzle& puzzle) {
+    Puzzle shaped = puzzle;
+    if (shaped.picture.empty())
+        shaped.picture.assign(static_cast<std::size_t>(std::max(puzzle.width, 0)) *
+                                  static_cast<std::size_t>(std::max(puzzle.height, 0)),
+                              0);
+    const std::string error = puzzleShapeError(shaped);
+    if (error.empty())
+        return std::nullopt;
+    GradeReport report;
+    report.end = LadderEnd::noSolution;
+    report.message = error;
+    return report;
+}
+
+} // namespace
+
+GradeReport gradePuzzle(const Puzzle& puzzle, const LadderControl& control) {
+    if (std::optional<GradeReport> refused = refusedShape(puzzle))
+        return *refused;
+    const Puzzle climbed = asClimbed(puzzle);
+    LadderSetup setup;
+    setup.control = control;
+    return reportOf(climbLadder(climbed, setup));
+}
+
+Explanation explainPuzzle(const Puzzle& puzzle, const LadderControl& control) {
+    Explanation explanation;
+    if (std::optional<GradeReport> refused = refusedShape(puzzle)) {
+        explanation.report = *refused;
+        return explanation;
+    }
+    const Puzzle climbed = asClimbed(puzzle);
+    LadderSetup setup;
+    setup.control = control;
+    setup.steps = [&](Step&& step) {
+        explanation.steps.push_back(std::move(step));
+        return true;
+    };
+    explanation.report = reportOf(climbLadder(climbed, setup));
+    return explanation;
+}
+
+std::optional<std::string> lineContradiction(const Puzzle& puzzle,
+                                             const std::vector<SolCell>& field) {
+    DeductionGrid grid(puzzle, false);
+    for (std::size_t i = 0; i < field.size() && i < grid.cellCount(); ++i)
+        if (!isUnknown(field[i]))
+            grid.decide(i, field[i]);
+    std::vector<int> set;
+    for (std::size_t id = 0; id < grid.lineCount(); ++id) {
+        SolLineBase& line = grid.line(id);
+        bool fits = grid.deliverNews(id);
+        try {
+            fits = fits && (overlapAndEdges(line, set), wholeLine(line, set), true);
+        } catch (const ConsistencyError&) {
+            fits = false;
+        }
+        fits = fits && line.overwrites() == 0 &&
+               (hasUnknownCells(line) || knownLineFits(grid.clue(id), line));
+        if (!fits)
+            return lineContradictionText(grid.isRow(id), static_cast<int>(grid.numberOf(id)),
+                                         grid.clue(id));
+    }
+    return std::nullopt;
+}
+
+Hint nextHint(const Puzzle& puzzle, const std::vector<SolCell>& field,
+              const LadderControl& control, bool knownUnique) {
+    Hint hint;
+    if (std::optional<GradeReport> refused = refusedShape(puzzle)) {
+        hint.kind = Hint::Kind::none;
+        hint.message = refused->message;
+        return hint;
+    }
+    if (field.size() != static_cast<std::size_t>(puzzle.width) *
+                            static_cast<std::size_t>(puzzle.height)) {
+        hint.kind = Hint::Kind::contradiction;
+        hint.message = tr("Поле не того размера, что кроссворд");
+        return hint;
+    }
+    if (std::optional<std::string> wrong = lineContradiction(puzzle, field)) {
+        hint.kind = Hint::Kind::contradiction;
+        hint.message = *wrong;
+        return hint;
+    }
+    const Puzzle climbed = asClimbed(puzzle);
+    bool complete = true;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (isUnknown(field[i])) {
+            complete = false;
+            continue;
+        }
+        if (!climbed.picture.empty() && field[i] != static_cast<SolCell>(climbed.picture[i])) {
+            hint.kind = Hint::Kind::contradiction;
+            hint.message = wrongCellText(static_cast<int>(i % static_cast<std::size_t>(puzzle.width)),
+                                         static_cast<int>(i / static_cast<std::size_t>(puzzle.width)));
+            return hint;
+        }
+    }
+    if (complete) {
+        hint.kind = Hint::Kind::solved;
+        return hint;
+    }
+    LadderSetup setup;
+    setup.given = &field;
+    setup.control = control;
+    setup.knownUnique = knownUnique;
+    setup.firstStepOnly = true;
+    bool found = false;
+    setup.steps = [&](Step&& step) {
+        hint.step = std::move(step);
+        found = true;
+        return false;
+    };
+    LadderOutcome out = climbLadder(climbed, setup);
+    if (found) {
+        hint.kind = Hint::Kind::step;
+        return hint;
+    }
+    hint.message = std::move(out.message);
+    switch (out.end) {
+    case LadderEnd::stopped:
+        hint.kind = Hint::Kind::stopped;
+        break;
+    case LadderEnd::noSolution:
+        hint.kind = Hint::Kind::contradiction;
+        break;
+    default:
+        hint.kind = Hint::Kind::none;
+        break;
+    }
+    return hint;
+}
+
+} // namespace vek2
