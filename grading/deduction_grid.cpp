@@ -32,8 +32,10 @@ DeductionGrid::DeductionGrid(const Puzzle& puzzle, bool selfChecks)
             solution[i] = row ? solutionAt(i, n) : solutionAt(n, i);
         clues_.push_back(&clue);
         lines_.push_back(makeLineSolver(clue, solution, row, static_cast<int>(n)));
+        // A copy holds nothing against the picture (the blocks' true starts
+        // included).
         if (!selfChecks)
-            lines_.back()->dropChecks();
+            lines_.back() = lines_.back()->trialCopy();
         if (!lines_.empty() && lines_.back() != lines_.front())
             lines_.back()->shareScratch(*lines_.front());
         hasMixed_ = hasMixed_ || clue.mixed;

@@ -100,16 +100,16 @@ std::optional<std::string> lineContradiction(const Puzzle& puzzle,
     return std::nullopt;
 }
 
-Hint nextHint(const Puzzle& puzzle, const std::vector<SolCell>& field,
-              const LadderControl& control, bool knownUnique) {
+Hint nextHint(const Puzzle& puzzle, const std::vector<SolCell>& field, const LadderControl& control,
+              bool knownUnique) {
     Hint hint;
     if (std::optional<GradeReport> refused = refusedShape(puzzle)) {
         hint.kind = Hint::Kind::none;
         hint.message = refused->message;
         return hint;
     }
-    if (field.size() != static_cast<std::size_t>(puzzle.width) *
-                            static_cast<std::size_t>(puzzle.height)) {
+    if (field.size() !=
+        static_cast<std::size_t>(puzzle.width) * static_cast<std::size_t>(puzzle.height)) {
         hint.kind = Hint::Kind::contradiction;
         hint.message = tr("Поле не того размера, что кроссворд");
         return hint;
@@ -128,8 +128,9 @@ Hint nextHint(const Puzzle& puzzle, const std::vector<SolCell>& field,
         }
         if (!climbed.picture.empty() && field[i] != static_cast<SolCell>(climbed.picture[i])) {
             hint.kind = Hint::Kind::contradiction;
-            hint.message = wrongCellText(static_cast<int>(i % static_cast<std::size_t>(puzzle.width)),
-                                         static_cast<int>(i / static_cast<std::size_t>(puzzle.width)));
+            hint.message =
+                wrongCellText(static_cast<int>(i % static_cast<std::size_t>(puzzle.width)),
+                              static_cast<int>(i / static_cast<std::size_t>(puzzle.width)));
             return hint;
         }
     }

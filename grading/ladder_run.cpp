@@ -114,8 +114,7 @@ private:
             halt(LadderEnd::stopped);
             return true;
         }
-        if (control.timeLimit > 0 && ++polls_ % 64 == 0 &&
-            clock_->now() - start_ >= control.timeLimit) {
+        if (control.timeLimit > 0 && clock_->now() - start_ >= control.timeLimit) {
             halt(LadderEnd::stopped);
             return true;
         }
@@ -489,7 +488,6 @@ private:
     SteadyClock steady_;
     const Clock* clock_;
     double start_;
-    unsigned long polls_ = 0;
     long round_ = 0;
     LadderOutcome out_;
     bool halted_ = false;

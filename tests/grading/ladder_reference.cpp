@@ -11,8 +11,8 @@ Fillings::Fillings(const Puzzle& p) : puzzle(p) {
     const std::size_t count = static_cast<std::size_t>(p.width + p.height);
     byLine.resize(count);
     for (std::size_t id = 0; id < count; ++id) {
-        const ClueLine& clue = isRow(id) ? p.rows[id - static_cast<std::size_t>(p.width)]
-                                         : p.columns[id];
+        const ClueLine& clue =
+            isRow(id) ? p.rows[id - static_cast<std::size_t>(p.width)] : p.columns[id];
         std::set<std::uint8_t> colours{0};
         for (const ClueBlock& b : clue.blocks)
             colours.insert(b.colour);
@@ -50,7 +50,8 @@ bool lineLogic(const Fillings& fillings, std::size_t id, const Field& field,
         bool consistent = true;
         for (int i = 0; i < n && consistent; ++i) {
             const SolCell known = field[fillings.cellIndex(id, i)];
-            consistent = isUnknown(known) || known == static_cast<SolCell>(line[static_cast<std::size_t>(i)]);
+            consistent = isUnknown(known) ||
+                         known == static_cast<SolCell>(line[static_cast<std::size_t>(i)]);
         }
         if (!consistent)
             continue;

@@ -119,8 +119,8 @@ Rung checkCase(const Case& c) {
             const bool lineLocal = step.rung == Rung::simpleOverlap || c.oneColour;
             for (std::size_t k = 0; k < step.cells.size() && lineLocal; ++k) {
                 const std::size_t cell = step.cells[k];
-                const int along = static_cast<int>(step.row ? cell % puzzle.width
-                                                            : cell / puzzle.width);
+                const int along =
+                    static_cast<int>(step.row ? cell % puzzle.width : cell / puzzle.width);
                 EXPECT_EQ(common[static_cast<std::size_t>(along)], step.values[k]) << cell;
             }
         } else if (step.rung <= Rung::longChain && c.plainLines) {
@@ -144,7 +144,6 @@ Rung checkCase(const Case& c) {
     EXPECT_EQ(counts, explanation.report.counts);
     return explanation.report.grade.highest;
 }
-
 
 // Random pictures are mostly solved by the first rungs: cases are drawn
 // until every rung has had its share.
