@@ -2,7 +2,7 @@
 // callgrind: build/bench/grading/grade_once FILE [--steps] [--logic]
 // --steps words every step (the explanation), --logic runs the solver's
 // line logic instead, for comparison.
-#include "crossword_reader.h"
+#include "crossword_files.h"
 #include "ladder_run.h"
 #include "puzzle.h"
 #include "solve_grid.h"
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         steps = steps || std::strcmp(argv[i], "--steps") == 0;
         logic = logic || std::strcmp(argv[i], "--logic") == 0;
     }
-    const ReadCrossword read = loadCrosswordFile(argv[1]);
+    const files::Opened read = files::open(argv[1]);
     const Puzzle puzzle = puzzleOf(read.crossword);
     const std::clock_t start = std::clock();
     if (logic) {

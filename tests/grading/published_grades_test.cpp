@@ -4,7 +4,7 @@
 // faase have no grade (their clues allow other pictures). Each explanation
 // replays to the picture, and hard ones climb the same way mirrored.
 #include "crossword.h"
-#include "crossword_reader.h"
+#include "crossword_files.h"
 #include "grading.h"
 #include "puzzle.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 Puzzle published(const std::string& name) {
     return puzzleOf(
-        loadCrosswordFile(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek").crossword);
+        files::open(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek").crossword);
 }
 
 struct Known {
