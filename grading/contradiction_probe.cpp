@@ -2,14 +2,20 @@
 
 #include "consistency_error.h"
 #include "line_techniques.h"
+#include "sol_line.h"
 
 #include <algorithm>
 
 namespace vek2 {
 
-ContradictionProbe::ContradictionProbe(const DeductionGrid& grid)
-    : grid_(grid), cells_(grid.cells()), copies_(grid.lineCount()), owned_(grid.lineCount(), 0),
-      news_(grid.lineCount()), hasNews_(grid.lineCount(), 0) {}
+ContradictionProbe::ContradictionProbe(const DeductionGrid& grid, LineImplications& implications)
+    : grid_(grid), implications_(implications), cells_(grid.cells()), copies_(grid.lineCount()),
+      owned_(grid.lineCount(), 0), served_(grid.lineCount(), 0), read_(grid.lineCount(), 0),
+      news_(grid.lineCount()), hasNews_(grid.lineCount(), 0) {
+    ordered_.reserve(grid.lineCount());
+    for (std::size_t id = 0; id < grid.lineCount(); ++id)
+        ordered_.push_back(dynamic_cast<const SolLine*>(&grid.line(id)) != nullptr);
+}
 
 SolLineBase& ContradictionProbe::own(std::size_t id) {
     if (!owned_[id]) {
@@ -21,6 +27,16 @@ SolLineBase& ContradictionProbe::own(std::size_t id) {
             copies_[id] = grid_.line(id).trialCopy();
         owned_[id] = 1;
         ownedList_.push_back(id);
+        markRead(id);
+        // What kept implications decided of it before.
+        if (served_[id]) {
+            SolLineBase& line = *copies_[id];
+            for (int i = 0; i < line.length(); ++i) {
+                const SolCell known = cells_[grid_.cellIndex(id, i)];
+                if (!isUnknown(known) && isUnknown(line.cells()[static_cast<std::size_t>(i)]))
+                    line.setSol(i, known, "probe");
+            }
+        }
     }
     return *copies_[id];
 }
@@ -41,6 +57,9 @@ void ContradictionProbe::reset() {
     for (std::size_t id : ownedList_)
         owned_[id] = 0;
     ownedList_.clear();
+    for (std::size_t id : readList_)
+        read_[id] = served_[id] = 0;
+    readList_.clear();
     // A run that ended in a contradiction leaves news unread.
     for (std::size_t id : newsKept_) {
         hasNews_[id] = 0;
@@ -79,6 +98,47 @@ ContradictionProbe::Result ContradictionProbe::run(std::size_t cell, SolCell val
         std::sort(round.begin(), round.end());
         writes_.clear();
         for (std::size_t id : round) {
+            // A line that learns one cell beyond the grid's: what it decides
+            // may be kept from before.
+            const bool single = !owned_[id] && !served_[id] && news_[id].size() == 1;
+            int at = 0;
+            SolCell learnt = kUnknown;
+            if (single) {
+                at = news_[id].front();
+                learnt = cells_[grid_.cellIndex(id, at)];
+                const SolLineBase& line = grid_.line(id);
+                const SolCell mine = line.cells()[static_cast<std::size_t>(at)];
+                if (mine == learnt) {
+                    news_[id].clear();
+                    hasNews_[id] = 0;
+                    continue;
+                }
+                if (!isUnknown(mine))
+                    return refuted(id, r);
+                LineImplications::Implication kept;
+                if (implications_.find(id, at, learnt, line.version(), kept)) {
+                    markRead(id);
+                    served_[id] = 1;
+                    news_[id].clear();
+                    hasNews_[id] = 0;
+                    if (kept.contradiction)
+                        return refuted(id, r);
+                    for (const LineImplications::Decided* d = kept.begin; d != kept.end; ++d)
+                        writes_.push_back(Write{id, d->at, d->value});
+                    continue;
+                }
+            }
+            const unsigned long version = grid_.line(id).version();
+            const auto keep = [&](bool contradiction) {
+                if (!single)
+                    return;
+                kept_.clear();
+                for (int i : set_)
+                    kept_.push_back(LineImplications::Decided{
+                        i, copies_[id]->cells()[static_cast<std::size_t>(i)]});
+                implications_.keep(id, at, learnt, version, contradiction, kept_);
+            };
+            set_.clear();
             SolLineBase& line = own(id);
             for (int i : news_[id]) {
                 const SolCell known = cells_[grid_.cellIndex(id, i)];
@@ -92,17 +152,23 @@ ContradictionProbe::Result ContradictionProbe::run(std::size_t cell, SolCell val
             news_[id].clear();
             hasNews_[id] = 0;
             const unsigned long overwrites = line.overwrites();
-            set_.clear();
             try {
-                overlapAndEdges(line, set_);
+                // The walk over the placements takes the new cells in at once:
+                // in an ordered line whose starts were settled against the
+                // rest, the cheap rules first would only repeat part of it.
+                if (!ordered_[id])
+                    overlapAndEdges(line, set_);
                 wholeLine(line, set_);
             } catch (const ConsistencyError&) {
+                keep(true);
                 return refuted(id, r);
             }
-            if (line.overwrites() != overwrites)
+            if (line.overwrites() != overwrites ||
+                (!hasUnknownCells(line) && !knownLineFits(grid_.clue(id), line))) {
+                keep(true);
                 return refuted(id, r);
-            if (!hasUnknownCells(line) && !knownLineFits(grid_.clue(id), line))
-                return refuted(id, r);
+            }
+            keep(false);
             for (int i : set_)
                 writes_.push_back(Write{id, i, line.cells()[static_cast<std::size_t>(i)]});
         }

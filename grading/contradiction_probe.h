@@ -6,6 +6,7 @@
 // and column work; a contradiction by round two needs just one line crossing
 // them: two lines together.
 #include "deduction_grid.h"
+#include "line_implications.h"
 
 #include <atomic>
 #include <cstddef>
@@ -17,8 +18,10 @@ namespace vek2 {
 class ContradictionProbe {
 public:
     // Probes from the grid's cells as they are now; the grid must not change
-    // while the probe lives, and every line must have read its news.
-    explicit ContradictionProbe(const DeductionGrid& grid);
+    // while the probe lives, and every line must have read its news. What a
+    // line decides from one more cell is looked up in and kept in
+    // implications, which may outlive the probe.
+    ContradictionProbe(const DeductionGrid& grid, LineImplications& implications);
 
     struct Result {
         bool refuted = false;
@@ -30,19 +33,33 @@ public:
     Result run(std::size_t cell, SolCell value, int maxRounds);
     // The grid's lines the last run read: its result depends on nothing
     // else, so it stays while none of them changes.
-    const std::vector<std::size_t>& linesRead() const { return ownedList_; }
+    const std::vector<std::size_t>& linesRead() const { return readList_; }
 
 private:
     SolLineBase& own(std::size_t id);
     void addNews(std::size_t id, int at);
     void reset();
 
+    void markRead(std::size_t id) {
+        if (!read_[id]) {
+            read_[id] = 1;
+            readList_.push_back(id);
+        }
+    }
+
     const DeductionGrid& grid_;
+    LineImplications& implications_;
     std::vector<SolCell> cells_;
     std::vector<std::size_t> touched_; // cells that differ from the grid's
     std::vector<std::shared_ptr<SolLineBase>> copies_;
     std::vector<std::uint8_t> owned_;
+    std::vector<bool> ordered_; // by line: an ordered line
     std::vector<std::size_t> ownedList_;
+    // Lines whose implication was taken from the kept ones: the probe knows
+    // more of them than the grid does.
+    std::vector<std::uint8_t> served_;
+    std::vector<std::uint8_t> read_;
+    std::vector<std::size_t> readList_;
     std::vector<std::vector<int>> news_;
     std::vector<std::uint8_t> hasNews_;
     std::vector<std::size_t> withNews_;
@@ -54,6 +71,7 @@ private:
     };
     std::vector<Write> writes_;
     std::vector<int> set_;
+    std::vector<LineImplications::Decided> kept_;
 };
 
 } // namespace vek2

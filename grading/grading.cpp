@@ -114,25 +114,32 @@ Hint nextHint(const Puzzle& puzzle, const std::vector<SolCell>& field, const Lad
         hint.message = tr("Поле не того размера, что кроссворд");
         return hint;
     }
-    if (std::optional<std::string> wrong = lineContradiction(puzzle, field)) {
-        hint.kind = Hint::Kind::contradiction;
-        hint.message = *wrong;
-        return hint;
-    }
+    // A field that agrees with the picture contradicts no line; one that
+    // does not is named by the first line that its own numbers refute, or
+    // else by its first wrong cell.
     const Puzzle climbed = asClimbed(puzzle);
     bool complete = true;
+    std::optional<std::size_t> wrongCell;
     for (std::size_t i = 0; i < field.size(); ++i) {
-        if (isUnknown(field[i])) {
+        if (isUnknown(field[i]))
             complete = false;
-            continue;
-        }
-        if (!climbed.picture.empty() && field[i] != static_cast<SolCell>(climbed.picture[i])) {
+        else if (!wrongCell && !climbed.picture.empty() &&
+                 field[i] != static_cast<SolCell>(climbed.picture[i]))
+            wrongCell = i;
+    }
+    if (wrongCell || climbed.picture.empty()) {
+        if (std::optional<std::string> wrong = lineContradiction(puzzle, field)) {
             hint.kind = Hint::Kind::contradiction;
-            hint.message =
-                wrongCellText(static_cast<int>(i % static_cast<std::size_t>(puzzle.width)),
-                              static_cast<int>(i / static_cast<std::size_t>(puzzle.width)));
+            hint.message = *wrong;
             return hint;
         }
+    }
+    if (wrongCell) {
+        const std::size_t w = static_cast<std::size_t>(puzzle.width);
+        hint.kind = Hint::Kind::contradiction;
+        hint.message =
+            wrongCellText(static_cast<int>(*wrongCell % w), static_cast<int>(*wrongCell / w));
+        return hint;
     }
     if (complete) {
         hint.kind = Hint::Kind::solved;

@@ -24,6 +24,18 @@ int longestChain(const Puzzle& puzzle) {
     return puzzle.width + puzzle.height;
 }
 
+LineImplications implicationsFor(const Puzzle& puzzle, const DeductionGrid& grid) {
+    std::vector<int> lengths;
+    for (std::size_t id = 0; id < grid.lineCount(); ++id)
+        lengths.push_back(grid.line(id).length());
+    int highest = 1;
+    for (const auto* lines : {&puzzle.columns, &puzzle.rows})
+        for (const ClueLine& line : *lines)
+            for (const ClueBlock& block : line.blocks)
+                highest = std::max(highest, static_cast<int>(block.colour));
+    return LineImplications(lengths, highest + 1);
+}
+
 // Two lines together: the cell's own lines in the first round, one line
 // crossing them in the second.
 constexpr int kTwoLinesRounds = 2;
@@ -59,12 +71,11 @@ public:
     LadderRun(const Puzzle& puzzle, const LadderSetup& setup)
         : puzzle_(puzzle), setup_(setup), solution_(puzzle.picture),
           grid_(puzzle, !puzzle.picture.empty()),
-          clock_(setup.control.clock ? setup.control.clock : &steady_), start_(clock_->now()) {
+          clock_(setup.control.clock ? setup.control.clock : &steady_), start_(clock_->now()),
+          implications_(implicationsFor(puzzle, grid_)) {
         out_.rungs.assign(grid_.cellCount(), kUndecided);
         work_.assign(grid_.lineCount(), 1);
         noVariantsAt_.assign(grid_.lineCount(), ~0UL);
-        excluded_.assign(grid_.cellCount(), 0);
-        memos_.resize(grid_.cellCount());
         uniqueKnown_ = setup.knownUnique && !solution_.empty();
     }
 
@@ -374,13 +385,18 @@ private:
     // contradiction within maxRounds is decided.
     bool probeRound(Rung rung, int maxRounds) {
         ++round_;
+        // Per cell, made when a rung first tries values.
+        if (memos_.empty()) {
+            memos_.resize(grid_.cellCount());
+            excluded_.assign(grid_.cellCount(), 0);
+        }
         struct Found {
             std::size_t cell;
             ContradictionProbe::Result why;
         };
         std::vector<Found> found;
         {
-            ContradictionProbe probe(grid_);
+            ContradictionProbe probe(grid_, implications_);
             std::vector<std::uint16_t> choices;
             if (grid_.colourPuzzle() && !grid_.hasMixedLines())
                 choices = colourChoices(grid_);
@@ -488,6 +504,7 @@ private:
     SteadyClock steady_;
     const Clock* clock_;
     double start_;
+    LineImplications implications_;
     long round_ = 0;
     LadderOutcome out_;
     bool halted_ = false;

@@ -37,7 +37,8 @@ Cells mirrored(const Cells& c, int w, int h, int& nw, int& nh) {
     Cells out(c.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            out[static_cast<std::size_t>(w - 1 - x + w * y)] = c[static_cast<std::size_t>(x + w * y)];
+            out[static_cast<std::size_t>(w - 1 - x + w * y)] =
+                c[static_cast<std::size_t>(x + w * y)];
     return out;
 }
 
@@ -47,7 +48,8 @@ Cells flipped(const Cells& c, int w, int h, int& nw, int& nh) {
     Cells out(c.size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            out[static_cast<std::size_t>(x + w * (h - 1 - y))] = c[static_cast<std::size_t>(x + w * y)];
+            out[static_cast<std::size_t>(x + w * (h - 1 - y))] =
+                c[static_cast<std::size_t>(x + w * y)];
     return out;
 }
 
@@ -93,9 +95,10 @@ void expectSameClimb(const GradeReport& a, const GradeReport& b, const char* how
 
 void expectInvariant(int w, int h, const Cells& cells) {
     const GradeReport original = gradePuzzle(puzzleFrom(w, h, cells));
-    const std::pair<const char*, Transform> transforms[] = {
-        {"mirrored", mirrored}, {"flipped", flipped}, {"transposed", transposed},
-        {"colours renamed", renamed}};
+    const std::pair<const char*, Transform> transforms[] = {{"mirrored", mirrored},
+                                                            {"flipped", flipped},
+                                                            {"transposed", transposed},
+                                                            {"colours renamed", renamed}};
     for (const auto& t : transforms) {
         int nw = 0, nh = 0;
         Cells changed = t.second(cells, w, h, nw, nh);
@@ -127,8 +130,8 @@ void drawPuzzles(unsigned seed, int colours, int hardWanted,
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> side(8, 15);
     int hard = 0, easy = 0;
-    for (int i = 0; i < 20000 && (hard < hardWanted || easy < 4 * hardWanted) &&
-                    !testing::Test::HasFailure();
+    for (int i = 0;
+         i < 20000 && (hard < hardWanted || easy < 4 * hardWanted) && !testing::Test::HasFailure();
          ++i) {
         Drawn d;
         d.w = side(random);

@@ -71,10 +71,9 @@ TEST(Hint, AlongTheExplanationIsSoundAndNeverNeedsAHigherRung) {
                           static_cast<SolCell>(puzzle.picture[hint.step.cells[c]]));
             }
         }
-        EXPECT_EQ(nextHint(puzzle, fieldAfter(puzzle, explanation.steps,
-                                              explanation.steps.size()))
-                      .kind,
-                  Hint::Kind::solved);
+        EXPECT_EQ(
+            nextHint(puzzle, fieldAfter(puzzle, explanation.steps, explanation.steps.size())).kind,
+            Hint::Kind::solved);
     }
     EXPECT_EQ(hard, 4);
 }
@@ -103,8 +102,7 @@ TEST(Hint, AWrongCellIsNamedWithItsLine) {
         EXPECT_EQ(hint.message, c.message) << c.cell;
     }
     // A field of another size.
-    EXPECT_EQ(nextHint(puzzle, std::vector<SolCell>(3, kUnknown)).kind,
-              Hint::Kind::contradiction);
+    EXPECT_EQ(nextHint(puzzle, std::vector<SolCell>(3, kUnknown)).kind, Hint::Kind::contradiction);
 }
 
 TEST(BadClues, CluesWithoutAPictureThatContradictThemselvesNameTheLine) {
@@ -117,7 +115,8 @@ TEST(BadClues, CluesWithoutAPictureThatContradictThemselvesNameTheLine) {
     const GradeReport report = gradePuzzle(puzzle);
     EXPECT_EQ(report.end, LadderEnd::noSolution);
     EXPECT_FALSE(report.graded());
-    EXPECT_EQ(report.message, "В строке 1 противоречие: числа 1 не укладываются в известные клетки.");
+    EXPECT_EQ(report.message,
+              "В строке 1 противоречие: числа 1 не укладываются в известные клетки.");
     // A picture that does not fit its clues counts for nothing.
     puzzle.picture = {1, 0, 0, 1};
     EXPECT_EQ(gradePuzzle(puzzle).message, report.message);

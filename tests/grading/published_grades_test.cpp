@@ -17,8 +17,7 @@ namespace vek2 {
 namespace {
 
 Puzzle published(const std::string& name) {
-    return puzzleOf(
-        files::open(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek").crossword);
+    return puzzleOf(files::open(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek").crossword);
 }
 
 struct Known {
@@ -27,16 +26,16 @@ struct Known {
 };
 
 const Known kKnown[] = {
-    {"webpbn-00001-dancer", Known::lineLogic},  {"webpbn-00006-cat", Known::lineLogic},
-    {"webpbn-00016-knot", Known::lineLogic},    {"webpbn-00021-skid", Known::lineLogic},
-    {"webpbn-00529-swing", Known::lineLogic},   {"webpbn-00023-edge", Known::hard},
-    {"webpbn-00027-bucks", Known::hard},        {"webpbn-00065-mum", Known::hard},
-    {"webpbn-00436-petroglyph", Known::hard},   {"webpbn-00803-light", Known::hard},
-    {"webpbn-01611-merka", Known::hard},        {"webpbn-06574-forever", Known::hard},
-    {"webpbn-knotty", Known::ambiguous},        {"webpbn-faase", Known::ambiguous},
-    {"cauldron-512", Known::lineLogic},         {"qnonograms-tiger", Known::lineLogic},
-    {"webpbn-color-00047", Known::lineLogic},   {"pynogram-apples", Known::lineLogic},
-    {"jwilk-038-bike", Known::hard},            {"jwilk-091-owl", Known::hard},
+    {"webpbn-00001-dancer", Known::lineLogic}, {"webpbn-00006-cat", Known::lineLogic},
+    {"webpbn-00016-knot", Known::lineLogic},   {"webpbn-00021-skid", Known::lineLogic},
+    {"webpbn-00529-swing", Known::lineLogic},  {"webpbn-00023-edge", Known::hard},
+    {"webpbn-00027-bucks", Known::hard},       {"webpbn-00065-mum", Known::hard},
+    {"webpbn-00436-petroglyph", Known::hard},  {"webpbn-00803-light", Known::hard},
+    {"webpbn-01611-merka", Known::hard},       {"webpbn-06574-forever", Known::hard},
+    {"webpbn-knotty", Known::ambiguous},       {"webpbn-faase", Known::ambiguous},
+    {"cauldron-512", Known::lineLogic},        {"qnonograms-tiger", Known::lineLogic},
+    {"webpbn-color-00047", Known::lineLogic},  {"pynogram-apples", Known::lineLogic},
+    {"jwilk-038-bike", Known::hard},           {"jwilk-091-owl", Known::hard},
 };
 
 // Replays the steps from the empty field: every cell decided once, with
