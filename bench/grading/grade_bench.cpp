@@ -7,32 +7,17 @@
 #include "grading.h"
 #include "puzzle.h"
 #include "solve_grid.h"
+#include "tiled_puzzle.h"
 
 #include <benchmark/benchmark.h>
-
 
 namespace vek2 {
 namespace {
 
-// A published puzzle repeated over a 100 x 100 field, one empty line
-// between the copies, cut at the field's edges: tiger needs the whole
-// line's logic, flower tiled so needs tried values.
 Puzzle tiled(const std::string& name) {
-    const Puzzle tile = puzzleOf(
-        files::open(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek").crossword);
-    const int side = 100;
-    std::vector<std::uint8_t> cells(static_cast<std::size_t>(side * side), 0);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const int tx = x % (tile.width + 1), ty = y % (tile.height + 1);
-            if (tx < tile.width && ty < tile.height)
-                cells[static_cast<std::size_t>(x + side * y)] =
-                    tile.picture[static_cast<std::size_t>(tx + tile.width * ty)];
-        }
-    Crossword cw;
-    cw.setPicture(side, side, std::move(cells));
-    cw.updateLines();
-    return puzzleOf(cw);
+    return tiledPuzzle(
+        puzzleOf(files::open(std::string(VEK2_SAMPLE_PUZZLES) + "/" + name + ".vek").crossword),
+        100);
 }
 
 void lineLogic(benchmark::State& state, const Puzzle& puzzle) {
@@ -49,7 +34,8 @@ void grade(benchmark::State& state, const Puzzle& puzzle) {
         benchmark::DoNotOptimize(report.counts.data());
     }
     state.counters["level"] = report.grade.level;
-    state.counters["wholeLineCells"] = static_cast<double>(report.counts[rungIndex(Rung::wholeLine)]);
+    state.counters["wholeLineCells"] =
+        static_cast<double>(report.counts[rungIndex(Rung::wholeLine)]);
 }
 
 void explain(benchmark::State& state, const Puzzle& puzzle) {
@@ -63,8 +49,7 @@ void explain(benchmark::State& state, const Puzzle& puzzle) {
 }
 
 // The field after `share` of the explanation's steps.
-std::vector<SolCell> fieldPart(const Puzzle& puzzle, const std::vector<Step>& steps,
-                               double share) {
+std::vector<SolCell> fieldPart(const Puzzle& puzzle, const std::vector<Step>& steps, double share) {
     std::vector<SolCell> field(puzzle.picture.size(), kUnknown);
     const std::size_t count = static_cast<std::size_t>(share * static_cast<double>(steps.size()));
     for (std::size_t s = 0; s < count; ++s)
@@ -104,10 +89,9 @@ void registerHints(const std::string& name, const std::shared_ptr<Puzzle>& puzzl
                             fieldBefore(*puzzle, steps.steps, rung));
     for (auto& f : fields) {
         auto field = std::make_shared<std::vector<SolCell>>(std::move(f.second));
-        benchmark::RegisterBenchmark(("hint/" + name + "/" + f.first).c_str(),
-                                     [puzzle, field](benchmark::State& s) {
-                                         hint(s, *puzzle, *field);
-                                     })
+        benchmark::RegisterBenchmark(
+            ("hint/" + name + "/" + f.first).c_str(),
+            [puzzle, field](benchmark::State& s) { hint(s, *puzzle, *field); })
             ->Unit(benchmark::kMillisecond);
     }
 }
@@ -125,9 +109,10 @@ void registerAll() {
     benchmark::RegisterBenchmark("logic/flower-100", [flower](benchmark::State& s) {
         lineLogic(s, *flower);
     })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("grade/flower-100", [flower](benchmark::State& s) {
-        grade(s, *flower);
-    })->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("grade/flower-100",
+                                 [flower](benchmark::State& s) { grade(s, *flower); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     registerHints("flower-100", flower, {Rung::wholeLine, Rung::twoLines, Rung::longChain});
     const std::string cauldron = std::string(VEK2_SAMPLE_PUZZLES) + "/cauldron-512.vek";
     auto big = std::make_shared<Puzzle>(puzzleOf(files::open(cauldron).crossword));
