@@ -60,21 +60,20 @@ PageLayout cropped(const PageLayout& page, double x0, double y0, double x1, doub
             moved.centreY -= y0;
             part.texts.push_back(std::move(moved));
         }
+    // Keeps the part of [from, to] within [low, high]; false when none is.
+    const auto clip = [](double& from, double& to, double low, double high) {
+        const double first = std::max(std::min(from, to), low);
+        const double last = std::min(std::max(from, to), high);
+        from = first;
+        to = last;
+        return first < last;
+    };
     for (GridLine l : page.lines) {
         if (l.vertical()) {
-            if (l.x1 < x0 - kSlack || l.x1 > x1 + kSlack)
+            if (l.x1 < x0 - kSlack || l.x1 > x1 + kSlack || !clip(l.y1, l.y2, y0, y1))
                 continue;
-            l.y1 = std::max(std::min(l.y1, l.y2), y0);
-            l.y2 = std::min(std::max(l.y1, l.y2), y1);
-            if (l.y2 <= l.y1)
-                continue;
-        } else {
-            if (l.y1 < y0 - kSlack || l.y1 > y1 + kSlack)
-                continue;
-            l.x1 = std::max(std::min(l.x1, l.x2), x0);
-            l.x2 = std::min(std::max(l.x1, l.x2), x1);
-            if (l.x2 <= l.x1)
-                continue;
+        } else if (l.y1 < y0 - kSlack || l.y1 > y1 + kSlack || !clip(l.x1, l.x2, x0, x1)) {
+            continue;
         }
         l.x1 -= x0;
         l.x2 -= x0;

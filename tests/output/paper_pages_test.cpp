@@ -187,6 +187,19 @@ TEST(PaperPages, SheetsFitTogether) {
             expected += cw.rows()[static_cast<std::size_t>(y)].blocks.size();
         EXPECT_EQ(clues, expected) << i;
         EXPECT_EQ(titles, i == 0 ? 1u : 0u) << i;
+        // The whole grid of the sheet, its edges included: a line at every
+        // boundary of its field cells and of its clue cells, across all of
+        // its field.
+        int verticals = 0, horizontals = 0;
+        for (const GridLine& l : page.lines) {
+            const double length = std::abs(l.x2 - l.x1) + std::abs(l.y2 - l.y1);
+            if (l.vertical() && length >= w.height * c - 1e-9)
+                ++verticals;
+            if (!l.vertical() && length >= w.width * c - 1e-9)
+                ++horizontals;
+        }
+        EXPECT_EQ(verticals, w.width + 1 + (column == 0 ? plan.rowClueCells : 0)) << i;
+        EXPECT_EQ(horizontals, w.height + 1 + (row == 0 ? plan.columnClueCells : 0)) << i;
         // A grey strip of one cell where a neighbour is glued, the cut
         // marks where this sheet is trimmed to lie on the neighbour's strip.
         std::size_t grey = 0;
