@@ -23,6 +23,16 @@ constexpr std::size_t kSolvedCells = 36;
 
 const char kName[] = "fuzz";
 
+// One input in four goes on to the search: the search costs a hundred times
+// the reading, and the readers are what the targets are for. Which ones is
+// decided by their bytes, so that a finding replays.
+bool searched(const std::uint8_t* data, std::size_t size) {
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum = sum * 31 + data[i];
+    return sum % 4 == 0;
+}
+
 std::vector<ExchangePuzzle> read(FileFormat format, const std::string& text) {
     switch (format) {
     case FileFormat::WebpbnXml:
@@ -101,7 +111,7 @@ std::string exerciseInterchange(FileFormat format, const std::uint8_t* data, std
         for (const std::string& note : p.notes)
             if (harmless(note) != note || note.size() > 2000)
                 return "a note that is long or not harmless";
-        if (!p.hasPicture() && p.cellCount() <= kSolvedCells) {
+        if (!p.hasPicture() && p.cellCount() <= kSolvedCells && searched(data, size)) {
             AnalysisControl control;
             control.timeLimit = 1;
             const ClueSolution s = solveClues(p.width, p.height, p.columns, p.rows, control);
