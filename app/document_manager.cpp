@@ -21,10 +21,14 @@ namespace vek2 {
 namespace {
 
 // Every crossword, each format, every file.
-const wchar_t kOpenWildcard[] = wxTRANSLATE(L"Кроссворды (*.vek; *.xml; *.non)|*.vek;*.xml;*.non|"
-                                            "Кроссворды Vek2 (*.vek)|*.vek|"
-                                            "Кроссворды webpbn XML (*.xml)|*.xml|"
-                                            "Кроссворды .non (*.non)|*.non|"
+// The dialog tells names apart by case; the program does not (X.VEK is a
+// crossword), so the patterns name both.
+const wchar_t kOpenWildcard[] = wxTRANSLATE(L"Кроссворды (*.vek; *.xml; *.non; *.cwd)|"
+                                            "*.vek;*.VEK;*.xml;*.XML;*.non;*.NON;*.cwd;*.CWD|"
+                                            "Кроссворды Vek2 (*.vek)|*.vek;*.VEK|"
+                                            "Кроссворды webpbn XML (*.xml)|*.xml;*.XML|"
+                                            "Кроссворды .non (*.non)|*.non;*.NON|"
+                                            "Кроссворды .cwd (*.cwd)|*.cwd;*.CWD|"
                                             "Все файлы (*)|*");
 
 // One warning box naming what the reader repaired in a damaged file.

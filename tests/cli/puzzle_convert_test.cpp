@@ -270,7 +270,8 @@ TEST(PuzzleConvert, WritingOverASymbolicLinkKeepsTheLinkInEveryFormat) {
     TempDir dir;
     const std::string vek = savePicture(dir, "p.vek", kPicture);
     std::filesystem::create_directory(dir.path() / "kept");
-    for (const char* extension : {".vek", ".xml", ".non", ".cwd", ".g", ".pdf", ".svg", ".png"}) {
+    for (const char* extension :
+         {".vek", ".xml", ".non", ".cwd", ".g", ".pdf", ".svg", ".png", ".html"}) {
         // The picture has colours: .cwd holds black and white only.
         const std::string input =
             std::string(extension) == ".cwd" ? savePicture(dir, "mono.vek", {"0110", "1001"}) : vek;

@@ -266,12 +266,14 @@ TEST_F(OpenFormatsTest, TheOpenDialogListsEveryFormat) {
     });
     command(idOf(CommandId::OpenFile));
     const wxArrayString parts = wxSplit(wildcard, '|', '\0');
-    ASSERT_EQ(parts.size(), 10u) << text(wildcard);
-    EXPECT_EQ(parts[1], "*.vek;*.xml;*.non");
-    EXPECT_EQ(parts[3], "*.vek");
-    EXPECT_EQ(parts[5], "*.xml");
-    EXPECT_EQ(parts[7], "*.non");
-    EXPECT_EQ(parts[9], "*");
+    // In either case, as the program takes them.
+    ASSERT_EQ(parts.size(), 12u) << text(wildcard);
+    EXPECT_EQ(parts[1], "*.vek;*.VEK;*.xml;*.XML;*.non;*.NON;*.cwd;*.CWD");
+    EXPECT_EQ(parts[3], "*.vek;*.VEK");
+    EXPECT_EQ(parts[5], "*.xml;*.XML");
+    EXPECT_EQ(parts[7], "*.non;*.NON");
+    EXPECT_EQ(parts[9], "*.cwd;*.CWD");
+    EXPECT_EQ(parts[11], "*");
     EXPECT_EQ(document(), nullptr);
 }
 
