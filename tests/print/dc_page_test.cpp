@@ -3,6 +3,7 @@
 #include "dc_page.h"
 #include "picture.h"
 #include "png_image.h"
+#include "png_pixels.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -43,36 +44,10 @@ wxImage drawOnBitmap(const PageLayout& page, double userScale, double x, double 
 
 // The PNG file's pixels, as 0xRRGGBB.
 std::vector<std::uint32_t> pngPixels(const PageLayout& page, int& width, int& height) {
-    const std::string png = pngImage(page);
-    struct Reader {
-        const std::string* bytes;
-        std::size_t at = 0;
-    } reader{&png};
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_from_png_stream(
-            [](void* closure, unsigned char* data, unsigned int length) {
-                auto* r = static_cast<Reader*>(closure);
-                if (r->at + length > r->bytes->size())
-                    return CAIRO_STATUS_READ_ERROR;
-                std::memcpy(data, r->bytes->data() + r->at, length);
-                r->at += length;
-                return CAIRO_STATUS_SUCCESS;
-            },
-            &reader),
-        cairo_surface_destroy);
-    cairo_surface_flush(surface.get());
-    width = cairo_image_surface_get_width(surface.get());
-    height = cairo_image_surface_get_height(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t p;
-            std::memcpy(&p, data + y * stride + x * 4, 4);
-            pixels.push_back(p & 0xffffff);
-        }
-    return pixels;
+    PngPixels decoded = decodePng(pngImage(page));
+    width = decoded.width;
+    height = decoded.height;
+    return decoded.pixels;
 }
 
 std::uint32_t rgbAt(const wxImage& image, int x, int y) {
