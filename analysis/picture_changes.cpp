@@ -27,7 +27,7 @@ Puzzle applyChanges(const Puzzle& puzzle, const std::vector<CellChange>& changes
 
 std::string suggestionText(const RepairSuggestion& suggestion) {
     const std::size_t n = suggestion.changes.size();
-    std::string text = std::to_string(n) + (n == 1 ? tr(" клетка: ") : tr(" клетки: "));
+    std::string text = formatted(trn("%zu клетка: ", "%zu клетки: ", "%zu клеток: ", n), n);
     for (std::size_t i = 0; i < n; ++i) {
         const CellChange& c = suggestion.changes[i];
         text += (i ? ", (" : "(") + std::to_string(c.x + 1) + ", " + std::to_string(c.y + 1) +

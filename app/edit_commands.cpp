@@ -56,6 +56,8 @@ EditCommands::EditCommands(const WindowParts& parts) : parts_(parts) {
     parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent& event) { colour(event); }, idOf(CommandId::ColourBase),
         idOf(CommandId::LastColourRange));
+    enableWithField(parts_, {idOf(CommandId::Mirror), idOf(CommandId::Negative),
+                             idOf(CommandId::ResizeField), idOf(CommandId::ReplaceColours)});
     bindToolStates();
 }
 

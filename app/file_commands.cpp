@@ -19,6 +19,7 @@ FileCommands::FileCommands(const WindowParts& parts) : parts_(parts) {
         wxEVT_MENU, [this](wxCommandEvent& event) { open(event); }, idOf(CommandId::OpenFile));
     parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { saveAs(); }, idOf(CommandId::SaveFileAs));
+    enableWithField(parts_, {idOf(CommandId::SaveFileAs)});
     parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { importPicture(); }, idOf(CommandId::ImportPicture));
     // The recent files (wxID_FILE1 to wxID_FILE9) reach the document manager

@@ -6,6 +6,7 @@
 #include "job_window.h"
 #include "settings.h"
 #include "solve_commands.h"
+#include "translate.h"
 #include "vek2_doc.h"
 
 #include <wx/menu.h>
@@ -186,8 +187,19 @@ wxString LiveVerdictCommands::statusText(const Vek2Doc* doc) const {
         return _(L"Решается логикой");
     case LiveVerdict::State::search:
         return _(L"Единственное, нужен перебор");
-    case LiveVerdict::State::ambiguous:
-        return wxString::Format(_(L"Неоднозначно: %lld клеток"), verdict.ambiguousCount);
+    case LiveVerdict::State::ambiguous: {
+        // The count is final only with the whole map: until then, and when
+        // it was cut short, it is a lower bound.
+        const auto n = static_cast<unsigned long long>(verdict.ambiguousCount);
+        return wxString::Format(
+            wxString::FromUTF8(verdict.mapComplete
+                                   ? trn("Неоднозначно: %lld клетка", "Неоднозначно: %lld клетки",
+                                         "Неоднозначно: %lld клеток", n)
+                                   : trn("Неоднозначно: не менее %lld клетки",
+                                         "Неоднозначно: не менее %lld клеток",
+                                         "Неоднозначно: не менее %lld клеток", n)),
+            verdict.ambiguousCount);
+    }
     case LiveVerdict::State::noSolution:
         return _(L"Нет решения");
     case LiveVerdict::State::unknown:

@@ -27,6 +27,7 @@ RepairCommands::RepairCommands(const WindowParts& parts) : parts_(parts) {
     subscription_ = std::make_unique<DocumentSubscription>(parts_.events, *this);
     parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { suggestRepair(); }, idOf(CommandId::SuggestRepair));
+    enableWithField(parts_, {idOf(CommandId::SuggestRepair)});
 }
 
 RepairCommands::~RepairCommands() = default;

@@ -56,15 +56,18 @@ SolveCommands::SolveCommands(const WindowParts& parts, VerdictMemory& verdicts)
             event.Enable(doc && !doc->crossword().cells().empty());
         },
         idOf(CommandId::CheckUniqueness));
+    // The other solution of a uniqueness check, or the one the check while
+    // drawing found for the picture as it stands.
     parts_.window.Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             const Vek2Doc* doc = parts_.current.currentDocument();
             const PictureFindings* f = doc ? &doc->crossword().findings() : nullptr;
-            event.Enable(f && f->hasOtherSolution());
+            event.Enable(doc && (f->hasOtherSolution() || liveOtherSolution(*doc)));
             event.Check(f && f->hasOtherSolution() && f->otherShown);
         },
         idOf(CommandId::ShowOtherSolution));
+    enableWithField(parts_, {idOf(CommandId::Solve)});
 }
 
 void SolveCommands::appendAnalysisItems(wxMenu& menu) {
@@ -203,9 +206,27 @@ void SolveCommands::checked(Vek2Doc& doc, const UniquenessResult& result,
                 &parts_.window);
 }
 
+bool SolveCommands::liveOtherSolution(const Vek2Doc& doc) {
+    const Crossword& cw = doc.crossword();
+    return cw.liveVerdictCurrent() && cw.liveVerdict().state == LiveVerdict::State::ambiguous &&
+           cw.liveVerdict().otherSolution.size() == cw.cellCount();
+}
+
 void SolveCommands::showOtherSolution() {
-    if (Vek2Doc* doc = parts_.current.currentDocument())
-        doc->toggleOtherSolution();
+    Vek2Doc* doc = parts_.current.currentDocument();
+    if (!doc)
+        return;
+    // The check while drawing knows one already: it becomes the findings,
+    // with the cells it found ambiguous so far.
+    if (!doc->crossword().findings().hasOtherSolution() && liveOtherSolution(*doc)) {
+        const Crossword& cw = doc->crossword();
+        PictureFindings findings = cw.findings();
+        findings.revision = cw.revision();
+        findings.otherSolution = cw.liveVerdict().otherSolution;
+        findings.ambiguous = cw.liveVerdict().ambiguous;
+        doc->showFindings(std::move(findings));
+    }
+    doc->toggleOtherSolution();
 }
 
 } // namespace vek2

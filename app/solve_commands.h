@@ -27,6 +27,8 @@ public:
 private:
     void solveOption(int id);
     void showOtherSolution();
+    // The check while drawing has another solution of the picture on show.
+    static bool liveOtherSolution(const Vek2Doc& doc);
     // The end of a solving run: the difficulty and the outcome go to the
     // document, the boxes tell them.
     void solved(Vek2Doc& doc, const SolveOutcome& outcome);

@@ -3,6 +3,8 @@
 // narrow interface: the frame builds the windows and menus and hands every
 // controller these parts, so that no controller depends on the frame or on
 // another controller.
+#include <initializer_list>
+
 class wxDocManager;
 class wxFrame;
 
@@ -38,6 +40,12 @@ public:
 
 // The status bar's field that tells the verdict of the check while drawing.
 constexpr int kLiveVerdictField = 5;
+
+struct WindowParts;
+
+// The commands are on only while a document with a field is shown (the
+// update-UI road: nothing else switches them).
+void enableWithField(const WindowParts& parts, std::initializer_list<int> ids);
 
 struct WindowParts {
     wxFrame& window; // where commands are bound; the parent of dialogs

@@ -25,6 +25,7 @@ LiveVerdict liveVerdictOf(std::uint64_t revision, const UniquenessResult& result
         verdict.state = LiveVerdict::State::ambiguous;
         verdict.ambiguous = result.ambiguous;
         verdict.ambiguousCount = result.ambiguousCount;
+        verdict.otherSolution = result.otherSolution;
         // The verdict's own report comes before the map stage; the result
         // at the end says whether the map was finished.
         verdict.mapComplete = result.mapComplete && result.stage == AnalysisStage::done;

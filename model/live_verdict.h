@@ -23,6 +23,8 @@ struct LiveVerdict {
     std::vector<std::uint8_t> ambiguous;
     long long ambiguousCount = 0;
     bool mapComplete = false;
+    // ambiguous: another picture with the same clues, one entry per cell.
+    std::vector<std::uint8_t> otherSolution;
 };
 
 } // namespace vek2

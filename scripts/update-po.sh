@@ -26,9 +26,15 @@ sources=$(echo "$sources" | grep -v -e '^tests/' -e '^bench/' | sort -u)
 pot=$(mktemp)
 trap 'rm -f "$pot" "$pot".*' EXIT
 # shellcheck disable=SC2086
-xgettext --language=C++ --from-code=UTF-8 --keyword=_ --keyword=tr --keyword=N_ \
+xgettext --language=C++ --from-code=UTF-8 --keyword=_ --keyword=tr --keyword=trn:1,3 --keyword=N_ \
     --keyword=wxTRANSLATE --add-comments=TRANSLATORS: --package-name=vek2 \
     --no-location --sort-output --output="$pot" $sources
+# A text that counts gives Russian's three forms in the source: the first
+# and the last are the catalogue's text and its plural, the middle one
+# (for 2 to 4) is the source's own and no text to translate.
+# shellcheck disable=SC2086
+xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=trn:2 --no-location \
+    --output="$pot.few" $sources 2>/dev/null || true
 
 # A wide literal continued by another wide literal is cut short by xgettext.
 # shellcheck disable=SC2086
@@ -38,14 +44,17 @@ broken=$(perl -0777 -ne 'while (/"[ \t]*\n[ \t]*L"/g) {
 # language's name in itself is meant to stay as it is.
 russian_ids() {
     perl -ne 'sub done { print "$id\n" if $in && $id =~ /[\xD0\xD1][\x80-\xBF]/; ($id, $in) = ("", 0) }
-              if (/^msgid "(.*)"$/) { done(); ($id, $in) = ($1, 1) }
+              if (/^msgid(?:_plural)? "(.*)"$/) { done(); ($id, $in) = ($1, 1) }
               elsif ($in && /^"(.*)"$/) { $id .= $1 } else { done() }
               END { done() }' "$1" | sort -u
 }
 # shellcheck disable=SC2086
 xgettext --language=C++ --from-code=UTF-8 --extract-all --no-wrap --output="$pot.all" $sources \
     2>/dev/null # every literal: warnings about ones that are no texts are beside the point
-unmarked=$(comm -23 <(russian_ids "$pot.all") <(msgcat --no-wrap "$pot" | russian_ids /dev/stdin) |
+touch "$pot.few"
+unmarked=$(comm -23 <(russian_ids "$pot.all") \
+                <( (msgcat --no-wrap "$pot"; msgcat --no-wrap "$pot.few" 2>/dev/null) |
+                   russian_ids /dev/stdin | sort -u) |
            grep -v -x -e 'Русский' || true)
 status=0
 if [ -n "$unmarked" ]; then
@@ -60,13 +69,14 @@ if [ -n "$broken" ]; then
 fi
 
 for po in po/*.po; do
+    template="$pot"
     if $check; then
         merged="$pot.merged"
-        msgmerge --quiet --no-location --sort-output --no-fuzzy-matching --output-file="$merged" "$po" "$pot"
+        msgmerge --quiet --no-location --sort-output --no-fuzzy-matching --output-file="$merged" "$po" "$template"
     else
         # The header keeps its date: a run that changes no text changes no byte.
         created=$(grep -m1 '^"POT-Creation-Date:' "$po" || true)
-        msgmerge --quiet --update --backup=none --no-location --sort-output --no-fuzzy-matching "$po" "$pot"
+        msgmerge --quiet --update --backup=none --no-location --sort-output --no-fuzzy-matching "$po" "$template"
         if [ -n "$created" ]; then
             sed -i "s|^\"POT-Creation-Date:.*|$(printf '%s' "$created" | sed 's/[\\&|]/\\&/g')|" "$po"
         fi

@@ -22,4 +22,12 @@ inline std::string tr(const std::string& text) {
     return tr(text.c_str());
 }
 
+// A text that counts n things, in the form the language gives that number.
+// The source gives Russian's three forms: one for 1 and 21 ("%lld клетка"),
+// few for 2 to 4 and 22 ("%lld клетки"), many for 5, 11 and 25 ("%lld
+// клеток"); one and many are the catalogue's text and its plural, whose
+// translation holds the forms of its own language (two in English).
+const char* trn(const char* one, const char* few, const char* many, unsigned long long n)
+    __attribute__((format_arg(1), format_arg(2), format_arg(3)));
+
 } // namespace vek2

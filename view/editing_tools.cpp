@@ -137,8 +137,9 @@ bool Vek2View::limitMove(int& dx, int& dy) const {
     const int width = cw.sizex();
     const int height = cw.sizey();
     const wxRect s = editing_.selection;
-    // A selection made before the field shrank may reach past it.
-    if (width <= 0 || height <= 0 || s.x < 0 || s.y < 0 || s.width < 0 || s.height < 0 ||
+    // A selection made before the field shrank may reach past it; an empty
+    // one has nothing to move.
+    if (width <= 0 || height <= 0 || s.x < 0 || s.y < 0 || s.width <= 0 || s.height <= 0 ||
         s.x + s.width > width || s.y + s.height > height)
         return false;
     if (-dx > s.x)
@@ -157,7 +158,13 @@ void Vek2View::moveSelection(int dx, int dy) {
         return;
     const wxRect s = editing_.selection;
     editing_.selection.Offset(dx, dy);
-    document()->apply(edits::MoveArea{s.x, s.y, s.width, s.height, dx, dy});
+    applyMove(s, dx, dy);
+}
+
+void Vek2View::applyMove(const wxRect& area, int dx, int dy) {
+    movingSelection_ = true;
+    document()->apply(edits::MoveArea{area.x, area.y, area.width, area.height, dx, dy});
+    movingSelection_ = false;
 }
 
 void Vek2View::nudgeSelection(int dx, int dy) {
@@ -166,7 +173,7 @@ void Vek2View::nudgeSelection(int dx, int dy) {
     const wxRect s = editing_.selection;
     editing_.selection.Offset(dx, dy);
     if (crossword().picture().moveChangesCells(s.x, s.y, s.width, s.height, dx, dy))
-        document()->apply(edits::MoveArea{s.x, s.y, s.width, s.height, dx, dy});
+        applyMove(s, dx, dy);
     else
         changed(); // the marquee moves over cells that stay as they are
 }

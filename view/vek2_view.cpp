@@ -40,7 +40,11 @@ void Vek2View::OnDraw(wxDC* dc) {
         drawChangePreview(*dc, geometry_, changePreview_);
 }
 
-void Vek2View::OnUpdate(wxView*, wxObject*) {
+void Vek2View::OnUpdate(wxView*, wxObject* hint) {
+    // A selection outlines cells of the picture it was made on: any other
+    // change of the picture than its own move leaves nothing to outline.
+    if (changeOf(hint) == DocumentChange::Picture && !movingSelection_)
+        editing_.selection = wxRect(0, 0, 0, 0);
     host_.viewChanged(*this);
 }
 

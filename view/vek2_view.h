@@ -122,12 +122,15 @@ private:
     void extendStroke();
     // The view's own state changed: show it.
     void changed();
+    // Moves the area as one edit, the selection going with it.
+    void applyMove(const wxRect& area, int dx, int dy);
     // Widens the clue areas of geometry to what the view keeps, growing that.
     void reserveClueAreas(FieldGeometry& geometry);
 
     ViewHost& host_;
     FieldGeometry geometry_;
-    wxSize clueReserve_; // clue columns and rows the field keeps beside it
+    wxSize clueReserve_;           // clue columns and rows the field keeps beside it
+    bool movingSelection_ = false; // the selection's own move is being applied
     EditingState editing_;
     FieldPainter painter_;
     wxBitmap previewBitmap_; // last result of previewImage, made for:

@@ -60,9 +60,11 @@ void checkMerged(std::vector<ClueLine>& lines, const LineOrigins& origins, const
 ExchangePuzzle firstOfSet(std::vector<ExchangePuzzle> puzzles, const std::string& fileName) {
     ExchangePuzzle first = std::move(puzzles.at(0));
     if (puzzles.size() > 1)
-        first.notes.push_back(formatted(tr("В файле %s %d кроссвордов; прочитан первый."),
-                                        quoted(fileName).c_str(),
-                                        static_cast<int>(puzzles.size())));
+        first.notes.push_back(
+            formatted(trn("В файле %s %d кроссворд; прочитан первый.",
+                          "В файле %s %d кроссворда; прочитан первый.",
+                          "В файле %s %d кроссвордов; прочитан первый.", puzzles.size()),
+                      quoted(fileName).c_str(), static_cast<int>(puzzles.size())));
     return first;
 }
 

@@ -82,7 +82,7 @@ TEST(PuzzleSets, EveryPuzzleOfASetOrPackInOrder) {
     const ExchangePuzzle first = readWebpbn(set, "s.xml");
     EXPECT_EQ(first.info.title, "Один");
     ASSERT_EQ(first.notes.size(), 1u);
-    EXPECT_NE(first.notes[0].find("2 кроссвордов"), std::string::npos);
+    EXPECT_NE(first.notes[0].find("2 кроссворда;"), std::string::npos);
 
     const std::string pack = "title \"A\"\nwidth 1\nheight 1\nrows\n1\ncolumns\n1\n\n"
                              "title \"B\"\nby \"Б\"\nwidth 2\nheight 1\nrows\n2\ncolumns\n1\n1\n"

@@ -17,6 +17,7 @@
 #include <wx/uiaction.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace vek2 {
@@ -441,12 +442,37 @@ TEST_F(EditingTest, MoveSelectionLimitsTheOffsetToTheField) {
     }
 }
 
+// A field edit other than the selection's own move leaves no outline behind
+// (it outlined cells of the picture before), so nothing is moved after it.
+TEST_F(EditingTest, AFieldEditTakesTheSelectionAway) {
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"resize",
+         [] {
+             document()->apply(edits::AddMargins{0, -2, 0, 0});
+         }},
+        {"mirror", [] { command(idOf(CommandId::Mirror)); }},
+        {"undo", [] { command(idOf(CommandId::Undo)); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        openAt({"0000", "0110", "0110", "0000"});
+        document()->apply(edits::PaintCells{{CellPaint{0, 0, 1}}});
+        view()->select(wxRect(2, 2, 2, 2));
+        edit();
+        EXPECT_EQ(view()->editing().selection, wxRect(0, 0, 0, 0)) << name;
+        const std::size_t steps = cw().history().undoCount();
+        for (int key : {WXK_LEFT, WXK_UP, WXK_RIGHT, WXK_DOWN})
+            pressKey(key);
+        EXPECT_EQ(cw().history().undoCount(), steps) << name;
+        EXPECT_EQ(view()->editing().selection, wxRect(0, 0, 0, 0)) << name;
+    }
+}
+
 TEST_F(EditingTest, ASelectionOutsideAShrunkFieldIsNotMoved) {
     openAt({"0000", "0110", "0110", "0000"});
-    view()->select(wxRect(2, 2, 2, 2));
     // As the resize command does.
     document()->apply(edits::AddMargins{0, -2, 0, 0});
     ASSERT_EQ(cw().sizex(), 2);
+    view()->select(wxRect(2, 2, 2, 2)); // made before the field shrank
     for (int key : {WXK_LEFT, WXK_UP, WXK_RIGHT, WXK_DOWN})
         pressKey(key);
     EXPECT_EQ(cw().history().undoCount(), 1u);
@@ -484,7 +510,10 @@ TEST_F(EditingTest, AFieldThatShrinksWhileTheButtonIsHeldIsNotWrittenPast) {
     releaseAt(pixelOf(2, 1));
     processEvents();
     EXPECT_EQ(cw().sizex(), 6);
-    EXPECT_EQ(view()->editing().selection, wxRect(6, 1, 3, 2));
+    EXPECT_EQ(rowsOf(cw()), blank(6, 4));
+    // The undo took the selection away; the release spans a new one, inside.
+    const wxRect s = view()->editing().selection;
+    EXPECT_LE(s.GetRight(), 5);
 }
 
 // The tool and the colour are the window's: a new document keeps them, and

@@ -95,7 +95,14 @@ TEST_F(FrameTest, StartsWithDisabledHistoryToolsAndAnEmptyStatusBar) {
     const int widths[] = {120, 120, 200, -1, 0, 260};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(bar->GetStatusWidth(i), widths[i]) << i;
-    // Commands that need a document do nothing.
+    // Commands that need a document are off, and do nothing however they
+    // arrive.
+    for (CommandId id : {CommandId::Solve, CommandId::Mirror, CommandId::Negative,
+                         CommandId::SuggestRepair, CommandId::SaveFileAs, CommandId::ResizeField})
+        EXPECT_FALSE(menuEnabled(idOf(id))) << idOf(id);
+    toolBar().UpdateWindowUI();
+    for (CommandId id : {CommandId::Solve, CommandId::ReplaceColours})
+        EXPECT_FALSE(toolBar().GetToolEnabled(idOf(id))) << idOf(id);
     for (int id : {int(idOf(CommandId::Mirror)), int(idOf(CommandId::Negative)),
                    int(idOf(CommandId::Undo)), int(idOf(CommandId::Solve)),
                    int(idOf(CommandId::ZoomIn)), int(idOf(CommandId::ResizeField))})

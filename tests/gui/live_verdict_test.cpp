@@ -128,7 +128,7 @@ TEST_F(LiveVerdictTest, AStrokeThatMakesThePictureAmbiguousIsToldAndUndoTellsItA
     ASSERT_TRUE(verdictIs("Решается логикой")) << verdictText();
     ASSERT_TRUE(stroke(1, 1));
     EXPECT_TRUE(waitUntil([] { return verdictText() == "Проверка…"; }));
-    ASSERT_TRUE(verdictIs("Неоднозначно: 4 клеток")) << verdictText();
+    ASSERT_TRUE(verdictIs("Неоднозначно: 4 клетки")) << verdictText();
     EXPECT_EQ(cw().liveVerdict().revision, cw().revision());
     EXPECT_EQ(cw().liveVerdict().ambiguous, (std::vector<std::uint8_t>{1, 1, 1, 1}));
 
@@ -136,6 +136,50 @@ TEST_F(LiveVerdictTest, AStrokeThatMakesThePictureAmbiguousIsToldAndUndoTellsItA
     EXPECT_TRUE(verdictIs("Решается логикой")) << verdictText();
     EXPECT_EQ(cw().liveVerdict().revision, cw().revision());
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// An ambiguous count is final only with the whole map: while it grows, and
+// when the map was cut short, it says "не менее".
+TEST_F(LiveVerdictTest, ACountThatMayStillGrowSaysAtLeast) {
+    std::atomic<bool> release{false};
+    liveVerdict().setCheck([&](const UniquenessJob& job, const AnalysisControl& control,
+                               const UniquenessStages& stages) {
+        UniquenessResult result;
+        result.verdict = Verdict::multiple;
+        result.ambiguous.assign(job.puzzle.cellCount(), 0);
+        result.ambiguous[0] = 1;
+        result.ambiguousCount = 1;
+        result.otherSolution = job.puzzle.picture;
+        result.stage = AnalysisStage::ambiguityMap;
+        stages.verdict(result);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!release && !*control.stop && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        // Cut short: the map is not complete.
+        result.stopped = true;
+        return result;
+    });
+    openAt({"10", "01"});
+    EXPECT_TRUE(verdictIs("Неоднозначно: не менее 1 клетки")) << verdictText();
+    release = true;
+    ASSERT_TRUE(waitUntil([] { return !jobs().runner().busy(JobLane::background); }));
+    EXPECT_TRUE(verdictIs("Неоднозначно: не менее 1 клетки")) << verdictText();
+}
+
+// F7 needs no F6 when the check while drawing has found another solution:
+// it shows that one.
+TEST_F(LiveVerdictTest, TheOtherSolutionOfTheCheckWhileDrawingIsShownWithF7) {
+    openAt({"10", "01"});
+    ASSERT_TRUE(verdictIs("Неоднозначно: 4 клетки")) << verdictText();
+    EXPECT_FALSE(cw().findings().hasOtherSolution());
+    ASSERT_TRUE(menuEnabled(idOf(CommandId::ShowOtherSolution)));
+    command(idOf(CommandId::ShowOtherSolution));
+    ASSERT_TRUE(cw().findings().hasOtherSolution());
+    EXPECT_TRUE(cw().findings().otherShown);
+    EXPECT_EQ(cw().findings().otherSolution, (std::vector<std::uint8_t>{0, 1, 1, 0}));
+    EXPECT_TRUE(menuChecked(idOf(CommandId::ShowOtherSolution)));
+    command(idOf(CommandId::ShowOtherSolution));
+    EXPECT_FALSE(cw().findings().otherShown);
 }
 
 TEST_F(LiveVerdictTest, ASecondStrokeDuringARunningCheckCancelsIt) {
@@ -154,7 +198,7 @@ TEST_F(LiveVerdictTest, ASecondStrokeDuringARunningCheckCancelsIt) {
 
 TEST_F(LiveVerdictTest, TheHatchToggleShowsAndHidesTheLiveHatchAndIsKept) {
     openAt({"10", "01"});
-    ASSERT_TRUE(verdictIs("Неоднозначно: 4 клеток"));
+    ASSERT_TRUE(verdictIs("Неоднозначно: 4 клетки"));
     const auto hatched = [] {
         const wxImage image = render(*view(), 30);
         int black = 0;
@@ -202,7 +246,7 @@ TEST_F(LiveVerdictTest, TurningTheCheckOffStopsItAndEmptiesTheField) {
 TEST_F(LiveVerdictTest, ClickingTheFieldOpensTheReportWithoutCheckingAgain) {
     holdChecks(0, 0); // holds nothing, counts the checks
     openAt({"10", "01"});
-    ASSERT_TRUE(verdictIs("Неоднозначно: 4 клеток"));
+    ASSERT_TRUE(verdictIs("Неоднозначно: 4 клетки"));
     ASSERT_TRUE(waitUntil([] { return liveVerdict().finalResult(cw().revision()) != nullptr; }));
     ASSERT_EQ(held.calls.load(), 1);
 

@@ -123,3 +123,32 @@ TEST(Translate, SpeaksTheChosenLanguageFromTheCatalogue) {
 }
 
 } // namespace vek2
+
+namespace vek2 {
+
+// A text that counts takes the form its number asks for: Russian's three by
+// the last two digits, English's two from the catalogue.
+TEST(Translate, CountedTextsTakeTheFormOfTheirNumber) {
+    EnvironmentVariable folder("VEK2_LOCALEDIR", VEK2_BUILD_LOCALEDIR);
+    const auto ambiguous = [](unsigned long long n) {
+        return formatted(trn("Неоднозначно: %lld клетка", "Неоднозначно: %lld клетки",
+                             "Неоднозначно: %lld клеток", n),
+                         static_cast<long long>(n));
+    };
+    speak(InterfaceLanguage::Russian, catalogueFolder());
+    const std::pair<unsigned long long, const char*> russian[] = {
+        {1, "1 клетка"},     {2, "2 клетки"},   {4, "4 клетки"},
+        {5, "5 клеток"},     {11, "11 клеток"}, {12, "12 клеток"},
+        {21, "21 клетка"},   {22, "22 клетки"}, {111, "111 клеток"},
+        {101, "101 клетка"}, {0, "0 клеток"},   {10000000001ULL, "10000000001 клетка"},
+    };
+    for (const auto& [n, form] : russian)
+        EXPECT_EQ(ambiguous(n), std::string("Неоднозначно: ") + form) << n;
+    speak(InterfaceLanguage::English, catalogueFolder());
+    EXPECT_EQ(ambiguous(1), "Ambiguous: 1 cell");
+    EXPECT_EQ(ambiguous(4), "Ambiguous: 4 cells");
+    EXPECT_EQ(ambiguous(21), "Ambiguous: 21 cells");
+    speak(InterfaceLanguage::Russian, catalogueFolder());
+}
+
+} // namespace vek2
