@@ -6,6 +6,7 @@
 #include "palette.h"
 #include "progress_window.h"
 #include "render.h"
+#include "settings.h"
 #include "solve_report.h"
 #include "stepping_clock.h"
 #include "test_seams.h"
@@ -218,8 +219,10 @@ TEST_F(SolveTest, ARunShowsTheCellsFoundSoFar) {
 // A solve that lasts opens the progress at the canvas's corner; Skip ends
 // it with the cells found so far, and the report says it did not finish.
 TEST_F(SolveTest, SkipStopsALongRun) {
-    // Line logic alone takes its time over a million cells of noise.
+    // Trials over a million cells of noise take far longer than any test.
     openPicture(noise(1000, 1000));
+    const bool trials = settings().solveWithTrials();
+    settings().setSolveWithTrials(true);
     app().setClock(std::make_unique<SteppingClock>());
     startCommand(idOf(CommandId::Solve));
     ProgressWindow* progress = nullptr;
@@ -234,6 +237,7 @@ TEST_F(SolveTest, SkipStopsALongRun) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Решение кроссворда");
     EXPECT_FALSE(cw().solvedShown());
+    settings().setSolveWithTrials(trials);
 }
 
 } // namespace vek2
