@@ -176,8 +176,13 @@ ContradictionProbe::Result ContradictionProbe::run(std::size_t cell, SolCell val
             const std::size_t at = grid_.cellIndex(w.line, w.at);
             if (cells_[at] == w.value)
                 continue;
-            if (!isUnknown(cells_[at]))
+            if (!isUnknown(cells_[at])) {
+                // The crossing line wrote it in this round: what a line read
+                // before, it does not write over.
+                result.conflict = true;
+                result.crossing = grid_.crossingId(w.line, w.at);
                 return refuted(w.line, r);
+            }
             if (cells_[at] == grid_.cell(at))
                 touched_.push_back(at);
             cells_[at] = w.value;

@@ -27,6 +27,10 @@ public:
         bool refuted = false;
         int rounds = 0;       // the round of the contradiction, or the rounds run
         std::size_t line = 0; // the line that ran into it
+        // Or two lines of one round decided a cell differently: line and
+        // this one, crossing it there.
+        bool conflict = false;
+        std::size_t crossing = 0;
         bool settled = false; // not refuted: nothing was left to learn
     };
     // Assumes value at cell and runs at most maxRounds rounds.

@@ -447,9 +447,18 @@ private:
             step.cells = {f.cell};
             step.values = {value};
             step.rounds = f.why.rounds;
-            step.text = probeStepText(rung, static_cast<int>(grid_.columnOf(f.cell)),
-                                      static_cast<int>(grid_.rowOf(f.cell)), value, step.row,
-                                      step.line, step.rounds, grid_.colourPuzzle());
+            const int x = static_cast<int>(grid_.columnOf(f.cell)),
+                      y = static_cast<int>(grid_.rowOf(f.cell));
+            if (f.why.conflict) {
+                const std::size_t row = step.row ? f.why.line : f.why.crossing;
+                const std::size_t column = step.row ? f.why.crossing : f.why.line;
+                step.text = conflictStepText(
+                    rung, x, y, value, static_cast<int>(grid_.numberOf(column)),
+                    static_cast<int>(grid_.numberOf(row)), step.rounds, grid_.colourPuzzle());
+            } else {
+                step.text = probeStepText(rung, x, y, value, step.row, step.line, step.rounds,
+                                          grid_.colourPuzzle());
+            }
             emit(std::move(step));
             if (halted_)
                 return false;

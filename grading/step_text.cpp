@@ -159,6 +159,19 @@ std::string probeStepText(Rung rung, int x, int y, SolCell value, bool row, int 
                            x + 1, y + 1, state.c_str(), rounds, line + 1);
 }
 
+std::string conflictStepText(Rung rung, int x, int y, SolCell value, int column, int row,
+                             int rounds, bool colourPuzzle) {
+    const std::string state = valueWord(value, colourPuzzle);
+    if (rung == Rung::twoLines)
+        return formatted(tr("Клетка (%d, %d) %s: при другом её значении строка %d и столбец %d "
+                            "сразу требуют разного в клетке (%d, %d)."),
+                         x + 1, y + 1, state.c_str(), row + 1, column + 1, column + 1, row + 1);
+    return formatted(tr("Клетка (%d, %d) %s: другое её значение ведёт через цепочку выводов "
+                        "длиной %d к тому, что строка %d и столбец %d требуют разного в клетке "
+                        "(%d, %d)."),
+                     x + 1, y + 1, state.c_str(), rounds, row + 1, column + 1, column + 1, row + 1);
+}
+
 std::string searchStepText(int x, int y, SolCell value, bool colourPuzzle) {
     return formatted(tr("Клетка (%d, %d) %s: это показывает только перебор."), x + 1, y + 1,
                      valueWord(value, colourPuzzle).c_str());

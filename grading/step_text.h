@@ -23,6 +23,10 @@ std::string lineStepText(Rung rung, const SolLineBase& line, const ClueLine& clu
 // after so many rounds of the chain.
 std::string probeStepText(Rung rung, int x, int y, SolCell value, bool row, int line, int rounds,
                           bool colourPuzzle);
+// The same when a row and a column decided the cell (column, row) where
+// they cross differently.
+std::string conflictStepText(Rung rung, int x, int y, SolCell value, int column, int row,
+                             int rounds, bool colourPuzzle);
 
 // A cell that only search decides.
 std::string searchStepText(int x, int y, SolCell value, bool colourPuzzle);

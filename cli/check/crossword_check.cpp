@@ -6,6 +6,7 @@
 #include "crossword_files.h"
 #include "crossword_reader.h"
 #include "file_error.h"
+#include "grade_report.h"
 #include "json_writer.h"
 #include "solve_run.h"
 #include "suggestion_report.h"
@@ -211,6 +212,17 @@ FileCheck checkRead(const std::string& fileName, const CheckOptions& options, st
                                         controlFor(options, clock, deadline));
         helperCpu += suggestions->cpuSeconds - (threadCpuSeconds() - before);
     }
+    std::optional<GradeOutput> graded;
+    if ((options.grade || options.explain || options.hintField) && work) {
+        GradeRequest request;
+        request.explain = options.explain;
+        request.hintField = options.hintField;
+        LadderControl control;
+        control.stop = options.stop;
+        control.clock = &clock;
+        control.timeLimit = deadline.left();
+        graded = reportGrade(cw, request, control);
+    }
     if (options.stop && options.stop->load())
         return {CheckStatus::Passed, true};
     const double cpuSeconds = threadCpuSeconds() - cpuStart + std::max(helperCpu, 0.0);
@@ -241,6 +253,8 @@ FileCheck checkRead(const std::string& fileName, const CheckOptions& options, st
             addUniquenessJson(json, *uniqueness);
         if (suggestions)
             addSuggestionsJson(json, *suggestions);
+        if (graded)
+            addGradeJson(json, *graded);
         if (options.clues)
             json.addRaw("columns", cluesJson(cw.columns())).addRaw("rows", cluesJson(cw.rows()));
         std::vector<std::string> warnings;
@@ -266,6 +280,8 @@ FileCheck checkRead(const std::string& fileName, const CheckOptions& options, st
             out << uniquenessTextLines(*uniqueness);
         if (suggestions)
             out << suggestionTextLines(*suggestions);
+        if (graded)
+            out << gradeTextLines(*graded);
     }
     if (!check.empty())
         return {CheckStatus::Refused, false};

@@ -15,14 +15,18 @@ namespace vek2 {
 class Clock;
 
 struct CheckOptions {
-    bool json = false;            // one JSON object per file instead of text
-    bool clues = false;           // add the clue lines to the JSON object
-    bool solve = true;            // solve the files that pass the check
-    bool trials = false;          // solving option: trial and error
-    bool edges = false;           // solving option: edge probing
-    bool ignoreCheck = false;     // solve also the files the check refuses
-    bool unique = false;          // also check that the picture is the only solution
-    int suggest = 0;              // repair suggestions wanted; 0: no search
+    bool json = false;        // one JSON object per file instead of text
+    bool clues = false;       // add the clue lines to the JSON object
+    bool solve = true;        // solve the files that pass the check
+    bool trials = false;      // solving option: trial and error
+    bool edges = false;       // solving option: edge probing
+    bool ignoreCheck = false; // solve also the files the check refuses
+    bool unique = false;      // also check that the picture is the only solution
+    int suggest = 0;          // repair suggestions wanted; 0: no search
+    bool grade = false;       // the difficulty grade and the cells per technique
+    bool explain = false;     // the grade and the solution step by step
+    // The text of a reader's field for the next hint (--hint FIELD).
+    std::optional<std::string> hintField;
     double timeLimit = 0;         // wall-clock seconds for all the work on a file; 0: none
     const Clock* clock = nullptr; // none: a steady clock
     // Set (from any thread) to stop the work on every file at once.

@@ -3,6 +3,8 @@
 #include "check_batch.h"
 #include "command_numbers.h"
 #include "crossword_check.h"
+#include "field_file.h"
+#include "file_error.h"
 #include "formatted.h"
 #include "interface_language.h"
 #include "interrupt_watch.h"
@@ -36,6 +38,12 @@ const char* const kUsage =
        "                         клетки и другое решение\n"
        "  --suggest [N]          предложить до N (по умолчанию 3) правок в 1-3 клетки,\n"
        "                         после которых решение одно и находится логикой\n"
+       "  --grade                оценить сложность для человека (от «Лёгкий» до «Только\n"
+       "                         перебором») и сосчитать клетки каждого приёма\n"
+       "  --explain              к оценке: решение по шагам (линия, клетки, приём, почему)\n"
+       "  --hint ПОЛЕ            к оценке: следующий шаг из частично решённого поля: файл\n"
+       "                         строк кроссворда, в клетке «.» пусто, «#» или 1-8 цвет,\n"
+       "                         «?» или пробел не решено\n"
        "  --time-limit СЕКУНДЫ   на всю работу с каждым файлом (решение, проверку\n"
        "                         единственности, поиск правок) не больше СЕКУНД по часам,\n"
        "                         не процессорного времени; десятичное число, например 2.5\n"
@@ -112,6 +120,19 @@ int checkerMain(int argc, char** argv) {
                     return wrongArgument(tr("--suggest ждёт число от 1 до 1000"));
                 options.suggest = static_cast<int>(*n);
             }
+        } else if (arg == "--grade") {
+            options.grade = true;
+        } else if (arg == "--explain") {
+            options.grade = options.explain = true;
+        } else if (arg == "--hint") {
+            if (i + 1 >= argc)
+                return wrongArgument(tr("--hint ждёт файл поля"));
+            try {
+                options.hintField = readFieldFile(argv[++i]);
+            } catch (const FileError& e) {
+                return wrongArgument(e.what());
+            }
+            options.grade = true;
         } else if (arg == "--ignore-check") {
             options.ignoreCheck = true;
         } else if (arg == "--time-limit") {
