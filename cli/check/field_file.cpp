@@ -25,8 +25,9 @@ Field fieldOf(const std::string& text, int width, int height) {
         if (line.text.empty())
             continue;
         if (y >= height || static_cast<long>(line.text.size()) > width) {
-            field.error = formatted(tr("В поле больше клеток, чем в кроссворде %d x %d (строка %ld)"),
-                                    width, height, line.number);
+            field.error =
+                formatted(tr("В поле больше клеток, чем в кроссворде %d x %d (строка %ld)"), width,
+                          height, line.number);
             return field;
         }
         for (std::size_t x = 0; x < line.text.size(); ++x) {
@@ -40,8 +41,7 @@ Field fieldOf(const std::string& text, int width, int height) {
                 value = static_cast<SolCell>(c - '0');
             else if (c != '?' && c != ' ') {
                 field.error = formatted(tr("В поле непонятный знак «%s» (строка %ld, клетка %zu)"),
-                                        shownValue(std::string(1, c)).c_str(), line.number,
-                                        x + 1);
+                                        shownValue(std::string(1, c)).c_str(), line.number, x + 1);
                 return field;
             }
             field.cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x] = value;

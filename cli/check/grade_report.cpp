@@ -131,7 +131,8 @@ std::string gradeTextLines(const GradeOutput& output) {
     for (std::size_t r = rungIndex(kFirstRung); r < kRungCount; ++r) {
         if (!counts.empty())
             counts += ", ";
-        counts += std::string(rungName(static_cast<Rung>(r))) + " " + std::to_string(report.counts[r]);
+        counts +=
+            std::string(rungName(static_cast<Rung>(r))) + " " + std::to_string(report.counts[r]);
     }
     text += formatted(tr("Клеток по приёмам: %s"), counts.c_str()) + "\n";
     for (std::size_t s = 0; s < output.steps.size(); ++s)
