@@ -6,6 +6,7 @@
 #include "message_box.h"
 #include "new_field_dlg.h"
 #include "picture_document.h"
+#include "puzzle_info_dlg.h"
 #include "vek2_doc.h"
 
 #include <wx/msgdlg.h>
@@ -22,6 +23,13 @@ FileCommands::FileCommands(const WindowParts& parts) : parts_(parts) {
     enableWithField(parts_, {idOf(CommandId::SaveFileAs)});
     parts_.window.Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { importPicture(); }, idOf(CommandId::ImportPicture));
+    parts_.window.Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { editProperties(); },
+        idOf(CommandId::PuzzleProperties));
+    parts_.window.Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) { event.Enable(parts_.current.documentWithField()); },
+        idOf(CommandId::PuzzleProperties));
     // The recent files (wxID_FILE1 to wxID_FILE9) reach the document manager
     // first; the frame's TryBefore takes them to openRecent before it does.
 }
@@ -68,6 +76,22 @@ void FileCommands::importPicture() {
         return;
     // Nothing results when the author keeps a modified document open.
     createPictureDocument(parts_.documents, dialog.fileName(), dialog.chosenImage());
+}
+
+void FileCommands::editProperties() {
+    Vek2Doc* doc = parts_.current.documentWithField();
+    if (!doc)
+        return;
+    PuzzleInfoDlg dialog(&parts_.window, doc->crossword().info());
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const PuzzleInfo info = dialog.info();
+    // Unchanged texts are no edit: nothing to undo, the document stays as it was.
+    if (info == doc->crossword().info())
+        return;
+    if (const std::string problem = doc->apply(edits::SetInfo{info}); !problem.empty())
+        showMessage(wxString::FromUTF8(problem), dialog.GetTitle(), wxOK | wxICON_ERROR,
+                    &parts_.window);
 }
 
 } // namespace vek2

@@ -1,6 +1,7 @@
 #pragma once
 // The file commands of the main frame: a new field, Open, the recent files,
-// Save As, picture import and the files dropped onto the window. Every open
+// Save As, picture import, the crossword's properties and the files dropped
+// onto the window. Every open
 // goes through the document manager's one road; the frame then takes the
 // document that resulted.
 #include "window_parts.h"
@@ -26,6 +27,8 @@ private:
     void open(wxCommandEvent& event);
     void saveAs();
     void importPicture();
+    // The properties dialog; a confirmed change is one edit.
+    void editProperties();
 
     WindowParts parts_;
 };

@@ -10,6 +10,7 @@
 #include "vek2_canvas.h"
 #include "vek2_frm.h"
 #include "view_commands.h"
+#include "window_keys.h"
 
 #include <wx/aui/auibar.h>
 
@@ -41,103 +42,85 @@ void Vek2Frm::onCharHook(wxKeyEvent& event) {
         event.Skip();
         return;
     }
-    const int key = event.GetKeyCode();
+    const std::optional<PressedKey> pressed =
+        windowKeyOf(event.GetKeyCode(), event.ControlDown(), event.ShiftDown(),
+                    event.AltDown() || event.MetaDown());
     // While the author's work runs, Escape stops it and the field only
     // zooms; nothing else may start or change anything under it.
-    if (jobs_->busy() && key == WXK_ESCAPE) {
-        jobs_->stop();
+    if (jobs_->busy()) {
+        if (pressed && pressed->action == WindowKeyAction::escape)
+            jobs_->stop();
+        else if (pressed && pressed->whileBusy)
+            onWindowKey(*pressed);
         return;
     }
-    if (jobs_->busy() && key != '+' && key != '=' && key != WXK_NUMPAD_ADD && key != '-' &&
-        key != WXK_NUMPAD_SUBTRACT && key != '0' && key != WXK_NUMPAD0 && key != WXK_NUMPAD_INSERT)
+    if (!pressed) {
+        event.Skip();
         return;
-    switch (key) {
-    case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
+    }
+    onWindowKey(*pressed);
+}
+
+void Vek2Frm::onWindowKey(const PressedKey& key) {
+    using A = WindowKeyAction;
+    switch (key.action) {
+    case A::solve:
         solving_->solve();
         return;
-    case WXK_ESCAPE:
+    case A::escape:
         // Escape held down to stop a solving run repeats after the run is
         // over; only a press after its release closes the window.
         if (!escapeHeldSinceRun_)
             Close();
         return;
-    case '+':
-    case '=':
-    case WXK_NUMPAD_ADD:
+    case A::zoomIn:
         viewing_->zoom(ZoomStep::In);
         return;
-    case '-':
-    case WXK_NUMPAD_SUBTRACT:
+    case A::zoomOut:
         viewing_->zoom(ZoomStep::Out);
         return;
-    case '0':
-    case WXK_NUMPAD0:
-    case WXK_NUMPAD_INSERT:
+    case A::zoomFit:
         viewing_->zoom(ZoomStep::Fit);
         return;
-    case 'Z':
-        if (event.ControlDown()) {
-            if (event.ShiftDown())
-                editing_->redo();
-            else
-                editing_->undo();
-            return;
-        }
-        break;
-    case 'Y':
-        if (event.ControlDown()) {
-            editing_->redo();
-            return;
-        }
-        break;
-    case WXK_LEFT:
+    case A::undo:
+        editing_->undo();
+        return;
+    case A::redo:
+        editing_->redo();
+        return;
+    case A::moveLeft:
         editing_->moveSelection(-1, 0);
         return;
-    case WXK_UP:
+    case A::moveUp:
         editing_->moveSelection(0, -1);
         return;
-    case WXK_RIGHT:
+    case A::moveRight:
         editing_->moveSelection(1, 0);
         return;
-    case WXK_DOWN:
+    case A::moveDown:
         editing_->moveSelection(0, 1);
         return;
-    default:
-        break;
-    }
-    // The tools and colours have keys of their own, without a modifier.
-    if (!event.HasAnyModifiers() && toolKey(key))
-        return;
-    event.Skip();
-}
-
-bool Vek2Frm::toolKey(int key) {
-    if (key >= '1' && key <= '8') {
-        setColour(static_cast<std::uint8_t>(key - '0'));
-        return true;
-    }
-    switch (key) {
-    case 'P':
+    case A::penTool:
         setTool(EditTool::pen);
-        return true;
-    case 'L':
+        return;
+    case A::lineTool:
         setTool(EditTool::line);
-        return true;
-    case 'R':
+        return;
+    case A::rectangleTool:
         setTool(EditTool::rectangle);
-        return true;
-    case 'F':
+        return;
+    case A::fillTool:
         setTool(EditTool::fill);
-        return true;
-    case 'S':
+        return;
+    case A::areaTool:
         setTool(EditTool::area);
-        return true;
-    case 'D':
+        return;
+    case A::colour:
+        setColour(static_cast<std::uint8_t>(key.colour));
+        return;
+    case A::clueNumbers:
         viewing_->showDigits();
-        return true;
-    default:
-        return false;
+        return;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "edit_commands.h"
 #include "file_commands.h"
 #include "file_drop.h"
+#include "help_commands.h"
 #include "icons.h"
 #include "job_window.h"
 #include "live_verdict_commands.h"
@@ -101,6 +102,7 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
     publishable_ = std::make_unique<PublishableCommands>(parts);
     publishing_ = std::make_unique<PublishingCommands>(parts);
     viewing_ = std::make_unique<ViewCommands>(parts);
+    help_ = std::make_unique<HelpCommands>(parts, app_.language());
 
     buildMenus();
     docManager_->FileHistoryUseMenu(fileMenu_);
@@ -150,6 +152,7 @@ void Vek2Frm::buildMenus() {
     fileMenu_->Append(wxID_SAVE, _(L"Сохранить\tCtrl-S"));
     fileMenu_->Append(idOf(CommandId::SaveFileAs), _(L"Сохранить как...\tCtrl-Shift-S"));
     fileMenu_->Append(idOf(CommandId::ResizeField), _(L"Изменить размер поля"));
+    fileMenu_->Append(idOf(CommandId::PuzzleProperties), _(L"Свойства кроссворда…"));
     fileMenu_->AppendSeparator();
     fileMenu_->Append(idOf(CommandId::ImportPicture), _(L"Импортировать картинку"));
     publishing_->appendItems(*fileMenu_);
@@ -196,6 +199,7 @@ void Vek2Frm::buildMenus() {
     toolsMenu->AppendSubMenu(languageMenu, _(L"Язык"));
 
     auto* helpMenu = new wxMenu;
+    help_->appendItems(*helpMenu);
     helpMenu->Append(wxID_ABOUT, _(L"О программе\tF1"));
 
     auto* bar = new wxMenuBar;

@@ -22,10 +22,12 @@ namespace vek2 {
 
 class EditCommands;
 class FileCommands;
+class HelpCommands;
 class JobWindow;
 class LiveVerdictCommands;
 class PublishingCommands;
 class PublishableCommands;
+struct PressedKey;
 class RepairCommands;
 class SolveCommands;
 class Vek2App;
@@ -73,6 +75,7 @@ public:
     PublishingCommands& publishing() const { return *publishing_; }
     ViewCommands& viewing() const { return *viewing_; }
     LiveVerdictCommands& liveVerdict() const { return *liveVerdict_; }
+    HelpCommands& help() const { return *help_; }
 
     // ViewHost
     wxWindow* viewFrame() override { return this; }
@@ -127,8 +130,8 @@ private:
     bool keyHookApplies() const;
     // The commands that may run while the author's work runs.
     static bool allowedWhileBusy(int id);
-    // The key of a tool, a colour or the clue numbers: true when it was one.
-    bool toolKey(int key);
+    // Does what one of the window's own keys does (window_keys.h).
+    void onWindowKey(const PressedKey& key);
 
     wxDocManager* docManager_;
     Vek2App& app_;
@@ -153,6 +156,7 @@ private:
     std::unique_ptr<PublishingCommands> publishing_;
     std::unique_ptr<ViewCommands> viewing_;
     std::unique_ptr<LiveVerdictCommands> liveVerdict_;
+    std::unique_ptr<HelpCommands> help_;
 };
 
 } // namespace vek2

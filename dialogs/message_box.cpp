@@ -1,10 +1,11 @@
 #include "message_box.h"
 
+#include "caption_width.h"
+
 #include <wx/msgdlg.h>
 
 #include <wx/display.h>
 #include <wx/generic/msgdlgg.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -14,9 +15,6 @@ namespace vek2 {
 
 namespace {
 
-// Room in a title bar beside the caption: the window manager's buttons and
-// margins.
-constexpr int kTitleBarRoom = 140;
 // A line of text no wider than this reads well; a narrower screen takes
 // less.
 constexpr int kReadableTextWidth = 640;
@@ -44,13 +42,7 @@ protected:
         for (wxWindow* child : GetChildren())
             if (auto* text = dynamic_cast<wxStaticText*>(child))
                 text->Wrap(messageTextWidth(this));
-        wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-        font.MakeBold();
-        font.Scale(1.2f);
-        int width = 0;
-        int height = 0;
-        GetTextExtent(GetTitle(), &width, &height, nullptr, nullptr, &font);
-        sizer->Add(std::min(width + kTitleBarRoom, screenWidthFor(this)), 0);
+        sizer->Add(captionWidth(*this, GetTitle()), 0);
     }
 };
 

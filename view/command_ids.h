@@ -12,6 +12,7 @@ enum class CommandId : int {
     OpenFile = 2006,
     SaveFileAs = 2007,
     ImportPicture = 2008,
+    PuzzleProperties = 2009,
     Undo = 2012,
     Redo = 2013,
     ResizeField = 2014,
@@ -38,8 +39,10 @@ enum class CommandId : int {
     LanguageRussian = 2060,
     LanguageEnglish = 2061,
     MakePublishable = 2065,
-    LiveCheck = 2070,  // the check while drawing, on or off
-    LiveHatch = 2071,  // its ambiguous cells hatched
+    LiveCheck = 2070, // the check while drawing, on or off
+    LiveHatch = 2071, // its ambiguous cells hatched
+    Manual = 2080,
+    KeyList = 2081,
     ColourBase = 2100, // colour n (1..8) has the id ColourBase + n
     FirstColour = 2101,
     LastColour = 2108,

@@ -168,6 +168,7 @@ TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
                                {idOf(CommandId::SaveFileAs), "Сохранить как...\tCtrl-Shift-S",
                                 wxACCEL_CTRL | wxACCEL_SHIFT, 'S'},
                                {idOf(CommandId::ResizeField), "Изменить размер поля"},
+                               {idOf(CommandId::PuzzleProperties), "Свойства кроссворда…"},
                                {wxID_SEPARATOR, ""},
                                {idOf(CommandId::ImportPicture), "Импортировать картинку"},
                                {idOf(CommandId::Export), "Экспорт…"},
@@ -179,7 +180,10 @@ TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
                                {wxID_SEPARATOR, ""},
                                {wxID_EXIT, "Выход\tCtrl-W", wxACCEL_CTRL, 'W'},
                            });
-    check(bar->GetMenu(5), {{wxID_ABOUT, "О программе\tF1", wxACCEL_NORMAL, WXK_F1}});
+    check(bar->GetMenu(5), {{idOf(CommandId::Manual), "Руководство"},
+                            {idOf(CommandId::KeyList), "Сочетания клавиш"},
+                            {wxID_SEPARATOR, ""},
+                            {wxID_ABOUT, "О программе\tF1", wxACCEL_NORMAL, WXK_F1}});
     check(bar->GetMenu(1),
           {
               {idOf(CommandId::Undo), "Отменить\tCtrl-Z", wxACCEL_CTRL, 'Z'},

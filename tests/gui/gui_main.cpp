@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
         unsetenv(name);
     setenv("LANG", VEK2_TEST_LANG, 1);
     setenv("VEK2_LOCALEDIR", VEK2_BUILD_LOCALEDIR, 1);
+    setenv("VEK2_HELPDIR", VEK2_BUILD_HELPDIR, 1);
 
     wxSetAssertHandler(failOnAssert);
     int status = 1;

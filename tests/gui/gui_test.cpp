@@ -1,6 +1,7 @@
 #include "gui_test.h"
 
 #include "command_ids.h"
+#include "help_commands.h"
 #include "job_window.h"
 #include "picture.h"
 #include "toolkit_wait.h"
@@ -255,6 +256,10 @@ LiveVerdictCommands& GuiTest::liveVerdict() {
 
 RepairCommands& GuiTest::repairCommands() {
     return frame().repair();
+}
+
+HelpCommands& GuiTest::helpCommands() {
+    return frame().help();
 }
 
 wxPoint GuiTest::cellPixel(int x, int y) {

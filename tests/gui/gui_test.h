@@ -19,6 +19,7 @@
 
 namespace vek2 {
 
+class HelpCommands;
 class JobWindow;
 class LiveVerdictCommands;
 class ProgressWindow;
@@ -131,6 +132,8 @@ protected:
     // The check the window runs (live and on F6); tests put another in its place.
     static LiveVerdictCommands& liveVerdict();
     static RepairCommands& repairCommands();
+    // The help menu's commands; tests give them a browser of their own.
+    static HelpCommands& helpCommands();
 
     // Processes events until the condition holds; false after the timeout.
     static bool waitUntil(const std::function<bool()>& condition,

@@ -43,7 +43,8 @@ if has vek2; then
                    "share/icons/hicolor/${size}x${size}/mimetypes/application-x-vek2.png")
     done
     expected+=(share/icons/hicolor/scalable/apps/vek2.svg
-               share/icons/hicolor/scalable/mimetypes/application-x-vek2.svg)
+               share/icons/hicolor/scalable/mimetypes/application-x-vek2.svg
+               share/help/ru/vek2/index.html share/help/en/vek2/index.html)
 fi
 for file in "${expected[@]}"; do
     [ -f "$usr/$file" ] || fail "missing $file"
@@ -129,6 +130,14 @@ if has vek2; then
         file "$png" | grep -q "PNG image data, $size x $size," || fail "$(file "$png")"
     done
     xmllint --noout "$share/icons/hicolor/scalable/apps/vek2.svg" || fail "vek2.svg"
+
+    # The manual page the help menu opens reads without an error in each
+    # language.
+    for language in ru en; do
+        page=$share/help/$language/vek2/index.html
+        errors=$(xmllint --html --noout "$page" 2>&1) && [ -z "$errors" ] ||
+            fail "manual page $language: $errors"
+    done
 fi
 
 [ $failures -eq 0 ]
