@@ -99,8 +99,9 @@ KeysDlg::KeysDlg(wxWindow* parent, const wxMenuBar& menus)
     }
     // Every line in sight where the screen has room; a low screen scrolls.
     const int line = list_->GetCharHeight() + kLinePadding;
-    const wxRect screen = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(parent))))
-                              .GetClientArea();
+    const wxRect screen =
+        wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(parent))))
+            .GetClientArea();
     const int rows = static_cast<int>(lines_.size()) + 1;
     list_->SetMinSize(wxSize(width + 4 * kLinePadding,
                              std::min(rows * line + 2 * kLinePadding, screen.height * 3 / 4)));

@@ -41,9 +41,9 @@ PuzzleInfoDlg::PuzzleInfoDlg(wxWindow* parent, const PuzzleInfo& initial)
     title_ = line(initial.title);
     author_ = line(initial.author);
     copyright_ = line(initial.copyright);
-    description_ = new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8(initial.description),
-                                  wxDefaultPosition, wxSize(width, GetCharHeight() * 6),
-                                  wxTE_MULTILINE);
+    description_ =
+        new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8(initial.description), wxDefaultPosition,
+                       wxSize(width, GetCharHeight() * 6), wxTE_MULTILINE);
 
     auto* fields = new wxFlexGridSizer(2, kGap, kGap);
     fields->AddGrowableCol(1);

@@ -29,17 +29,21 @@ TEST(ManualPage, IsFoundUnderThePrefixOrBesideTheProgramInTheLanguage) {
     const std::filesystem::path share = tree.path() / "usr" / "share" / "help";
     writePage(share / "ru" / "vek2" / "index.html");
     // A language without its own page gets the Russian one.
-    EXPECT_EQ(page(installed, InterfaceLanguage::English), (share / "ru" / "vek2" / "index.html").string());
+    EXPECT_EQ(page(installed, InterfaceLanguage::English),
+              (share / "ru" / "vek2" / "index.html").string());
     writePage(share / "en" / "vek2" / "index.html");
-    EXPECT_EQ(page(installed, InterfaceLanguage::English), (share / "en" / "vek2" / "index.html").string());
-    EXPECT_EQ(page(installed, InterfaceLanguage::Russian), (share / "ru" / "vek2" / "index.html").string());
+    EXPECT_EQ(page(installed, InterfaceLanguage::English),
+              (share / "en" / "vek2" / "index.html").string());
+    EXPECT_EQ(page(installed, InterfaceLanguage::Russian),
+              (share / "ru" / "vek2" / "index.html").string());
 
     EXPECT_EQ(page(built, InterfaceLanguage::Russian), "none");
     writePage(tree.path() / "build" / "help" / "ru" / "vek2" / "index.html");
     EXPECT_EQ(page(built, InterfaceLanguage::English),
               (tree.path() / "build" / "help" / "ru" / "vek2" / "index.html").string());
     // A folder in the page's place is no page.
-    std::filesystem::create_directories(tree.path() / "build" / "help" / "en" / "vek2" / "index.html");
+    std::filesystem::create_directories(tree.path() / "build" / "help" / "en" / "vek2" /
+                                        "index.html");
     EXPECT_EQ(page(built, InterfaceLanguage::English),
               (tree.path() / "build" / "help" / "ru" / "vek2" / "index.html").string());
 }

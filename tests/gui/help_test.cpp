@@ -112,8 +112,7 @@ TEST_F(HelpTest, AManualThatCannotBeShownIsToldAndNamesThePage) {
     setenv("VEK2_HELPDIR", kept.c_str(), 1);
     EXPECT_FALSE(opened);
     ASSERT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_NE(dialogs.lastMessage().find("не найдено"), std::string::npos)
-        << dialogs.lastMessage();
+    EXPECT_NE(dialogs.lastMessage().find("не найдено"), std::string::npos) << dialogs.lastMessage();
 }
 
 TEST_F(HelpTest, TheKeyListNamesEveryKeyOfTheMenusAndTheWindow) {
@@ -170,9 +169,10 @@ TEST_F(HelpTest, EveryWindowKeyDoesWhatTheListSays) {
     };
     const int fitted = shownCellSize();
     for (const WindowKey& key : windowKeys()) {
-        const int modifiers = key.modifiers == KeyModifiers::ctrl        ? wxMOD_CONTROL
-                              : key.modifiers == KeyModifiers::ctrlShift ? wxMOD_CONTROL | wxMOD_SHIFT
-                                                                         : 0;
+        const int modifiers = key.modifiers == KeyModifiers::ctrl ? wxMOD_CONTROL
+                              : key.modifiers == KeyModifiers::ctrlShift
+                                  ? wxMOD_CONTROL | wxMOD_SHIFT
+                                  : 0;
         for (int code : key.codes) {
             SCOPED_TRACE(text(shownKeyName(key)) + " (" + std::to_string(code) + ")");
             const WindowTools before = tools();
@@ -183,17 +183,14 @@ TEST_F(HelpTest, EveryWindowKeyDoesWhatTheListSays) {
             case WindowKeyAction::rectangleTool:
             case WindowKeyAction::fillTool:
             case WindowKeyAction::areaTool: {
-                chooseTool(key.action == WindowKeyAction::penTool ? EditTool::fill
-                                                                  : EditTool::pen);
+                chooseTool(key.action == WindowKeyAction::penTool ? EditTool::fill : EditTool::pen);
                 pressKey(code, modifiers);
-                const EditTool expected = key.action == WindowKeyAction::penTool ? EditTool::pen
-                                          : key.action == WindowKeyAction::lineTool
-                                              ? EditTool::line
-                                          : key.action == WindowKeyAction::rectangleTool
-                                              ? EditTool::rectangle
-                                          : key.action == WindowKeyAction::fillTool
-                                              ? EditTool::fill
-                                              : EditTool::area;
+                const EditTool expected =
+                    key.action == WindowKeyAction::penTool         ? EditTool::pen
+                    : key.action == WindowKeyAction::lineTool      ? EditTool::line
+                    : key.action == WindowKeyAction::rectangleTool ? EditTool::rectangle
+                    : key.action == WindowKeyAction::fillTool      ? EditTool::fill
+                                                                   : EditTool::area;
                 EXPECT_EQ(tools().tool, expected);
                 break;
             }
