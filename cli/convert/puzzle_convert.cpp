@@ -19,6 +19,7 @@
 #include "publishable_step.h"
 #include "puzzle_book.h"
 #include "puzzle_file.h"
+#include "solving_path_step.h"
 #include "web_page.h"
 
 #include <algorithm>
@@ -59,6 +60,10 @@ const char* const kUsage =
        "  --publishable   изменить как можно меньше и как можно незаметнее клеток, чтобы\n"
        "                  кроссворд решался одной логикой по линиям и только одной картинкой\n"
        "  --max-changes N с --publishable: изменить не больше N клеток\n"
+       "  --steps         нарисовать решение по шагам: страницу кадров .pdf, .svg или .png,\n"
+       "                  в каждом кадре новые клетки отмечены красным\n"
+       "  --frames N      с --steps: не больше N кадров (по умолчанию 24)\n"
+       "  --animate       с --steps: анимированный рисунок .svg вместо страницы кадров\n"
        "  --help          эта справка\n"
        "  --version       версия программы\n"
        "Код выхода: 0 — готово; 1 — по числам нет единственной картинки, а она нужна;\n"
@@ -76,6 +81,9 @@ struct Request {
     std::optional<std::pair<int, int>> size;
     std::optional<PictureVariant> variant;
     std::optional<int> maxChanges;
+    bool steps = false;
+    bool animate = false;
+    std::optional<int> frames;
     std::optional<double> cellSize;
     std::optional<Paper> paper;
     std::optional<double> margin;
@@ -197,6 +205,17 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
             if (!request.variant)
                 return fail(formatted(tr("вариант — two-tone, three-tone или colour, а не %s"),
                                       quoted(text.value_or("")).c_str()));
+        } else if (arg == "--steps") {
+            request.steps = true;
+        } else if (arg == "--animate") {
+            request.animate = true;
+        } else if (named("--frames")) {
+            const std::optional<std::string> text = value("--frames");
+            const std::optional<double> n = text ? positiveNumber(*text) : std::nullopt;
+            if (!n || *n != static_cast<int>(*n) || *n > 10000)
+                return fail(formatted(tr("число кадров — целое число от 1 до 10000, а не %s"),
+                                      quoted(text.value_or("")).c_str()));
+            request.frames = static_cast<int>(*n);
         } else if (named("--max-changes")) {
             const std::optional<std::string> text = value("--max-changes");
             const std::optional<double> n = text ? positiveNumber(*text) : std::nullopt;
@@ -330,6 +349,27 @@ ConvertStatus writePages(const Request& request, LoadedPuzzle& loaded, std::ostr
     return kConvertDone;
 }
 
+ConvertStatus writeSolvingPath(const Request& request, LoadedPuzzle& loaded, std::ostream& err) {
+    const PageFormat format = *pageFormatOf(request.output);
+    if (request.animate && format != PageFormat::Svg)
+        throw Refusal{kConvertFailed, tr("--animate пишет только .svg")};
+    if (request.cellSize && !request.animate)
+        checkCellSize(request, format);
+    solveIfNeeded(loaded, request, request.inputs.front(), err);
+    SolvingPathRequest path;
+    path.frames = static_cast<std::size_t>(request.frames.value_or(0));
+    path.animate = request.animate;
+    path.cellSize = request.cellSize;
+    if (request.title)
+        path.title = loaded.puzzle.info.title;
+    try {
+        files::saveBytes(request.output, solvingPathFile(loaded.puzzle, format, path));
+    } catch (const NoSolvingPath& e) {
+        throw Refusal{kConvertNoPicture, e.what()};
+    }
+    return kConvertDone;
+}
+
 ConvertStatus writeBook(const Request& request, std::ostream& err) {
     if (kindOf(request.output) == Kind::Web) {
         std::vector<std::string> notes;
@@ -380,6 +420,12 @@ ConvertStatus convert(const Request& request, std::ostream& err) {
         (request.answer || request.cellSize || request.title || request.paper || request.margin))
         return usageError(err, tr("--answer, --cell-size, --title, --paper и --margin относятся "
                                   "только к .svg, .pdf и .png"));
+    if ((request.animate || request.frames) && !request.steps)
+        return usageError(err, tr("--frames и --animate относятся только к --steps"));
+    if (request.steps &&
+        (*outputKind != Kind::Page || request.answer || request.paper || request.margin))
+        return usageError(err, tr("--steps рисует .svg, .pdf или .png, без --answer, --paper и "
+                                  "--margin"));
     if (request.cluesOnly && *outputKind != Kind::Exchange)
         return usageError(err, tr("--clues-only относится только к .xml, .non, .cwd и .g"));
     const std::string& input = request.inputs.front();
@@ -427,6 +473,8 @@ ConvertStatus convert(const Request& request, std::ostream& err) {
                          quoted(input).c_str());
         return kConvertFailed;
     }
+    if (request.steps)
+        return writeSolvingPath(request, loaded, err);
     std::vector<std::string> losses;
     switch (*outputKind) {
     case Kind::Page:
