@@ -11,12 +11,12 @@
 namespace vek2 {
 
 struct SolvingFrame {
-    std::vector<SolCell> cells;       // the field after the frame's steps
-    std::vector<std::uint8_t> fresh;  // 1 where the frame's steps decided the cell
-    std::size_t firstStep = 0;        // from 0
+    std::vector<SolCell> cells;      // the field after the frame's steps
+    std::vector<std::uint8_t> fresh; // 1 where the frame's steps decided the cell
+    std::size_t firstStep = 0;       // from 0
     std::size_t lastStep = 0;
-    std::vector<Rung> rungs;          // of its steps, each once, in the order met
-    std::string caption;              // in the interface language
+    std::vector<Rung> rungs; // of its steps, each once, in the order met
+    std::string caption;     // in the interface language
 };
 
 constexpr std::size_t kDefaultFrames = 24;

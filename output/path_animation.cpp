@@ -36,8 +36,8 @@ std::string rect(double x, double y, double w, double h, const std::string& attr
 
 std::string animatedFramesSvg(int width, int height, const std::vector<FieldFrame>& frames,
                               double cellSize, double seconds) {
-    const std::size_t cellCount =
-        static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
+    const std::size_t cellCount = static_cast<std::size_t>(std::max(width, 0)) *
+                                  static_cast<std::size_t>(std::max(height, 0));
     if (cellCount == 0 || !(cellSize > 0) || !(seconds > 0))
         throw std::invalid_argument("animatedFramesSvg: no field, cell size or time");
     for (const FieldFrame& frame : frames)
@@ -68,10 +68,12 @@ std::string animatedFramesSvg(int width, int height, const std::vector<FieldFram
                           "fill=\"none\" stroke=\"#dc1e1e\" stroke-width=\"" +
                               number(std::max(c / 8, 1.0)) + "\"");
         }
-        out += "<g visibility=\"hidden\"><set attributeName=\"visibility\" to=\"visible\" begin=\"" +
-               begin + "\" fill=\"freeze\"/>" + cells + "</g>\n";
-        out += "<g visibility=\"hidden\"><set attributeName=\"visibility\" to=\"visible\" begin=\"" +
-               begin + "\" dur=\"" + number(seconds) + "s\"/>" + marks + "</g>\n";
+        out +=
+            "<g visibility=\"hidden\"><set attributeName=\"visibility\" to=\"visible\" begin=\"" +
+            begin + "\" fill=\"freeze\"/>" + cells + "</g>\n";
+        out +=
+            "<g visibility=\"hidden\"><set attributeName=\"visibility\" to=\"visible\" begin=\"" +
+            begin + "\" dur=\"" + number(seconds) + "s\"/>" + marks + "</g>\n";
     }
     // The grid on top, bold every fifth line.
     for (int x = 0; x <= width; ++x)

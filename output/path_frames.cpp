@@ -19,8 +19,8 @@ void addFrame(PageLayout& page, int width, int height, const FieldFrame& frame, 
               double top, double c) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const std::size_t i = static_cast<std::size_t>(x) + static_cast<std::size_t>(width) *
-                                                                    static_cast<std::size_t>(y);
+            const std::size_t i = static_cast<std::size_t>(x) +
+                                  static_cast<std::size_t>(width) * static_cast<std::size_t>(y);
             const double cx = left + x * c, cy = top + y * c;
             const bool fresh = i < frame.fresh.size() && frame.fresh[i];
             const std::int8_t v = frame.cells[i];
@@ -54,16 +54,16 @@ void addFrame(PageLayout& page, int width, int height, const FieldFrame& frame, 
     }
     const double captionSize = std::min(kCaptionCells * c * 0.5, std::max(width * c / 12, c));
     page.texts.push_back(PageText{frame.caption, left + width * c / 2,
-                                  top + height * c + kCaptionCells * c / 2, captionSize,
-                                  width * c, Rgb{0, 0, 0}, TextRole::Note});
+                                  top + height * c + kCaptionCells * c / 2, captionSize, width * c,
+                                  Rgb{0, 0, 0}, TextRole::Note});
 }
 
 } // namespace
 
 PageLayout framesPage(int width, int height, const std::vector<FieldFrame>& frames,
                       const FramesOptions& options) {
-    const std::size_t cellCount =
-        static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
+    const std::size_t cellCount = static_cast<std::size_t>(std::max(width, 0)) *
+                                  static_cast<std::size_t>(std::max(height, 0));
     if (cellCount == 0 || !(options.cellSize > 0))
         throw std::invalid_argument("framesPage: no field or no cell size");
     for (const FieldFrame& frame : frames)

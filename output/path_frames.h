@@ -18,10 +18,10 @@ struct FieldFrame {
 };
 
 struct FramesOptions {
-    double cellSize = 2;  // in the output's unit (mm, or pixels)
-    int columns = 0;      // frames in a row; 0: about as many rows as columns
-    std::string title;    // above the frames; empty: none
-    double margin = 0;    // white space round it all; 0: two cells
+    double cellSize = 2; // in the output's unit (mm, or pixels)
+    int columns = 0;     // frames in a row; 0: about as many rows as columns
+    std::string title;   // above the frames; empty: none
+    double margin = 0;   // white space round it all; 0: two cells
 };
 
 // Throws std::invalid_argument for a field without cells, frames of another

@@ -33,8 +33,8 @@ std::string solvingPathFile(const Puzzle& puzzle, PageFormat format,
     std::vector<FieldFrame> frames;
     frames.reserve(solved.size());
     for (const SolvingFrame& f : solved)
-        frames.push_back(
-            FieldFrame{std::vector<std::int8_t>(f.cells.begin(), f.cells.end()), f.fresh, f.caption});
+        frames.push_back(FieldFrame{std::vector<std::int8_t>(f.cells.begin(), f.cells.end()),
+                                    f.fresh, f.caption});
     const double cell = request.cellSize.value_or(
         frameCell(format, request.animate, std::max(puzzle.width, puzzle.height)));
     if (request.animate)

@@ -37,8 +37,10 @@ TEST(SolvingFrames, CoverEveryStepOnceAndEndInThePicture) {
         for (std::size_t i = 0; i < field.size(); ++i)
             EXPECT_EQ(field[i], static_cast<SolCell>(puzzle.picture[i]));
     }
-    const std::vector<SolvingFrame> one = solvingFrames(puzzle.picture.size(), explanation.steps, 1);
-    EXPECT_EQ(one[0].caption, "Шаги 1–" + std::to_string(steps) + ": Простое наложение, Наложение и края");
+    const std::vector<SolvingFrame> one =
+        solvingFrames(puzzle.picture.size(), explanation.steps, 1);
+    EXPECT_EQ(one[0].caption,
+              "Шаги 1–" + std::to_string(steps) + ": Простое наложение, Наложение и края");
     EXPECT_TRUE(solvingFrames(puzzle.picture.size(), {}, 5).empty());
 }
 

@@ -53,7 +53,8 @@ TEST(PathFrames, EachFrameShowsItsCellsAndMarksItsOwn) {
     EXPECT_EQ(cellsAt(70, 110, black), 1);
     // About as many rows as columns when not asked: four frames, two rows.
     options.columns = 0;
-    const PageLayout square = framesPage(2, 2, std::vector<FieldFrame>(4, FieldFrame{{1, 1, 0, 0}, {0, 0, 0, 0}, "x"}), options);
+    const PageLayout square = framesPage(
+        2, 2, std::vector<FieldFrame>(4, FieldFrame{{1, 1, 0, 0}, {0, 0, 0, 0}, "x"}), options);
     EXPECT_NEAR(square.width, square.height, 2 * 10 * 2.5);
     EXPECT_THROW(framesPage(3, 1, twoFrames(), options), std::invalid_argument);
 }
