@@ -8,6 +8,7 @@
 #include "solve_commands.h"
 #include "translate.h"
 #include "vek2_doc.h"
+#include "vek2_view.h"
 
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -109,7 +110,8 @@ void LiveVerdictCommands::stopChecking() {
 
 void LiveVerdictCommands::schedule(const Vek2Doc& doc) {
     const Crossword& cw = doc.crossword();
-    if (!parts_.settings.liveCheck() || cw.cells().empty() || !cw.linesValid()) {
+    // A picture that is refused before publishing needs no verdict.
+    if (!parts_.settings.liveCheck() || cw.cells().empty() || !cw.linesValid() || problemOnShow()) {
         stopChecking();
         return;
     }
@@ -173,10 +175,20 @@ const UniquenessResult* LiveVerdictCommands::finalResult(std::uint64_t revision)
     return live_->finalResult(revision);
 }
 
+const PublicationProblem* LiveVerdictCommands::problemOnShow() const {
+    // The view works it out once for each picture.
+    const Vek2View* view = parts_.current.currentView();
+    return view && view->problem() ? &view->problem() : nullptr;
+}
+
 wxString LiveVerdictCommands::statusText(const Vek2Doc* doc) const {
     if (!doc || !parts_.settings.liveCheck() || doc->crossword().cells().empty())
         return wxString();
     const Crossword& cw = doc->crossword();
+    // A picture the check before publishing refuses is refused here too,
+    // with its line: the solve would say the same.
+    if (const PublicationProblem* problem = problemOnShow())
+        return wxString::FromUTF8(problemText(*problem));
     const LiveVerdict& verdict = cw.liveVerdict();
     if (!cw.liveVerdictCurrent())
         return _(L"Проверка…");

@@ -21,6 +21,7 @@ class wxMouseEvent;
 namespace vek2 {
 
 class Vek2Doc;
+struct PublicationProblem;
 
 class LiveVerdictCommands : public DocumentObserver, public VerdictMemory {
 public:
@@ -49,6 +50,8 @@ public:
 
 private:
     void makeLiveCheck();
+    // What the check before publishing refuses in the picture on show.
+    const PublicationProblem* problemOnShow() const;
     // Nothing to check any more (closed, or the check turned off).
     void stopChecking();
     void schedule(const Vek2Doc& doc);

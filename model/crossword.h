@@ -24,6 +24,20 @@
 
 namespace vek2 {
 
+// Why a picture may not be published as it stands: the check's message
+// (UTF-8) and, where one line is to blame, that line.
+struct PublicationProblem {
+    std::string message; // empty: nothing is wrong
+    bool isRow = false;
+    int line = -1; // from 0; -1: no one line is to blame
+    explicit operator bool() const { return !message.empty(); }
+    bool namesLine() const { return line >= 0; }
+};
+
+// The message with the line it names, as the status bar and the checker
+// say it: "Пустой столбец! (столбец 3)".
+std::string problemText(const PublicationProblem& problem);
+
 class Crossword {
 public:
     // --- the picture ---
@@ -76,6 +90,9 @@ public:
     // const form needs current lines (ConsistencyError otherwise).
     std::string checkCrossword();
     std::string checkCrossword() const;
+    // The same check, with the line it refuses where it refuses one.
+    PublicationProblem publicationProblem();
+    PublicationProblem publicationProblem() const;
     int initialDifficulty() const;
 
     // --- the author's marks on the lines: each counts a revision ---

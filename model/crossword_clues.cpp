@@ -1,6 +1,7 @@
 // Clue lines derived from the picture, the check before solving and the
 // initial difficulty.
 #include "crossword.h"
+#include "formatted.h"
 #include "translate.h"
 
 #include "consistency_error.h"
@@ -49,11 +50,15 @@ void Crossword::updateLines() {
 }
 
 std::string Crossword::checkCrossword() {
+    return publicationProblem().message;
+}
+
+PublicationProblem Crossword::publicationProblem() {
     // A field without cells has nothing to publish.
     if (sizex() <= 0 || sizey() <= 0)
-        return tr("Поле пустое!");
+        return PublicationProblem{tr("Поле пустое!")};
     updateLines();
-    return static_cast<const Crossword&>(*this).checkCrossword();
+    return static_cast<const Crossword&>(*this).publicationProblem();
 }
 
 void Crossword::requireCurrentLines() const {
@@ -62,6 +67,10 @@ void Crossword::requireCurrentLines() const {
 }
 
 std::string Crossword::checkCrossword() const {
+    return publicationProblem().message;
+}
+
+PublicationProblem Crossword::publicationProblem() const {
     requireCurrentLines();
     // A line has no coloured cell when it has no block, and no background
     // cell when its blocks cover it; the lines answer this without the cells.
@@ -71,33 +80,50 @@ std::string Crossword::checkCrossword() const {
             sum += b.length;
         return sum == l.length;
     };
-    for (const ClueLine& column : columns()) {
-        if (column.blocks.empty())
-            return tr("Пустой столбец!");
-        if (covered(column))
-            return tr("Сплошной столбец!");
-    }
-    for (const ClueLine& row : rows()) {
-        if (row.blocks.empty())
-            return tr("Пустая строка!");
-        if (covered(row))
-            return tr("Сплошная строка!");
-    }
-    const auto hasLongBlock = [](const std::vector<ClueLine>& lines) {
-        for (const ClueLine& l : lines)
-            for (const ClueBlock& b : l.blocks)
-                if (b.length > 99)
-                    return true;
-        return false;
+    const auto lineProblem = [&](const std::vector<ClueLine>& lines, bool isRow, const char* empty,
+                                 const char* solid) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].blocks.empty())
+                return PublicationProblem{tr(empty), isRow, static_cast<int>(i)};
+            if (covered(lines[i]))
+                return PublicationProblem{tr(solid), isRow, static_cast<int>(i)};
+        }
+        return PublicationProblem{};
     };
-    if ((sizex() > 99 && hasLongBlock(rows())) || (sizey() > 99 && hasLongBlock(columns())))
-        return tr("Блок длиннее 99 клеток!");
+    if (PublicationProblem p =
+            lineProblem(columns(), false, N_("Пустой столбец!"), N_("Сплошной столбец!")))
+        return p;
+    if (PublicationProblem p =
+            lineProblem(rows(), true, N_("Пустая строка!"), N_("Сплошная строка!")))
+        return p;
+    const auto longBlockLine = [](const std::vector<ClueLine>& lines) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            for (const ClueBlock& b : lines[i].blocks)
+                if (b.length > 99)
+                    return static_cast<int>(i);
+        return -1;
+    };
+    if (sizex() > 99) {
+        if (const int row = longBlockLine(rows()); row >= 0)
+            return PublicationProblem{tr("Блок длиннее 99 клеток!"), true, row};
+    }
+    if (sizey() > 99) {
+        if (const int column = longBlockLine(columns()); column >= 0)
+            return PublicationProblem{tr("Блок длиннее 99 клеток!"), false, column};
+    }
     bool used[256] = {};
     for (std::uint8_t v : cells())
         used[v] = true;
     if ((used[3] && used[4]) || (used[7] && used[8]))
-        return tr("Использованы близкие цвета!");
+        return PublicationProblem{tr("Использованы близкие цвета!")};
     return {};
+}
+
+std::string problemText(const PublicationProblem& problem) {
+    if (!problem.namesLine())
+        return problem.message;
+    return formatted(problem.isRow ? tr("%s (строка %d)") : tr("%s (столбец %d)"),
+                     problem.message.c_str(), problem.line + 1);
 }
 
 int Crossword::initialDifficulty() const {

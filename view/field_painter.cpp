@@ -17,6 +17,7 @@ namespace vek2 {
 namespace {
 
 const wxColour kGridColour(64, 64, 64);
+const wxColour kProblemColour(220, 30, 30);
 
 wxColour toColour(Rgb rgb) {
     return wxColour(rgb.r, rgb.g, rgb.b);
@@ -342,6 +343,21 @@ void drawMarquee(wxDC& dc, const Layout& l, const wxRect& area) {
     dc.DrawRectangle(r);
 }
 
+// The line the check before publishing refuses, framed in red across the
+// field and its clues, so that the author sees where to draw.
+void drawProblemLine(wxDC& dc, const Layout& l, const PublicationProblem& problem) {
+    if (!problem.namesLine())
+        return;
+    const int width = std::max(2, l.cell / 6) * l.lineScale;
+    dc.SetPen(wxPen(kProblemColour, width));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    wxRect line = problem.isRow ? wxRect(0, (l.clueRows + problem.line) * l.cell,
+                                         (l.clueColumns + l.width) * l.cell, l.cell)
+                                : wxRect((l.clueColumns + problem.line) * l.cell, 0, l.cell,
+                                         (l.clueRows + l.height) * l.cell);
+    dc.DrawRectangle(line.Deflate(width / 2));
+}
+
 // Blank corner where the clue areas meet; it hides the grid lines drawn
 // across it and leaves the field's thick border.
 void blankCorner(wxDC& dc, const Layout& l) {
@@ -353,7 +369,7 @@ void blankCorner(wxDC& dc, const Layout& l) {
 } // namespace
 
 void FieldPainter::paint(wxDC& dc, const Crossword& cw, const EditingState& editing, EditTool tool,
-                         const FieldGeometry& geometry) {
+                         const FieldGeometry& geometry, const PublicationProblem* problemLine) {
     if (geometry.width == 0 || geometry.height == 0)
         return;
     const Layout layout = makeLayout(dc, geometry);
@@ -368,6 +384,8 @@ void FieldPainter::paint(wxDC& dc, const Crossword& cw, const EditingState& edit
     if (tool == EditTool::area && marquee)
         drawMarquee(dc, layout, *marquee);
     blankCorner(dc, layout);
+    if (problemLine)
+        drawProblemLine(dc, layout, *problemLine);
 }
 
 } // namespace vek2

@@ -13,14 +13,17 @@ class wxDC;
 namespace vek2 {
 
 class Crossword;
+struct PublicationProblem;
 
 class FieldPainter {
 public:
     // Draws the crossword laid out by geometry (made for it); the clue lines
     // must be up to date. A printer page (300 dpi or more) gets the cell size
     // that fills it.
+    // problemLine: the line the check before publishing refuses, framed in
+    // red, or none.
     void paint(wxDC& dc, const Crossword& crossword, const EditingState& editing, EditTool tool,
-               const FieldGeometry& geometry);
+               const FieldGeometry& geometry, const PublicationProblem* problemLine = nullptr);
 
 private:
     DigitTiles digitTiles_; // clue numbers rendered once per font

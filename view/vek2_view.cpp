@@ -35,7 +35,7 @@ bool Vek2View::OnCreate(wxDocument* doc, long flags) {
 void Vek2View::OnDraw(wxDC* dc) {
     if (!dc)
         return;
-    painter_.paint(*dc, crossword(), editing_, host_.tools().tool, geometry_);
+    painter_.paint(*dc, crossword(), editing_, host_.tools().tool, geometry_, &problem_);
     if (!changePreview_.empty())
         drawChangePreview(*dc, geometry_, changePreview_);
 }
@@ -45,6 +45,11 @@ void Vek2View::OnUpdate(wxView*, wxObject* hint) {
     // change of the picture than its own move leaves nothing to outline.
     if (changeOf(hint) == DocumentChange::Picture && !movingSelection_)
         editing_.selection = wxRect(0, 0, 0, 0);
+    // What the check before publishing says of the picture is worked out
+    // once for each picture, not at every repaint.
+    if (changeOf(hint) == DocumentChange::Picture)
+        problem_ =
+            crossword().cells().empty() ? PublicationProblem{} : crossword().publicationProblem();
     host_.viewChanged(*this);
 }
 

@@ -3,6 +3,7 @@
 // the field with its clues, grid and editing previews, and the small preview
 // image beside the canvas. It reaches its window only through the host it
 // was created with.
+#include "crossword.h"
 #include "document_change.h"
 #include "editing_state.h"
 #include "field_geometry.h"
@@ -67,6 +68,8 @@ public:
     // The pending edit and the selection; the tool and colour are the
     // window's (ViewHost::tools).
     const EditingState& editing() const { return editing_; }
+    // What the check before publishing refuses in the picture on show.
+    const PublicationProblem& problem() const { return problem_; }
     // Selects the area in cells, as a drag of the area tool does.
     void select(const wxRect& area);
     // The window's tool changed: a pending edit of another tool is dropped.
@@ -131,6 +134,7 @@ private:
     FieldGeometry geometry_;
     wxSize clueReserve_;           // clue columns and rows the field keeps beside it
     bool movingSelection_ = false; // the selection's own move is being applied
+    PublicationProblem problem_;   // of the picture on show
     EditingState editing_;
     FieldPainter painter_;
     wxBitmap previewBitmap_; // last result of previewImage, made for:

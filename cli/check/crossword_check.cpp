@@ -180,7 +180,8 @@ FileCheck checkRead(const std::string& fileName, const CheckOptions& options, st
     }
     Crossword& cw = *loaded.crossword;
 
-    const std::string check = cw.checkCrossword();
+    const PublicationProblem problem = cw.publicationProblem();
+    const std::string check = problem.message;
     const bool work = check.empty() || options.ignoreCheck;
     // Processor time of the helper threads of the analyses, beside this one's.
     double helperCpu = 0;
@@ -268,8 +269,11 @@ FileCheck checkRead(const std::string& fileName, const CheckOptions& options, st
             out << formatted(tr("Предупреждение: %s"), w.c_str()) << '\n';
         out << formatted(tr("Размер: %d x %d"), cw.sizex(), cw.sizey()) << '\n'
             << formatted(tr("Цифры: %d x %d"), cw.rowDigits(), cw.columnDigits()) << '\n'
-            << formatted(tr("Начальная сложность: %d"), cw.initialDifficulty()) << '\n'
-            << (check.empty() ? std::string(tr("Проверка пройдена")) : check) << '\n';
+            << formatted(tr("Начальная сложность: %d"), cw.initialDifficulty())
+            << '\n'
+            // The refusal names the line it is about.
+            << (check.empty() ? std::string(tr("Проверка пройдена")) : problemText(problem))
+            << '\n';
         if (solving) {
             const SolveOutcome& s = solving->outcome;
             if (s.message)

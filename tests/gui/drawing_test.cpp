@@ -56,7 +56,8 @@ TEST_F(DrawingTest, GridLinesAreThickerEveryFifthAndTenthLine) {
     openPicture({"100000000001", "000000000000", "000000000000", "000000000000", "000000000000",
                  "000000000000", "000000000000"});
     const int c = 20;
-    const wxImage image = render(*view(), c);
+    // The painter alone: the view would frame the empty lines in red.
+    const wxImage image = render(document()->crossword(), EditingState{}, c);
     const int y = c / 2 + c;                // middle of the second row of cells
     EXPECT_EQ(lineWidthAt(image, 0, y), 2); // 3 wide, one pixel left of the bitmap
     for (int x : {1, 2, 3, 4, 6, 9, 11, 12})

@@ -49,11 +49,15 @@ TEST_F(EnglishTest, MenusToolsAndTheStatusBarSpeakEnglish) {
     EXPECT_EQ(text(toolBar().FindTool(idOf(CommandId::Solve))->GetLabel()), "Solve");
 
     openPicture({"110", "011"});
+    // Column 2 has no background cell.
     repaint();
     EXPECT_EQ(text(frameStatusText(0)), "Size: 3 x 2");
     EXPECT_EQ(text(frameStatusText(1)).rfind("Numbers: ", 0), 0u) << text(frameStatusText(1));
     EXPECT_EQ(text(frameStatusText(3)),
               "Initial difficulty: " + std::to_string(document()->crossword().initialDifficulty()));
+    EXPECT_TRUE(waitUntil([] { return text(frameStatusText(5)) == "Solid column! (column 2)"; }))
+        << text(frameStatusText(5));
+    openPicture({"10", "01"});
     EXPECT_TRUE(waitUntil([] { return text(frameStatusText(5)) == "Ambiguous: 4 cells"; }))
         << text(frameStatusText(5));
 }

@@ -124,18 +124,39 @@ protected:
 };
 
 TEST_F(LiveVerdictTest, AStrokeThatMakesThePictureAmbiguousIsToldAndUndoTellsItAgain) {
-    openAt({"10", "00"});
+    openAt({"010", "101", "011"});
     ASSERT_TRUE(verdictIs("Решается логикой")) << verdictText();
-    ASSERT_TRUE(stroke(1, 1));
+    ASSERT_TRUE(stroke(0, 0));
     EXPECT_TRUE(waitUntil([] { return verdictText() == "Проверка…"; }));
     ASSERT_TRUE(verdictIs("Неоднозначно: 4 клетки")) << verdictText();
     EXPECT_EQ(cw().liveVerdict().revision, cw().revision());
-    EXPECT_EQ(cw().liveVerdict().ambiguous, (std::vector<std::uint8_t>{1, 1, 1, 1}));
+    EXPECT_EQ(cw().liveVerdict().ambiguous, (std::vector<std::uint8_t>{1, 0, 1, 0, 0, 0, 1, 0, 1}));
 
     command(idOf(CommandId::Undo));
     EXPECT_TRUE(verdictIs("Решается логикой")) << verdictText();
     EXPECT_EQ(cw().liveVerdict().revision, cw().revision());
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The check while drawing and the solve say the same of a picture the check
+// before publishing refuses: the status names the line, the field frames
+// it, and the solve's box keeps its text.
+TEST_F(LiveVerdictTest, ARefusedPictureIsRefusedAlikeWithItsLineMarked) {
+    openAt({"100", "010", "110"});
+    ASSERT_TRUE(verdictIs("Пустой столбец! (столбец 3)")) << verdictText();
+    const wxImage image = render(*view(), 30);
+    int red = 0;
+    for (int y = 0; y < 3 * 30; ++y)
+        red += pixel(image, 2 * 30 + 2, y) == wxColour(220, 30, 30);
+    EXPECT_GT(red, 60) << "column 3 is framed";
+    EXPECT_NE(pixel(image, 1 * 30 + 2, 45), wxColour(220, 30, 30));
+    command(idOf(CommandId::Solve));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message, "Пустой столбец!");
+    dialogs.shown.clear();
+    // Mended, the picture gets its verdict.
+    ASSERT_TRUE(stroke(2, 0));
+    EXPECT_TRUE(verdictIs("Решается логикой")) << verdictText();
 }
 
 // An ambiguous count is final only with the whole map: while it grows, and
@@ -183,17 +204,17 @@ TEST_F(LiveVerdictTest, TheOtherSolutionOfTheCheckWhileDrawingIsShownWithF7) {
 }
 
 TEST_F(LiveVerdictTest, ASecondStrokeDuringARunningCheckCancelsIt) {
-    holdChecks(3, 1);
-    openAt({"10", "00"});
+    holdChecks(1, 1);
+    openAt({"001", "010", "101"});
     ASSERT_TRUE(verdictIs("Решается логикой"));
-    ASSERT_TRUE(stroke(1, 1)); // the check of this picture holds on
+    ASSERT_TRUE(stroke(1, 0)); // the check of this picture holds on
     ASSERT_TRUE(waitUntil([&] { return held.held == 1; }));
-    ASSERT_TRUE(stroke(1, 0));
+    ASSERT_TRUE(stroke(0, 1));
     EXPECT_TRUE(waitUntil([&] { return held.stopped == 1; }));
-    // {"11", "01"} is checked as usual; the held one never answers.
+    // The last picture is checked as usual; the held one never answers.
     ASSERT_TRUE(verdictIs("Решается логикой")) << verdictText();
     EXPECT_EQ(cw().liveVerdict().revision, cw().revision());
-    EXPECT_EQ(rowsOf(cw()), (Rows{"11", "01"}));
+    EXPECT_EQ(rowsOf(cw()), (Rows{"011", "110", "101"}));
 }
 
 TEST_F(LiveVerdictTest, TheHatchToggleShowsAndHidesTheLiveHatchAndIsKept) {
@@ -225,7 +246,7 @@ TEST_F(LiveVerdictTest, TheHatchToggleShowsAndHidesTheLiveHatchAndIsKept) {
 
 TEST_F(LiveVerdictTest, TurningTheCheckOffStopsItAndEmptiesTheField) {
     holdChecks(0, 2);
-    openAt({"10", "01"});
+    openAt({"100", "011", "101"});
     ASSERT_TRUE(waitUntil([&] { return held.held == 1; }));
     EXPECT_EQ(verdictText(), "Проверка…");
 
