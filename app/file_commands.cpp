@@ -7,6 +7,7 @@
 #include "new_field_dlg.h"
 #include "picture_document.h"
 #include "puzzle_info_dlg.h"
+#include "settings.h"
 #include "vek2_doc.h"
 
 #include <wx/msgdlg.h>
@@ -35,7 +36,10 @@ FileCommands::FileCommands(const WindowParts& parts) : parts_(parts) {
 }
 
 void FileCommands::newField() {
-    NewFieldDlg dialog(&parts_.window, _(L"Новый рисунок"));
+    const Settings::FieldSize last = parts_.settings.newFieldSize();
+    NewFieldDlg dialog(
+        &parts_.window, _(L"Новый рисунок"),
+        {static_cast<std::uint16_t>(last.width), static_cast<std::uint16_t>(last.height)});
     if (dialog.ShowModal() != wxID_OK)
         return;
     // The dialog refuses such a size itself; this covers a confirmation that
@@ -48,7 +52,8 @@ void FileCommands::newField() {
     auto* doc = dynamic_cast<Vek2Doc*>(parts_.documents.CreateDocument(wxString(), wxDOC_NEW));
     if (!doc)
         return;
-    doc->startNewField(size.width, size.height);
+    if (doc->startNewField(size.width, size.height).empty())
+        parts_.settings.setNewFieldSize({size.width, size.height});
 }
 
 void FileCommands::open(wxCommandEvent& event) {

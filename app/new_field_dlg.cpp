@@ -1,5 +1,6 @@
 #include "new_field_dlg.h"
 
+#include "caption_width.h"
 #include "crossword.h"
 #include "dialog_buttons.h"
 #include "field_edit.h"
@@ -12,14 +13,17 @@
 
 namespace vek2 {
 
-NewFieldDlg::NewFieldDlg(wxWindow* parent, const wxString& title)
+NewFieldDlg::NewFieldDlg(wxWindow* parent, const wxString& title, Size offered)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
                "dialog") {
+    const auto shown = [](std::uint16_t side) {
+        return side > 0 ? wxString::Format("%u", static_cast<unsigned>(side)) : wxString();
+    };
     auto* sizeLabel = new wxStaticText(this, wxID_ANY, _(L"Размер: "));
-    auto* width =
-        new wxTextCtrl(this, kWidthId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_RIGHT);
+    auto* width = new wxTextCtrl(this, kWidthId, shown(offered.width), wxDefaultPosition,
+                                 wxDefaultSize, wxTE_RIGHT);
     auto* times = new wxStaticText(this, wxID_ANY, "X");
-    auto* height = new wxTextCtrl(this, kHeightId);
+    auto* height = new wxTextCtrl(this, kHeightId, shown(offered.height));
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddSpacer(4);
@@ -39,8 +43,14 @@ NewFieldDlg::NewFieldDlg(wxWindow* parent, const wxString& title)
     outer->Add(confirmButtons(*this), 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
     outer->AddSpacer(4);
     SetSizerAndFit(outer);
+    keepCaptionWhole(*this);
     Centre(wxBOTH);
+    width->SetFocus();
+    width->SelectAll();
 }
+
+NewFieldDlg::NewFieldDlg(wxWindow* parent, const wxString& title)
+    : NewFieldDlg(parent, title, Size()) {}
 
 NewFieldDlg::Size NewFieldDlg::fieldSize() const {
     std::int32_t scratch = 0;

@@ -1,5 +1,6 @@
 #include "resize_field_dlg.h"
 
+#include "caption_width.h"
 #include "dialog_buttons.h"
 #include "number_text.h"
 
@@ -41,8 +42,8 @@ wxSizer* labelled(wxWindow* parent, wxTextCtrl* field, const wchar_t* label, boo
 ResizeFieldDlg::ResizeFieldDlg(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, _(L"Изменить размер поля"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE, "dialog"),
-      top_(marginField(this)), left_(marginField(this)), bottom_(marginField(this)),
-      right_(marginField(this)) {
+      top_(marginField(this)), left_(marginField(this)), right_(marginField(this)),
+      bottom_(marginField(this)) {
     auto* hint = new wxStaticText(this, wxID_ANY,
                                   _(L"Сколько строк и столбцов добавить с каждой стороны "
                                     "(число меньше нуля убирает их):"));
@@ -76,6 +77,7 @@ ResizeFieldDlg::ResizeFieldDlg(wxWindow* parent)
     outer->Add(column, 1, wxALIGN_CENTER_VERTICAL);
     outer->AddSpacer(2 * kGap);
     SetSizerAndFit(outer);
+    keepCaptionWhole(*this);
     Centre(wxBOTH);
 
     Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {

@@ -29,10 +29,12 @@ public:
     wxTextCtrl* rightField() const { return right_; }
 
 private:
+    // In the order Tab takes them, as they are read: the top, the middle
+    // row left to right, the bottom.
     wxTextCtrl* top_;
     wxTextCtrl* left_;
-    wxTextCtrl* bottom_;
     wxTextCtrl* right_;
+    wxTextCtrl* bottom_;
 };
 
 } // namespace vek2

@@ -17,6 +17,11 @@ constexpr const char kSolveWithEdgeTestsKey[] = "edgetests";
 constexpr const char kLanguageKey[] = "language";
 constexpr const char kLiveCheckKey[] = "livecheck";
 constexpr const char kLiveHatchKey[] = "livehatch";
+constexpr const char kNewWidthKey[] = "newwidth";
+constexpr const char kNewHeightKey[] = "newheight";
+// The largest side a new field is offered: any larger stored value was not
+// made by the dialog.
+constexpr long kLargestOfferedSide = 65535;
 // A stored zoom beyond this is not one the user chose: the settings file
 // was damaged or edited by hand.
 constexpr long kLargestStoredScale = 10000;
@@ -38,6 +43,17 @@ Settings::Settings(wxConfigBase& store) : store_(store) {
     solveWithEdgeTests_ = store_.ReadBool(kSolveWithEdgeTestsKey, false);
     liveCheck_ = store_.ReadBool(kLiveCheckKey, true);
     liveHatch_ = store_.ReadBool(kLiveHatchKey, false);
+    const long width = store_.ReadLong(kNewWidthKey, newFieldSize_.width);
+    const long height = store_.ReadLong(kNewHeightKey, newFieldSize_.height);
+    if (width >= 1 && width <= kLargestOfferedSide && height >= 1 && height <= kLargestOfferedSide)
+        newFieldSize_ = {static_cast<int>(width), static_cast<int>(height)};
+}
+
+void Settings::setNewFieldSize(FieldSize size) {
+    newFieldSize_ = size;
+    store_.Write(kNewWidthKey, static_cast<long>(size.width));
+    store_.Write(kNewHeightKey, static_cast<long>(size.height));
+    store_.Flush();
 }
 
 void Settings::keep(bool& value, const char* key, bool on) {

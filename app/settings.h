@@ -1,7 +1,8 @@
 #pragma once
 // The values the program keeps in the per-user settings store between runs:
 // the window's tool, colour and clue numbers switch, the solving options, the
-// check while drawing, the interface language and the recent-files list.
+// check while drawing, the interface language, the last new field's size and
+// the recent-files list.
 #include "interface_language.h"
 #include "window_tools.h"
 
@@ -46,6 +47,16 @@ public:
     std::optional<InterfaceLanguage> language() const;
     void setLanguage(InterfaceLanguage language);
 
+    // The size the last new field was made with, which the next one is
+    // offered; 20 x 20 before the first (or for a damaged stored value).
+    struct FieldSize {
+        int width = 20;
+        int height = 20;
+    };
+    FieldSize newFieldSize() const { return newFieldSize_; }
+    // Written at once.
+    void setNewFieldSize(FieldSize size);
+
     void loadRecentFiles(wxFileHistory& history) const;
     // Writes the tools and the list, keeping only crossword files in it.
     void saveOnClose(wxFileHistory* history);
@@ -61,6 +72,7 @@ private:
     bool solveWithEdgeTests_ = false;
     bool liveCheck_ = true;
     bool liveHatch_ = false;
+    FieldSize newFieldSize_;
 };
 
 } // namespace vek2

@@ -1,8 +1,12 @@
 // The new-field and resize-field dialogs: their controls, layout and the
 // rules by which the caller reads them.
+#include "command_ids.h"
+#include "crossword.h"
 #include "gui_test.h"
 #include "new_field_dlg.h"
 #include "resize_field_dlg.h"
+#include "settings.h"
+#include "vek2_doc.h"
 #include "vek2_frm.h"
 
 #include <wx/button.h>
@@ -48,6 +52,88 @@ TEST_F(FieldDialogsTest, NewFieldDialogStartsEmpty) {
     EXPECT_LT(width.GetRight(), height.GetLeft());
     EXPECT_GT(ok->GetRect().GetTop(), width.GetBottom());
     EXPECT_EQ(dialog.GetMinSize(), dialog.GetSize());
+}
+
+// The command offers the size the last new field was made with, and the
+// offered text is selected: what the author types replaces it.
+TEST_F(FieldDialogsTest, TheNewFieldCommandOffersTheLastSizeUsed) {
+    std::vector<std::pair<std::string, std::string>> offered;
+    // modified: the open field is left unsaved when the new one comes.
+    const auto typeSize = [&](const char* width, const char* height, bool modified) {
+        dialogs.answers.push_back([&offered, width, height](wxDialog* d) {
+            d->CallAfter([d, &offered, width, height] {
+                wxTextCtrl* first = field(d, NewFieldDlg::kWidthId);
+                offered.emplace_back(text(first->GetValue()),
+                                     text(field(d, NewFieldDlg::kHeightId)->GetValue()));
+                if (!waitUntil([&] { return d->IsShownOnScreen() && first->HasFocus(); })) {
+                    ADD_FAILURE() << "the width field does not hold the keyboard";
+                    d->EndModal(wxID_ABORT);
+                    return;
+                }
+                wxUIActionSimulator keys;
+                keys.Text(width);
+                keys.Char(WXK_TAB);
+                keys.Text(height);
+                keys.Char(WXK_RETURN);
+                if (!waitUntil([d] { return !d->IsModal(); })) {
+                    ADD_FAILURE() << "Enter did not confirm";
+                    d->EndModal(wxID_ABORT);
+                }
+            });
+            return static_cast<int>(wxID_NONE);
+        });
+        if (modified)
+            dialogs.answer(wxID_NO);
+        command(idOf(CommandId::NewField));
+    };
+    typeSize("30", "12", false);
+    ASSERT_NE(document(), nullptr);
+    EXPECT_EQ(document()->crossword().sizex(), 30);
+    EXPECT_EQ(document()->crossword().sizey(), 12);
+    typeSize("7", "9", true);
+    EXPECT_EQ(document()->crossword().sizex(), 7);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0], std::make_pair(std::string("20"), std::string("20"))); // at first
+    EXPECT_EQ(offered[1], std::make_pair(std::string("30"), std::string("12")));
+    EXPECT_EQ(settings().newFieldSize().width, 7);
+    EXPECT_EQ(settings().newFieldSize().height, 9);
+
+    // A cancelled dialog keeps the size the last field was made with.
+    dialogs.answer(wxID_CANCEL);
+    command(idOf(CommandId::NewField));
+    EXPECT_EQ(settings().newFieldSize().width, 7);
+}
+
+// Tab goes round the cross as it reads: top, left, right, bottom, then the
+// buttons; typed for real.
+TEST_F(FieldDialogsTest, TabInTheResizeDialogGoesRoundTheCross) {
+    ResizeFieldDlg dialog(&frame());
+    std::vector<wxWindow*> visited;
+    dialogs.answers.push_back([&visited](wxDialog* d) {
+        d->CallAfter([d, &visited] {
+            auto* resize = static_cast<ResizeFieldDlg*>(d);
+            resize->topField()->SetFocus();
+            if (!waitUntil([&] { return resize->topField()->HasFocus(); })) {
+                ADD_FAILURE() << "the top field never got the focus";
+                d->EndModal(wxID_ABORT);
+                return;
+            }
+            visited.push_back(wxWindow::FindFocus());
+            for (int i = 0; i < 4; ++i) {
+                wxWindow* before = wxWindow::FindFocus();
+                wxUIActionSimulator().Char(WXK_TAB);
+                waitUntil([before] { return wxWindow::FindFocus() != before; });
+                visited.push_back(wxWindow::FindFocus());
+            }
+            d->EndModal(wxID_CANCEL);
+        });
+        return static_cast<int>(wxID_NONE);
+    });
+    dialog.ShowModal();
+    const std::vector<wxWindow*> expected = {dialog.topField(), dialog.leftField(),
+                                             dialog.rightField(), dialog.bottomField(),
+                                             dialog.FindWindow(wxID_OK)};
+    EXPECT_EQ(visited, expected);
 }
 
 TEST_F(FieldDialogsTest, NewFieldSizesFollowTheLeadingNumberRule) {

@@ -621,14 +621,14 @@ TEST_F(FrameTest, RealKeysReachTheMenusAndTheKeyHook) {
     EXPECT_TRUE(waitUntil([this] { return cw().history().undoCount() == 0u; }));
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"10", "01"}));
 
-    keys.Char(WXK_F1); // the About box
+    dialogs.answer(wxID_OK);     // the About box
+    dialogs.answer(wxID_CANCEL); // the new field's size
+    keys.Char(WXK_F1);
     ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 1; }));
     EXPECT_EQ(dialogs.shown.back().caption, "О программе Vek2");
 
     keys.Char('n', wxMOD_CONTROL); // a menu accelerator
-    // The dialog, confirmed empty, and the box that says why that makes no
-    // field.
-    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 2; }));
     EXPECT_EQ(dialogs.shown[1].caption, "Новый рисунок");
 }
 

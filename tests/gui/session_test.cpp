@@ -3,7 +3,9 @@
 #include "command_ids.h"
 #include "crossword_files.h"
 #include "gui_test.h"
+#include "new_field_dlg.h"
 #include "picture.h"
+#include "settings.h"
 #include "temp_dir.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
@@ -13,6 +15,7 @@
 #include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 namespace vek2 {
 
@@ -110,6 +113,33 @@ TEST_F(SessionTest, ZoomToolsOptionsAndVekRecentFilesSurviveARestart) {
     recreateFrame();
     EXPECT_EQ(settings().userscale(), 0);
     EXPECT_FALSE(settings().solveWithTrials());
+}
+
+TEST_F(SessionTest, TheLastNewFieldSizeSurvivesARestart) {
+    settings().setNewFieldSize({33, 14});
+    closeFrame();
+    forgetSettingsInMemory();
+    recreateFrame();
+    EXPECT_EQ(settings().newFieldSize().width, 33);
+    EXPECT_EQ(settings().newFieldSize().height, 14);
+    std::string offered;
+    dialogs.answers.push_back([&offered](wxDialog* dialog) {
+        for (int id : {NewFieldDlg::kWidthId, NewFieldDlg::kHeightId})
+            offered += text(static_cast<wxTextCtrl*>(dialog->FindWindow(id))->GetValue()) + " ";
+        return static_cast<int>(wxID_CANCEL);
+    });
+    command(idOf(CommandId::NewField));
+    EXPECT_EQ(offered, "33 14 ");
+
+    // A stored size no dialog made means the first one.
+    for (const auto& [width, height] : {std::pair<long, long>{0, 5}, {70000, 5}, {5, -1}}) {
+        closeFrame();
+        wxConfigBase::Get()->Write("newwidth", width);
+        wxConfigBase::Get()->Write("newheight", height);
+        recreateFrame();
+        EXPECT_EQ(settings().newFieldSize().width, 20) << width << " x " << height;
+        EXPECT_EQ(settings().newFieldSize().height, 20) << width << " x " << height;
+    }
 }
 
 TEST_F(SessionTest, ADamagedStoredZoomMeansFit) {
