@@ -70,7 +70,8 @@ PublishingCommands::PublishingCommands(const WindowParts& parts) : parts_(parts)
     parts_.window.Bind(
         wxEVT_MENU,
         [this](wxCommandEvent&) {
-            exportBook(&parts_.window, parts_.documents.GetLastDirectory(), book_, parts_.jobs);
+            exportBook(&parts_.window, parts_.documents.GetLastDirectory(), book_, parts_.jobs,
+                       openPuzzle());
         },
         idOf(CommandId::BookExport));
     // The paper can be chosen at any time; the rest needs a field.
@@ -94,6 +95,39 @@ void PublishingCommands::appendItems(wxMenu& menu) {
 Vek2Doc* PublishingCommands::publishableDocument() const {
     Vek2Doc* doc = parts_.current.currentDocument();
     return doc && doc->crossword().sizex() > 0 && doc->crossword().sizey() > 0 ? doc : nullptr;
+}
+
+OpenPuzzle PublishingCommands::openPuzzle() {
+    Vek2Doc* doc = publishableDocument();
+    if (!doc)
+        return {};
+    OpenPuzzle open;
+    open.name = doc->GetUserReadableName();
+    // A book reads its puzzles from their files: one never saved, or changed
+    // since, goes in as its file holds it, saved first when the author says so.
+    open.file = [this, doc, name = open.name]() -> std::string {
+        const wxString caption = _(L"Книга кроссвордов");
+        const bool hasFile = doc->GetDocumentSaved() && !doc->GetFilename().empty();
+        if (!hasFile) {
+            if (showMessage(wxString::Format(_(L"Кроссворд «%s» ещё не сохранён, а книга берёт "
+                                               "кроссворды из файлов. Сохранить его?"),
+                                             name),
+                            caption, wxYES_NO | wxICON_QUESTION, &parts_.window) != wxYES ||
+                !doc->Save())
+                return std::string();
+        } else if (doc->IsModified()) {
+            const int answer =
+                showMessage(wxString::Format(_(L"Кроссворд «%s» изменён. Сохранить его, чтобы "
+                                               "в книгу попали изменения? Без сохранения в книге "
+                                               "будет то, что лежит в файле."),
+                                             name),
+                            caption, wxYES_NO | wxCANCEL | wxICON_QUESTION, &parts_.window);
+            if (answer == wxCANCEL || (answer == wxYES && !doc->Save()))
+                return std::string();
+        }
+        return nativePath(doc->GetFilename());
+    };
+    return open;
 }
 
 void PublishingCommands::onExport(wxCommandEvent&) {

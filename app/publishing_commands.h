@@ -25,6 +25,8 @@ private:
     void onPrint(wxCommandEvent& event);
     // The document when it has a field to print or export.
     Vek2Doc* publishableDocument() const;
+    // The open crossword as the book dialog offers it.
+    OpenPuzzle openPuzzle();
 
     WindowParts parts_;
     PublishMemory publishing_;
