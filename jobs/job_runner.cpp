@@ -134,16 +134,26 @@ private:
 
 JobRunner::JobRunner(ToWindow toWindow)
     : toWindow_(std::move(toWindow)), foreground_(std::make_unique<Worker>(*this, false)),
-      background_(std::make_unique<Worker>(*this, true)) {}
+      background_(std::make_unique<Worker>(*this, true)),
+      housekeeping_(std::make_unique<Worker>(*this, true)) {}
 
 JobRunner::~JobRunner() {
     cancelAll();
     foreground_.reset();
     background_.reset();
+    housekeeping_.reset();
 }
 
 JobRunner::Worker& JobRunner::worker(JobLane lane) const {
-    return lane == JobLane::foreground ? *foreground_ : *background_;
+    switch (lane) {
+    case JobLane::foreground:
+        return *foreground_;
+    case JobLane::background:
+        return *background_;
+    case JobLane::housekeeping:
+        break;
+    }
+    return *housekeeping_;
 }
 
 void JobRunner::start(JobLane lane, Job job) {
@@ -181,6 +191,7 @@ void JobRunner::cancelAndWait(JobLane lane) {
 void JobRunner::cancelAll() {
     cancel(JobLane::foreground);
     cancel(JobLane::background);
+    cancel(JobLane::housekeeping);
 }
 
 bool JobRunner::busy(JobLane lane) const {

@@ -4,10 +4,12 @@
 // book, the check while drawing) runs on a worker thread of this runner,
 // never on the window's thread, which stays free to paint and to answer.
 //
-// The runner has two lanes, each one worker thread with at most one job:
+// The runner has three lanes, each one worker thread with at most one job:
 // the foreground lane for the work the author asked for and waits on (with
-// a progress dialog), and the background lane for the check while drawing,
-// at a lower priority than the window. A job reports its progress and hands
+// a progress dialog), the background lane for the check while drawing, and
+// the housekeeping lane for what the window does for itself and nobody
+// waits on (the recovery copy), which neither cancels the check nor is
+// cancelled by it; the last two at a lower priority than the window. A job reports its progress and hands
 // partial results to the window's thread (post); when its work returns, its
 // `finished` step runs there. A job that is cancelled (a newer job on its
 // lane, a closed document, the runner's end) is dropped whole: nothing it
@@ -36,7 +38,7 @@ struct JobProgress {
     long long total = 0; // units in all; 0: only that work goes on
 };
 
-enum class JobLane { foreground, background };
+enum class JobLane { foreground, background, housekeeping };
 
 // What the work of a job sees, on its worker thread.
 class JobContext {
@@ -102,6 +104,7 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::unique_ptr<Worker> foreground_;
     std::unique_ptr<Worker> background_;
+    std::unique_ptr<Worker> housekeeping_;
 };
 
 } // namespace vek2

@@ -170,11 +170,12 @@ TEST(JobRunner, AStopBeforeTheStartStillRunsTheWorkACancelDoesNot) {
     EXPECT_FALSE(cancelledRan);
 }
 
-// A new job on a lane replaces the one there; the other lane is not touched.
+// A new job on a lane replaces the one there; the other lanes are not touched.
 TEST(JobRunner, ANewJobReplacesTheLanesOldOneOnly) {
     WindowQueue window;
     JobRunner runner(window.toWindow());
     std::vector<std::string> ends;
+    runner.start(JobLane::housekeeping, Job{untilStopped, [&] { ends.push_back("housekeeping"); }});
     runner.start(JobLane::background,
                  Job{untilStopped, [&] { ends.push_back("first background"); }});
     runner.start(JobLane::foreground, Job{untilStopped, [&] { ends.push_back("foreground"); }});
@@ -182,12 +183,17 @@ TEST(JobRunner, ANewJobReplacesTheLanesOldOneOnly) {
                  Job{[](JobContext&) {}, [&] { ends.push_back("second background"); }});
     ASSERT_TRUE(window.runUntil([&] { return !ends.empty(); }));
     EXPECT_TRUE(runner.busy(JobLane::foreground));
+    EXPECT_TRUE(runner.busy(JobLane::housekeeping));
     runner.stop(JobLane::foreground);
     ASSERT_TRUE(window.runUntil([&] { return ends.size() == 2; }));
-    EXPECT_EQ(ends, (std::vector<std::string>{"second background", "foreground"}));
+    runner.cancel(JobLane::background);
+    runner.stop(JobLane::housekeeping);
+    ASSERT_TRUE(window.runUntil([&] { return ends.size() == 3; }));
+    EXPECT_EQ(ends,
+              (std::vector<std::string>{"second background", "foreground", "housekeeping"}));
 }
 
-TEST(JobRunner, TheBackgroundLaneGivesWayToTheWindow) {
+TEST(JobRunner, TheBackgroundAndHousekeepingLanesGiveWayToTheWindow) {
     WindowQueue window;
     JobRunner runner(window.toWindow());
     const auto niceness = [] {
@@ -195,12 +201,16 @@ TEST(JobRunner, TheBackgroundLaneGivesWayToTheWindow) {
     };
     int foreground = 0;
     int background = 0;
-    bool done = false;
+    int housekeeping = 0;
+    int done = 0;
     runner.start(JobLane::foreground, Job{[&](JobContext&) { foreground = niceness(); }, {}});
     runner.start(JobLane::background,
-                 Job{[&](JobContext&) { background = niceness(); }, [&] { done = true; }});
-    ASSERT_TRUE(window.runUntil([&] { return done && !runner.busy(JobLane::foreground); }));
+                 Job{[&](JobContext&) { background = niceness(); }, [&] { ++done; }});
+    runner.start(JobLane::housekeeping,
+                 Job{[&](JobContext&) { housekeeping = niceness(); }, [&] { ++done; }});
+    ASSERT_TRUE(window.runUntil([&] { return done == 2 && !runner.busy(JobLane::foreground); }));
     EXPECT_GT(background, foreground);
+    EXPECT_GT(housekeeping, foreground);
 }
 
 TEST(JobRunner, CancelAndWaitReturnsOnceTheWorkHasReturned) {
