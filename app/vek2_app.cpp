@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "document_manager.h"
 #include "document_template.h"
+#include "recovery_commands.h"
 #include "settings.h"
 #include "toolkit_language.h"
 #include "vek2_doc.h"
@@ -39,7 +40,10 @@ bool Vek2App::OnInit() {
     template_->setEvents(&documentEvents_);
     docManager_->SetMaxDocsOpen(1);
 
-    createMainFrame();
+    Vek2Frm* mainFrame = createMainFrame();
+    // What an editor that ended without closing its crossword left comes
+    // first: a file named below then opens after it, as any open does.
+    mainFrame->recovery().offerLeftCopies();
     // The entry has answered the options already; what is left names files.
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)

@@ -17,6 +17,7 @@
 #include "preview_pane.h"
 #include "publishable_commands.h"
 #include "publishing_commands.h"
+#include "recovery_commands.h"
 #include "repair_commands.h"
 #include "solve_commands.h"
 #include "vek2_app.h"
@@ -103,6 +104,7 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
     publishing_ = std::make_unique<PublishingCommands>(parts);
     viewing_ = std::make_unique<ViewCommands>(parts);
     help_ = std::make_unique<HelpCommands>(parts, app_.language());
+    recovery_ = std::make_unique<RecoveryCommands>(parts);
 
     buildMenus();
     docManager_->FileHistoryUseMenu(fileMenu_);

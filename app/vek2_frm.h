@@ -28,6 +28,7 @@ class LiveVerdictCommands;
 class PublishingCommands;
 class PublishableCommands;
 struct PressedKey;
+class RecoveryCommands;
 class RepairCommands;
 class SolveCommands;
 class Vek2App;
@@ -76,6 +77,7 @@ public:
     ViewCommands& viewing() const { return *viewing_; }
     LiveVerdictCommands& liveVerdict() const { return *liveVerdict_; }
     HelpCommands& help() const { return *help_; }
+    RecoveryCommands& recovery() const { return *recovery_; }
 
     // ViewHost
     wxWindow* viewFrame() override { return this; }
@@ -157,6 +159,7 @@ private:
     std::unique_ptr<ViewCommands> viewing_;
     std::unique_ptr<LiveVerdictCommands> liveVerdict_;
     std::unique_ptr<HelpCommands> help_;
+    std::unique_ptr<RecoveryCommands> recovery_;
 };
 
 } // namespace vek2

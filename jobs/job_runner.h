@@ -9,13 +9,12 @@
 // a progress dialog), the background lane for the check while drawing, and
 // the housekeeping lane for what the window does for itself and nobody
 // waits on (the recovery copy), which neither cancels the check nor is
-// cancelled by it; the last two at a lower priority than the window. A job reports its progress and hands
-// partial results to the window's thread (post); when its work returns, its
-// `finished` step runs there. A job that is cancelled (a newer job on its
-// lane, a closed document, the runner's end) is dropped whole: nothing it
-// posted after the cancel reaches the window, its `finished` never runs.
-// A job that is stopped (Skip, Escape) ends its work early and still
-// finishes, with what it found so far.
+// cancelled by it; the last two at a lower priority than the window. A job reports its progress and
+// hands partial results to the window's thread (post); when its work returns, its `finished` step
+// runs there. A job that is cancelled (a newer job on its lane, a closed document, the runner's
+// end) is dropped whole: nothing it posted after the cancel reaches the window, its `finished`
+// never runs. A job that is stopped (Skip, Escape) ends its work early and still finishes, with
+// what it found so far.
 //
 // No window code here: the owner hands in how a step reaches the window's
 // thread. Everything but the work itself runs on the window's thread.

@@ -31,8 +31,8 @@ std::optional<FileLock> FileLock::take(const std::string& path) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0)
-            throw FileError(formatted(tr("Не удалось создать файл %s."),
-                                      quoted(printable(path)).c_str()));
+            throw FileError(
+                formatted(tr("Не удалось создать файл %s."), quoted(printable(path)).c_str()));
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno != ENOLCK && errno != EINVAL) {
             ::close(fd);
             return std::nullopt;

@@ -96,8 +96,9 @@ Recovered readCopy(const LeftCopy& copy) {
     try {
         const std::string record = shown(copy.names.record);
         if (!present(copy.names.record))
-            throw FileError(formatted(tr("Записи о копии %s нет: не известно, какой это кроссворд."),
-                                      quoted(shown(copy.names.crossword)).c_str()));
+            throw FileError(
+                formatted(tr("Записи о копии %s нет: не известно, какой это кроссворд."),
+                          quoted(shown(copy.names.crossword)).c_str()));
         recovered.record =
             parseRecord(readWholeFile(copy.names.record, record, kMaxRecordBytes), record);
         files::Opened opened = files::open(copy.names.crossword);

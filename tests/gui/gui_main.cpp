@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
         return 1;
     setenv("HOME", home, 1);
     unsetenv("XDG_CONFIG_HOME");
+    // The recovery copies, too, go to the home folder of the tests.
+    unsetenv("XDG_STATE_HOME");
     // The interface language follows the locale the test program is built
     // for, whatever the developer's is, with the catalogue of the build tree.
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})

@@ -262,6 +262,10 @@ HelpCommands& GuiTest::helpCommands() {
     return frame().help();
 }
 
+RecoveryCommands& GuiTest::recoveryCommands() {
+    return frame().recovery();
+}
+
 wxPoint GuiTest::cellPixel(int x, int y) {
     const FieldGeometry& g = view()->geometry();
     const wxPoint scrolled = canvas().GetViewStart() * Vek2Canvas::kScrollUnit;

@@ -23,6 +23,7 @@ class HelpCommands;
 class JobWindow;
 class LiveVerdictCommands;
 class ProgressWindow;
+class RecoveryCommands;
 class RepairCommands;
 class Settings;
 class Vek2Canvas;
@@ -134,6 +135,7 @@ protected:
     static RepairCommands& repairCommands();
     // The help menu's commands; tests give them a browser of their own.
     static HelpCommands& helpCommands();
+    static RecoveryCommands& recoveryCommands();
 
     // Processes events until the condition holds; false after the timeout.
     static bool waitUntil(const std::function<bool()>& condition,

@@ -189,8 +189,7 @@ TEST(JobRunner, ANewJobReplacesTheLanesOldOneOnly) {
     runner.cancel(JobLane::background);
     runner.stop(JobLane::housekeeping);
     ASSERT_TRUE(window.runUntil([&] { return ends.size() == 3; }));
-    EXPECT_EQ(ends,
-              (std::vector<std::string>{"second background", "foreground", "housekeeping"}));
+    EXPECT_EQ(ends, (std::vector<std::string>{"second background", "foreground", "housekeeping"}));
 }
 
 TEST(JobRunner, TheBackgroundAndHousekeepingLanesGiveWayToTheWindow) {

@@ -10,8 +10,8 @@
 #include "picture.h"
 #include "temp_dir.h"
 
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,8 +142,7 @@ TEST(OwnCopy, EditorsOfOneProcessIdNeverShareANameAndALeftCopyKeepsItsName) {
         // The first ends without removing its copy: it stays to be offered,
         // its lock goes.
         first.reset();
-        EXPECT_EQ(namesIn(folder),
-                  (std::vector<std::string>{"17-1.lock", "17.about", "17.vek"}));
+        EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"17-1.lock", "17.about", "17.vek"}));
     }
     // A later editor of the same id leaves that copy alone.
     OwnCopy later(folder, 17);

@@ -33,7 +33,7 @@ TEST(CopyRecord, WhatIsNoRecordIsRefusedNamingTheFile) {
         "",
         "<?xml version=\"1.0\"?><vek/>",
         "vek2 recovery copy 2\npath /a\n",
-        good.substr(0, good.find("saved")),              // cut short
+        good.substr(0, good.find("saved")),                                // cut short
         "vek2 recovery copy 1\npath /a%4\ntitle a\nsaved 1\nuntitled 0\n", // a cut escape
         "vek2 recovery copy 1\npath /a%zz\ntitle a\nsaved 1\nuntitled 0\n",
         "vek2 recovery copy 1\npath /a\ntitle a\nsaved yes\nuntitled 0\n",
