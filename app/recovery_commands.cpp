@@ -54,8 +54,7 @@ wxString shownName(const recovery::CopyRecord& record) {
 }
 
 wxString question(const recovery::CopyRecord& record, std::int64_t writtenAt) {
-    const wxString when =
-        wxDateTime(static_cast<time_t>(writtenAt)).Format(_(L"%d.%m.%Y в %H:%M"));
+    const wxString when = wxDateTime(static_cast<time_t>(writtenAt)).Format(_(L"%d.%m.%Y в %H:%M"));
     return wxString::Format(_(L"Восстановить кроссворд «%s»?\n\nVek2 закрылся, не сохранив его "
                               "изменения; их копия записана %s. «Нет» удалит копию, «Отмена» "
                               "оставит её до следующего запуска."),
@@ -172,8 +171,7 @@ void RecoveryCommands::startCopy(const Vek2Doc& doc) {
     schedule_.started(now);
     parts_.jobs.runner().start(
         JobLane::housekeeping,
-        Job{[own = std::shared_ptr<const recovery::OwnCopy>(own_), content,
-             failure](JobContext&) {
+        Job{[own = std::shared_ptr<const recovery::OwnCopy>(own_), content, failure](JobContext&) {
                 try {
                     own->write(*content);
                 } catch (const std::exception& e) {
@@ -230,13 +228,12 @@ void RecoveryCommands::offerLeftCopies() {
         try {
             recovered = recovery::readCopy(copy);
         } catch (const FileError& e) {
-            wxString message =
-                wxString::Format(_(L"Копия несохранённого кроссворда не открыта: %s"),
-                                 userText(e.what()));
+            wxString message = wxString::Format(
+                _(L"Копия несохранённого кроссворда не открыта: %s"), userText(e.what()));
             try {
                 const std::string aside = recovery::moveAside(std::move(copy));
-                message += "\n\n" + wxString::Format(_(L"Она перенесена в файл «%s»."),
-                                                     fromNative(aside));
+                message +=
+                    "\n\n" + wxString::Format(_(L"Она перенесена в файл «%s»."), fromNative(aside));
             } catch (const FileError&) {
                 // It stays where it is, to be refused again.
             }
@@ -285,9 +282,8 @@ void RecoveryCommands::restore(recovery::LeftCopy copy, recovery::Recovered reco
         schedule_.changed(clock_->now() - recovery::CopySchedule::kInterval);
     updateTicks();
     if (!recovered.repairs.empty()) {
-        wxString text =
-            wxString::Format(_(L"Копия кроссворда «%s» была повреждена; при чтении исправлено:"),
-                             shownName(record));
+        wxString text = wxString::Format(
+            _(L"Копия кроссворда «%s» была повреждена; при чтении исправлено:"), shownName(record));
         for (const std::string& repair : recovered.repairs)
             text += "\n" + userText(repair);
         showMessage(text, caption(), wxOK | wxICON_WARNING, &parts_.window);

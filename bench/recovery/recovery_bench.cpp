@@ -19,7 +19,8 @@ namespace {
 // clue lines to rebuild.
 Crossword noise(int side) {
     std::mt19937 random(7);
-    std::vector<std::uint8_t> cells(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    std::vector<std::uint8_t> cells(static_cast<std::size_t>(side) *
+                                    static_cast<std::size_t>(side));
     for (std::uint8_t& cell : cells)
         cell = static_cast<std::uint8_t>(random() % 3);
     Crossword cw;
@@ -37,7 +38,11 @@ void BM_TakeTheCopyOnTheWindowsThread(benchmark::State& state) {
         benchmark::DoNotOptimize(contentOf(cw, kRecord));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(cw.cellCount()));
 }
-BENCHMARK(BM_TakeTheCopyOnTheWindowsThread)->Arg(100)->Arg(1000)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeTheCopyOnTheWindowsThread)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(4096)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WriteTheCopyOnTheHousekeepingLane(benchmark::State& state) {
     const CopyContent content = contentOf(noise(static_cast<int>(state.range(0))), kRecord);
@@ -47,7 +52,11 @@ void BM_WriteTheCopyOnTheHousekeepingLane(benchmark::State& state) {
         own.write(content);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(content.cells.size()));
 }
-BENCHMARK(BM_WriteTheCopyOnTheHousekeepingLane)->Arg(100)->Arg(1000)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteTheCopyOnTheHousekeepingLane)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(4096)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vek2::recovery

@@ -307,11 +307,10 @@ TEST_F(RecoveryTest, AKilledEditorsCopyIsOfferedByTheNextStart) {
     const std::string state = dir_.file("state");
     const std::string environment = "XDG_STATE_HOME='" + state + "' ";
     const std::string editor = VEK2_RECOVERY_EDITOR;
-    std::FILE* drawing =
-        ::popen((environment + "exec sh -c 'echo $$; exec \"$0\" draw \"$1\"' '" + editor + "' '" +
-                 path + "'")
-                    .c_str(),
-                "r");
+    std::FILE* drawing = ::popen((environment + "exec sh -c 'echo $$; exec \"$0\" draw \"$1\"' '" +
+                                  editor + "' '" + path + "'")
+                                     .c_str(),
+                                 "r");
     ASSERT_NE(drawing, nullptr);
     char line[256] = {};
     ASSERT_NE(std::fgets(line, sizeof line, drawing), nullptr);
