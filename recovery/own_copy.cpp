@@ -22,9 +22,19 @@ constexpr int kMostAttempts = 1000;
 
 OwnCopy::OwnCopy(const std::string& folder, long processId) {
     makeFolder(folder);
+    std::optional<FileError> failure;
     for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
         CopyNames names(folder, stemOf(processId, attempt));
-        std::optional<FileLock> lock = FileLock::take(names.lock);
+        std::optional<FileLock> lock;
+        try {
+            lock = FileLock::take(names.lock);
+        } catch (const FileError& e) {
+            // Something else under the lock's name (a folder): the next name;
+            // when every one fails, the first failure says why.
+            if (!failure)
+                failure = e;
+            continue;
+        }
         if (!lock)
             continue;
         // An editor of the same id that ended before left its copy here,
@@ -35,6 +45,8 @@ OwnCopy::OwnCopy(const std::string& folder, long processId) {
         lock_ = std::move(*lock);
         return;
     }
+    if (failure)
+        throw *failure;
     throw FileError(formatted(tr("В папке %s не нашлось места для копии несохранённого "
                                  "кроссворда."),
                               quoted(printable(folder)).c_str()));

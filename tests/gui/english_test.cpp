@@ -1,8 +1,13 @@
 // The editor started in an English locale: its own texts, the toolkit's and
 // GTK's speak English, the texts of the logic libraries included.
 #include "command_ids.h"
+#include "copy_content.h"
 #include "gui_test.h"
 #include "message_box.h"
+#include "own_copy.h"
+#include "picture.h"
+#include "recovery_commands.h"
+#include "recovery_folder.h"
 #include "temp_dir.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
@@ -16,6 +21,7 @@
 #include <libintl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -145,6 +151,32 @@ TEST_F(EnglishTest, TheAboutBoxAndTheLanguageChoiceSpeakEnglish) {
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.lastMessage(), "The interface language changes the next time Vek2 starts.");
     wxConfigBase::Get()->DeleteEntry("language");
+}
+
+// The question about a copy left behind, with its date, in English.
+TEST_F(EnglishTest, TheQuestionAboutALeftCopySpeaksEnglish) {
+    TempDir dir;
+    const std::string folder = dir.file("recovery");
+    {
+        recovery::OwnCopy gone(folder, 999999);
+        gone.write(
+            recovery::contentOf(picture({"1"}), recovery::CopyRecord{dir.file("apples.vek"),
+                                                                     "apples.vek", true, false}));
+    }
+    recoveryCommands().setFolder(folder);
+    dialogs.answer(wxID_CANCEL);
+    recoveryCommands().offerLeftCopies();
+    recoveryCommands().setFolder(
+        recovery::recoveryFolder([](const char* name) { return std::getenv(name); }));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Restoring a crossword");
+    const std::string message = dialogs.lastMessage();
+    EXPECT_EQ(message.rfind("Restore the crossword “apples.vek”?\n\nVek2 closed without saving its "
+                            "changes; their copy was written on 20",
+                            0),
+              0u)
+        << message;
+    EXPECT_NE(message.find(" at "), std::string::npos) << message;
 }
 
 } // namespace vek2

@@ -274,6 +274,32 @@ TEST(LeftCopies, ATakenCopyBecomesThisEditorsAndADiscardedOneIsGone) {
     EXPECT_TRUE(leftCopies(folder).empty());
 }
 
+// What no editor writes, under a copy's names: refused in bounded time,
+// never waited for, and no editor of that id is kept from a copy.
+TEST(LeftCopies, FoldersAndPipesUnderACopysNamesAreRefusedWithoutWaiting) {
+    TempDir dir;
+    const std::string folder = dir.path().string();
+    const std::string record = recordText({"/a.vek", "a.vek", true, false});
+    const std::string crossword = vekText(marked(), "x");
+    fs::create_directory(dir.path() / "8.vek");
+    dir.write("8.about", record);
+    dir.write("9.vek", crossword);
+    ASSERT_EQ(::mkfifo(dir.file("9.about").c_str(), 0600), 0);
+    dir.write("10.vek", crossword);
+    dir.write("10.about", record);
+    fs::create_directory(dir.path() / "10.lock");
+
+    std::vector<LeftCopy> left = leftCopies(folder);
+    ASSERT_EQ(left.size(), 2u); // 10's lock cannot be taken
+    for (LeftCopy& copy : left) {
+        EXPECT_THROW(readCopy(copy), FileError) << copy.names.stem;
+        moveAside(std::move(copy));
+    }
+    EXPECT_TRUE(fs::is_directory(dir.path() / "8.damaged-1.vek"));
+    OwnCopy own(folder, 10);
+    EXPECT_EQ(own.names().stem, "10-1");
+}
+
 TEST(LeftCopies, AMissingFolderHasNone) {
     TempDir dir;
     EXPECT_TRUE(leftCopies(dir.file("none")).empty());
