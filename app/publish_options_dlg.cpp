@@ -1,5 +1,6 @@
 #include "publish_options_dlg.h"
 
+#include "caption_width.h"
 #include "dialog_buttons.h"
 
 #include <wx/button.h>
@@ -93,7 +94,10 @@ PublishOptionsDlg::PublishOptionsDlg(wxWindow* parent, const wxString& caption,
             selected = 0;
     }
     parts_->SetSelection(selected);
-    title_ = new wxCheckBox(this, wxID_ANY, _(L"Имя файла над сеткой"));
+    // The headline is the crossword's title from its properties, or its file
+    // name when it has none.
+    title_ = new wxCheckBox(this, wxID_ANY, _(L"Название кроссворда над сеткой"));
+    title_->SetToolTip(_(L"Название из свойств кроссворда, а если его нет, имя файла"));
     title_->SetValue(initial.title);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -125,6 +129,7 @@ PublishOptionsDlg::PublishOptionsDlg(wxWindow* parent, const wxString& caption,
     }
     column->Add(confirmButtons(*this), 0, wxEXPAND | wxALL, 8);
     SetSizerAndFit(column);
+    keepCaptionWhole(*this);
     Centre(wxBOTH);
     Bind(wxEVT_CHAR_HOOK, &PublishOptionsDlg::onCharHook, this);
 }

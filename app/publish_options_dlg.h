@@ -1,6 +1,7 @@
 #pragma once
 // Asks what to print or export: the puzzle, its answer or both, whether the
-// file name goes above the grid, and for a page file the cell size. Enter
+// crossword's name (its title, or else its file name) goes above the grid,
+// and for a page file the cell size. Enter
 // confirms, Escape cancels.
 #include "crossword_printout.h"
 #include "page_export.h"
@@ -18,7 +19,7 @@ namespace vek2 {
 
 struct PublishChoice {
     PrintChoice parts = PrintChoice::Puzzle;
-    bool title = true;            // the file name above the grid
+    bool title = true;            // the crossword's name above the grid
     double cellMm = 5;            // SVG and PDF
     double cellPixels = 24;       // PNG
     Paper paper = defaultPaper(); // PDF: the sheet, or none for a page of the puzzle's size

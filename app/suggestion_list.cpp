@@ -1,7 +1,8 @@
 #include "suggestion_list.h"
 
+#include "suggestion_lines.h"
+
 #include <wx/button.h>
-#include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -11,7 +12,7 @@ namespace vek2 {
 
 namespace {
 
-// Room a list line takes beyond the height of its text.
+// Room the list takes beyond its lines.
 constexpr int kLinePadding = 10;
 
 } // namespace
@@ -51,19 +52,16 @@ SuggestionList::SuggestionList(wxWindow* parent, const RepairResult& result, Act
     : wxDialog(parent, wxID_ANY, _(L"Подсказать правку"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "suggestions"),
       suggestions_(result.suggestions), actions_(std::move(actions)) {
-    wxArrayString items;
-    for (const RepairSuggestion& s : suggestions_)
-        items.Add(wxString::FromUTF8(suggestionText(s)));
     auto* heading = new wxStaticText(this, wxID_ANY, suggestionListHeading(result));
-    list_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, items, wxLB_SINGLE);
+    list_ = new SuggestionLines(this, suggestions_);
     // Every suggestion in sight without scrolling: the toolkit's own size
     // shows only a few lines.
     int widest = 0;
-    for (const wxString& item : items)
-        widest = std::max(widest, list_->GetTextExtent(item).x);
-    const int line = list_->GetCharHeight() + kLinePadding;
-    list_->SetMinSize(wxSize(widest + 2 * kLinePadding,
-                             line * std::max(3, static_cast<int>(items.size())) + kLinePadding));
+    for (std::size_t i = 0; i < suggestions_.size(); ++i)
+        widest = std::max(widest, list_->lineWidth(i));
+    list_->SetMinSize(wxSize(
+        widest + 2 * kLinePadding,
+        list_->lineHeight() * std::max(3, static_cast<int>(suggestions_.size())) + kLinePadding));
     apply_ = new wxButton(this, wxID_APPLY, _(L"Применить"));
     auto* close = new wxButton(this, wxID_CLOSE, _(L"Закрыть"));
     apply_->SetDefault();

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-class wxListBox;
 class wxButton;
 
 namespace vek2 {
+
+class SuggestionLines;
 
 // How the list names a cell; the same order and origin as everywhere else
 // cells are named.
@@ -34,7 +35,7 @@ public:
 
     const std::vector<RepairSuggestion>& suggestions() const { return suggestions_; }
     int chosen() const; // -1: none
-    wxListBox* list() const { return list_; }
+    SuggestionLines* list() const { return list_; }
     wxButton* applyButton() const { return apply_; }
 
 private:
@@ -44,7 +45,7 @@ private:
 
     std::vector<RepairSuggestion> suggestions_;
     Actions actions_;
-    wxListBox* list_ = nullptr;
+    SuggestionLines* list_ = nullptr;
     wxButton* apply_ = nullptr;
 };
 

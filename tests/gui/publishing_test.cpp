@@ -1,6 +1,7 @@
 // Printing, print preview, page setup and export from the main window: the
 // commands, their dialogs and the files they write.
 #include "book_export_dlg.h"
+#include "caption_width.h"
 #include "command_ids.h"
 #include "crossword_files.h"
 #include "gui_test.h"
@@ -405,6 +406,8 @@ TEST_F(PublishingTest, ExportWritesEachKindAndLeavesTheDocumentAlone) {
     EXPECT_EQ(title(), "кот.vek -- Vek2 23.04");
 }
 
+// The option names what it prints: the crossword's title, or its file name
+// when it has none.
 TEST_F(PublishingTest, TheTitleOptionPutsTheNameOnThePage) {
     const std::string vek = dir.file("сова.vek");
     {
@@ -417,6 +420,48 @@ TEST_F(PublishingTest, TheTitleOptionPutsTheNameOnThePage) {
     answerOptions(PrintChoice::Puzzle, true, 5);
     command(idOf(CommandId::Export));
     EXPECT_NE(TempDir::read(path).find("сова"), std::string::npos);
+
+    PuzzleInfo info;
+    info.title = "Полярная ночь";
+    document()->apply(edits::SetInfo{info});
+    answerFile(path, 0);
+    answerOptions(PrintChoice::Puzzle, true, 5);
+    command(idOf(CommandId::Export));
+    const std::string page = TempDir::read(path);
+    EXPECT_NE(page.find("Полярная ночь"), std::string::npos);
+    EXPECT_EQ(page.find("сова"), std::string::npos);
+
+    PublishOptionsDlg options(&frame(), L"Печать", PublishChoice{});
+    EXPECT_EQ(std::string(options.titleBox()->GetLabel().utf8_str()),
+              "Название кроссворда над сеткой");
+}
+
+// A title bar cuts a caption wider than its window ("Предв… смотр"): each
+// options dialog is as wide as its caption needs.
+TEST_F(PublishingTest, TheOptionsDialogsKeepTheirCaptionsWhole) {
+    ASSERT_NE(openPicture({"10", "01"}), nullptr);
+    std::vector<std::pair<std::string, int>> shown; // caption, width left over
+    for (CommandId id : {CommandId::PrintPreview, CommandId::Print}) {
+        dialogs.answers.push_back([&shown](wxDialog* dialog) {
+            dialog->CallAfter([dialog, &shown] {
+                waitUntil([dialog] { return dialog->IsShownOnScreen(); });
+                shown.emplace_back(std::string(dialog->GetTitle().utf8_str()),
+                                   dialog->GetSize().x - captionWidth(*dialog, dialog->GetTitle()));
+                dialog->EndModal(wxID_CANCEL);
+            });
+            return static_cast<int>(wxID_NONE);
+        });
+        command(idOf(id));
+    }
+    for (PageFormat format : {PageFormat::Svg, PageFormat::Pdf, PageFormat::Png}) {
+        PublishOptionsDlg options(&frame(), format, PublishChoice{});
+        shown.emplace_back(std::string(options.GetTitle().utf8_str()),
+                           options.GetSize().x - captionWidth(options, options.GetTitle()));
+    }
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[0].first, "Предварительный просмотр");
+    for (const auto& [caption, room] : shown)
+        EXPECT_GE(room, 0) << caption;
 }
 
 TEST_F(PublishingTest, AFailedExportIsToldAndChangesNothing) {

@@ -14,6 +14,7 @@
 #include "render.h"
 #include "repair_commands.h"
 #include "stepping_clock.h"
+#include "suggestion_lines.h"
 #include "suggestion_list.h"
 #include "test_seams.h"
 #include "toolkit_wait.h"
@@ -25,8 +26,8 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/filefn.h>
-#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
@@ -129,15 +130,14 @@ TEST_F(RepairTest, TheListShowsTheSuggestionsAndPreviewsTheChosenOne) {
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_TRUE(list()->IsShown());
     EXPECT_EQ(text(list()->GetTitle()), "Подсказать правку");
-    ASSERT_EQ(list()->list()->GetCount(), want.suggestions.size());
+    ASSERT_EQ(list()->list()->GetItemCount(), want.suggestions.size());
     for (std::size_t i = 0; i < want.suggestions.size(); ++i)
-        EXPECT_EQ(text(list()->list()->GetString(static_cast<unsigned>(i))),
-                  suggestionText(want.suggestions[i]));
-    EXPECT_EQ(text(list()->list()->GetString(0)).rfind("1 клетка: (", 0), 0u);
+        EXPECT_EQ(text(list()->list()->lineText(i)), text(suggestionLineText(want.suggestions[i])));
+    EXPECT_EQ(text(list()->list()->lineText(0)).rfind("1 клетка: (", 0), 0u);
     // A cell is named column first, then row, counted from 1; the list says so.
     const CellChange& first = want.suggestions[0].changes[0];
     EXPECT_EQ(
-        text(list()->list()->GetString(0))
+        text(list()->list()->lineText(0))
             .find("(" + std::to_string(first.x + 1) + ", " + std::to_string(first.y + 1) + ")"),
         std::string("1 клетка: ").size());
     bool noted = false;
@@ -363,6 +363,51 @@ TEST_F(RepairTest, EscapeTypedInTheProgressDialogStopsOnlyTheSearch) {
     EXPECT_TRUE(frame().IsShown());
 }
 
+// A colour is named and shown, never numbered ("цвет 4").
+TEST_F(RepairTest, TheListNamesEachColourBesideItsSwatch) {
+    RepairResult result;
+    RepairSuggestion two;
+    two.changes = {{2, 3, 4}, {0, 0, 0}};
+    RepairSuggestion one;
+    one.changes = {{4, 1, 8}};
+    result.suggestions = {two, one};
+    auto* shown = new SuggestionList(&frame(), result, {});
+    shown->Show();
+    ASSERT_TRUE(waitUntil([shown] { return shown->IsShownOnScreen(); }));
+    SuggestionLines& lines = *shown->list();
+    ASSERT_EQ(lines.GetItemCount(), 2u);
+    EXPECT_EQ(text(lines.lineText(0)), "2 клетки: (3, 4) → красный, (1, 1) → белый");
+    EXPECT_EQ(text(lines.lineText(1)), "1 клетка: (5, 2) → синий");
+    EXPECT_GE(lines.GetClientSize().x, lines.lineWidth(0)); // the whole line in sight
+
+    // Each colour's swatch stands right before its name, the white one in a
+    // grey edge.
+    const auto count = [](const wxImage& image, Rgb colour, int fromX, int toX) {
+        int found = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = fromX; x < toX; ++x)
+                found += image.GetRed(x, y) == colour.r && image.GetGreen(x, y) == colour.g &&
+                         image.GetBlue(x, y) == colour.b;
+        return found;
+    };
+    const wxSize size(lines.lineWidth(0), lines.lineHeight());
+    wxBitmap bitmap(size);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(wxColour(255, 255, 255)));
+        dc.Clear();
+        lines.drawLine(dc, wxRect(size), 0);
+    }
+    const wxImage drawn = bitmap.ConvertToImage();
+    const int side = lines.swatchSide();
+    const int redAt = lines.GetTextExtent(L"2 клетки: (3, 4) → ").x;
+    EXPECT_GE(count(drawn, paletteColour(4), 0, drawn.GetWidth()), (side - 2) * (side - 2));
+    EXPECT_GE(count(drawn, paletteColour(4), redAt, redAt + side + 8), (side - 2) * (side - 2));
+    EXPECT_EQ(count(drawn, paletteColour(4), 0, redAt - 4), 0);
+    EXPECT_GE(count(drawn, Rgb{128, 128, 128}, 0, drawn.GetWidth()), 4 * (side - 1));
+    shown->Destroy();
+}
+
 TEST_F(RepairTest, RealKeysOpenChooseAndCloseTheList) {
     openPicture(kAmbiguous);
     frame().Raise();
@@ -371,7 +416,8 @@ TEST_F(RepairTest, RealKeysOpenChooseAndCloseTheList) {
     wxUIActionSimulator keys;
     keys.Char(WXK_F8);
     ASSERT_TRUE(waitUntil([] { return list() != nullptr; }));
-    ASSERT_TRUE(waitUntil([] { return wxWindow::FindFocus() == list()->list(); }));
+    ASSERT_TRUE(
+        waitUntil([] { return wxWindow::FindFocus() == static_cast<wxWindow*>(list()->list()); }));
     if (list()->suggestions().size() > 1) {
         keys.Char(WXK_DOWN);
         ASSERT_TRUE(waitUntil([] { return list()->chosen() == 1; }));
