@@ -93,7 +93,8 @@ Logic cluesLogic(const Puzzle& puzzle, Watch& watch, const AnalysisControl& cont
 } // namespace
 
 ClueSolution solveClues(int width, int height, const std::vector<ClueLine>& columns,
-                        const std::vector<ClueLine>& rows, const AnalysisControl& control) {
+                        const std::vector<ClueLine>& rows, const AnalysisControl& control,
+                        bool ambiguityMap) {
     ClueSolution solution;
     Puzzle puzzle;
     puzzle.width = width;
@@ -158,6 +159,7 @@ ClueSolution solveClues(int width, int height, const std::vector<ClueLine>& colu
         puzzle.picture = found.otherSolution;
     solution.picture = puzzle.picture;
     UniquenessOptions whole;
+    whole.ambiguityMap = ambiguityMap;
     if (!known.empty())
         whole.known = &known;
     if (rest.timeLimit > 0)

@@ -22,7 +22,11 @@ struct ClueSolution {
 };
 
 // The lines must be as long as the field; their blocks' starts are not read.
+// Without ambiguityMap a picture that is one of several comes without the
+// cells in which the pictures differ (the map can take far longer than the
+// verdict): whoever only needs to know whether it is the only one asks so.
 ClueSolution solveClues(int width, int height, const std::vector<ClueLine>& columns,
-                        const std::vector<ClueLine>& rows, const AnalysisControl& control = {});
+                        const std::vector<ClueLine>& rows, const AnalysisControl& control = {},
+                        bool ambiguityMap = true);
 
 } // namespace vek2

@@ -32,6 +32,8 @@ std::string cluesVerdictMessage(const ClueSolution& solution, const ExchangePuzz
                              file.c_str());
         return formatted(tr("ни одна картинка не подходит к числам в файле %s"), file.c_str());
     case Verdict::multiple:
+        if (!solution.check.mapComplete)
+            return formatted(tr("числа в файле %s допускают несколько картинок"), file.c_str());
         return formatted(tr("числа в файле %s допускают несколько картинок (клеток, в которых "
                             "они различаются: %lld)"),
                          file.c_str(), solution.check.ambiguousCount);
@@ -52,8 +54,9 @@ ClueSolution solveForPicture(ExchangePuzzle& puzzle, bool any, const std::string
                              std::vector<std::string>& notes, const AnalysisControl& control) {
     if (puzzle.hasPicture())
         return {Verdict::unique, puzzle.picture, {}};
+    // Whether the picture is the only one is all the programs say of it.
     ClueSolution solution =
-        solveClues(puzzle.width, puzzle.height, puzzle.columns, puzzle.rows, control);
+        solveClues(puzzle.width, puzzle.height, puzzle.columns, puzzle.rows, control, false);
     const bool usable = solution.verdict == Verdict::unique || (any && !solution.picture.empty());
     if (!usable)
         throw NoSinglePicture(cluesVerdictMessage(solution, puzzle, name), solution);

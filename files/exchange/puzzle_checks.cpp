@@ -85,12 +85,10 @@ void finishPuzzle(ExchangePuzzle& puzzle, const std::string& fileName, const Lin
                  fileName);
     checkAndPack(puzzle.rows, rows, tr("числа строки %s не помещаются в %s клеток"), fileName);
     if (!puzzle.hasPicture()) {
-        if (puzzle.coloursMerged) {
-            checkMerged(puzzle.columns, columns, tr("числа столбца %s не помещаются в %s клеток"),
-                        fileName);
-            checkMerged(puzzle.rows, rows, tr("числа строки %s не помещаются в %s клеток"),
-                        fileName);
-        }
+        // Merged by their palette colour or by their name alike.
+        checkMerged(puzzle.columns, columns, tr("числа столбца %s не помещаются в %s клеток"),
+                    fileName);
+        checkMerged(puzzle.rows, rows, tr("числа строки %s не помещаются в %s клеток"), fileName);
         return;
     }
     // The picture decides; clues that say otherwise are reported.
