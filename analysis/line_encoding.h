@@ -39,6 +39,11 @@ struct LineCells {
 // hold an empty one).
 bool encodeOrderedLine(ClauseSink& sink, const LineCells& cells,
                        const std::vector<LineBlock>& blocks);
+// The same line by the starts of its blocks (every length fixed): smaller,
+// and weaker in what unit propagation alone finds.
+bool encodeOrderedLineByStarts(ClauseSink& sink, const LineCells& cells,
+                               const std::vector<LineBlock>& blocks);
+bool fixedLengths(const std::vector<LineBlock>& blocks);
 bool encodeMixedLine(ClauseSink& sink, const LineCells& cells,
                      const std::vector<LineBlock>& blocks);
 

@@ -76,6 +76,8 @@ PuzzleEncoding::Outcome PuzzleEncoding::build(const Puzzle& puzzle,
         const std::vector<LineBlock> blocks = lineBlocks(clue);
         if (clue.mixed)
             encodeMixedLine(sink_, cells, blocks);
+        else if (fixedLengths(blocks))
+            encodeOrderedLineByStarts(sink_, cells, blocks);
         else
             encodeOrderedLine(sink_, cells, blocks);
     };
@@ -128,10 +130,13 @@ std::uint8_t PuzzleEncoding::modelValue(std::size_t cell) const {
 }
 
 long long literalBound(const Puzzle& puzzle) {
-    // Per line: a state per block cell and gap for each of the slack + 1
-    // places, each with a transition per value, and about ten literals per
-    // transition; a mixed line has a start variable and a few clauses per
-    // block and place, and a clause per pair of blocks of a colour.
+    // Per line of fixed lengths: for each block and each of its slack + 1
+    // starts a ladder step, an order step, a covered and a gap clause (ten
+    // literals), a clause per cell it covers and per cell between blocks. Lines with a hidden
+    // number: a state per block cell and gap for each of the places, each
+    // with a transition per value, and about ten literals per transition; a
+    // mixed line has a start variable and a few clauses per block and
+    // place, and a clause per pair of blocks of a colour.
     const auto lineBound = [](const ClueLine& line) -> long long {
         const std::vector<LineBlock> blocks = lineBlocks(line);
         long long least = 0, longest = 0;
@@ -143,6 +148,8 @@ long long literalBound(const Puzzle& puzzle) {
         const long long k = static_cast<long long>(blocks.size());
         if (line.mixed)
             return k * static_cast<long long>(line.length) * (k + 12) + longest * places * 2;
+        if (fixedLengths(blocks))
+            return k * (10 * places + 6) + 3 * (longest + line.length) + 2 * places;
         const long long values = std::min<long long>(k, 8) + 1;
         return (longest + k + 1) * places * values * 10;
     };

@@ -2,6 +2,8 @@
 #include "formatted.h"
 #include "translate.h"
 
+#include "backbone_chunks.h"
+#include "open_cells.h"
 #include "puzzle_encoding.h"
 #include "sat_session.h"
 #include "sat_watch.h"
@@ -34,6 +36,10 @@ constexpr long long kFirstWindows = 16;
 constexpr long long kFirstCells = 256;
 constexpr long long kFirstCellConflicts = 20;
 constexpr long long kRoundGrowth = 4;
+// The map asks the open cells left after the windows in chunks of about
+// this many neighbours, in tiles of this side.
+constexpr long long kChunkCells = 8;
+constexpr std::size_t kTileSide = 4;
 // Conflicts of a call in a window near the picture.
 constexpr long long kWindowConflicts = 1000;
 // Up to this many cells left open by line logic the whole field is searched
@@ -115,9 +121,7 @@ private:
     std::unique_ptr<WindowSearch> windows_;
     std::shared_ptr<SatSession> session_; // none: too large to search as a whole
     long long neededBytes_ = 0;           // of a search too large
-    std::vector<std::size_t> open_;       // cells not decided yet (some may be, see isOpen_)
-    std::vector<std::uint8_t> isOpen_;    // per cell
-    long long openCount_ = 0;
+    OpenCells open_;                      // cells not decided yet
     long long mapTotal_ = 0;
     std::vector<std::size_t> newlyAmbiguous_;
     double lastMapReport_ = 0;
@@ -145,19 +149,13 @@ UniquenessResult Check::run() {
     result_.pictureFits = *fits;
     if (!establishKnown())
         return result_;
-    isOpen_.assign(n, 0);
-    for (std::size_t i = 0; i < n; ++i)
-        if (isUnknown(known_[i])) {
-            isOpen_[i] = 1;
-            open_.push_back(i);
-        }
-    openCount_ = static_cast<long long>(open_.size());
+    open_ = OpenCells(known_);
     // Near the picture first: in noise pictures another solution is found
     // here before the whole field would even be encoded.
     if (result_.pictureFits && options_.windowSide > 0) {
         watch_.setStage(AnalysisStage::otherSolution);
         windows_ = std::make_unique<WindowSearch>(puzzle_, known_, options_.windowSide);
-        if (openCount_ > kWholeFieldFirstCells)
+        if (open_.count() > kWholeFieldFirstCells)
             windowTurn(kFirstWindows);
         if (!foundOther_ && watch_.stopSeen()) {
             stoppedAt(AnalysisStage::otherSolution);
@@ -177,14 +175,14 @@ UniquenessResult Check::run() {
 
 bool Check::windowTurn(long long windows) {
     return windows_ && !windows_->finished() &&
-           windows_->next(isOpen_, watch_, false, kWindowConflicts, windows,
+           windows_->next(open_.flags(), watch_, false, kWindowConflicts, windows,
                           [&](const OtherSolution& other) { takeOther(other); });
 }
 
 void Check::declareMultiple() {
     result_.verdict = Verdict::multiple;
     compactOpen();
-    mapTotal_ = openCount_ + result_.ambiguousCount;
+    mapTotal_ = open_.count() + result_.ambiguousCount;
     reportVerdict();
 }
 
@@ -222,6 +220,7 @@ bool Check::lineLogic() {
         known_.assign(puzzle_.cellCount(), kUnknown);
         return true;
     }
+    const double cpu = threadCpuSeconds();
     SolveGrid grid(puzzle_.columns, puzzle_.rows, puzzle_.picture);
     // The check's clock paces the solver's looks too, so that a clock that
     // counts its readings sees the same looks in every run.
@@ -232,6 +231,7 @@ bool Check::lineLogic() {
     // A consistency error (a colour crossword with a mixed line) ends the
     // run; what was fixed before it stays true.
     grid.solve(&refresher, false, false);
+    result_.logicCpuSeconds = threadCpuSeconds() - cpu;
     if (grid.stopFlagSet() || watch_.stopSeen()) {
         stoppedAt(AnalysisStage::lineLogic);
         return false;
@@ -320,8 +320,8 @@ bool Check::prepareSearch() {
     }
     // Cells the encoding settled (one value left by the colours of their
     // lines) hold the picture's value in every solution.
-    for (std::size_t i : open_) {
-        if (!isOpen_[i])
+    for (std::size_t i : open_.list()) {
+        if (!open_.isOpen(i))
             continue;
         const int s = same(i);
         if (s == kFalseLit)
@@ -378,8 +378,9 @@ bool Check::findOther() {
     long long cellCount = kFirstCells;
     long long cellConflicts = kFirstCellConflicts;
     long long conflicts = kFirstConflicts;
-    std::size_t cursor = open_.size();
-    for (bool first = true; !foundOther_ && openCount_ > 0 && !watch_.stopSeen(); first = false) {
+    std::size_t cursor = open_.list().size();
+    for (bool first = true; !foundOther_ && open_.count() > 0 && !watch_.stopSeen();
+         first = false) {
         if (!first && windowTurn(windowCount))
             break;
         if (watch_.stopSeen())
@@ -395,7 +396,7 @@ bool Check::findOther() {
         }
         const int answer = solveDiffering(conflicts);
         if (answer == kUnsatisfiable) {
-            openCount_ = 0;
+            open_.closeAll();
             break;
         }
         if (answer == kSatisfiable) {
@@ -403,7 +404,7 @@ bool Check::findOther() {
             break;
         }
         if (watch_.stopSeen() || !cellByCell(cellConflicts, true, cellCount, cursor) ||
-            foundOther_ || openCount_ == 0)
+            foundOther_ || open_.count() == 0)
             break;
         windowCount *= kRoundGrowth;
         cellCount *= kRoundGrowth;
@@ -414,7 +415,7 @@ bool Check::findOther() {
         declareMultiple();
         return true;
     }
-    if (openCount_ > 0) {
+    if (open_.count() > 0) {
         stoppedAt(AnalysisStage::otherSolution);
         return false;
     }
@@ -429,7 +430,7 @@ void Check::tooLargeToSearch() {
     result_.message = formatted(tr(kTooLarge), megabytes(neededBytes_).c_str(),
                                 megabytes(options_.memoryBudget).c_str());
     result_.stage = AnalysisStage::encoding;
-    result_.undecidedCells = openCount_;
+    result_.undecidedCells = open_.count();
     reportVerdict();
     finish();
 }
@@ -441,20 +442,27 @@ void Check::ambiguityMap() {
     // when it takes long, with more conflicts each round. A cell that cannot
     // differ keeps its value in the solver, which helps the next calls.
     watch_.setStage(AnalysisStage::ambiguityMap, mapTotal_);
-    watch_.setDone(mapTotal_ - openCount_);
+    watch_.setDone(mapTotal_ - open_.count());
     watch_.alsoStopOn(stages_.stopMap);
     lastMapReport_ = watch_.seconds();
-    if (result_.pictureFits && options_.windowSide > 0 && openCount_ > 0) {
+    if (result_.pictureFits && options_.windowSide > 0 && open_.count() > 0) {
         WindowSearch windows(puzzle_, known_, options_.windowSide);
-        while (!windows.finished() && openCount_ > 0 && !mapStopped()) {
-            windows.next(isOpen_, watch_, true, kWindowConflicts, windows.windows(),
+        while (!windows.finished() && open_.count() > 0 && !mapStopped()) {
+            windows.next(open_.flags(), watch_, true, kWindowConflicts, windows.windows(),
                          [&](const OtherSolution& other) { takeOther(other); });
             reportMap(false);
         }
         compactOpen();
     }
+    open_.orderByTiles(static_cast<std::size_t>(puzzle_.width), kTileSide);
+    const BackboneQuestions questions{[this](std::size_t i) { return same(i); },
+                                      [this] { takeModel(); },
+                                      [this] {
+                                          ++result_.solverCalls;
+                                          reportMap(false);
+                                      }};
     long long conflicts = kFirstConflicts;
-    while (openCount_ > 0 && session_ && !mapStopped()) {
+    while (open_.count() > 0 && session_ && !mapStopped()) {
         preferDiffering();
         const int answer = solveDiffering(conflicts);
         if (answer == kSatisfiable) {
@@ -464,25 +472,21 @@ void Check::ambiguityMap() {
             continue;
         }
         if (answer == kUnsatisfiable) {
-            for (std::size_t i : open_)
-                if (isOpen_[i])
-                    decideSame(i);
-            open_.clear();
+            open_.closeAll();
             break;
         }
         if (mapStopped())
             break;
-        const long long each =
-            std::max(kFirstCellConflicts, conflicts / std::max<long long>(openCount_, 1));
-        std::size_t cursor = open_.size();
-        if (!cellByCell(each, false, static_cast<long long>(open_.size()), cursor))
+        const long long chunks = std::max(1LL, (open_.count() + kChunkCells - 1) / kChunkCells);
+        const long long each = std::max(kFirstCellConflicts, conflicts / chunks);
+        if (!decideInChunks(session_, watch_, open_, questions, each, result_.mapChunks))
             break;
         compactOpen();
         reportMap(false);
         conflicts *= kRoundGrowth;
     }
-    result_.mapComplete = openCount_ == 0;
-    result_.undecidedCells = openCount_;
+    result_.mapComplete = open_.count() == 0;
+    result_.undecidedCells = open_.count();
     if (!result_.mapComplete && watch_.stopSeen())
         stoppedInMap();
     else if (!result_.mapComplete && !session_)
@@ -493,8 +497,8 @@ void Check::ambiguityMap() {
 
 int Check::solveDiffering(long long conflicts) {
     bool asked = false;
-    for (std::size_t i : open_)
-        if (isOpen_[i]) {
+    for (std::size_t i : open_.list())
+        if (open_.isOpen(i)) {
             session_->solver().constrain(-same(i));
             asked = true;
         }
@@ -506,11 +510,12 @@ int Check::solveDiffering(long long conflicts) {
 }
 
 bool Check::cellByCell(long long conflicts, bool untilFound, long long cells, std::size_t& cursor) {
-    for (long long asked = 0; asked < cells && openCount_ > 0 && !open_.empty();) {
-        if (cursor == 0 || cursor > open_.size())
-            cursor = open_.size();
-        const std::size_t i = open_[--cursor];
-        if (!isOpen_[i])
+    const std::vector<std::size_t>& list = open_.list();
+    for (long long asked = 0; asked < cells && open_.count() > 0 && !list.empty();) {
+        if (cursor == 0 || cursor > list.size())
+            cursor = list.size();
+        const std::size_t i = list[--cursor];
+        if (!open_.isOpen(i))
             continue;
         const int s = same(i);
         if (session_->solver().fixed(s) > 0) {
@@ -542,8 +547,8 @@ void Check::preferDiffering() {
     // Decisions first try the values that differ from the picture: another
     // solution is found sooner (measured on noise pictures), and differs
     // in more cells at once.
-    for (std::size_t i : open_)
-        if (isOpen_[i])
+    for (std::size_t i : open_.list())
+        if (open_.isOpen(i))
             session_->solver().phase(-same(i));
 }
 
@@ -555,8 +560,8 @@ void Check::takeModel() {
         for (std::size_t i = 0; i < result_.otherSolution.size(); ++i)
             result_.otherSolution[i] = encoding.modelValue(i);
     }
-    for (std::size_t i : open_)
-        if (isOpen_[i] && encoding.modelValue(i) != puzzle_.picture[i])
+    for (std::size_t i : open_.list())
+        if (open_.isOpen(i) && encoding.modelValue(i) != puzzle_.picture[i])
             markAmbiguous(i);
 }
 
@@ -568,7 +573,7 @@ void Check::takeOther(const OtherSolution& other) {
             result_.otherSolution[other.cells[k]] = other.values[k];
     }
     for (std::size_t i : other.cells)
-        if (isOpen_[i])
+        if (open_.isOpen(i))
             markAmbiguous(i);
 }
 
@@ -578,23 +583,15 @@ void Check::markAmbiguous(std::size_t i) {
     result_.ambiguous[i] = 1;
     ++result_.ambiguousCount;
     newlyAmbiguous_.push_back(i);
-    if (!isOpen_.empty() && isOpen_[i]) {
-        isOpen_[i] = 0;
-        --openCount_;
-    }
+    open_.close(i);
 }
 
 void Check::decideSame(std::size_t i) {
-    if (isOpen_[i]) {
-        isOpen_[i] = 0;
-        --openCount_;
-    }
+    open_.close(i);
 }
 
 void Check::compactOpen() {
-    open_.erase(
-        std::remove_if(open_.begin(), open_.end(), [&](std::size_t i) { return !isOpen_[i]; }),
-        open_.end());
+    open_.compact();
 }
 
 bool Check::mapStopped() {
@@ -603,19 +600,20 @@ bool Check::mapStopped() {
 
 void Check::reportVerdict() {
     result_.verdictSeconds = watch_.seconds();
+    result_.verdictCpuSeconds = threadCpuSeconds() - cpuStart_ + watch_.helperCpu();
     newlyAmbiguous_.clear();
     if (stages_.verdict) {
         UniquenessResult now = result_;
         now.seconds = result_.verdictSeconds;
         if (now.verdict == Verdict::multiple)
             now.stage = AnalysisStage::ambiguityMap;
-        now.cpuSeconds = threadCpuSeconds() - cpuStart_ + watch_.helperCpu();
+        now.cpuSeconds = result_.verdictCpuSeconds;
         stages_.verdict(now);
     }
 }
 
 void Check::reportMap(bool last) {
-    watch_.setDone(mapTotal_ - openCount_);
+    watch_.setDone(mapTotal_ - open_.count());
     if (!stages_.map)
         return;
     const double now = watch_.seconds();
@@ -626,7 +624,7 @@ void Check::reportMap(bool last) {
     growth.cells = std::move(newlyAmbiguous_);
     newlyAmbiguous_.clear();
     std::sort(growth.cells.begin(), growth.cells.end());
-    growth.decided = mapTotal_ - openCount_;
+    growth.decided = mapTotal_ - open_.count();
     growth.total = mapTotal_;
     stages_.map(growth);
 }
@@ -635,7 +633,7 @@ void Check::stoppedInMap() {
     result_.stopped = true;
     result_.timedOut = watch_.timedOut();
     result_.stage = AnalysisStage::ambiguityMap;
-    result_.undecidedCells = openCount_;
+    result_.undecidedCells = open_.count();
 }
 
 void Check::stoppedAt(AnalysisStage stage) {
@@ -671,6 +669,10 @@ std::string uniquenessText(const UniquenessResult& result) {
     case Verdict::unique:
         return tr("Решение единственное");
     case Verdict::multiple:
+        if (!result.mapComplete && !result.stopped && result.message.empty())
+            return formatted(tr("Решений несколько; неоднозначных клеток не меньше %s (карта "
+                                "неоднозначных клеток не строилась)"),
+                             std::to_string(result.ambiguousCount).c_str());
         if (!result.mapComplete && !result.stopped && !result.message.empty())
             return formatted(tr("Решений несколько; неоднозначных клеток не меньше %s (для "
                                 "полной карты кроссворд слишком велик)"),

@@ -15,6 +15,7 @@
 // shared state). Stop it with the control's stop flag or time limit, or by
 // answering true from its progress callback; it then returns within 0.2 s.
 #include "analysis_control.h"
+#include "backbone_chunks.h"
 #include "puzzle.h"
 #include "sol_cell.h"
 
@@ -37,8 +38,9 @@ enum class Verdict {
 constexpr long long kUniquenessMemoryBudget = 1024LL * 1024 * 1024;
 
 struct UniquenessOptions {
-    // Decide every cell (the full ambiguity map), not only that there is
-    // another solution.
+    // Decide every cell (the full ambiguity map); off, the check stops at
+    // the verdict and, for several solutions, another one (the verdict
+    // alone).
     bool ambiguityMap = true;
     // Run the project's line logic first; off only to test the search alone.
     bool lineLogicFirst = true;
@@ -84,14 +86,18 @@ struct UniquenessResult {
     // The picture does not fit its own clues (lines not derived from it);
     // "other" then means other than the picture all the same.
     bool pictureFits = true;
-    double seconds = 0;        // wall clock, the whole check
-    double verdictSeconds = 0; // wall clock until the verdict was known
-    double cpuSeconds = 0;     // processor time of every thread of the check
+    double seconds = 0;           // wall clock, the whole check
+    double verdictSeconds = 0;    // wall clock until the verdict was known
+    double cpuSeconds = 0;        // processor time of every thread of the check
+    double verdictCpuSeconds = 0; // the same until the verdict was known
+    double logicCpuSeconds = 0;   // of it, the line logic the check ran itself
     // Size of the search problem, for benchmarks.
     long long clauses = 0;
     long long literals = 0;
     int variables = 0;
     int solverCalls = 0;
+    // How the map's last stage asked its chunks of cells.
+    ChunkCounts mapChunks;
 };
 
 // The growth of the ambiguity map since the last report.

@@ -1,7 +1,7 @@
 // One uniqueness check of one file or generated picture, for profilers and
 // for the figures that take too long for a benchmark's repetitions:
 //   valgrind --tool=callgrind build/bench/analysis/check_once FILE
-//   build/bench/analysis/check_once random:60:60:50:1 [--no-map] [--time-limit S]
+//   build/bench/analysis/check_once random:60:60:50:1 [--no-map] [--time-limit S] [--budget MB]
 // Pictures: random:W:H:FILL:SEED, stripes:W:H:BAND, checkerboard:W:H:BLOCK.
 // Prints the verdict, the map, the wall and processor times and peak memory.
 #include "crossword_files.h"
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     wxInitializer toolkit;
     if (argc < 2) {
         std::fprintf(stderr, "check_once FILE|random:W:H:FILL:SEED|stripes:W:H:BAND|"
-                             "checkerboard:W:H:BLOCK [--no-map] [--time-limit S]\n");
+                             "checkerboard:W:H:BLOCK [--no-map] [--time-limit S] [--budget MB]\n");
         return 2;
     }
     vek2::UniquenessOptions options;
@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
             options.ambiguityMap = false;
         else if (std::strcmp(argv[i], "--time-limit") == 0 && i + 1 < argc)
             control.timeLimit = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc)
+            options.memoryBudget = std::atoll(argv[++i]) << 20;
     }
     vek2::Crossword cw = crosswordOf(argv[1]);
     const vek2::Puzzle puzzle = vek2::puzzleOf(cw);

@@ -200,7 +200,8 @@ FileCheck checkRead(const std::string& fileName, const CheckOptions& options, st
         const double before = threadCpuSeconds();
         const std::vector<SolCell>* known =
             solving && !solving->logicCells.empty() ? &solving->logicCells : nullptr;
-        uniqueness = reportUniqueness(cw, known, controlFor(options, clock, deadline));
+        uniqueness = reportUniqueness(cw, known, !options.uniqueVerdictOnly,
+                                      controlFor(options, clock, deadline));
         helperCpu += uniqueness->result.cpuSeconds - (threadCpuSeconds() - before);
     }
     std::optional<RepairResult> suggestions;

@@ -33,6 +33,8 @@ struct CheckOptions {
     const std::atomic<bool>* stop = nullptr;
     // Which puzzle of a set or pack (from 0); none: the file's only or first.
     std::optional<int> puzzleIndex;
+    // With unique: stop at the verdict and another solution, without the map.
+    bool uniqueVerdictOnly = false;
 };
 
 // Exit status of the checker, the worst over all files: refused also covers

@@ -10,12 +10,13 @@
 
 namespace vek2 {
 
-UniquenessReport reportUniqueness(Crossword& crossword, const std::vector<SolCell>* known,
+UniquenessReport reportUniqueness(Crossword& crossword, const std::vector<SolCell>* known, bool map,
                                   const AnalysisControl& control) {
     UniquenessReport report;
     report.width = crossword.sizex();
     UniquenessOptions options;
     options.known = known;
+    options.ambiguityMap = map;
     report.result = checkUniqueness(puzzleOf(crossword), options, control);
     return report;
 }
@@ -51,7 +52,10 @@ void addUniquenessJson(JsonObject& json, const UniquenessReport& report) {
     } else {
         json.addNull("otherSolution");
     }
-    json.add("uniqueSeconds", r.seconds, 3).add("uniqueCpuSeconds", r.cpuSeconds, 3);
+    json.add("uniqueSeconds", r.seconds, 3)
+        .add("uniqueCpuSeconds", r.cpuSeconds, 3)
+        .add("verdictSeconds", r.verdictSeconds, 3)
+        .add("verdictCpuSeconds", r.verdictCpuSeconds, 3);
     if (!r.message.empty())
         json.add("uniqueMessage", r.message);
 }

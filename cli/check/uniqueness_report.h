@@ -17,15 +17,18 @@ struct UniquenessReport {
     int width = 0;
 };
 
-// known: the cells a solving run of line logic fixed, or none.
-UniquenessReport reportUniqueness(Crossword& crossword, const std::vector<SolCell>* known,
+// known: the cells a solving run of line logic fixed, or none. map: also the
+// ambiguity map, else the verdict alone.
+UniquenessReport reportUniqueness(Crossword& crossword, const std::vector<SolCell>* known, bool map,
                                   const AnalysisControl& control);
 
 // "unique" (true, false, null when not known), "mapComplete", "ambiguousCells"
 // (the count, null unless the map is complete) and "ambiguous" (the cells as
 // [x, y], with it), "otherSolution" (rows of palette digits, or null; kept
 // when only the map was cut short), "uniqueSeconds" (wall clock),
-// "uniqueCpuSeconds", and "uniqueMessage" when the check has one.
+// "uniqueCpuSeconds", the same until the verdict was known
+// ("verdictSeconds", "verdictCpuSeconds"), and "uniqueMessage" when the
+// check has one.
 void addUniquenessJson(JsonObject& json, const UniquenessReport& report);
 // Two lines: the verdict and the time the check took.
 std::string uniquenessTextLines(const UniquenessReport& report);

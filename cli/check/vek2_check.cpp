@@ -36,6 +36,8 @@ const char* const kUsage =
        "  --ignore-check         решать и те кроссворды, что не прошли проверку\n"
        "  --unique               доказать, что решение одно, или показать неоднозначные\n"
        "                         клетки и другое решение\n"
+       "  --unique=verdict       только ответ, одно ли решение, и другое решение, без\n"
+       "                         карты неоднозначных клеток\n"
        "  --suggest [N]          предложить до N (по умолчанию 3) правок в 1-3 клетки,\n"
        "                         после которых решение одно и находится логикой\n"
        "  --grade                оценить сложность для человека (от «Лёгкий» до «Только\n"
@@ -111,6 +113,10 @@ int checkerMain(int argc, char** argv) {
             options.edges = true;
         } else if (arg == "--unique") {
             options.unique = true;
+            options.uniqueVerdictOnly = false;
+        } else if (arg == "--unique=verdict") {
+            options.unique = true;
+            options.uniqueVerdictOnly = true;
         } else if (arg == "--suggest") {
             // An optional count follows; anything else is the next argument.
             options.suggest = 3;

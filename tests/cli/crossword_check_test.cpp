@@ -143,6 +143,45 @@ TEST(CrosswordCheck, UniqueAddsTheVerdictTheMapSizeAndTheOtherSolution) {
     EXPECT_NE(out.str().find("\"unique\": true"), std::string::npos);
 }
 
+TEST(CrosswordCheck, TheVerdictAloneStopsBeforeTheMapAndSaysWhenItWasKnown) {
+    TempDir dir;
+    CheckOptions options;
+    options.json = true;
+    options.unique = true;
+    options.uniqueVerdictOnly = true;
+    std::ostringstream out;
+    // Three diagonals of one colour: any permutation, the other solution's
+    // cells are known, the rest of the map is not looked for.
+    checkFile(savePicture(dir, "three.vek", {"100", "010", "001"}), options, out);
+    const std::string json = out.str();
+    EXPECT_NE(json.find("\"unique\": false, \"mapComplete\": false, \"ambiguousCells\": null, "
+                        "\"otherSolution\": ["),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"verdictSeconds\": "), std::string::npos) << json;
+    EXPECT_NE(json.find("\"verdictCpuSeconds\": "), std::string::npos) << json;
+    EXPECT_EQ(json.find("uniqueMessage"), std::string::npos) << json;
+
+    // The whole check gives the same fields, the verdict's no later than
+    // the whole check's end.
+    options.uniqueVerdictOnly = false;
+    out.str("");
+    checkFile(savePicture(dir, "three.vek", {"100", "010", "001"}), options, out);
+    EXPECT_NE(out.str().find("\"mapComplete\": true, \"ambiguousCells\": 9"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("\"verdictCpuSeconds\": "), std::string::npos) << out.str();
+
+    // Text: the verdict says that the map was not made.
+    options.json = false;
+    options.uniqueVerdictOnly = true;
+    out.str("");
+    checkFile(savePicture(dir, "two.vek", {"10", "01"}), options, out);
+    EXPECT_NE(out.str().find("Единственность: Решений несколько; неоднозначных клеток не меньше 4 "
+                             "(карта неоднозначных клеток не строилась)\n"),
+              std::string::npos)
+        << out.str();
+}
+
 TEST(CrosswordCheck, TheTimeLimitBoundsTheUniquenessCheck) {
     TempDir dir;
     // Noise: line logic leaves most of it to the search.
