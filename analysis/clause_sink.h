@@ -39,6 +39,17 @@ public:
     void setStop(std::function<bool()> stop) { stop_ = std::move(stop); }
     bool halted() const { return halted_; }
 
+    // Beyond this many literals in all the clauses are too many (0: no
+    // limit). An encoder about to take memory for `more` literals asks
+    // first; once there is no room, halted() and overLimit() stay true.
+    void setLiteralLimit(long long limit) { literalLimit_ = limit; }
+    bool room(long long more) {
+        if (literalLimit_ > 0 && literals_ + more > literalLimit_)
+            overLimit_ = halted_ = true;
+        return !overLimit_;
+    }
+    bool overLimit() const { return overLimit_; }
+
 private:
     void add(const int* first, const int* last);
 
@@ -48,6 +59,8 @@ private:
     long long literals_ = 0;
     bool contradiction_ = false;
     bool halted_ = false;
+    bool overLimit_ = false;
+    long long literalLimit_ = 0;
     long long nextStopCheck_ = 0;
     std::function<bool()> stop_;
     std::vector<int> buffer_;

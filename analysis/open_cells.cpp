@@ -29,9 +29,9 @@ void OpenCells::closeAll() {
 }
 
 void OpenCells::compact() {
-    list_.erase(std::remove_if(list_.begin(), list_.end(),
-                               [&](std::size_t i) { return flags_[i] == 0; }),
-                list_.end());
+    list_.erase(
+        std::remove_if(list_.begin(), list_.end(), [&](std::size_t i) { return flags_[i] == 0; }),
+        list_.end());
 }
 
 void OpenCells::orderByTiles(std::size_t width, std::size_t side) {

@@ -28,6 +28,7 @@ PuzzleEncoding::PuzzleEncoding(const Puzzle& puzzle, const std::vector<SolCell>&
     if (rect_.width() <= 0 || rect_.height() <= 0)
         rect_ = FieldRect{0, 0, puzzle.width, puzzle.height};
     sink_.setStop([&watch] { return watch.poll(); });
+    sink_.setLiteralLimit(settings.literalLimit);
     outcome_ = build(puzzle, known, watch, settings);
     sink_.setStop({});
 }
@@ -111,7 +112,8 @@ PuzzleEncoding::Outcome PuzzleEncoding::build(const Puzzle& puzzle,
         }
         if (sink_.contradiction())
             return Outcome::contradiction;
-        if (settings.literalLimit > 0 && sink_.literals() > settings.literalLimit)
+        if (sink_.overLimit() ||
+            (settings.literalLimit > 0 && sink_.literals() > settings.literalLimit))
             return Outcome::tooLarge;
         if (sink_.halted() || watch.poll())
             return Outcome::stopped;

@@ -5,6 +5,7 @@
 // at or before it still covers it. Its size grows with the blocks times
 // their room to move, not with the states of an automaton over every cell,
 // so that the largest fields fit the check's memory.
+#include "feasible_starts.h"
 #include "line_encoding.h"
 
 #include <algorithm>
@@ -12,109 +13,6 @@
 namespace vek2 {
 
 namespace {
-
-// The starts each block can take with the constants of the line: block j
-// at p covers cells that may hold its colour, its neighbours do not hold
-// it, and the blocks before and after fit with empty cells between them.
-class FeasibleStarts {
-public:
-    FeasibleStarts(const LineCells& cells, const std::vector<LineBlock>& blocks)
-        : cells_(cells), blocks_(blocks), length_(cells.length),
-          k_(static_cast<int>(blocks.size())) {
-        const std::size_t n = static_cast<std::size_t>(length_);
-        // emptyRun_[t]: how many cells from t on may be empty.
-        emptyRun_.assign(n + 1, 0);
-        for (int t = length_ - 1; t >= 0; --t)
-            emptyRun_[static_cast<std::size_t>(t)] =
-                mayBe(t, 0) ? emptyRun_[static_cast<std::size_t>(t) + 1] + 1 : 0;
-        // notColour_[c][t]: cells before t that cannot hold colour c.
-        for (const LineBlock& b : blocks) {
-            std::vector<int>& counts = notColour_[b.colour];
-            if (!counts.empty())
-                continue;
-            counts.assign(n + 1, 0);
-            for (int t = 0; t < length_; ++t)
-                counts[static_cast<std::size_t>(t) + 1] =
-                    counts[static_cast<std::size_t>(t)] + (mayBe(t, b.colour) ? 0 : 1);
-        }
-        const auto table = [&] {
-            return std::vector<std::vector<std::uint8_t>>(static_cast<std::size_t>(k_),
-                                                          std::vector<std::uint8_t>(n, 0));
-        };
-        std::vector<std::vector<std::uint8_t>> before = table(), after = table();
-        // before[j][p]: blocks 0 .. j fit with block j at p. The nearest end
-        // of block j - 1 is the best: the fewest cells between must be empty.
-        for (int j = 0; j < k_; ++j) {
-            int lastEnd = -1;
-            for (int p = 0; p < length_; ++p) {
-                bool reach = j == 0 && mayBeEmpty(0, p);
-                if (j > 0) {
-                    const int end = p - gapAfter(j - 1);
-                    const int start = end - length(j - 1);
-                    if (start >= 0 && before[static_cast<std::size_t>(j) - 1]
-                                            [static_cast<std::size_t>(start)])
-                        lastEnd = end;
-                    reach = lastEnd >= 0 && mayBeEmpty(lastEnd, p);
-                }
-                if (reach && fits(j, p))
-                    before[static_cast<std::size_t>(j)][static_cast<std::size_t>(p)] = 1;
-            }
-        }
-        // after[j][p]: blocks j .. k - 1 fit with block j at p.
-        for (int j = k_ - 1; j >= 0; --j) {
-            int nextStart = -1;
-            for (int p = length_ - 1; p >= 0; --p) {
-                const int end = p + length(j);
-                bool reach = j + 1 == k_ && end <= length_ && mayBeEmpty(end, length_);
-                if (j + 1 < k_) {
-                    const int q = end + gapAfter(j);
-                    if (q < length_ &&
-                        after[static_cast<std::size_t>(j) + 1][static_cast<std::size_t>(q)])
-                        nextStart = q;
-                    reach = nextStart >= 0 && mayBeEmpty(end, nextStart);
-                }
-                if (reach && fits(j, p))
-                    after[static_cast<std::size_t>(j)][static_cast<std::size_t>(p)] = 1;
-            }
-        }
-        feasible_.resize(static_cast<std::size_t>(k_));
-        for (std::size_t j = 0; j < static_cast<std::size_t>(k_); ++j)
-            for (std::size_t p = 0; p < n; ++p)
-                if (before[j][p] && after[j][p])
-                    feasible_[j].push_back(static_cast<int>(p));
-    }
-
-    // Ascending; empty when the block fits nowhere.
-    const std::vector<int>& of(int j) const { return feasible_[static_cast<std::size_t>(j)]; }
-
-private:
-    bool mayBe(int t, std::uint8_t v) const { return cells_.literal(t, v) != kFalseLit; }
-    int length(int j) const { return blocks_[static_cast<std::size_t>(j)].minLength; }
-    std::uint8_t colour(int j) const { return blocks_[static_cast<std::size_t>(j)].colour; }
-    // The empty cells block j needs before block j + 1.
-    int gapAfter(int j) const { return colour(j) == colour(j + 1) ? 1 : 0; }
-
-    bool fits(int j, int p) const {
-        const int end = p + length(j);
-        if (p < 0 || end > length_)
-            return false;
-        const std::vector<int>& counts = notColour_[colour(j)];
-        if (counts[static_cast<std::size_t>(end)] != counts[static_cast<std::size_t>(p)])
-            return false;
-        return cells_.literal(p - 1, colour(j)) != kTrueLit &&
-               cells_.literal(end, colour(j)) != kTrueLit;
-    }
-    bool mayBeEmpty(int from, int to) const {
-        return from >= to || emptyRun_[static_cast<std::size_t>(from)] >= to - from;
-    }
-
-    const LineCells& cells_;
-    const std::vector<LineBlock>& blocks_;
-    int length_, k_;
-    std::vector<int> emptyRun_;
-    std::vector<int> notColour_[256];
-    std::vector<std::vector<int>> feasible_;
-};
 
 // "Block starts at or before p" over the block's feasible starts: false
 // before the first, true from the last on, and at an infeasible place the
@@ -161,12 +59,17 @@ bool encodeOrderedLineByStarts(ClauseSink& sink, const LineCells& cells,
             sink.add({cells.literal(t, 0)});
         return !sink.contradiction();
     }
-    const FeasibleStarts feasible(cells, blocks);
-    for (int j = 0; j < k; ++j)
-        if (feasible.of(j).empty()) {
-            sink.add({});
-            return false;
-        }
+    FeasibleStarts feasible(cells, blocks);
+    // Each start holds at least four literals: a line beyond the sink's
+    // room is not built at all.
+    if (feasible.possible() && !sink.room(4 * feasible.places()))
+        return true;
+    if (feasible.possible())
+        feasible.narrow();
+    if (!feasible.possible()) {
+        sink.add({});
+        return false;
+    }
     std::vector<StartLadder> ladders;
     ladders.reserve(static_cast<std::size_t>(k));
     for (int j = 0; j < k; ++j)

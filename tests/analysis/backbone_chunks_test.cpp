@@ -70,16 +70,16 @@ TEST(BackboneChunks, AgreeWithBruteForceWhenCallsAreCutShort) {
             }
         open.compact();
         open.orderByTiles(static_cast<std::size_t>(puzzle.width), 2);
-        const BackboneQuestions questions{
-            keeps,
-            [&] {
-                for (std::size_t i : open.list())
-                    if (open.isOpen(i) && encoding.modelValue(i) != puzzle.picture[i]) {
-                        ambiguous[i] = 1;
-                        open.close(i);
-                    }
-            },
-            {}};
+        const BackboneQuestions questions{keeps,
+                                          [&] {
+                                              for (std::size_t i : open.list())
+                                                  if (open.isOpen(i) &&
+                                                      encoding.modelValue(i) != puzzle.picture[i]) {
+                                                      ambiguous[i] = 1;
+                                                      open.close(i);
+                                                  }
+                                          },
+                                          {}};
         ChunkCounts counts;
         for (long long conflicts = 1LL << (2 * (c % 4)); open.count() > 0; conflicts *= 2) {
             ASSERT_TRUE(decideInChunks(session, watch, open, questions, conflicts, counts));

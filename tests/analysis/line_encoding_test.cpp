@@ -39,8 +39,8 @@ std::string describe(const LineCase& c) {
     text += "] cells ";
     for (int t = 0; t < c.clue.length; ++t) {
         const bool in = t >= c.from && t < c.to;
-        const int v = in ? c.known[static_cast<std::size_t>(t)]
-                         : c.outside[static_cast<std::size_t>(t)];
+        const int v =
+            in ? c.known[static_cast<std::size_t>(t)] : c.outside[static_cast<std::size_t>(t)];
         text += in ? (v < 0 ? "." : std::to_string(v)) : "(" + std::to_string(v) + ")";
     }
     return text;
@@ -195,7 +195,8 @@ TEST(LineEncoding, MixedLinesAgreeWithBruteForce) {
     for (int i = 0; i < 1500; ++i) {
         LineCase c = randomCase(random, true, true);
         c.clue.mixed = true;
-        ASSERT_EQ(encoded(c, encodeMixedLine), bruteForce(c)) << "case " << i << ": " << describe(c);
+        ASSERT_EQ(encoded(c, encodeMixedLine), bruteForce(c))
+            << "case " << i << ": " << describe(c);
     }
 }
 
