@@ -61,8 +61,7 @@ FeasibleStarts::FeasibleStarts(const LineCells& cells, const std::vector<LineBlo
                       j + 1 < k_ ? first_[static_cast<std::size_t>(j) + 1] : 0, current);
         const auto hit = std::find(current.rbegin(), current.rend(), 1);
         possible_ = hit != current.rend();
-        latest[static_cast<std::size_t>(j)] =
-            first + static_cast<int>(current.rend() - hit) - 1;
+        latest[static_cast<std::size_t>(j)] = first + static_cast<int>(current.rend() - hit) - 1;
         previous.swap(current);
     }
     for (int j = 0; j < k_ && possible_; ++j)
@@ -124,8 +123,7 @@ void FeasibleStarts::reachForward(int j, int first, int last,
     int lastEnd = -1;
     // From the first place after the range of block j - 1, which may lie
     // before this range.
-    const int from =
-        j > 0 ? std::min(first, beforeFirst + length(j - 1) + gapAfter(j - 1)) : first;
+    const int from = j > 0 ? std::min(first, beforeFirst + length(j - 1) + gapAfter(j - 1)) : first;
     for (int p = from; p <= last; ++p) {
         bool reach = j == 0 && mayBeEmpty(0, p);
         if (j > 0) {

@@ -24,9 +24,7 @@ public:
     // Finds the starts inside the ranges (only when possible).
     void narrow();
     // Ascending (after narrow).
-    const std::vector<int>& of(int block) const {
-        return starts_[static_cast<std::size_t>(block)];
-    }
+    const std::vector<int>& of(int block) const { return starts_[static_cast<std::size_t>(block)]; }
 
 private:
     bool mayBe(int t, std::uint8_t v) const { return cells_.literal(t, v) != kFalseLit; }
@@ -51,7 +49,7 @@ private:
     const std::vector<LineBlock>& blocks_;
     int length_, k_;
     bool possible_ = true;
-    std::vector<int> emptyRun_;   // how many cells from t on may be empty
+    std::vector<int> emptyRun_;       // how many cells from t on may be empty
     std::vector<int> notColour_[256]; // cells before t that cannot hold colour c
     std::vector<int> first_, last_;   // each block's range
     std::vector<std::vector<int>> starts_;

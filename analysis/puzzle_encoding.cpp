@@ -94,8 +94,10 @@ PuzzleEncoding::Outcome PuzzleEncoding::build(const Puzzle& puzzle,
             const LineCells cells{
                 values_,  static_cast<std::size_t>(n), rw, puzzle.height, rect_.y0,
                 rect_.y1, puzzle.picture.data() + at,  w};
-            if (open)
+            if (open) {
                 encode(puzzle.columns[static_cast<std::size_t>(at)], cells);
+                encodedBound_ += lineLiteralBound(puzzle.columns[static_cast<std::size_t>(at)]);
+            }
         } else {
             for (int x = rect_.x0; x < rect_.x1 && !open; ++x)
                 open = !isKnown(x, at);
@@ -107,8 +109,10 @@ PuzzleEncoding::Outcome PuzzleEncoding::build(const Puzzle& puzzle,
                                   rect_.x1,
                                   puzzle.picture.data() + w * static_cast<std::size_t>(at),
                                   1};
-            if (open)
+            if (open) {
                 encode(puzzle.rows[static_cast<std::size_t>(at)], cells);
+                encodedBound_ += lineLiteralBound(puzzle.rows[static_cast<std::size_t>(at)]);
+            }
         }
         if (sink_.contradiction())
             return Outcome::contradiction;
@@ -131,34 +135,35 @@ std::uint8_t PuzzleEncoding::modelValue(std::size_t cell) const {
     return values_.valueAt(first);
 }
 
-long long literalBound(const Puzzle& puzzle) {
+long long lineLiteralBound(const ClueLine& line) {
     // Per line of fixed lengths: for each block and each of its slack + 1
     // starts a ladder step, an order step, a covered and a gap clause (ten
-    // literals), a clause per cell it covers and per cell between blocks. Lines with a hidden
-    // number: a state per block cell and gap for each of the places, each
-    // with a transition per value, and about ten literals per transition; a
-    // mixed line has a start variable and a few clauses per block and
-    // place, and a clause per pair of blocks of a colour.
-    const auto lineBound = [](const ClueLine& line) -> long long {
-        const std::vector<LineBlock> blocks = lineBlocks(line);
-        long long least = 0, longest = 0;
-        for (const LineBlock& b : blocks) {
-            least += b.minLength + 1;
-            longest += b.maxLength;
-        }
-        const long long places = std::max<long long>(line.length - least + 2, 1);
-        const long long k = static_cast<long long>(blocks.size());
-        if (line.mixed)
-            return k * static_cast<long long>(line.length) * (k + 12) + longest * places * 2;
-        if (fixedLengths(blocks))
-            return k * (10 * places + 6) + 3 * (longest + line.length) + 2 * places;
-        const long long values = std::min<long long>(k, 8) + 1;
-        return (longest + k + 1) * places * values * 10;
-    };
+    // literals), a clause per cell it covers and per cell between blocks.
+    // Lines with a hidden number: a state per block cell and gap for each of
+    // the places, each with a transition per value, and about ten literals
+    // per transition; a mixed line has a start variable and a few clauses
+    // per block and place, and a clause per pair of blocks of a colour.
+    const std::vector<LineBlock> blocks = lineBlocks(line);
+    long long least = 0, longest = 0;
+    for (const LineBlock& b : blocks) {
+        least += b.minLength + 1;
+        longest += b.maxLength;
+    }
+    const long long places = std::max<long long>(line.length - least + 2, 1);
+    const long long k = static_cast<long long>(blocks.size());
+    if (line.mixed)
+        return k * static_cast<long long>(line.length) * (k + 12) + longest * places * 2;
+    if (fixedLengths(blocks))
+        return k * (10 * places + 6) + 3 * (longest + line.length) + 2 * places;
+    const long long values = std::min<long long>(k, 8) + 1;
+    return (longest + k + 1) * places * values * 10;
+}
+
+long long literalBound(const Puzzle& puzzle) {
     long long sum = 0;
     for (const auto* lines : {&puzzle.columns, &puzzle.rows})
         for (const ClueLine& line : *lines)
-            sum += lineBound(line);
+            sum += lineLiteralBound(line);
     return sum + static_cast<long long>(puzzle.cellCount()) * 12;
 }
 

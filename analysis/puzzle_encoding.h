@@ -76,6 +76,10 @@ public:
     // After a satisfiable solve: the cell's value in the solver's model.
     std::uint8_t modelValue(std::size_t cell) const;
     long long clauses() const { return sink_.clauses(); }
+    // The bound (lineLiteralBound) of the lines encoded so far: with the
+    // bound of all lines, a count stopped at its limit gives the whole in
+    // proportion.
+    long long encodedBound() const { return encodedBound_; }
     long long literals() const { return sink_.literals(); }
     int variables() const { return sink_.vars(); }
 
@@ -88,10 +92,13 @@ private:
     CellValues values_;
     FieldRect rect_;
     Outcome outcome_ = Outcome::ready;
+    long long encodedBound_ = 0;
 };
 
 // A bound on the literals of the whole field's encoding from the lines'
-// lengths and blocks alone (what line logic fixed only lowers it).
+// lengths and blocks alone (what line logic fixed only lowers it), and of
+// one line's.
 long long literalBound(const Puzzle& puzzle);
+long long lineLiteralBound(const ClueLine& line);
 
 } // namespace vek2

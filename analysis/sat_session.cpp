@@ -10,6 +10,9 @@ namespace {
 
 // Above this many literals a solve runs on the worker thread.
 constexpr long long kLargeLiterals = 1'500'000;
+// Above this bound on the literals of the whole field the solver keeps no
+// arena.
+constexpr long long kArenaLiterals = 3'000'000;
 // The terminate callback reads the clock this seldom (it is asked at every
 // step of the search).
 constexpr unsigned kPollEvery = 256;
@@ -22,6 +25,13 @@ std::unique_ptr<CaDiCaL::Solver> newSatSolver() {
     solver->set("quiet", 1);
     solver->set("checkwitness", 0);
     solver->set("checkfailed", 0);
+    // No inprocessing: it indexes every clause now and then, which on the
+    // largest fields took three quarters of the time of the first 30,000
+    // conflicts (random 200 x 200, 10 M literals: 31.7 s against 8.0 s) and
+    // raised the peak (1020 MB against 802 MB after 200 s of the map); the
+    // verdicts of the published puzzles and the maps of 60 x 60 and
+    // 100 x 100 take as long without.
+    solver->set("inprocessing", 0);
     return solver;
 }
 
@@ -53,6 +63,13 @@ SatSession::~SatSession() {
 
 void SatSession::encode(const Puzzle& puzzle, const std::vector<SolCell>& known, Watch& watch,
                         const PuzzleEncoding::Settings& settings) {
+    // A large field's clauses are not copied into an arena when the solver
+    // collects them, which would hold them twice for a while: 200 x 200,
+    // 802 MB against 582 MB after 200 s of the map. Smaller ones keep it,
+    // their search is faster with it (100 x 100: the map in 53 s with it,
+    // not done after 104 s without).
+    if (settings.rect.width() <= 0 && literalBound(puzzle) > kArenaLiterals)
+        solver_->set("arena", 0);
     encoding_ = std::make_unique<PuzzleEncoding>(puzzle, known, solver_.get(), watch, settings);
     large_ = encoding_->literals() > kLargeLiterals;
 }

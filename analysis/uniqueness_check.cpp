@@ -24,29 +24,37 @@ constexpr int kUnsatisfiable = 20;
 
 // The solver's memory per literal of the clauses: its clauses, watches and
 // the variables' data, and what it learns while it searches (peak of the
-// whole process over the literals, measured on random pictures of 60 x 60
-// to 150 x 150 through a complete map or two minutes of it: 90 to 112).
-constexpr long long kBytesPerLiteral = 112;
+// whole process over the literals, measured on random pictures of 150 x 150
+// and 200 x 200 through 200 s of the map, where a field comes near the
+// budget: 87 and 58; 60 x 60 and 100 x 100 with their complete maps, far
+// below it: 86 to 107 with the process's own memory).
+constexpr long long kBytesPerLiteral = 96;
 // The work of the first turn of each search for another solution: conflicts
 // of the call over all open cells, windows searched, cells asked one by one
 // and the conflicts of each. Every turn that ends undecided is followed by
 // one with four times the work (the cells get twice the conflicts each).
 constexpr long long kFirstConflicts = 200;
-constexpr long long kFirstWindows = 16;
+constexpr long long kWindowsOfATurn = 16;
 constexpr long long kFirstCells = 256;
 constexpr long long kFirstCellConflicts = 20;
 constexpr long long kRoundGrowth = 4;
+// Processor time the check's line logic may take before the search starts
+// without the rest of it: a part for any field and one per cell (cauldron-512,
+// 262,144 cells, takes 0.1 s).
+constexpr double kLogicCpuBudget = 2;
+constexpr double kLogicCpuPerCell = 2e-6;
 // The map asks the open cells left after the windows in chunks of about
 // this many neighbours, in tiles of this side.
 constexpr long long kChunkCells = 8;
 constexpr std::size_t kTileSide = 4;
 // Conflicts of a call in a window near the picture.
 constexpr long long kWindowConflicts = 1000;
-// Up to this many cells left open by line logic the whole field is searched
-// before any window: its one encoding costs less than the first windows'
-// (each window encodes its rows and columns whole), and most such
-// crosswords are unique, where windows find nothing.
-constexpr long long kWholeFieldFirstCells = 2500;
+// Windows searched before the whole field is encoded. Measured on random
+// pictures of 10 x 10 to 50 x 50 that line logic does not finish: with
+// several solutions, the median verdict took 25 ms when the whole field
+// came first (up to 2500 open cells) and 1 ms with four windows first; the
+// published puzzles with one solution take as long as before.
+constexpr long long kFirstWindows = 4;
 
 const char* const kNoPicture = N_("Ни одна картинка не подходит к этим цифрам!");
 const char* const kTooLarge =
@@ -150,13 +158,13 @@ UniquenessResult Check::run() {
     if (!establishKnown())
         return result_;
     open_ = OpenCells(known_);
-    // Near the picture first: in noise pictures another solution is found
-    // here before the whole field would even be encoded.
+    // Near the picture first, a few windows: in noise pictures another
+    // solution is found here before the whole field would even be encoded,
+    // and a puzzle with one solution pays little for them.
     if (result_.pictureFits && options_.windowSide > 0) {
         watch_.setStage(AnalysisStage::otherSolution);
         windows_ = std::make_unique<WindowSearch>(puzzle_, known_, options_.windowSide);
-        if (open_.count() > kWholeFieldFirstCells)
-            windowTurn(kFirstWindows);
+        windowTurn(kFirstWindows);
         if (!foundOther_ && watch_.stopSeen()) {
             stoppedAt(AnalysisStage::otherSolution);
             return result_;
@@ -227,12 +235,19 @@ bool Check::lineLogic() {
     SolveEnvironment environment;
     environment.clock = control_.clock;
     grid.setEnvironment(environment);
-    LogicRefresher refresher(grid, watch_, true);
+    // Line logic only spares the search work, and the walk over the
+    // arrangements of mixed lines can take minutes (random 47 x 40 with a
+    // fifth of the lines mixed: over 60 s, where the search alone gives the
+    // verdict in 3 ms): past its budget it stops, and the search starts
+    // from the cells fixed so far.
+    const double budget =
+        kLogicCpuBudget + kLogicCpuPerCell * static_cast<double>(puzzle_.cellCount());
+    LogicRefresher refresher(grid, watch_, true, budget);
     // A consistency error (a colour crossword with a mixed line) ends the
     // run; what was fixed before it stays true.
     grid.solve(&refresher, false, false);
     result_.logicCpuSeconds = threadCpuSeconds() - cpu;
-    if (grid.stopFlagSet() || watch_.stopSeen()) {
+    if (watch_.stopSeen() || (grid.stopFlagSet() && !refresher.budgetSpent())) {
         stoppedAt(AnalysisStage::lineLogic);
         return false;
     }
@@ -275,10 +290,12 @@ bool Check::prepareSearch() {
             stoppedWhileEncoding();
             return false;
         case PuzzleEncoding::Outcome::tooLarge: {
-            // Counted up to the limit: the rest estimated in proportion.
-            const long long counted = count.literals();
-            const long long bound = literalBound(puzzle_);
-            neededBytes_ = beside + std::max(counted, bound / 4) * kBytesPerLiteral;
+            // Counted up to the limit: the rest estimated in proportion to
+            // the bounds of the lines counted and of all.
+            const double share = static_cast<double>(std::max(count.encodedBound(), 1LL)) /
+                                 static_cast<double>(std::max(literalBound(puzzle_), 1LL));
+            const double whole = static_cast<double>(count.literals()) / std::min(share, 1.0);
+            neededBytes_ = beside + static_cast<long long>(whole) * kBytesPerLiteral;
             break;
         }
         case PuzzleEncoding::Outcome::contradiction:
@@ -368,22 +385,30 @@ bool Check::findOther() {
         return true;
     }
     // Three searches by turns, each with four times the work of its last
-    // turn, so that the one that suits the picture decides soon: windows
-    // near the picture (local swaps, as in noise pictures), cell by cell
-    // (each cell that cannot differ is fixed in the solver, which settles
-    // others: stripes), and the whole field at once (most published
-    // puzzles). Their work is counted in windows and conflicts, not time,
-    // so the outcome does not depend on the machine.
-    long long windowCount = kFirstWindows;
+    // turn, so that the one that suits the picture decides soon: the whole
+    // field at once (most published puzzles), windows near the picture
+    // (local swaps, as in noise pictures), and cell by cell (each cell that
+    // cannot differ is fixed in the solver, which settles others: stripes).
+    // Their work is counted in windows and conflicts, not time, so the
+    // outcome does not depend on the machine.
+    long long windowCount = kWindowsOfATurn;
     long long cellCount = kFirstCells;
     long long cellConflicts = kFirstCellConflicts;
     long long conflicts = kFirstConflicts;
     std::size_t cursor = open_.list().size();
-    for (bool first = true; !foundOther_ && open_.count() > 0 && !watch_.stopSeen();
-         first = false) {
-        if (!first && windowTurn(windowCount))
-            break;
-        if (watch_.stopSeen())
+    while (!foundOther_ && open_.count() > 0 && !watch_.stopSeen()) {
+        if (session_) {
+            const int answer = solveDiffering(conflicts);
+            if (answer == kUnsatisfiable) {
+                open_.closeAll();
+                break;
+            }
+            if (answer == kSatisfiable) {
+                takeModel();
+                break;
+            }
+        }
+        if (windowTurn(windowCount) || watch_.stopSeen())
             break;
         if (!session_) {
             if (windows_ && !windows_->finished()) {
@@ -394,17 +419,8 @@ bool Check::findOther() {
             tooLargeToSearch();
             return false;
         }
-        const int answer = solveDiffering(conflicts);
-        if (answer == kUnsatisfiable) {
-            open_.closeAll();
-            break;
-        }
-        if (answer == kSatisfiable) {
-            takeModel();
-            break;
-        }
-        if (watch_.stopSeen() || !cellByCell(cellConflicts, true, cellCount, cursor) ||
-            foundOther_ || open_.count() == 0)
+        if (!cellByCell(cellConflicts, true, cellCount, cursor) || foundOther_ ||
+            open_.count() == 0)
             break;
         windowCount *= kRoundGrowth;
         cellCount *= kRoundGrowth;
@@ -438,9 +454,10 @@ void Check::tooLargeToSearch() {
 void Check::ambiguityMap() {
     // Every solution found takes all its differing cells off the list at
     // once. Near the picture first (windows), then over the whole field:
-    // "some open cell differs" while that finds solutions, and cell by cell
-    // when it takes long, with more conflicts each round. A cell that cannot
-    // differ keeps its value in the solver, which helps the next calls.
+    // "some open cell differs" while that finds solutions, and chunks of
+    // neighbouring cells when it takes long, with more conflicts each round.
+    // A cell that cannot differ keeps its value in the solver, which helps
+    // the next calls.
     watch_.setStage(AnalysisStage::ambiguityMap, mapTotal_);
     watch_.setDone(mapTotal_ - open_.count());
     watch_.alsoStopOn(stages_.stopMap);
