@@ -1,9 +1,9 @@
 // The uniqueness check on the crosswords its speed is promised for, each
 // run once in processor time of every thread: random half-filled pictures
-// (fixed seeds), diagonal stripes, the two hardest published puzzles, the
-// largest field. verdictCpu is the processor time until the verdict was
-// known; the benchmark's own time is the whole check, map included when
-// the case asks for it.
+// (fixed seeds), diagonal stripes, the slowest verdicts met among generated
+// pictures, the two hardest published puzzles, the largest field. verdictCpu is the processor time
+// until the verdict was known; the benchmark's own time is the whole check, map included when the
+// case asks for it.
 //   build/bench/analysis/uniqueness_targets_bench [--benchmark_filter=...]
 // The largest field also gives its peak memory: run it alone under
 // /usr/bin/time -v, e.g. --benchmark_filter=largest
@@ -18,6 +18,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 
 namespace vek2 {
@@ -83,9 +84,27 @@ Puzzle generated(Crossword cw) {
     return puzzleOf(cw);
 }
 
+// A random picture of one colour (`fill` per cent, the generator's raw
+// numbers) whose lines are mixed with the chance `mixedPercent`.
+Puzzle withMixedLines(int width, int height, int fill, int mixedPercent, unsigned seed) {
+    std::mt19937 random(seed);
+    Crossword cw = pictureByRule(
+        width, height, [&](int, int) { return random() % 100 < static_cast<unsigned>(fill); });
+    for (const bool isRow : {false, true})
+        for (std::size_t i = 0; i < (isRow ? cw.rows() : cw.columns()).size(); ++i)
+            cw.setLineMarks(isRow, i,
+                            LineMarks{random() % 100 < static_cast<unsigned>(mixedPercent), {}});
+    return puzzleOf(cw);
+}
+
 void registerAll() {
-    registerCase(
-        "map/random-60x60", [] { return generated(randomPicture(60, 60, 50, 1)); }, true);
+    // The complete map of random half-filled pictures, three seeds each.
+    for (const int side : {60, 100})
+        for (const unsigned seed : {1u, 2u, 3u})
+            registerCase(
+                "map/random-" + std::to_string(side) + "x" + std::to_string(side) + "-" +
+                    std::to_string(seed),
+                [side, seed] { return generated(randomPicture(side, side, 50, seed)); }, true);
     for (const int side : {150, 200}) {
         const std::string name = "random-" + std::to_string(side) + "x" + std::to_string(side);
         const auto make = [side] { return generated(randomPicture(side, side, 50, 1)); };
@@ -94,11 +113,23 @@ void registerAll() {
     }
     registerCase(
         "verdict/stripes-20x300", [] { return generated(diagonalStripes(20, 300, 3)); }, false);
+    // The slowest verdicts met among generated pictures of the size of the
+    // slowest published one (47 x 40): blocks of 3 x 3 cells, and a fifth of
+    // the lines mixed, where line logic alone once took over a minute; half
+    // of the lines mixed defeats the search too.
+    registerCase(
+        "verdict/checkerboard-47x40", [] { return generated(checkerboard(47, 40, 3)); }, false);
+    registerCase(
+        "verdict/mixed-47x40", [] { return withMixedLines(47, 40, 45, 20, 3); }, false);
+    registerCase(
+        "verdict/half-mixed-47x40", [] { return withMixedLines(47, 40, 65, 50, 16); }, false);
     for (const char* name : {"webpbn-knotty", "webpbn-faase"}) {
         registerCase(
             std::string("verdict/") + name, [name] { return published(name); }, false);
+        // faase's map is promised in two minutes.
         registerCase(
-            std::string("map/") + name, [name] { return published(name); }, true);
+            std::string("map/") + name, [name] { return published(name); }, true,
+            std::string(name) == "webpbn-faase" ? 2 * kTimeLimit : kTimeLimit);
     }
     // The largest field the editor holds, within the check's memory budget:
     // a verdict or "unknown" when the time limit ends it.

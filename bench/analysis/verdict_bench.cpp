@@ -99,10 +99,8 @@ void verdictBeyondLogic(benchmark::State& state, const std::vector<Puzzle>& set)
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const auto add = [](const char* name, auto set) {
-        benchmark::RegisterBenchmark(name,
-                                     [set](benchmark::State& s) {
-                                         vek2::verdictBeyondLogic(s, set());
-                                     })
+        benchmark::RegisterBenchmark(
+            name, [set](benchmark::State& s) { vek2::verdictBeyondLogic(s, set()); })
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime()
             ->Iterations(1);
