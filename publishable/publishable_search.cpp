@@ -18,9 +18,12 @@ namespace vek2 {
 
 namespace {
 
-// Candidates looked at per step in the first round, and the growth from
-// round to round; the last round looks at all of them.
-constexpr std::size_t kFirstBreadth = 24;
+// Candidates looked at per step in the first round: 48 up to 30 x 30,
+// fewer on larger fields (where each costs more of the budget), never
+// fewer than 24; and the growth from round to round.
+constexpr std::size_t kMostFirstBreadth = 48;
+constexpr std::size_t kLeastFirstBreadth = 24;
+constexpr std::size_t kFirstBreadthCells = 48 * 900;
 constexpr std::size_t kBreadthGrowth = 4;
 constexpr int kRounds = 3;
 // Steps in a row that may leave as many open cells as before.
@@ -228,13 +231,13 @@ bool Search::round(std::size_t breadth, int maxChanges) {
         for (const Candidate& c : all)
             result_.tried += c.open >= 0 ? 1 : 0;
         // Less left open against the cost of the change: a cost of one
-        // weighs a quarter of the best gain of the step.
+        // weighs a tenth of the best gain of the step.
         const double level = measure(now.open, now.freedom);
         double bestGain = 0;
         for (const Candidate& c : all)
             if (c.open >= 0)
                 bestGain = std::max(bestGain, level - measure(c.open, c.freedom));
-        const double weight = std::max(1.0, 0.25 * bestGain);
+        const double weight = std::max(1.0, 0.1 * bestGain);
         const auto score = [&](const Candidate& c) {
             return measure(c.open, c.freedom) + weight * static_cast<double>(c.cost);
         };
@@ -362,10 +365,12 @@ PublishableResult Search::search() {
                                : std::max(1, static_cast<int>(puzzle_.cellCount() / 20));
     cpuBudget_ = options_.cpuBudget > 0
                      ? options_.cpuBudget
-                     : std::max(2.0, static_cast<double>(puzzle_.cellCount()) / 90);
+                     : std::max(2.0, static_cast<double>(puzzle_.cellCount()) / 100);
     // A round that needs more changes than this goes on to a wider one.
     const int aim = std::max(1, static_cast<int>(puzzle_.cellCount() * 3 / 100));
-    std::size_t breadth = kFirstBreadth;
+    std::size_t breadth =
+        std::clamp(kFirstBreadthCells / std::max<std::size_t>(1, puzzle_.cellCount()),
+                   kLeastFirstBreadth, kMostFirstBreadth);
     int limit = maxChanges;
     for (int r = 0; r < kRounds && !quit_.load() && !spent(); ++r, breadth *= kBreadthGrowth) {
         ++result_.rounds;

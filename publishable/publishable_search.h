@@ -36,7 +36,7 @@ struct PublishableOptions {
     // Worker threads that run line logic on the candidates.
     int threads = 1;
     // Processor seconds of all threads after which no further step starts
-    // (the best so far stands); 0: one for every 90 cells, at least 2.
+    // (the best so far stands); 0: one for every 100 cells, at least 2.
     double cpuBudget = 0;
 };
 
