@@ -5,15 +5,17 @@
 //
 // The search changes one cell at a time, always among the cells line logic
 // leaves open and their neighbours, taking the change that leaves the
-// fewest open cells for its cost (how near the image held the cell to the
-// other value, and what the change does to the shape of its lines). Its
-// budget grows round by round: each round looks at more candidates per
-// step and may take more changes than the last, until a round ends with a
-// picture that logic solves with few enough changes, or the processor
-// budget is spent. In a colour picture a cell only takes the colour of one
-// of its four neighbours, or background, so that areas keep their shapes. A stop (flag, time limit,
-// progress callback) ends it within about 0.2 s with the best picture found so far, which is only
-// called publishable once verified.
+// least open (the open cells, and the freedom of the lines where as many
+// stay open) for its cost (how near the image held the cell to the other
+// value, and what the change does to the shape of its lines). Changes a
+// solved picture does not need are taken back. Its budget grows round by
+// round: each round looks at four times the candidates per step, while the
+// last found nothing or needed more than 3 % of the field (the next must
+// then need fewer), until the processor budget is spent. In a colour
+// picture a cell only takes the colour of one of its four neighbours, or
+// background, so that areas keep their shapes. A stop (flag, time limit,
+// progress callback) ends it within about 0.2 s with the best picture found
+// so far, which is only called publishable once verified.
 #include "analysis_control.h"
 #include "change_cost.h"
 #include "image_costs.h"
