@@ -12,10 +12,14 @@
 #include "vek2_frm.h"
 #include "vek2_view.h"
 
+#include "job_window.h"
+
 #include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
+
+#include <random>
 
 namespace vek2 {
 
@@ -180,6 +184,25 @@ TEST_F(PublishableTest, ABoxSaysWhyNothingIsToChange) {
         EXPECT_EQ(cw().cells(), picture(c.rows).cells());
         EXPECT_EQ(cw().history().undoCount(), 0u);
     }
+}
+
+TEST_F(PublishableTest, AStopAtOnceSaysSoAndChangesNothing) {
+    // Noise: far more to change than the stop leaves time for.
+    std::mt19937 random(36);
+    Rows rows(40, std::string(40, '0'));
+    for (std::string& row : rows)
+        for (char& c : row)
+            c = random() % 2 ? '1' : '0';
+    openPicture(rows);
+    startCommand(idOf(CommandId::MakePublishable));
+    frame().jobs().stop();
+    settle();
+    EXPECT_EQ(list(), nullptr);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message, "Поиск прерван, публикуемый рисунок не найден.");
+    EXPECT_EQ(cw().cells(), picture(rows).cells());
+    EXPECT_EQ(cw().history().undoCount(), 0u);
+    EXPECT_FALSE(document()->IsModified());
 }
 
 } // namespace vek2
