@@ -2,6 +2,7 @@
 #include "translate.h"
 
 #include "crossword.h"
+#include "grading.h"
 #include "line_freedom.h"
 #include "sat_watch.h"
 #include "solve_grid.h"
@@ -80,6 +81,7 @@ private:
     Watch watch_;
     double cpuStart_;
     double cpuBudget_ = 0;
+    int grade_ = 0; // of the picture verified last
     std::atomic<bool> quit_{false};
     std::vector<std::uint8_t> values_; // background and the colours in use
     bool colourPicture_ = false;
@@ -292,6 +294,8 @@ void Search::keep() {
     if (result_.publishable && changes_ >= static_cast<int>(result_.changes.size()))
         return;
     result_.publishable = true;
+    result_.aboveGrade = false;
+    result_.grade = options_.maxGrade > 0 ? grade_ : 0;
     result_.openCells = 0;
     bestOpen_ = 0;
     result_.picture = current_.picture;
@@ -317,7 +321,18 @@ bool Search::verify(const Puzzle& p) {
     UniquenessOptions options;
     options.lineLogicFirst = false;
     options.ambiguityMap = false;
-    return checkUniqueness(p, options, control).verdict == Verdict::unique;
+    if (checkUniqueness(p, options, control).verdict != Verdict::unique)
+        return false;
+    if (options_.maxGrade <= 0)
+        return true;
+    LadderControl ladder;
+    ladder.stop = &quit_;
+    const GradeReport report = gradePuzzle(p, ladder);
+    grade_ = report.graded() ? report.grade.level : 0;
+    if (report.graded() && grade_ <= options_.maxGrade)
+        return true;
+    result_.aboveGrade = report.graded();
+    return false;
 }
 
 PublishableResult Search::search() {
@@ -358,6 +373,7 @@ PublishableResult Search::search() {
     offer(result_.openAtStart);
     if (result_.openAtStart == 0) {
         result_.alreadyPublishable = result_.publishable = verify(puzzle_);
+        result_.grade = result_.publishable && options_.maxGrade > 0 ? grade_ : 0;
         return result_;
     }
     const int maxChanges = options_.maxChanges > 0

@@ -37,6 +37,9 @@ struct PublishableOptions {
     ShapeCosts shapes;
     // Worker threads that run line logic on the candidates.
     int threads = 1;
+    // 1..5: the result's grade (grading/: "Лёгкий" .. "Только перебором")
+    // at most this, checked with the verification; 0: any.
+    int maxGrade = 0;
     // Processor seconds of all threads after which no further step starts
     // (the best so far stands); 0: one for every 100 cells, at least 2.
     double cpuBudget = 0;
@@ -54,6 +57,8 @@ struct PublishableResult {
     bool stopped = false;
     bool timedOut = false;
     bool budgetSpent = false; // cpuBudget ended the search
+    int grade = 0;            // of `picture` when publishable and maxGrade was asked
+    bool aboveGrade = false;  // a picture logic solves was found, but none at maxGrade
     long long tried = 0;      // changed pictures run through line logic
     int rounds = 0;
     double seconds = 0;

@@ -3,6 +3,7 @@
 #include "translate.h"
 
 #include "change_count.h"
+#include "grade.h"
 #include "publishable_search.h"
 #include "repair_search.h"
 
@@ -17,11 +18,17 @@ std::string makeLoadedPublishable(LoadedPuzzle& loaded, const ImageCosts* costs,
     PublishableOptions options;
     options.imageCosts = costs;
     options.maxChanges = request.maxChanges.value_or(0);
+    options.maxGrade = request.maxGrade.value_or(0);
     options.threads =
         static_cast<int>(std::max(1u, std::min(4u, std::thread::hardware_concurrency())));
     const PublishableResult result = makePublishable(puzzle, options);
     if (!result.message.empty())
         throw NotPublishable(formatted(tr("%s: %s"), quoted(path).c_str(), result.message.c_str()));
+    if (!result.publishable && result.aboveGrade)
+        throw NotPublishable(
+            formatted(tr("%s не удалось сделать публикуемым со сложностью не выше «%s»: логика "
+                         "решает найденные рисунки, но они сложнее."),
+                      quoted(path).c_str(), gradeName(request.maxGrade.value_or(0))));
     if (!result.publishable)
         throw NotPublishable(
             formatted(tr("%s не удалось сделать публикуемым: после лучших найденных изменений (%s) "

@@ -13,6 +13,7 @@ namespace vek2 {
 
 struct PublishableRequest {
     std::optional<int> maxChanges;
+    std::optional<int> maxGrade; // 1..5
 };
 
 // The search found no publishable picture within its bounds; what() says

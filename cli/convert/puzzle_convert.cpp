@@ -32,7 +32,7 @@ namespace {
 
 const char* const kUsage =
     N_("Использование: vek2-convert [ПАРАМЕТР]... ВХОД ВЫХОД\n"
-       "       vek2-convert --publishable [--size ШxВ] [--max-changes N] ВХОД ВЫХОД\n"
+       "       vek2-convert --publishable [--size ШxВ] [--grade N] [--max-changes N] ВХОД ВЫХОД\n"
        "       vek2-convert --book ВЫХОД.pdf [--answer] [--title ТЕКСТ] [ПАРАМЕТР]... ВХОД...\n"
        "Переводит кроссворд из одного формата в другой (.vek, .xml в формате webpbn, .non,\n"
        ".cwd; .g только для записи), рисует его для печати (.svg, .pdf, .png) или делает\n"
@@ -60,6 +60,8 @@ const char* const kUsage =
        "  --publishable   изменить как можно меньше и как можно незаметнее клеток, чтобы\n"
        "                  кроссворд решался одной логикой по линиям и только одной картинкой\n"
        "  --max-changes N с --publishable: изменить не больше N клеток\n"
+       "  --grade N       с --publishable: сложность не выше N (1 — лёгкий … 5 — только\n"
+       "                  перебором)\n"
        "  --steps         нарисовать решение по шагам: страницу кадров .pdf, .svg или .png,\n"
        "                  в каждом кадре новые клетки отмечены красным\n"
        "  --frames N      с --steps: не больше N кадров (по умолчанию 24)\n"
@@ -81,6 +83,7 @@ struct Request {
     std::optional<std::pair<int, int>> size;
     std::optional<PictureVariant> variant;
     std::optional<int> maxChanges;
+    std::optional<int> maxGrade;
     bool steps = false;
     bool animate = false;
     std::optional<int> frames;
@@ -223,6 +226,13 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
                 return fail(formatted(tr("число изменений — целое число от 1, а не %s"),
                                       quoted(text.value_or("")).c_str()));
             request.maxChanges = static_cast<int>(*n);
+        } else if (named("--grade")) {
+            const std::optional<std::string> text = value("--grade");
+            const std::optional<double> n = text ? positiveNumber(*text) : std::nullopt;
+            if (!n || *n != static_cast<int>(*n) || *n > 5)
+                return fail(formatted(tr("сложность — целое число от 1 до 5, а не %s"),
+                                      quoted(text.value_or("")).c_str()));
+            request.maxGrade = static_cast<int>(*n);
         } else if (named("--title") && book) {
             const std::optional<std::string> text = value("--title");
             if (!text)
@@ -438,8 +448,8 @@ ConvertStatus convert(const Request& request, std::ostream& err) {
     const bool image = *inputKind == Kind::Image;
     if (!image && (request.size || request.variant))
         return usageError(err, tr("--size и --variant относятся только к рисунку .png"));
-    if (!request.publishable && request.maxChanges)
-        return usageError(err, tr("--max-changes относится только к --publishable"));
+    if (!request.publishable && (request.maxChanges || request.maxGrade))
+        return usageError(err, tr("--max-changes и --grade относятся только к --publishable"));
 
     LoadedPuzzle loaded;
     ImageCosts costs;
@@ -463,6 +473,7 @@ ConvertStatus convert(const Request& request, std::ostream& err) {
         solveIfNeeded(loaded, request, input, err);
         PublishableRequest publishable;
         publishable.maxChanges = request.maxChanges;
+        publishable.maxGrade = request.maxGrade;
         const std::string changed =
             makeLoadedPublishable(loaded, image ? &costs : nullptr, publishable, input);
         err << kName << changed << ".\n";

@@ -99,6 +99,42 @@ TEST(PublishableConvert, EveryWrittenResultIsSolvedByLogicAndUnique) {
     expectPublishable(xml);
 }
 
+// The level of the checker's grade in its JSON line; 0 when none.
+int gradeLevel(const std::string& path) {
+    const std::string report = run(std::string("'") + VEK2_CHECK_PROGRAM +
+                                   "' --json --grade --ignore-check '" + path + "' || true")
+                                   .value_or("");
+    const std::string key = "\"grade\": {\"level\": ";
+    const std::size_t at = report.find(key);
+    return at == std::string::npos ? 0 : report[at + key.size()] - '0';
+}
+
+TEST(PublishableConvert, AGradeIsKeptOrSaidToBeOutOfReach) {
+    TempDir dir;
+    int checked = 0;
+    for (const char* image : kFixtures)
+        for (int grade : {1, 2}) {
+            const std::string out = dir.file(std::string(image) + std::to_string(grade) + ".vek");
+            const Outcome run = convert({"--publishable", "--size", "20x20", "--grade",
+                                         std::to_string(grade), kImages + image, out});
+            if (run.status == kConvertNotPublishable) {
+                EXPECT_NE(run.err.find("со сложностью не выше «" +
+                                       std::string(grade == 1 ? "Лёгкий" : "Средний") + "»"),
+                          std::string::npos)
+                    << run.err;
+                EXPECT_FALSE(std::filesystem::exists(out));
+                continue;
+            }
+            ASSERT_EQ(run.status, kConvertDone) << run.err;
+            expectPublishable(out);
+            const int level = gradeLevel(out);
+            EXPECT_GE(level, 1) << image;
+            EXPECT_LE(level, grade) << image;
+            ++checked;
+        }
+    EXPECT_GE(checked, 5); // every picture logic solves is "Средний" at most
+}
+
 TEST(PublishableConvert, ACrosswordIsMadePublishableKeepingItsMarks) {
     TempDir dir;
     // Four 2 x 2 squares with a diagonal each: every one could be the other.
@@ -208,7 +244,12 @@ TEST(PublishableConvert, WrongArgumentsGetTheUsage) {
         {{"--size", "twenty", image, "a.vek"}, "а не «twenty»"},
         {{"--variant", "sepia", image, "a.vek"}, "вариант — two-tone, three-tone или colour"},
         {{"--publishable", "--max-changes", "0", image, "a.vek"}, "число изменений"},
-        {{"--max-changes", "3", image, "a.vek"}, "--max-changes относится только к --publishable"},
+        {{"--max-changes", "3", image, "a.vek"},
+         "--max-changes и --grade относятся только к --publishable"},
+        {{"--grade", "2", image, "a.vek"},
+         "--max-changes и --grade относятся только к --publishable"},
+        {{"--publishable", "--grade", "6", image, "a.vek"}, "сложность — целое число от 1 до 5"},
+        {{"--publishable", "--grade", "0", image, "a.vek"}, "сложность — целое число от 1 до 5"},
         {{"--size", "20x20", "a.vek", "b.vek"}, "--size и --variant относятся только к рисунку"},
         {{"a.gif", "b.vek"}, "неизвестное расширение входного файла «a.gif»"},
     };
