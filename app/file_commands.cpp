@@ -76,8 +76,14 @@ void FileCommands::saveAs() {
 }
 
 void FileCommands::importPicture() {
-    Scan2VK dialog(&parts_.window, wxID_ANY, _(L"Импортировать картинку"));
-    if (dialog.ShowModal() != wxID_OK || dialog.chosenVariant() == Scan2VK::kNotChosen)
+    Scan2VK dialog(&parts_.window, wxID_ANY, _(L"Импортировать картинку"),
+                   parts_.settings.importSetup());
+    const int answer = dialog.ShowModal();
+    // What the author tuned on a picture is kept for the next one, also
+    // when this one was not imported.
+    if (!dialog.fileName().empty())
+        parts_.settings.setImportSetup(dialog.setup());
+    if (answer != wxID_OK || dialog.chosenVariant() == Scan2VK::kNotChosen)
         return;
     // Nothing results when the author keeps a modified document open.
     createPictureDocument(parts_.documents, dialog.fileName(), dialog.chosenImage());

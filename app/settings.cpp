@@ -22,6 +22,38 @@ constexpr const char kNewHeightKey[] = "newheight";
 // The largest side a new field is offered: any larger stored value was not
 // made by the dialog.
 constexpr long kLargestOfferedSide = 65535;
+constexpr const char kImportWidthKey[] = "importwidth";
+constexpr const char kImportHeightKey[] = "importheight";
+constexpr const char kImportProportionsKey[] = "importproportions";
+constexpr const char kImportVariantKey[] = "importvariant";
+// importslider1 to importslider6, in the dialog's order.
+constexpr const char kImportSliderKey[] = "importslider";
+// The sides the import dialog shows.
+constexpr long kLargestImportSide = 220;
+
+wxString sliderKey(std::size_t i) {
+    return wxString::Format("%s%zu", kImportSliderKey, i + 1);
+}
+
+ImportSetup readImportSetup(const wxConfigBase& store) {
+    ImportSetup setup;
+    const ImportSetup first;
+    const long width = store.ReadLong(kImportWidthKey, first.width);
+    const long height = store.ReadLong(kImportHeightKey, first.height);
+    if (width >= 1 && width <= kLargestImportSide && height >= 1 && height <= kLargestImportSide) {
+        setup.width = static_cast<int>(width);
+        setup.height = static_cast<int>(height);
+    }
+    setup.keepProportions = store.ReadBool(kImportProportionsKey, first.keepProportions);
+    for (std::size_t i = 0; i < setup.sliders.size(); ++i) {
+        const long value = store.ReadLong(sliderKey(i), first.sliders[i]);
+        setup.sliders[i] = value >= 0 && value <= 255 ? static_cast<int>(value) : first.sliders[i];
+    }
+    const long variant = store.ReadLong(kImportVariantKey, 0);
+    if (variant >= 0 && variant <= static_cast<long>(ImportVariant::colour))
+        setup.variant = static_cast<ImportVariant>(variant);
+    return setup;
+}
 // A stored zoom beyond this is not one the user chose: the settings file
 // was damaged or edited by hand.
 constexpr long kLargestStoredScale = 10000;
@@ -47,6 +79,18 @@ Settings::Settings(wxConfigBase& store) : store_(store) {
     const long height = store_.ReadLong(kNewHeightKey, newFieldSize_.height);
     if (width >= 1 && width <= kLargestOfferedSide && height >= 1 && height <= kLargestOfferedSide)
         newFieldSize_ = {static_cast<int>(width), static_cast<int>(height)};
+    importSetup_ = readImportSetup(store_);
+}
+
+void Settings::setImportSetup(const ImportSetup& setup) {
+    importSetup_ = setup;
+    store_.Write(kImportWidthKey, static_cast<long>(setup.width));
+    store_.Write(kImportHeightKey, static_cast<long>(setup.height));
+    store_.Write(kImportProportionsKey, setup.keepProportions);
+    for (std::size_t i = 0; i < setup.sliders.size(); ++i)
+        store_.Write(sliderKey(i), static_cast<long>(setup.sliders[i]));
+    store_.Write(kImportVariantKey, static_cast<long>(setup.variant));
+    store_.Flush();
 }
 
 void Settings::setNewFieldSize(FieldSize size) {

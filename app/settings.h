@@ -1,8 +1,9 @@
 #pragma once
 // The values the program keeps in the per-user settings store between runs:
 // the window's tool, colour and clue numbers switch, the solving options, the
-// check while drawing, the interface language, the last new field's size and
-// the recent-files list.
+// check while drawing, the interface language, the last new field's size,
+// the picture import's last settings and the recent-files list.
+#include "import_setup.h"
 #include "interface_language.h"
 #include "window_tools.h"
 
@@ -57,6 +58,12 @@ public:
     // Written at once.
     void setNewFieldSize(FieldSize size);
 
+    // What the last picture import left (its size, proportions, sliders and
+    // candidate); the dialog's first settings before any, and for every
+    // damaged stored value. Written at once.
+    const ImportSetup& importSetup() const { return importSetup_; }
+    void setImportSetup(const ImportSetup& setup);
+
     void loadRecentFiles(wxFileHistory& history) const;
     // Writes the tools and the list, keeping only crossword files in it.
     void saveOnClose(wxFileHistory* history);
@@ -73,6 +80,7 @@ private:
     bool liveCheck_ = true;
     bool liveHatch_ = false;
     FieldSize newFieldSize_;
+    ImportSetup importSetup_;
 };
 
 } // namespace vek2

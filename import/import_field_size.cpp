@@ -4,6 +4,7 @@
 
 #include "field_limits.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -12,6 +13,7 @@ namespace vek2 {
 namespace {
 
 constexpr std::int64_t kHuge = 1'000'000'000'000LL;
+constexpr std::int64_t kLargestScaledSide = 1'000'000'000LL;
 
 std::optional<std::int64_t> leadingNumber(const std::string& text) {
     std::size_t at = 0;
@@ -53,6 +55,26 @@ std::string importSizeRefusal(const FieldSides& sides) {
     if (!fieldSizeAllowed(sides.width, sides.height))
         return fieldTooLargeMessage(sides.width, sides.height);
     return {};
+}
+
+std::int64_t proportionalSide(std::int64_t typed, int along, int other) {
+    if (typed <= 0 || along <= 0 || other <= 0)
+        return 0;
+    // Beyond any field the product could overflow; the side stays beyond too.
+    if (typed > kLargestScaledSide)
+        return typed;
+    // Rounded to the nearest side, half up, in whole numbers.
+    const std::int64_t side = (2 * typed * other + along) / (2 * static_cast<std::int64_t>(along));
+    return std::max<std::int64_t>(side, 1);
+}
+
+FieldSides proportionalSides(std::int64_t width, int pictureWidth, int pictureHeight) {
+    FieldSides sides{width, proportionalSide(width, pictureWidth, pictureHeight)};
+    if (sides.height > kMaxImportSide && width <= kMaxImportSide) {
+        sides.height = kMaxImportSide;
+        sides.width = proportionalSide(sides.height, pictureHeight, pictureWidth);
+    }
+    return sides;
 }
 
 } // namespace vek2

@@ -30,4 +30,15 @@ bool fieldSidesTooShort(const FieldSides& sides);
 // show in the dialog (UTF-8).
 std::string importSizeRefusal(const FieldSides& sides);
 
+// The other side of a field that keeps the picture's proportions when one
+// side is typed: typed x other / along (the picture's sides), rounded, at
+// least 1 for a typed side of at least 1 and 0 for none; a side beyond any
+// field gives one beyond any field, never a small one.
+std::int64_t proportionalSide(std::int64_t typed, int along, int other);
+
+// The field of the picture's proportions for a width: the height follows,
+// unless it would be longer than the dialog shows; then the height is the
+// longest side shown and the width follows it.
+FieldSides proportionalSides(std::int64_t width, int pictureWidth, int pictureHeight);
+
 } // namespace vek2

@@ -1,7 +1,9 @@
 #include "import_dialog.h"
 
 #include "candidate_search.h"
+#include "caption_width.h"
 #include "consistency_error.h"
+#include "dialog_buttons.h"
 #include "import_field_size.h"
 #include "message_box.h"
 #include "palette.h"
@@ -12,11 +14,14 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/panel.h>
 #include <wx/progdlg.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/statbmp.h>
@@ -32,7 +37,8 @@ namespace vek2 {
 namespace {
 
 constexpr int kGap = 4;
-constexpr int kSliderDefaults[6] = {128, 85, 170, 128, 128, 128};
+// The frame around a candidate, in the selection's colour when chosen.
+constexpr int kFrame = 3;
 
 wxBitmap blackDot() {
     return wxBitmap(wxImage(1, 1)); // a new image is black
@@ -52,33 +58,31 @@ void registerImageHandlers() {
 
 } // namespace
 
-Scan2VK::Scan2VK(wxWindow* parent, wxWindowID id, const wxString& title)
+Scan2VK::Scan2VK(wxWindow* parent, wxWindowID id, const wxString& title, const ImportSetup& setup)
     : wxDialog(parent, id, title) {
-    buildLayout();
-    // Escape and the close box leave without a candidate; a candidate is
-    // chosen by clicking it, or by Enter (see onKey).
+    markedVariant_ = idTwoTone + static_cast<int>(setup.variant);
+    buildLayout(setup);
+    // Escape and the close box leave without a candidate; OK or Enter
+    // imports the chosen one (see onKey).
     SetEscapeId(wxID_CANCEL);
     SetIcon(sliderIcon());
     GetSizer()->SetSizeHints(this);
     Layout();
+    keepCaptionWhole(*this);
     CentreOnParent(wxBOTH);
 
     Bind(wxEVT_BUTTON, &Scan2VK::onLoad, this, idLoad);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { makePublishable(); }, idPublishable);
     Bind(wxEVT_BUTTON, &Scan2VK::chooseVariant, this, idTwoTone, idColour);
-    Bind(wxEVT_TEXT, &Scan2VK::onSettingChanged, this, idWidth, idHeight);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { confirm(); }, wxID_OK);
+    Bind(wxEVT_TEXT, &Scan2VK::onSizeTyped, this, idWidth, idHeight);
+    Bind(wxEVT_CHECKBOX, &Scan2VK::onKeepProportions, this, idKeepProportions);
     Bind(wxEVT_SLIDER, &Scan2VK::onSettingChanged, this, idThreshold, idBlueShift);
     Bind(wxEVT_CHAR_HOOK, &Scan2VK::onKey, this);
-    for (wxBitmapButton* button : candidateButtons_)
-        button->Bind(wxEVT_SET_FOCUS, [this, button](wxFocusEvent& event) {
-            markedVariant_ = button->GetId();
-            event.Skip();
-        });
 }
 
-// The dialog has no OK or cancel button, so the toolkit maps neither key to
-// anything; both are taken here, before the focused control sees them.
 void Scan2VK::onKey(wxKeyEvent& event) {
     switch (event.GetKeyCode()) {
     case WXK_ESCAPE:
@@ -87,11 +91,10 @@ void Scan2VK::onKey(wxKeyEvent& event) {
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
         if (candidatesChoosable()) {
-            chosenVariant_ = markedVariant_;
-            EndModal(wxID_OK);
+            confirm();
             return;
         }
-        // Nothing to choose yet: a focused button still takes its Enter
+        // Nothing to import yet: a focused button still takes its Enter
         // (the load button opens the file chooser).
         break;
     default:
@@ -100,20 +103,32 @@ void Scan2VK::onKey(wxKeyEvent& event) {
     event.Skip();
 }
 
+void Scan2VK::confirm() {
+    if (!candidatesChoosable() || !IsModal())
+        return;
+    chosenVariant_ = markedVariant_;
+    EndModal(wxID_OK);
+}
+
 bool Scan2VK::candidatesChoosable() const {
     return !fileName_.empty() && candidateButtons_[0]->IsEnabled();
 }
 
-void Scan2VK::buildLayout() {
+void Scan2VK::buildLayout(const ImportSetup& setup) {
     auto* load = new wxButton(this, idLoad, _(L"Загрузить файл"));
 
     auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
     sizeRow->Add(new wxStaticText(this, wxID_ANY, _(L"Размер: ")), 0, wxALIGN_CENTER_VERTICAL);
-    widthField_ = new wxTextCtrl(this, idWidth, "55", wxDefaultPosition, wxDefaultSize, wxTE_RIGHT);
+    widthField_ = new wxTextCtrl(this, idWidth, wxString::Format("%d", setup.width),
+                                 wxDefaultPosition, wxDefaultSize, wxTE_RIGHT);
     sizeRow->Add(widthField_, 1);
     sizeRow->Add(new wxStaticText(this, wxID_ANY, " X "), 0, wxALIGN_CENTER_VERTICAL);
-    heightField_ = new wxTextCtrl(this, idHeight, "55");
+    heightField_ = new wxTextCtrl(this, idHeight, wxString::Format("%d", setup.height));
     sizeRow->Add(heightField_, 1);
+    keepProportions_ = new wxCheckBox(this, idKeepProportions, _(L"Сохранять пропорции рисунка"));
+    keepProportions_->SetValue(setup.keepProportions);
+    keepProportions_->SetToolTip(_(L"Вторая сторона поля следует за первой, как у рисунка; "
+                                   "снимите отметку, чтобы задать обе"));
 
     // Refusals of the typed size are shown here rather than in a box, which
     // would interrupt every keystroke.
@@ -122,14 +137,18 @@ void Scan2VK::buildLayout() {
     sizeMessage_->Hide();
 
     preview_ = new wxStaticBitmap(this, idPreview, blackDot());
-    for (int i = 0; i < 3; ++i)
-        candidateButtons_[static_cast<std::size_t>(i)] =
-            new wxBitmapButton(this, idTwoTone + i, blackDot(), wxDefaultPosition, wxDefaultSize,
-                               wxBORDER_NONE | wxBU_EXACTFIT | wxBU_LEFT);
-    for (int i = 0; i < 6; ++i)
-        sliders_[static_cast<std::size_t>(i)] =
-            new wxSlider(this, idThreshold + i, kSliderDefaults[i], 0, 255, wxDefaultPosition,
-                         wxDefaultSize, wxSL_VERTICAL);
+    for (std::size_t i = 0; i < 3; ++i) {
+        candidateFrames_[i] = new wxPanel(this);
+        candidateButtons_[i] = new wxBitmapButton(
+            candidateFrames_[i], idTwoTone + static_cast<int>(i), blackDot(), wxDefaultPosition,
+            wxDefaultSize, wxBORDER_NONE | wxBU_EXACTFIT | wxBU_LEFT);
+        auto* framed = new wxBoxSizer(wxVERTICAL);
+        framed->Add(candidateButtons_[i], 1, wxEXPAND | wxALL, kFrame);
+        candidateFrames_[i]->SetSizer(framed);
+    }
+    for (std::size_t i = 0; i < 6; ++i)
+        sliders_[i] = new wxSlider(this, idThreshold + static_cast<int>(i), setup.sliders[i], 0,
+                                   255, wxDefaultPosition, wxDefaultSize, wxSL_VERTICAL);
 
     const wxString sliderTips[6] = {
         _(L"Двухцветный рисунок: порог яркости; что светлее — белое, что темнее — чёрное"),
@@ -139,24 +158,41 @@ void Scan2VK::buildLayout() {
         _(L"Цветной рисунок: сдвиг зелёного (середина — без сдвига)"),
         _(L"Цветной рисунок: сдвиг синего (середина — без сдвига)"),
     };
-    for (std::size_t i = 0; i < sliders_.size(); ++i)
+    const wxString sliderNames[6] = {_(L"Порог"),   _(L"Тёмное"),  _(L"Светлое"),
+                                     _(L"Красный"), _(L"Зелёный"), _(L"Синий")};
+    // A slider under its name.
+    const auto named = [&](std::size_t i) {
         sliders_[i]->SetToolTip(sliderTips[i]);
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(new wxStaticText(this, wxID_ANY, sliderNames[i]), 0,
+                    wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, kGap);
+        column->Add(sliders_[i], 1, wxALIGN_CENTER_HORIZONTAL);
+        return column;
+    };
+    // A picture under its name.
+    const auto titled = [&](const wxString& name, wxWindow* picture) {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(new wxStaticText(this, wxID_ANY, name), 0, wxBOTTOM, kGap);
+        column->Add(picture, 1, wxEXPAND);
+        return column;
+    };
 
     auto* toneSliders = new wxBoxSizer(wxHORIZONTAL);
-    toneSliders->Add(sliders_[1], 0, wxEXPAND);
-    toneSliders->Add(sliders_[2], 0, wxEXPAND);
+    toneSliders->Add(named(1), 0, wxEXPAND | wxRIGHT, 2 * kGap);
+    toneSliders->Add(named(2), 0, wxEXPAND);
     auto* shiftSliders = new wxBoxSizer(wxHORIZONTAL);
     for (std::size_t i = 3; i < 6; ++i)
-        shiftSliders->Add(sliders_[i], 0, wxEXPAND);
+        shiftSliders->Add(named(i), 0, wxEXPAND | (i < 5 ? wxRIGHT : 0), 2 * kGap);
 
-    auto* grid = new wxFlexGridSizer(4, kGap, kGap);
+    // Wide gaps between the columns keep each name with its own picture.
+    auto* grid = new wxFlexGridSizer(4, kGap, 4 * kGap);
     grid->Add(new wxStaticText(this, wxID_ANY, ""), 0, wxEXPAND);
-    grid->Add(preview_, 0, wxEXPAND);
-    grid->Add(candidateButtons_[0], 0, wxEXPAND);
-    grid->Add(sliders_[0], 0, wxEXPAND);
+    grid->Add(titled(_(L"Рисунок"), preview_), 0, wxEXPAND | wxALL, kFrame);
+    grid->Add(titled(_(L"Двухцветный"), candidateFrames_[0]), 0, wxEXPAND);
+    grid->Add(named(0), 0, wxEXPAND);
     grid->Add(toneSliders, 0, wxEXPAND);
-    grid->Add(candidateButtons_[1], 0, wxEXPAND);
-    grid->Add(candidateButtons_[2], 0, wxEXPAND);
+    grid->Add(titled(_(L"Трёхцветный"), candidateFrames_[1]), 0, wxEXPAND);
+    grid->Add(titled(_(L"Цветной"), candidateFrames_[2]), 0, wxEXPAND);
     grid->Add(shiftSliders, 0, wxEXPAND);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -164,6 +200,7 @@ void Scan2VK::buildLayout() {
     column->Add(load, 0, wxEXPAND);
     column->AddSpacer(kGap);
     column->Add(sizeRow, 0, wxEXPAND);
+    column->Add(keepProportions_, 0, wxTOP, kGap);
     column->Add(sizeMessage_, 0, wxEXPAND | wxTOP, kGap);
     column->AddSpacer(kGap);
     column->Add(grid, 1, wxEXPAND);
@@ -172,13 +209,18 @@ void Scan2VK::buildLayout() {
     publishableNote_ = new wxStaticText(this, wxID_ANY, "");
     publishableNote_->Hide();
     column->Add(publishableNote_, 0, wxEXPAND | wxTOP, kGap);
+    column->AddSpacer(2 * kGap);
+    column->Add(confirmButtons(*this), 0, wxEXPAND);
     column->AddSpacer(kGap);
+    ok_ = dynamic_cast<wxButton*>(FindWindow(wxID_OK));
 
     auto* outer = new wxBoxSizer(wxHORIZONTAL);
     outer->AddSpacer(kGap);
     outer->Add(column, 1, wxEXPAND);
     outer->AddSpacer(kGap);
     SetSizer(outer);
+    enableCandidates(false);
+    showMark();
 }
 
 void Scan2VK::onLoad(wxCommandEvent&) {
@@ -187,6 +229,34 @@ void Scan2VK::onLoad(wxCommandEvent&) {
 
 void Scan2VK::onSettingChanged(wxCommandEvent&) {
     updateVariants();
+}
+
+void Scan2VK::onSizeTyped(wxCommandEvent& event) {
+    followSide(event.GetId());
+    updateVariants();
+}
+
+void Scan2VK::onKeepProportions(wxCommandEvent&) {
+    // Locked again: the height follows the width as it stands.
+    followSide(idWidth);
+    updateVariants();
+}
+
+void Scan2VK::followSide(int typedId) {
+    if (!keepProportions_->GetValue() || fileName_.empty())
+        return;
+    const bool widthTyped = typedId == idWidth;
+    wxTextCtrl* typed = widthTyped ? widthField_ : heightField_;
+    wxTextCtrl* follower = widthTyped ? heightField_ : widthField_;
+    // A side without a number yet leaves the other as it is.
+    const FieldSides read = readFieldSides(std::string(typed->GetValue().utf8_str()), "");
+    if (read.width <= 0)
+        return;
+    const int along = widthTyped ? sourceImage_.GetWidth() : sourceImage_.GetHeight();
+    const int other = widthTyped ? sourceImage_.GetHeight() : sourceImage_.GetWidth();
+    const std::int64_t side = proportionalSide(read.width, along, other);
+    // ChangeValue sends no event of its own: the follower does not lead.
+    follower->ChangeValue(std::to_string(side));
 }
 
 void Scan2VK::loadPicture() {
@@ -231,6 +301,18 @@ bool Scan2VK::loadPicture(const wxString& path) {
     sourceImage_ = picture;
     fieldImage_ = wxImage(1, 1);
     fileName_ = wxString::FromUTF8(proposedCrosswordName(std::string(path.utf8_str())));
+    if (keepProportions_->GetValue()) {
+        // The width the author used last, the height as the picture has it
+        // (both within what the dialog shows).
+        const FieldSides typed = readFieldSides(std::string(widthField_->GetValue().utf8_str()),
+                                                std::string(heightField_->GetValue().utf8_str()));
+        const std::int64_t width = typed.width > kMinImportSide ? typed.width : ImportSetup().width;
+        const FieldSides sides =
+            proportionalSides(std::min<std::int64_t>(width, kMaxImportSide),
+                              sourceImage_.GetWidth(), sourceImage_.GetHeight());
+        widthField_->ChangeValue(std::to_string(sides.width));
+        heightField_->ChangeValue(std::to_string(sides.height));
+    }
     updateVariants();
     CentreOnParent(wxBOTH);
     return true;
@@ -267,6 +349,8 @@ void Scan2VK::updateVariants() {
     }
     const int width = static_cast<int>(sides.width);
     const int height = static_cast<int>(sides.height);
+    acceptedWidth_ = width;
+    acceptedHeight_ = height;
 
     if (fieldImage_.GetWidth() != width || fieldImage_.GetHeight() != height)
         fieldImage_ = sourceImage_.Scale(width, height, wxIMAGE_QUALITY_HIGH);
@@ -332,6 +416,34 @@ wxString Scan2VK::publishableNote() const {
 void Scan2VK::enableCandidates(bool on) {
     for (wxBitmapButton* button : candidateButtons_)
         button->Enable(on);
+    ok_->Enable(on && !fileName_.empty());
+}
+
+void Scan2VK::showMark() {
+    const wxColour marked = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const bool chosen = idTwoTone + static_cast<int>(i) == markedVariant_;
+        candidateFrames_[i]->SetBackgroundColour(chosen ? marked : GetBackgroundColour());
+        candidateFrames_[i]->Refresh();
+    }
+}
+
+ImportSetup Scan2VK::setup() const {
+    ImportSetup kept;
+    const FieldSides sides = readFieldSides(std::string(widthField_->GetValue().utf8_str()),
+                                            std::string(heightField_->GetValue().utf8_str()));
+    if (!fieldSidesTooShort(sides) && importSizeRefusal(sides).empty()) {
+        kept.width = static_cast<int>(sides.width);
+        kept.height = static_cast<int>(sides.height);
+    } else if (acceptedWidth_ > 0) {
+        kept.width = acceptedWidth_;
+        kept.height = acceptedHeight_;
+    }
+    kept.keepProportions = keepProportions_->GetValue();
+    for (std::size_t i = 0; i < sliders_.size(); ++i)
+        kept.sliders[i] = sliders_[i]->GetValue();
+    kept.variant = static_cast<ImportVariant>(markedVariant_ - idTwoTone);
+    return kept;
 }
 
 void Scan2VK::showCandidates(int width, int height) {
@@ -372,8 +484,8 @@ wxString Scan2VK::sizeMessage() const {
 void Scan2VK::chooseVariant(wxCommandEvent& event) {
     if (!candidatesChoosable())
         return;
-    chosenVariant_ = event.GetId();
-    EndModal(wxID_OK);
+    markedVariant_ = event.GetId();
+    showMark();
 }
 
 const wxImage& Scan2VK::chosenImage() const {

@@ -1,17 +1,23 @@
 #pragma once
 // The picture import dialog: loads an image file, reduces it to three
 // candidate pictures of the typed field size (two-tone, three-tone, palette
-// colour), tuned live with six sliders, and ends when the author clicks one.
+// colour), tuned live with six labelled sliders. The other side of the size
+// follows the picture's proportions while "Сохранять пропорции рисунка" is
+// on. A click chooses a candidate (it is framed); "ОК" or Enter imports the
+// chosen one, Escape, "Отмена" and the close box leave without one.
 // "Сделать публикуемым" turns the three candidates into publishable ones
 // and says how many cells each changed.
-// Enter chooses the candidate that has (or last had) the focus, the
-// two-tone one at first; Escape leaves without one.
+#include "import_setup.h"
+
 #include <wx/dialog.h>
 #include <wx/image.h>
 
 #include <array>
 
 class wxBitmapButton;
+class wxButton;
+class wxCheckBox;
+class wxPanel;
 class wxSlider;
 class wxStaticBitmap;
 class wxStaticText;
@@ -39,10 +45,13 @@ public:
         idGreenShift = 11,
         idBlueShift = 12,
         idPublishable = 13,
+        idKeepProportions = 14,
     };
     static constexpr int kNotChosen = 3;
 
-    Scan2VK(wxWindow* parent, wxWindowID id, const wxString& title);
+    // setup: the size, sliders and candidate the last import left.
+    Scan2VK(wxWindow* parent, wxWindowID id, const wxString& title,
+            const ImportSetup& setup = ImportSetup());
 
     // Asks for a picture file and loads it.
     void loadPicture();
@@ -60,10 +69,15 @@ public:
 
     // Results after the dialog ended with wxID_OK.
     int chosenVariant() const { return chosenVariant_; }
-    // The candidate of the clicked button; ConsistencyError when none was.
+    // The candidate chosen on OK; ConsistencyError when none was.
     const wxImage& chosenImage() const;
     // The name proposed for the new crossword; empty until a picture loaded.
     const wxString& fileName() const { return fileName_; }
+    // The candidate framed now, which OK takes.
+    int markedVariant() const { return markedVariant_; }
+    // What the dialog shows now, for the next import; a size being typed
+    // leaves the last accepted one.
+    ImportSetup setup() const;
 
     const wxImage& sourceImage() const { return sourceImage_; }
     const wxImage& fieldImage() const { return fieldImage_; }
@@ -74,11 +88,17 @@ public:
     wxString sizeMessage() const;
 
 private:
-    void buildLayout();
+    void buildLayout(const ImportSetup& setup);
     void onLoad(wxCommandEvent& event);
+    void onSizeTyped(wxCommandEvent& event);
     void onSettingChanged(wxCommandEvent& event);
+    void onKeepProportions(wxCommandEvent& event);
     void chooseVariant(wxCommandEvent& event);
+    void confirm();
     void onKey(wxKeyEvent& event);
+    // The other side, made to follow the side typed (idWidth or idHeight)
+    // by the picture's proportions.
+    void followSide(int typedId);
     // A picture is loaded and the candidates show the typed size.
     bool candidatesChoosable() const;
     ConversionSettings settings() const;
@@ -86,6 +106,7 @@ private:
     void showCandidates(int width, int height);
     // Candidates can be chosen only while they show the typed size.
     void enableCandidates(bool on);
+    void showMark();
 
     wxString fileName_;
     wxImage sourceImage_;
@@ -95,13 +116,21 @@ private:
     wxImage colourImage_;
     int chosenVariant_ = kNotChosen;
     int markedVariant_ = idTwoTone;
+    // The last size the candidates were made for.
+    int acceptedWidth_ = 0;
+    int acceptedHeight_ = 0;
 
     wxTextCtrl* widthField_ = nullptr;
     wxTextCtrl* heightField_ = nullptr;
+    wxCheckBox* keepProportions_ = nullptr;
     wxStaticText* sizeMessage_ = nullptr;
     wxStaticText* publishableNote_ = nullptr;
     wxStaticBitmap* preview_ = nullptr;
+    wxButton* ok_ = nullptr;
     std::array<wxBitmapButton*, 3> candidateButtons_{};
+    // The frames around the candidates: the chosen one's is in the
+    // selection's colour.
+    std::array<wxPanel*, 3> candidateFrames_{};
     std::array<wxSlider*, 6> sliders_{};
 };
 

@@ -14,9 +14,11 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/filedlg.h>
 #include <wx/slider.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -40,7 +42,11 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         registerImageHandlers();
-        dialog = new Scan2VK(&frame(), wxID_ANY, L"Импортировать картинку");
+        // Most tests type both sides; those of the proportions make a dialog
+        // of their own.
+        ImportSetup unlocked;
+        unlocked.keepProportions = false;
+        dialog = new Scan2VK(&frame(), wxID_ANY, L"Импортировать картинку", unlocked);
     }
     void TearDown() override {
         dialog->Destroy();
@@ -75,7 +81,16 @@ protected:
 };
 
 TEST_F(Scan2VKTest, StartsWithoutAPictureAndWithTheDefaultSettings) {
+    dialog->Destroy();
+    dialog = new Scan2VK(&frame(), wxID_ANY, L"Импортировать картинку");
     EXPECT_EQ(dialog->GetTitle(), L"Импортировать картинку");
+    ASSERT_NE(control<wxCheckBox>(Scan2VK::idKeepProportions), nullptr);
+    EXPECT_TRUE(control<wxCheckBox>(Scan2VK::idKeepProportions)->GetValue());
+    EXPECT_EQ(dialog->markedVariant(), Scan2VK::idTwoTone);
+    // Nothing to import yet.
+    ASSERT_NE(control<wxButton>(wxID_OK), nullptr);
+    EXPECT_FALSE(control<wxButton>(wxID_OK)->IsEnabled());
+    EXPECT_EQ(control<wxButton>(wxID_CANCEL)->GetLabel(), L"Отмена");
     EXPECT_EQ(dialog->chosenVariant(), 3);
     EXPECT_TRUE(dialog->fileName().empty());
     EXPECT_THROW(dialog->chosenImage(), ConsistencyError);
@@ -227,6 +242,8 @@ TEST_F(Scan2VKTest, CandidatesOfAnEarlierSizeCannotBeChosenWhileTheSizeIsRefused
         click(id);
     }
     EXPECT_EQ(dialog->chosenVariant(), Scan2VK::kNotChosen);
+    EXPECT_EQ(dialog->markedVariant(), Scan2VK::idTwoTone);
+    EXPECT_FALSE(control<wxButton>(wxID_OK)->IsEnabled());
 
     // A side still being typed does not describe the candidates either.
     typeSize(Scan2VK::idWidth, "");
@@ -234,6 +251,7 @@ TEST_F(Scan2VKTest, CandidatesOfAnEarlierSizeCannotBeChosenWhileTheSizeIsRefused
 
     typeSize(Scan2VK::idWidth, "30");
     EXPECT_TRUE(control<wxBitmapButton>(Scan2VK::idColour)->IsEnabled());
+    EXPECT_TRUE(control<wxButton>(wxID_OK)->IsEnabled());
     EXPECT_EQ(dialog->GetEscapeId(), wxID_CANCEL); // Escape leaves without a candidate
 }
 
@@ -387,39 +405,51 @@ TEST_F(Scan2VKTest, TypingAndSlidingUpdateTheCandidatesLive) {
     dialog->Hide();
 }
 
-// As the frame's import command uses it: shown modally, ended by a click on
-// a candidate, read afterwards.
-TEST_F(Scan2VKTest, ClickOnACandidateEndsTheDialogWithThatCandidate) {
+// As the frame's import command uses it, with the real mouse: a click on a
+// candidate chooses it and frames it, the dialog stays; "ОК" imports it.
+TEST_F(Scan2VKTest, AClickChoosesACandidateAndOKImportsIt) {
     const std::string path = savePicture(threeBands(), "photo.png");
+    bool stayedAfterTheClick = false;
+    wxColour framed, unframed;
     dialogs.answers.push_back([&](wxDialog* shown) {
         shown->CallAfter([&] {
             ASSERT_TRUE(load(path));
-            // The window may still be settling after the load re-centred it;
-            // click again until the click lands.
+            const auto clickOn = [&](wxWindow& target, const std::function<bool()>& done) {
+                // The window may still be settling after the load re-centred
+                // it; click again until the click lands.
+                for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
+                    processEvents();
+                    const wxRect area = target.GetScreenRect();
+                    wxUIActionSimulator sim;
+                    sim.MouseMove(area.GetLeft() + area.GetWidth() / 2,
+                                  area.GetTop() + area.GetHeight() / 2);
+                    sim.MouseClick();
+                    waitUntil(done, std::chrono::seconds(2));
+                }
+                return done();
+            };
             auto* button = control<wxBitmapButton>(Scan2VK::idThreeTone);
-            if (!waitUntil([&] { return button->IsShownOnScreen(); })) {
-                ADD_FAILURE() << "the candidate never showed";
+            if (!waitUntil([&] { return button->IsShownOnScreen(); }) || !clickOn(*button, [&] {
+                    return dialog->markedVariant() == Scan2VK::idThreeTone;
+                })) {
+                ADD_FAILURE() << "the click on the candidate never arrived";
                 dialog->EndModal(wxID_CANCEL);
                 return;
             }
-            for (int attempt = 0; attempt < 5; ++attempt) {
-                processEvents();
-                wxUIActionSimulator sim;
-                const wxRect area = button->GetScreenRect();
-                sim.MouseMove(area.GetLeft() + area.GetWidth() / 2,
-                              area.GetTop() + area.GetHeight() / 2);
-                sim.MouseClick();
-                if (waitUntil([&] { return !dialog->IsModal(); }, std::chrono::seconds(2)))
-                    break;
-            }
-            if (dialog->IsModal()) {
-                ADD_FAILURE() << "the click on the candidate never arrived";
+            stayedAfterTheClick = dialog->IsModal();
+            framed = button->GetParent()->GetBackgroundColour();
+            unframed =
+                control<wxBitmapButton>(Scan2VK::idColour)->GetParent()->GetBackgroundColour();
+            if (!clickOn(*control<wxButton>(wxID_OK), [&] { return !dialog->IsModal(); })) {
+                ADD_FAILURE() << "the click on OK never arrived";
                 dialog->EndModal(wxID_CANCEL);
             }
         });
         return wxID_NONE; // show it for real
     });
     ASSERT_EQ(dialog->ShowModal(), wxID_OK);
+    EXPECT_TRUE(stayedAfterTheClick); // no import on the first click
+    EXPECT_NE(framed, unframed);
     EXPECT_EQ(dialog->chosenVariant(), 5);
     EXPECT_TRUE(samePixels(dialog->chosenImage(), dialog->threeToneImage()));
     EXPECT_EQ(dialog->fileName(), wxString::FromUTF8(dir.file("photo.vek")));
@@ -438,6 +468,113 @@ TEST_F(Scan2VKTest, ClickOnACandidateEndsTheDialogWithThatCandidate) {
     EXPECT_EQ(title(), "photo.vek -- Vek2 23.04");
     EXPECT_FALSE(doc->IsModified());
     EXPECT_FALSE(doc->GetDocumentSaved());
+}
+
+// Each slider says what it tunes, right above it.
+TEST_F(Scan2VKTest, EverySliderHasItsNameAboveIt) {
+    const char* names[6] = {"Порог", "Тёмное", "Светлое", "Красный", "Зелёный", "Синий"};
+    for (int i = 0; i < 6; ++i) {
+        const wxRect slider = control<wxSlider>(Scan2VK::idThreshold + i)->GetRect();
+        const wxStaticText* found = nullptr;
+        for (wxWindow* child : dialog->GetChildren())
+            if (auto* label = dynamic_cast<wxStaticText*>(child);
+                label && std::string(label->GetLabel().utf8_str()) == names[i])
+                found = label;
+        ASSERT_NE(found, nullptr) << names[i];
+        const wxRect label = found->GetRect();
+        EXPECT_LE(label.GetBottom(), slider.GetTop()) << names[i];
+        EXPECT_GT(label.GetBottom(), slider.GetTop() - 3 * label.height) << names[i];
+        EXPECT_LT(label.GetLeft(), slider.GetRight()) << names[i];
+        EXPECT_GT(label.GetRight(), slider.GetLeft()) << names[i];
+    }
+}
+
+// The other side follows the picture's proportions while the box is
+// checked; typed and clicked for real.
+TEST_F(Scan2VKTest, TheOtherSideFollowsThePicturesProportions) {
+    dialog->Destroy();
+    dialog = new Scan2VK(&frame(), wxID_ANY, L"Импортировать картинку");
+    ASSERT_TRUE(load(savePicture(threeBands(), "photo.png"))); // 330 x 110
+    EXPECT_EQ(dialog->twoToneImage().GetSize(), wxSize(55, 18));
+    EXPECT_EQ(control<wxTextCtrl>(Scan2VK::idHeight)->GetValue(), "18");
+
+    dialog->Show();
+    ASSERT_TRUE(waitUntil([&] { return dialog->IsShownOnScreen(); }));
+    wxUIActionSimulator sim;
+    const auto typeInto = [&](int id, const char* typed) {
+        auto* field = control<wxTextCtrl>(id);
+        field->SetFocus();
+        field->SelectAll();
+        EXPECT_TRUE(waitUntil([&] { return field->HasFocus(); }));
+        sim.Text(typed);
+        EXPECT_TRUE(waitUntil([&] { return field->GetValue() == typed; })) << field->GetValue();
+        processEvents();
+    };
+    typeInto(Scan2VK::idWidth, "60");
+    EXPECT_EQ(control<wxTextCtrl>(Scan2VK::idHeight)->GetValue(), "20");
+    EXPECT_EQ(dialog->twoToneImage().GetSize(), wxSize(60, 20));
+    typeInto(Scan2VK::idHeight, "40");
+    EXPECT_EQ(control<wxTextCtrl>(Scan2VK::idWidth)->GetValue(), "120");
+    EXPECT_EQ(dialog->twoToneImage().GetSize(), wxSize(120, 40));
+
+    // Unlocked, each side is the author's.
+    auto* lock = control<wxCheckBox>(Scan2VK::idKeepProportions);
+    const wxRect box = lock->GetScreenRect();
+    sim.MouseMove(box.GetLeft() + 8, box.GetTop() + box.GetHeight() / 2);
+    sim.MouseClick();
+    ASSERT_TRUE(waitUntil([&] { return !lock->GetValue(); }));
+    typeInto(Scan2VK::idWidth, "50");
+    EXPECT_EQ(control<wxTextCtrl>(Scan2VK::idHeight)->GetValue(), "40");
+    EXPECT_EQ(dialog->twoToneImage().GetSize(), wxSize(50, 40));
+    // Locked again, the height follows the width as it stands.
+    sim.MouseClick();
+    ASSERT_TRUE(waitUntil([&] { return lock->GetValue(); }));
+    processEvents();
+    EXPECT_EQ(control<wxTextCtrl>(Scan2VK::idHeight)->GetValue(), "17");
+    EXPECT_EQ(dialog->twoToneImage().GetSize(), wxSize(50, 17));
+    dialog->Hide();
+}
+
+TEST_F(Scan2VKTest, APictureLoadsAtTheWidthLastUsedWithinWhatTheDialogShows) {
+    ImportSetup last;
+    last.width = 80;
+    last.height = 80;
+    dialog->Destroy();
+    dialog = new Scan2VK(&frame(), wxID_ANY, L"Импортировать картинку", last);
+    ASSERT_TRUE(load(savePicture(bands(90, 60, {kDark, kLight}), "wide.png")));
+    EXPECT_EQ(dialog->twoToneImage().GetSize(), wxSize(80, 53));
+    // A tall picture at 80 cells wide would be 800 high: it gets the
+    // longest side shown.
+    ASSERT_TRUE(load(savePicture(bands(10, 100, {kDark, kLight}), "tall.png")));
+    EXPECT_EQ(dialog->twoToneImage().GetSize(), wxSize(22, 220));
+    EXPECT_TRUE(dialog->sizeMessage().empty());
+}
+
+TEST_F(Scan2VKTest, TheSettingsAsTheyStandAreKeptForTheNextImport) {
+    ImportSetup last;
+    last.width = 40;
+    last.height = 30;
+    last.sliders = {10, 20, 30, 40, 50, 60};
+    last.variant = ImportVariant::colour;
+    dialog->Destroy();
+    dialog = new Scan2VK(&frame(), wxID_ANY, L"Импортировать картинку", last);
+    EXPECT_EQ(control<wxTextCtrl>(Scan2VK::idWidth)->GetValue(), "40");
+    EXPECT_EQ(control<wxTextCtrl>(Scan2VK::idHeight)->GetValue(), "30");
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(control<wxSlider>(Scan2VK::idThreshold + i)->GetValue(), 10 * (i + 1));
+    EXPECT_EQ(dialog->markedVariant(), Scan2VK::idColour);
+
+    ASSERT_TRUE(load(savePicture(threeBands(), "photo.png")));
+    moveSlider(Scan2VK::idLight, 200);
+    wxCommandEvent click(wxEVT_BUTTON, Scan2VK::idThreeTone);
+    dialog->GetEventHandler()->ProcessEvent(click);
+    typeSize(Scan2VK::idWidth, "300"); // refused: the last accepted size is kept
+    const ImportSetup kept = dialog->setup();
+    EXPECT_EQ(kept.width, 40);
+    EXPECT_EQ(kept.height, 13); // 330 x 110 at 40 cells wide
+    EXPECT_TRUE(kept.keepProportions);
+    EXPECT_EQ(kept.sliders, (std::array<int, 6>{10, 20, 200, 40, 50, 60}));
+    EXPECT_EQ(kept.variant, ImportVariant::threeTone);
 }
 
 TEST_F(Scan2VKTest, TheCandidatesAreMadePublishableWithTheirCounts) {
@@ -533,24 +670,20 @@ TEST_F(ImportDialogKeys, EscapeCancelsWhateverHasTheFocus) {
     }
 }
 
-TEST_F(ImportDialogKeys, EnterChoosesTheFocusedOrLastFocusedCandidate) {
+// Enter imports the candidate chosen, wherever the focus is: the two-tone
+// one at first, the one clicked afterwards.
+TEST_F(ImportDialogKeys, EnterImportsTheChosenCandidateWhateverHasTheFocus) {
     ASSERT_TRUE(load(savePicture(threeBands(), "photo.png")));
-    struct Case {
-        int focus;
-        int chosen;
-    };
-    // In this order: the focus a candidate had stays its mark.
-    const Case cases[] = {
-        {Scan2VK::idWidth, Scan2VK::idTwoTone}, // nothing marked yet
-        {Scan2VK::idLoad, Scan2VK::idTwoTone},     {Scan2VK::idColour, Scan2VK::idColour},
-        {Scan2VK::idThreshold, Scan2VK::idColour}, {Scan2VK::idThreeTone, Scan2VK::idThreeTone},
-        {Scan2VK::idHeight, Scan2VK::idThreeTone},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(pressIn(c.focus, WXK_RETURN), wxID_OK) << c.focus;
-        EXPECT_EQ(dialog->chosenVariant(), c.chosen) << c.focus;
+    EXPECT_EQ(pressIn(Scan2VK::idWidth, WXK_RETURN), wxID_OK);
+    EXPECT_EQ(dialog->chosenVariant(), Scan2VK::idTwoTone);
+    wxCommandEvent click(wxEVT_BUTTON, Scan2VK::idColour);
+    dialog->GetEventHandler()->ProcessEvent(click);
+    for (int focus : {int(Scan2VK::idLoad), int(Scan2VK::idHeight), int(Scan2VK::idThreeTone),
+                      int(Scan2VK::idThreshold), int(Scan2VK::idKeepProportions)}) {
+        EXPECT_EQ(pressIn(focus, WXK_RETURN), wxID_OK) << focus;
+        EXPECT_EQ(dialog->chosenVariant(), Scan2VK::idColour) << focus;
     }
-    EXPECT_TRUE(samePixels(dialog->chosenImage(), dialog->threeToneImage()));
+    EXPECT_TRUE(samePixels(dialog->chosenImage(), dialog->colourImage()));
 }
 
 // Before a picture is loaded, or while the typed size is refused, there is

@@ -51,4 +51,37 @@ TEST(ImportFieldSize, SidesAbove220AreRefusedWithAReason) {
     }
 }
 
+TEST(ImportFieldSize, TheOtherSideKeepsThePicturesProportions) {
+    struct Case {
+        std::int64_t typed;
+        int along, other;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {55, 330, 110, 18}, // 18.33
+        {55, 90, 60, 37},   // 36.67
+        {30, 100, 100, 30}, // square
+        {45, 100, 10, 5},   // 4.5 rounds up
+        {3, 1000, 1, 1},    // never 0 for a side typed
+        {0, 100, 50, 0},    // no side typed yet
+        {-4, 100, 50, 0},
+        {40, 0, 50, 0},                                     // no picture
+        {99'999'999'999'999LL, 3, 1, 99'999'999'999'999LL}, // beyond any field stays beyond
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(proportionalSide(c.typed, c.along, c.other), c.expected)
+            << c.typed << " along " << c.along << " to " << c.other;
+}
+
+TEST(ImportFieldSize, ATallPictureTakesTheLongestSideShown) {
+    const FieldSides wide = proportionalSides(55, 330, 110);
+    EXPECT_EQ(wide.width, 55);
+    EXPECT_EQ(wide.height, 18);
+    // 55 cells wide would make a picture of 1 x 10 pixels 550 cells high.
+    const FieldSides tall = proportionalSides(55, 10, 100);
+    EXPECT_EQ(tall.height, kMaxImportSide);
+    EXPECT_EQ(tall.width, 22);
+    EXPECT_TRUE(importSizeRefusal(tall).empty());
+}
+
 } // namespace vek2
