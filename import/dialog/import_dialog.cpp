@@ -173,7 +173,8 @@ void Scan2VK::buildLayout(const ImportSetup& setup) {
     const auto titled = [&](const wxString& name, wxWindow* picture) {
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(new wxStaticText(this, wxID_ANY, name), 0, wxBOTTOM, kGap);
-        column->Add(picture, 1, wxEXPAND);
+        // As large as the picture shown: a frame no larger than its picture.
+        column->Add(picture, 0);
         return column;
     };
 
@@ -301,6 +302,7 @@ bool Scan2VK::loadPicture(const wxString& path) {
     sourceImage_ = picture;
     fieldImage_ = wxImage(1, 1);
     fileName_ = wxString::FromUTF8(proposedCrosswordName(std::string(path.utf8_str())));
+    showMark();
     if (keepProportions_->GetValue()) {
         // The width the author used last, the height as the picture has it
         // (both within what the dialog shows).
@@ -422,7 +424,8 @@ void Scan2VK::enableCandidates(bool on) {
 void Scan2VK::showMark() {
     const wxColour marked = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     for (std::size_t i = 0; i < 3; ++i) {
-        const bool chosen = idTwoTone + static_cast<int>(i) == markedVariant_;
+        // Nothing is framed before there is a picture to choose.
+        const bool chosen = !fileName_.empty() && idTwoTone + static_cast<int>(i) == markedVariant_;
         candidateFrames_[i]->SetBackgroundColour(chosen ? marked : GetBackgroundColour());
         candidateFrames_[i]->Refresh();
     }
@@ -460,6 +463,7 @@ void Scan2VK::showCandidates(int width, int height) {
         candidateButtons_[i]->SetBitmap(enlarged(*images[i]));
         candidateButtons_[i]->SetMinSize(shown);
         candidateButtons_[i]->SetSize(shown);
+        candidateFrames_[i]->Fit(); // the frame around the new size
     }
     Fit();
     Layout();
