@@ -3,6 +3,8 @@
 #include "command_ids.h"
 #include "copy_content.h"
 #include "gui_test.h"
+#include "help_commands.h"
+#include "keys_dlg.h"
 #include "message_box.h"
 #include "own_copy.h"
 #include "picture.h"
@@ -17,6 +19,7 @@
 #include <wx/config.h>
 #include <wx/menu.h>
 #include <wx/stockitem.h>
+#include <wx/utils.h>
 
 #include <libintl.h>
 
@@ -177,6 +180,36 @@ TEST_F(EnglishTest, TheQuestionAboutALeftCopySpeaksEnglish) {
               0u)
         << message;
     EXPECT_NE(message.find(" at "), std::string::npos) << message;
+}
+
+} // namespace vek2
+
+namespace vek2 {
+
+// The help menu opens the English manual page and lists the keys in English.
+TEST_F(EnglishTest, TheManualAndTheKeysSpeakEnglish) {
+    EXPECT_EQ(text(frame().GetMenuBar()->FindItem(idOf(CommandId::Manual))->GetItemLabel()),
+              "Manual");
+    wxString opened;
+    helpCommands().setBrowser([&opened](const wxString& url) {
+        opened = url;
+        return true;
+    });
+    command(idOf(CommandId::Manual));
+    helpCommands().setBrowser([](const wxString& url) { return wxLaunchDefaultBrowser(url); });
+    EXPECT_TRUE(text(opened).find("/help/en/vek2/index.html") != std::string::npos) << text(opened);
+
+    std::vector<std::string> actions;
+    dialogs.answers.push_back([&actions](wxDialog* dialog) {
+        for (const KeyLine& line : static_cast<KeysDlg*>(dialog)->lines())
+            actions.push_back(text(line.action));
+        return static_cast<int>(wxID_CLOSE);
+    });
+    command(idOf(CommandId::KeyList));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Keyboard shortcuts");
+    EXPECT_NE(std::find(actions.begin(), actions.end(), "File → Save"), actions.end());
+    EXPECT_NE(std::find(actions.begin(), actions.end(), "Zoom in"), actions.end());
 }
 
 } // namespace vek2
