@@ -109,6 +109,12 @@ public:
             } else {
                 seen.insert(keyword);
             }
+            if ((keyword == "width" || keyword == "height") &&
+                (rowsSeen_ || columnsSeen_ || !goal_.empty()))
+                // The clues and the picture read so far were of the size
+                // given before.
+                throw parseError(fileName_, line.number,
+                                 tr("размер поля задан после чисел или рисунка-ответа"));
             if (keyword == "width")
                 width_ = sizeValue(value, line.number);
             else if (keyword == "height")

@@ -91,6 +91,12 @@ void finishPuzzle(ExchangePuzzle& puzzle, const std::string& fileName, const Lin
         checkMerged(puzzle.rows, rows, tr("числа строки %s не помещаются в %s клеток"), fileName);
         return;
     }
+    const std::size_t cells =
+        static_cast<std::size_t>(puzzle.width) * static_cast<std::size_t>(puzzle.height);
+    if (puzzle.picture.size() != cells)
+        throw parseError(
+            fileName, columns.fileLines.empty() ? 1 : columns.fileLines.front(),
+            formatted(tr("в рисунке-ответе %zu клеток вместо %zu"), puzzle.picture.size(), cells));
     // The picture decides; clues that say otherwise are reported.
     Crossword crossword = crosswordOf(puzzle);
     bool same = true;
