@@ -9,6 +9,7 @@
 #include "message_box.h"
 #include "puzzle.h"
 #include "settings.h"
+#include "solve_report.h"
 #include "uniqueness_message.h"
 #include "vek2_doc.h"
 #include "vek2_solve.h"
@@ -115,7 +116,12 @@ void SolveCommands::solved(Vek2Doc& doc, const SolveOutcome& outcome) {
     if (outcome.message)
         showMessage(wxString::FromUTF8(*outcome.message), "Message", wxOK | wxCENTRE,
                     &parts_.window);
-    showMessage(wxString::FromUTF8(outcome.report), _(L"Решение кроссворда"),
+    // The report, then what the run took or what it left.
+    std::string report = outcome.report;
+    if (const std::string detail = solveDetailText(outcome, parts_.settings.solveWithTrials());
+        !detail.empty())
+        report += "\n" + detail;
+    showMessage(wxString::FromUTF8(report), _(L"Решение кроссворда"),
                 wxOK | (outcome.success ? wxICON_INFORMATION : wxICON_ERROR), &parts_.window);
     doc.endSolving();
 }

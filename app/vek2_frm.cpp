@@ -354,10 +354,17 @@ void Vek2Frm::updateStatus() {
         return;
     }
     const Crossword& cw = view->crossword();
-    const wxString text = wxString::Format(
-        _(L"Размер: %d x %d\tЦифры: %d x %d\tСложность решения: %d\tНачальная сложность: %d"),
-        cw.sizex(), cw.sizey(), cw.rowDigits(), cw.columnDigits(), cw.difficulty(),
-        cw.initialDifficulty());
+    // The solving difficulty belongs to a solve of the picture as it stands:
+    // none is shown before one. The initial difficulty grows from below 0 for
+    // clues that give most cells away at once; below 0 it reads as 0.
+    const bool solved = cw.findings().lastSolve != PictureFindings::Solve::unknown;
+    const wxString text =
+        wxString::Format(_(L"Размер: %d x %d\tЦифры: %d x %d"), cw.sizex(), cw.sizey(),
+                         cw.rowDigits(), cw.columnDigits()) +
+        "\t" +
+        (solved ? wxString::Format(_(L"Сложность решения: %d"), cw.difficulty())
+                : wxString(_(L"Сложность решения: —"))) +
+        "\t" + wxString::Format(_(L"Начальная сложность: %d"), std::max(0, cw.initialDifficulty()));
     wxArrayString pieces = wxSplit(text, '\t', '\0');
     pieces.resize(kOtherSolutionField);
     // The note field is empty and takes no room unless the field shows

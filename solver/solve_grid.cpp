@@ -197,6 +197,8 @@ int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTes
     } unpoll{*this};
     settledTrials_.clear();
     edges_.clear();
+    edgeProbesUsed_ = 0;
+    trialsUsed_ = 0;
     try {
         for (;;) {
             if (stopRequested())
@@ -220,10 +222,12 @@ int SolveGrid::solve(Refreshable* refresher, bool allowTrials, bool allowEdgeTes
                 // allows.
                 settledTrials_.clear();
                 count += kEdgeProbeWeight;
+                ++edgeProbesUsed_;
                 continue;
             }
             if (allowTrials && tryPositions(refresher)) {
                 count += kTrialWeight;
+                ++trialsUsed_;
                 continue;
             }
             break;

@@ -70,6 +70,9 @@ public:
     }
 
     const std::optional<std::string>& lastMessage() const { return lastMessage_; }
+    // How often the last run needed a probe of an edge and a trial to go on.
+    int edgeProbesUsed() const { return edgeProbesUsed_; }
+    int trialsUsed() const { return trialsUsed_; }
 
     unsigned width() const { return board_.width(); }
     unsigned height() const { return board_.height(); }
@@ -167,6 +170,8 @@ private:
     ColourStep colours_;
     SolveEnvironment environment_;
     std::optional<std::string> lastMessage_;
+    int edgeProbesUsed_ = 0;
+    int trialsUsed_ = 0;
     // Destroyed first: a copy gives back the lines it alone holds while the
     // trials it kept still hold theirs.
     LineSet lines_;

@@ -1,5 +1,7 @@
 #include "solve_report.h"
+
 #include "formatted.h"
+#include "solve_run.h"
 #include "translate.h"
 
 #include <cstdio>
@@ -22,6 +24,34 @@ std::string solveReportText(int count, bool success, std::int64_t elapsedSeconds
                                     : tr("не завершено");
     return formatted(tr("Решение %s\nВремя решения: %s"), state,
                      formatSolvingTime(elapsedSeconds).c_str());
+}
+
+std::string solveDetailText(const SolveOutcome& outcome, bool trialsAllowed) {
+    if (outcome.stopped() || outcome.message)
+        return std::string();
+    if (!outcome.success) {
+        const auto left = static_cast<unsigned long long>(outcome.unsolvedCells);
+        std::string text =
+            formatted(trn("Не найдена %lld клетка из %lld.", "Не найдены %lld клетки из %lld.",
+                          "Не найдено %lld клеток из %lld.", left),
+                      outcome.unsolvedCells, outcome.cells);
+        if (!trialsAllowed)
+            text += std::string("\n") +
+                    tr("Перебор выключен: его включает «Решать перебором» в меню «Инструменты».");
+        return text;
+    }
+    if (outcome.trialsUsed > 0)
+        return formatted(trn("Понадобился перебор: %d раз.", "Понадобился перебор: %d раза.",
+                             "Понадобился перебор: %d раз.",
+                             static_cast<unsigned long long>(outcome.trialsUsed)),
+                         outcome.trialsUsed);
+    if (outcome.edgeProbesUsed > 0)
+        return formatted(trn("Понадобились пробы краёв: %d раз.",
+                             "Понадобились пробы краёв: %d раза.",
+                             "Понадобились пробы краёв: %d раз.",
+                             static_cast<unsigned long long>(outcome.edgeProbesUsed)),
+                         outcome.edgeProbesUsed);
+    return tr("Решено логикой строк, без перебора.");
 }
 
 } // namespace vek2

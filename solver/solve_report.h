@@ -12,4 +12,10 @@ std::string formatSolvingTime(std::int64_t seconds);
 // the grid equals the picture.
 std::string solveReportText(int count, bool success, std::int64_t elapsedSeconds);
 
+// What the window says after the report: of a finished run, what it took
+// (line logic alone, edge probes, trials); of an unfinished one, how many
+// cells are left and, when trials were off, where to turn them on.
+struct SolveOutcome;
+std::string solveDetailText(const SolveOutcome& outcome, bool trialsAllowed);
+
 } // namespace vek2

@@ -43,6 +43,9 @@ SolveOutcome SolveRun::run(Refreshable* refresher, bool allowTrials, bool allowE
     for (bool solved : mask)
         outcome.unsolvedCells += solved ? 0 : 1;
     outcome.success = outcome.unsolvedCells == 0;
+    outcome.cells = static_cast<long long>(picture_.size());
+    outcome.edgeProbesUsed = grid_.edgeProbesUsed();
+    outcome.trialsUsed = grid_.trialsUsed();
     outcome.seconds = end - start;
     // The report counts whole seconds as a wall clock shows them.
     const auto wholeSeconds = [](double t) { return static_cast<std::int64_t>(std::floor(t)); };

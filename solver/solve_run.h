@@ -23,6 +23,9 @@ struct SolveOutcome {
     std::string report;                 // the text shown at the end of the run (UTF-8)
     std::optional<std::string> message; // a consistency error that ended the run
     long long unsolvedCells = 0;        // cells the run did not find
+    long long cells = 0;                // of the field
+    int edgeProbesUsed = 0;             // passes an edge probe got going again
+    int trialsUsed = 0;                 // passes a trial got going again
 
     bool stopped() const { return count == -1; }
 };

@@ -62,8 +62,10 @@ TEST_F(EnglishTest, MenusToolsAndTheStatusBarSpeakEnglish) {
     repaint();
     EXPECT_EQ(text(frameStatusText(0)), "Size: 3 x 2");
     EXPECT_EQ(text(frameStatusText(1)).rfind("Numbers: ", 0), 0u) << text(frameStatusText(1));
+    // Below 0 the initial difficulty reads as 0.
     EXPECT_EQ(text(frameStatusText(3)),
-              "Initial difficulty: " + std::to_string(document()->crossword().initialDifficulty()));
+              "Initial difficulty: " +
+                  std::to_string(std::max(0, document()->crossword().initialDifficulty())));
     EXPECT_TRUE(waitUntil([] { return text(frameStatusText(5)) == "Solid column! (column 2)"; }))
         << text(frameStatusText(5));
     openPicture({"10", "01"});

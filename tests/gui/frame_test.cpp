@@ -335,7 +335,7 @@ TEST_F(FrameTest, NewFieldCreatesAWhiteModifiedDocumentWithAnEmptyHistory) {
     repaint();
     EXPECT_EQ(statusField(0), "Размер: 15 x 10");
     EXPECT_EQ(statusField(1), "Цифры: 0 x 0");
-    EXPECT_EQ(statusField(2), "Сложность решения: 0");
+    EXPECT_EQ(statusField(2), "Сложность решения: —"); // no solve yet
     EXPECT_EQ(statusField(3), "Начальная сложность: 1");
     EXPECT_FALSE(toolBar().GetToolEnabled(idOf(CommandId::Undo)));
 }

@@ -120,7 +120,11 @@ TEST_F(SolveTest, TheRunShowsUnsolvedCellsAndEndsWithTheReport) {
     EXPECT_EQ(dialogs.shown[0].caption, "Решение кроссворда");
     const bool success =
         std::all_of(cw().solvedMask().begin(), cw().solvedMask().end(), [](bool b) { return b; });
-    EXPECT_EQ(dialogs.shown[0].message, solveReportText(cw().difficulty(), success, 0));
+    // The report first, then what the run took or left.
+    EXPECT_EQ(
+        dialogs.shown[0].message.rfind(solveReportText(cw().difficulty(), success, 0) + "\n", 0),
+        0u)
+        << dialogs.shown[0].message;
     EXPECT_NE(dialogs.shown[0].message.find("\nВремя решения: 00:00:00"), std::string::npos);
     EXPECT_GE(cw().difficulty(), 1);
     EXPECT_FALSE(cw().solvedShown());
@@ -138,10 +142,14 @@ TEST_F(SolveTest, ReportsSuccessOrAnUnfinishedRunWithItsIcon) {
     const Case cases[] = {
         // Line logic alone solves it.
         {{"110", "011", "101"},
-         "Решение окончено успешно\nВремя решения: 00:00:00",
+         "Решение окончено успешно\nВремя решения: 00:00:00\nРешено логикой строк, без перебора.",
          wxICON_INFORMATION},
-        // Two solutions: nothing decides between them.
-        {{"10", "01"}, "Решение не завершено\nВремя решения: 00:00:00", wxICON_ERROR},
+        // Two solutions: nothing decides between them; the report says what
+        // is left and where trials are turned on.
+        {{"10", "01"},
+         "Решение не завершено\nВремя решения: 00:00:00\nНе найдены 4 клетки из 4.\n"
+         "Перебор выключен: его включает «Решать перебором» в меню «Инструменты».",
+         wxICON_ERROR},
     };
     for (const Case& c : cases) {
         openPicture(c.rows);

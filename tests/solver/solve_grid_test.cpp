@@ -4,6 +4,7 @@
 #include "sol_line.h"
 #include "solve_grid.h"
 #include "solve_report.h"
+#include "solve_run.h"
 #include "stepping_clock.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,50 @@ TEST(SolveGrid, TrialsStopBetweenTwoTrialsWhenAsked) {
     });
     EXPECT_EQ(grid.solve(&stopOnLast, true, false), -1);
     EXPECT_EQ(refreshes, last); // none after the stop
+}
+
+} // namespace vek2
+
+namespace vek2 {
+
+// What the window adds to the report: what a finished run took, what an
+// unfinished one left and where trials are turned on; nothing for a run
+// that was stopped or ended in an error.
+TEST(SolveReport, TheDetailSaysWhatTheRunTookOrLeft) {
+    const auto outcome = [](bool success, long long left, int edges, int trials) {
+        SolveOutcome o;
+        o.count = 1;
+        o.success = success;
+        o.unsolvedCells = left;
+        o.cells = 25;
+        o.edgeProbesUsed = edges;
+        o.trialsUsed = trials;
+        return o;
+    };
+    EXPECT_EQ(solveDetailText(outcome(true, 0, 0, 0), false),
+              "Решено логикой строк, без перебора.");
+    EXPECT_EQ(solveDetailText(outcome(true, 0, 2, 0), false), "Понадобились пробы краёв: 2 раза.");
+    EXPECT_EQ(solveDetailText(outcome(true, 0, 1, 5), true), "Понадобился перебор: 5 раз.");
+    EXPECT_EQ(solveDetailText(outcome(false, 21, 0, 0), true), "Не найдена 21 клетка из 25.");
+    EXPECT_EQ(solveDetailText(outcome(false, 3, 0, 0), false),
+              "Не найдены 3 клетки из 25.\n"
+              "Перебор выключен: его включает «Решать перебором» в меню «Инструменты».");
+    SolveOutcome stopped = outcome(false, 3, 0, 0);
+    stopped.count = -1;
+    EXPECT_EQ(solveDetailText(stopped, false), "");
+    SolveOutcome failed = outcome(false, 3, 0, 0);
+    failed.message = "Solution of color mixed not realized!";
+    EXPECT_EQ(solveDetailText(failed, false), "");
+}
+
+// The run counts what got it going again.
+TEST(SolveReport, TheRunCountsItsEdgeProbesAndTrials) {
+    Crossword cw = picture({"10", "01"});
+    SolveRun run(cw.columns(), cw.rows(), cw.cells(), SolveEnvironment{});
+    const SolveOutcome o = run.run(nullptr, true, true);
+    EXPECT_EQ(o.cells, 4);
+    EXPECT_EQ(o.unsolvedCells, 4);
+    EXPECT_EQ(o.trialsUsed, 0); // every assumption holds up
 }
 
 } // namespace vek2
