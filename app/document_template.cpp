@@ -3,10 +3,14 @@
 #include "vek2_doc.h"
 #include "vek2_view.h"
 
+#include <wx/intl.h>
+
 namespace vek2 {
 
 Vek2DocTemplate::Vek2DocTemplate(wxDocManager* manager)
-    : wxDocTemplate(manager, "Japan crossword file", "*.vek", "", "vek", "Vek Doc", "Vek View",
+    // The file type's name as the file dialogs show it, in the user's
+    // language.
+    : wxDocTemplate(manager, _(L"Кроссворд Vek2"), "*.vek", "", "vek", "Vek Doc", "Vek View",
                     wxCLASSINFO(Vek2Doc), wxCLASSINFO(Vek2View), wxTEMPLATE_VISIBLE) {}
 
 wxDocument* Vek2DocTemplate::DoCreateDocument() {

@@ -12,6 +12,7 @@
 #include "icons.h"
 #include "job_window.h"
 #include "live_verdict_commands.h"
+#include "menu_help.h"
 #include "message_box.h"
 #include "palette.h"
 #include "preview_pane.h"
@@ -107,7 +108,11 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
     recovery_ = std::make_unique<RecoveryCommands>(parts);
 
     buildMenus();
-    docManager_->FileHistoryUseMenu(fileMenu_);
+    docManager_->FileHistoryUseMenu(recentMenu_);
+    // Every entry names its whole path, so that two files of one name and
+    // the list's entries alike read the same way.
+    if (wxFileHistory* history = docManager_->GetFileHistory())
+        history->SetMenuPathStyle(wxFH_PATH_SHOW_ALWAYS);
     if (wxFileHistory* history = docManager_->GetFileHistory())
         settings_.loadRecentFiles(*history);
     buildToolBar();
@@ -158,7 +163,12 @@ void Vek2Frm::buildMenus() {
     fileMenu_->AppendSeparator();
     fileMenu_->Append(idOf(CommandId::ImportPicture), _(L"Импортировать картинку"));
     publishing_->appendItems(*fileMenu_);
-    fileMenu_->Append(wxID_EXIT, _(L"Выход\tCtrl-W"));
+    // The recent files in a menu of their own, above Exit (the publishing
+    // items end with a separator).
+    recentMenu_ = new wxMenu;
+    fileMenu_->AppendSubMenu(recentMenu_, _(L"Последние файлы"));
+    fileMenu_->AppendSeparator();
+    fileMenu_->Append(wxID_EXIT, _(L"Выход\tCtrl-Q"));
 
     // The commands of the tool bar's middle, found where a user looks first;
     // the messages that name "Решить" point here.
@@ -211,6 +221,7 @@ void Vek2Frm::buildMenus() {
     bar->Append(viewMenu, _(L"Вид"));
     bar->Append(toolsMenu, _(L"Инструменты"));
     bar->Append(helpMenu, _(L"Справка"));
+    describeMenuItems(*bar);
     SetMenuBar(bar);
 }
 
@@ -297,8 +308,15 @@ Vek2View* Vek2Frm::currentView() const {
 }
 
 void Vek2Frm::showTitle(const Vek2Doc* doc) {
-    SetTitle(doc ? wxFileName(doc->GetFilename()).GetFullName() + " -- " + kAppTitle
-                 : wxString(kAppTitle));
+    // A star before the name while the document holds changes not saved.
+    if (!doc) {
+        SetTitle(kAppTitle);
+        return;
+    }
+    const wxString title = (doc->IsModified() ? "*" : "") +
+                           wxFileName(doc->GetFilename()).GetFullName() + " -- " + kAppTitle;
+    if (GetTitle() != title)
+        SetTitle(title);
 }
 
 void Vek2Frm::bindCommands() {
@@ -335,10 +353,12 @@ void Vek2Frm::documentShown(Vek2Doc* doc) {
     canvas_->showView();
 }
 
-void Vek2Frm::documentChanged(Vek2Doc&, DocumentChange) {
+void Vek2Frm::documentChanged(Vek2Doc& doc, DocumentChange) {
     // Rewritten once the changes of this moment are done: a drag changes the
     // field at every step, and the clue lines are rebuilt only when needed.
     statusStale_ = true;
+    // An edit or a save changes whether there is something to save.
+    showTitle(&doc);
 }
 
 void Vek2Frm::clearStatus() {
@@ -496,7 +516,7 @@ void Vek2Frm::onClose(wxCloseEvent& event) {
         return;
     }
     // The recent-files list outlives the frame and its menu.
-    docManager_->FileHistoryRemoveMenu(fileMenu_);
+    docManager_->FileHistoryRemoveMenu(recentMenu_);
     Destroy();
 }
 

@@ -142,6 +142,7 @@ private:
     Vek2Canvas* canvas_ = nullptr;
     wxAuiToolBar* toolBar_ = nullptr;
     wxMenu* fileMenu_ = nullptr;
+    wxMenu* recentMenu_ = nullptr; // the recent files, within the file menu
     wxAuiManager layout_;
     bool statusStale_ = false; // the document changed since the status text was written
     int openMenus_ = 0;        // menus and submenus shown right now

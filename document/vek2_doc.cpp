@@ -65,6 +65,7 @@ bool Vek2Doc::OnOpenDocument(const wxString& path) {
     preloaded_.reset();
     crossword_.renumberAfter(before);
     crossword_.updateLines();
+    contentReplaced();
     SetFilename(path, true);
     SetDocumentSaved(true);
     tellViews(DocumentChange::Picture);
@@ -104,6 +105,8 @@ void Vek2Doc::undo() {
     if (!crossword_.history().canUndo())
         return;
     crossword_.undo();
+    // Undoing past a save leaves a picture that is nowhere on disk.
+    wxDocument::Modify(savedState_ != crossword_.history().state());
     pictureChanged();
 }
 
@@ -111,7 +114,20 @@ void Vek2Doc::redo() {
     if (!crossword_.history().canRedo())
         return;
     crossword_.redo();
+    wxDocument::Modify(savedState_ != crossword_.history().state());
     pictureChanged();
+}
+
+void Vek2Doc::Modify(bool modified) {
+    wxDocument::Modify(modified);
+    if (!modified)
+        savedState_ = crossword_.history().state();
+}
+
+void Vek2Doc::contentReplaced() {
+    savedState_.reset();
+    if (!IsModified())
+        savedState_ = crossword_.history().state();
 }
 
 bool Vek2Doc::showFindings(PictureFindings findings) {
@@ -184,6 +200,7 @@ bool Vek2Doc::fromImage(const wxString& path, const wxImage& image) {
     const std::uint64_t before = crossword_.revision();
     crossword_.setFromColours(image.GetWidth(), image.GetHeight(), colours);
     crossword_.renumberAfter(before);
+    contentReplaced();
     pictureChanged();
     return true;
 }
@@ -202,8 +219,9 @@ std::string Vek2Doc::startNewField(int width, int height) {
     if (!problem.empty())
         return problem;
     field.newField(width, height);
-    setContent(std::move(field));
+    // Modified before its views and observers hear of the new content.
     Modify(true);
+    setContent(std::move(field));
     return std::string();
 }
 
@@ -211,6 +229,7 @@ void Vek2Doc::setContent(Crossword crossword) {
     const std::uint64_t before = crossword_.revision();
     crossword_ = std::move(crossword);
     crossword_.renumberAfter(before);
+    contentReplaced();
     pictureChanged();
 }
 

@@ -41,7 +41,8 @@ public:
     // and, unless refused, applied as one step of the history (what was
     // undone can no longer be redone); the document is marked modified. An
     // edit refused returns the reason (UTF-8, for a message) and changes
-    // nothing. Undo and redo move through the history without that mark.
+    // nothing. After undo and redo the document is modified unless the
+    // picture is back where it was saved or opened.
     // The clue lines are current afterwards, and every view is told.
     std::string apply(const FieldEdit& edit);
     void undo();
@@ -95,7 +96,12 @@ public:
 
     const Crossword& crossword() const { return crossword_; }
 
+    // Not modified: the picture as it stands is the one saved.
+    void Modify(bool modified) override;
+
 private:
+    // The content was replaced: saved is the state it holds unless modified.
+    void contentReplaced();
     // The crossword's picture changed: the lines follow, the views are told.
     void pictureChanged();
     void tellViews(DocumentChange change);
@@ -103,6 +109,9 @@ private:
     Crossword crossword_;
     std::optional<Crossword> preloaded_;
     DocumentEvents* events_ = nullptr;
+    // The history's state of the picture last saved or opened; none while
+    // the content on show has no such state.
+    std::optional<std::uint64_t> savedState_;
 
     wxDECLARE_DYNAMIC_CLASS(Vek2Doc);
 };

@@ -79,6 +79,7 @@ void History::record(EditName name, const FieldState& before, const Picture& aft
         step.packed = pack(difference);
         step.rawSize = difference.size();
     }
+    step.otherState = std::exchange(state_, ++lastState_);
     undo_.push_back(std::move(step));
     trim();
 }
@@ -112,6 +113,7 @@ FieldState History::undo(FieldState current) {
     Step step = std::move(undo_.back());
     undo_.pop_back();
     FieldState before = cross(step, std::move(current));
+    state_ = std::exchange(step.otherState, state_);
     redo_.push_front(std::move(step));
     trim();
     return before;
@@ -123,6 +125,7 @@ FieldState History::redo(FieldState current) {
     Step step = std::move(redo_.front());
     redo_.pop_front();
     FieldState after = cross(step, std::move(current));
+    state_ = std::exchange(step.otherState, state_);
     undo_.push_back(std::move(step));
     trim();
     return after;
@@ -131,6 +134,7 @@ FieldState History::redo(FieldState current) {
 void History::clear() {
     undo_.clear();
     redo_.clear();
+    state_ = ++lastState_;
 }
 
 void History::trim() {

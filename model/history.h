@@ -60,6 +60,11 @@ public:
     FieldState redo(FieldState current);
     void clear();
 
+    // Names the state the field is in: every recorded step makes a new one,
+    // undo and redo come back to the one on the step's other side, so that
+    // a document can tell whether it is back at the picture it saved.
+    std::uint64_t state() const { return state_; }
+
 private:
     struct Step {
         int width = 0; // of the field on the other side of the step
@@ -70,6 +75,7 @@ private:
         std::vector<PlacedMarks> marks; // on the other side of the step
         PuzzleInfo info;                // on the other side of the step
         EditName name = EditName::drawing;
+        std::uint64_t otherState = 0; // state() on the other side of the step
         std::size_t bytes() const;
     };
     // Crosses the step from the state on one side of it: returns that other
@@ -78,8 +84,10 @@ private:
     void trim();
 
     std::size_t byteBudget_;
-    std::deque<Step> undo_; // newest at the back
-    std::deque<Step> redo_; // newest at the front
+    std::uint64_t state_ = 0;
+    std::uint64_t lastState_ = 0; // the newest state handed out
+    std::deque<Step> undo_;       // newest at the back
+    std::deque<Step> redo_;       // newest at the front
 };
 
 } // namespace vek2

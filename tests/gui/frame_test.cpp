@@ -23,6 +23,7 @@
 #include <wx/uiaction.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace vek2 {
@@ -128,6 +129,38 @@ TEST_F(FrameTest, RecentFilesNameAFileOnceHoweverItsPathWasWritten) {
         EXPECT_NE(text(history->GetHistoryFile(i)), path) << i;
 }
 
+// The status bar explains the item under the pointer: no item goes without.
+TEST_F(FrameTest, EveryMenuItemHasAHelpLine) {
+    openPicture({"10", "01"});
+    wxMenuBar* bar = frame().GetMenuBar();
+    std::function<void(wxMenu*)> walk = [&](wxMenu* menu) {
+        for (const wxMenuItem* item : menu->GetMenuItems()) {
+            if (item->IsSeparator())
+                continue;
+            if (item->IsSubMenu()) {
+                walk(item->GetSubMenu());
+                continue;
+            }
+            const wxFileHistory* history = docManager().GetFileHistory();
+            const bool recent =
+                item->GetId() >= history->GetBaseId() && item->GetId() < history->GetBaseId() + 9;
+            if (!recent) {
+                EXPECT_FALSE(item->GetHelp().empty()) << text(item->GetItemLabelText());
+            }
+        }
+    };
+    for (std::size_t i = 0; i < bar->GetMenuCount(); ++i)
+        walk(bar->GetMenu(i));
+    // Help lines are texts of the program's language, too.
+    const std::string solveHelp = "Решить кроссворд по числам, как решает читатель";
+    EXPECT_EQ(text(bar->FindItem(idOf(CommandId::Solve))->GetHelp()), solveHelp);
+    // The pointer on an item of an open menu puts its line in the status bar.
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, idOf(CommandId::Solve));
+    highlight.SetEventObject(&frame());
+    frame().ProcessWindowEvent(highlight);
+    EXPECT_EQ(text(frame().GetStatusBar()->GetStatusText(0)), solveHelp);
+}
+
 TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
     wxMenuBar* bar = frame().GetMenuBar();
     ASSERT_EQ(bar->GetMenuCount(), 6u);
@@ -147,7 +180,12 @@ TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
         ASSERT_GE(menu->GetMenuItemCount(), items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
             const wxMenuItem* item = menu->FindItemByPosition(i);
-            EXPECT_EQ(item->GetId(), items[i].id) << i;
+            // wxID_ANY stands for a submenu, whose id the toolkit gives.
+            if (items[i].id == wxID_ANY) {
+                EXPECT_TRUE(item->IsSubMenu()) << i;
+            } else {
+                EXPECT_EQ(item->GetId(), items[i].id) << i;
+            }
             if (item->IsSeparator())
                 continue;
             EXPECT_EQ(text(item->GetItemLabel()), items[i].label) << i;
@@ -178,7 +216,9 @@ TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
                                {idOf(CommandId::PrintPreview), "Предварительный просмотр"},
                                {idOf(CommandId::Print), "Печать…\tCtrl-P", wxACCEL_CTRL, 'P'},
                                {wxID_SEPARATOR, ""},
-                               {wxID_EXIT, "Выход\tCtrl-W", wxACCEL_CTRL, 'W'},
+                               {wxID_ANY, "Последние файлы"},
+                               {wxID_SEPARATOR, ""},
+                               {wxID_EXIT, "Выход\tCtrl-Q", wxACCEL_CTRL, 'Q'},
                            });
     check(bar->GetMenu(5), {{idOf(CommandId::Manual), "Руководство"},
                             {idOf(CommandId::KeyList), "Сочетания клавиш"},
@@ -326,12 +366,13 @@ TEST_F(FrameTest, NewFieldCreatesAWhiteModifiedDocumentWithAnEmptyHistory) {
     EXPECT_TRUE(document()->IsModified());
     EXPECT_FALSE(document()->GetDocumentSaved());
     EXPECT_TRUE(cw().history().undoCount() == 0u);
+    // A star marks a document holding changes not saved.
     const std::string expectedTitle =
-        text(wxFileName(document()->GetFilename()).GetFullName()) + " -- Vek2 23.04";
+        "*" + text(wxFileName(document()->GetFilename()).GetFullName()) + " -- Vek2 23.04";
     EXPECT_EQ(title(), expectedTitle);
     // The toolkit's default name for a new document, in the program's language.
-    EXPECT_EQ(title().rfind(text(wxGetTranslation("unnamed")), 0), 0u) << title();
-    EXPECT_EQ(title().rfind("без_имени", 0), 0u) << title();
+    EXPECT_EQ(title().rfind("*" + text(wxGetTranslation("unnamed")), 0), 0u) << title();
+    EXPECT_EQ(title().rfind("*без_имени", 0), 0u) << title();
     repaint();
     EXPECT_EQ(statusField(0), "Размер: 15 x 10");
     EXPECT_EQ(statusField(1), "Цифры: 0 x 0");
@@ -427,13 +468,17 @@ TEST_F(FrameTest, MirrorAndNegativeAreEditsThatUndoAndRedo) {
     EXPECT_TRUE(toolBar().GetToolEnabled(idOf(CommandId::Undo)));
     EXPECT_FALSE(toolBar().GetToolEnabled(idOf(CommandId::Redo)));
 
+    // As after a save: undoing past it leaves a picture nowhere on disk,
+    // redoing back to it leaves nothing to save.
     document()->Modify(false);
     command(idOf(CommandId::Undo));
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5021", "0100"}));
+    EXPECT_TRUE(document()->IsModified());
+    EXPECT_EQ(text(frame().GetTitle()).front(), '*');
     pressKey('Z', wxMOD_CONTROL);
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"1205", "0010"}));
-    EXPECT_FALSE(document()->IsModified()); // undo does not mark the document
-    pressKey('Z', wxMOD_CONTROL);           // nothing left to undo
+    EXPECT_TRUE(document()->IsModified());
+    pressKey('Z', wxMOD_CONTROL); // nothing left to undo
     EXPECT_EQ(cw().history().redoCount(), 2u);
     repaint();
     EXPECT_FALSE(toolBar().GetToolEnabled(idOf(CommandId::Undo)));
@@ -443,6 +488,8 @@ TEST_F(FrameTest, MirrorAndNegativeAreEditsThatUndoAndRedo) {
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5021", "0100"}));
     pressKey('Y', wxMOD_CONTROL);
     EXPECT_EQ(rowsOf(cw()), (std::vector<std::string>{"5120", "1011"}));
+    EXPECT_FALSE(document()->IsModified());
+    EXPECT_NE(text(frame().GetTitle()).front(), '*');
     command(idOf(CommandId::Redo)); // nothing left to redo
     EXPECT_EQ(cw().history().undoCount(), 2u);
     EXPECT_TRUE(cw().history().redoCount() == 0u);

@@ -65,7 +65,7 @@ protected:
         ASSERT_NE(document(), nullptr);
         EXPECT_EQ(rowsOf(doc->crossword()), (std::vector<std::string>{"011", "110"}));
         EXPECT_TRUE(doc->IsModified());
-        EXPECT_EQ(title(), "edited.vek -- Vek2 23.04");
+        EXPECT_EQ(title(), "*edited.vek -- Vek2 23.04");
     }
 
     TempDir dir;
