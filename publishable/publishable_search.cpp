@@ -27,6 +27,9 @@ constexpr std::size_t kLeastFirstBreadth = 24;
 constexpr std::size_t kFirstBreadthCells = 48 * 900;
 constexpr std::size_t kBreadthGrowth = 4;
 constexpr int kRounds = 3;
+constexpr long long kTryBudget = 36000;
+constexpr long long kColourTryBudget30 = 24000; // at 30 x 30
+constexpr long long kLeastTryBudget = 2000;
 // Steps in a row that may leave as many open cells as before.
 constexpr int kPlateauSteps = 3;
 
@@ -71,7 +74,7 @@ private:
     bool prune();
     // The current picture is publishable: the result.
     void keep();
-    // The processor budget is spent (it then stays spent).
+    // The budget of pictures tried is spent (it then stays spent).
     bool spent();
     bool verify(const Puzzle& p);
 
@@ -80,7 +83,7 @@ private:
     const AnalysisControl& control_;
     Watch watch_;
     double cpuStart_;
-    double cpuBudget_ = 0;
+    long long tryBudget_ = 0;
     int grade_ = 0; // of the picture verified last
     std::atomic<bool> quit_{false};
     std::vector<std::uint8_t> values_; // background and the colours in use
@@ -262,7 +265,7 @@ bool Search::round(std::size_t breadth, int maxChanges) {
 
 bool Search::spent() {
     if (!result_.budgetSpent)
-        result_.budgetSpent = threadCpuSeconds() - cpuStart_ + watch_.helperCpu() > cpuBudget_;
+        result_.budgetSpent = result_.tried >= tryBudget_;
     return result_.budgetSpent;
 }
 
@@ -379,9 +382,13 @@ PublishableResult Search::search() {
     const int maxChanges = options_.maxChanges > 0
                                ? options_.maxChanges
                                : std::max(1, static_cast<int>(puzzle_.cellCount() / 20));
-    cpuBudget_ = options_.cpuBudget > 0
-                     ? options_.cpuBudget
-                     : std::max(2.0, static_cast<double>(puzzle_.cellCount()) / 100);
+    tryBudget_ = options_.tryBudget;
+    if (tryBudget_ <= 0)
+        tryBudget_ =
+            colourPicture_
+                ? std::clamp(kColourTryBudget30 * 900 / static_cast<long long>(puzzle_.cellCount()),
+                             kLeastTryBudget, kTryBudget)
+                : kTryBudget;
     // A round that needs more changes than this goes on to a wider one.
     const int aim = std::max(1, static_cast<int>(puzzle_.cellCount() * 3 / 100));
     std::size_t breadth =

@@ -11,7 +11,9 @@
 // solved picture does not need are taken back. Its budget grows round by
 // round: each round looks at four times the candidates per step, while the
 // last found nothing or needed more than 3 % of the field (the next must
-// then need fewer), until the processor budget is spent. In a colour
+// then need fewer), until the budget of pictures tried is spent (counted
+// in pictures, not seconds, so that a result does not hang on the speed of
+// the machine). In a colour
 // picture a cell only takes the colour of one of its four neighbours, or
 // background, so that areas keep their shapes. A stop (flag, time limit,
 // progress callback) ends it within about 0.2 s with the best picture found
@@ -40,9 +42,12 @@ struct PublishableOptions {
     // 1..5: the result's grade (grading/: "Лёгкий" .. "Только перебором")
     // at most this, checked with the verification; 0: any.
     int maxGrade = 0;
-    // Processor seconds of all threads after which no further step starts
-    // (the best so far stands); 0: one for every 100 cells, at least 2.
-    double cpuBudget = 0;
+    // Changed pictures run through line logic after which no further step
+    // starts (the best so far stands); 0: 36,000, and for a colour picture,
+    // whose line logic grows faster with the field, 24,000 at 30 x 30 and
+    // fewer in proportion on larger fields (measured: some 10 s of
+    // processor time at 30 x 30 and 25 s at 50 x 50 either way).
+    long long tryBudget = 0;
 };
 
 struct PublishableResult {
@@ -56,7 +61,7 @@ struct PublishableResult {
     long long openAtStart = 0;       // and in the original
     bool stopped = false;
     bool timedOut = false;
-    bool budgetSpent = false; // cpuBudget ended the search
+    bool budgetSpent = false; // tryBudget ended the search
     int grade = 0;            // of `picture` when publishable and maxGrade was asked
     bool aboveGrade = false;  // a picture logic solves was found, but none at maxGrade
     long long tried = 0;      // changed pictures run through line logic

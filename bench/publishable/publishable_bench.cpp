@@ -10,10 +10,9 @@
 // (median, 90th percentile, most). bench/publishable/images.sh installs the
 // images, runs it and sums up the lines of several runs.
 //   publishable_bench [--sizes 20,30,50] [--variants two-tone,colour]
-//                     [--threads N] [--time-limit S] [--cpu-budget S] [--quiet]
+//                     [--threads N] [--time-limit S] [--try-budget N] [--quiet]
 //                     IMAGE... | @LIST
-// --cpu-budget widens the search's own processor budget, for counting
-// instructions under valgrind, which runs the search some 50 times slower.
+// --try-budget sets the search's own budget of pictures tried.
 #include "image_costs.h"
 #include "picture_variant.h"
 #include "png_picture.h"
@@ -124,7 +123,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> variantNames{"two-tone", "colour"};
     int threads = 1;
     double timeLimit = 0;
-    double cpuBudget = 0;
+    long long tryBudget = 0;
     bool quiet = false;
     bool show = false;
     std::vector<std::string> files;
@@ -141,8 +140,8 @@ int main(int argc, char** argv) {
                 variants.push_back(vek2::variantNamed(name).value());
         } else if (arg == "--threads" && i + 1 < argc) {
             threads = std::stoi(argv[++i]);
-        } else if (arg == "--cpu-budget" && i + 1 < argc) {
-            cpuBudget = std::stod(argv[++i]);
+        } else if (arg == "--try-budget" && i + 1 < argc) {
+            tryBudget = std::stoll(argv[++i]);
         } else if (arg == "--time-limit" && i + 1 < argc) {
             timeLimit = std::stod(argv[++i]);
         } else if (arg == "--sum" && i + 1 < argc) {
@@ -183,7 +182,7 @@ int main(int argc, char** argv) {
                 vek2::PublishableOptions options;
                 options.imageCosts = &costs;
                 options.threads = threads;
-                options.cpuBudget = cpuBudget;
+                options.tryBudget = tryBudget;
                 vek2::AnalysisControl control;
                 control.timeLimit = timeLimit;
                 const vek2::PublishableResult r = vek2::makePublishable(puzzle, options, control);

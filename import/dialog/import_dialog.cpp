@@ -384,8 +384,6 @@ void Scan2VK::makePublishable() {
     AnalysisControl control;
     control.progress = [&progress](const AnalysisProgress&) { return !progress.Pulse(); };
     PublishableOptions options;
-    // The author waits at the dialog: a few seconds for each candidate.
-    options.cpuBudget = std::max(2.0, static_cast<double>(cells) / 300);
     options.threads = 2;
     const PictureVariant variants[3] = {PictureVariant::twoTone, PictureVariant::threeTone,
                                         PictureVariant::colour};
@@ -393,6 +391,11 @@ void Scan2VK::makePublishable() {
     wxImage* images[3] = {&twoToneImage_, &threeToneImage_, &colourImage_};
     wxString note;
     for (std::size_t i = 0; i < 3; ++i) {
+        // The author waits at the dialog: a third of the converter's search
+        // for each candidate.
+        options.tryBudget = variants[i] == PictureVariant::colour
+                                ? std::max(700LL, 8000 * 900 / std::max(1LL, cells))
+                                : 12000;
         const PublishableCandidate made =
             publishableCandidate(source, width, height, conversion, variants[i], options, control);
         if (made.result.publishable)
