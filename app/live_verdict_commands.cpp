@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "command_ids.h"
 #include "crossword.h"
+#include "grade_status.h"
 #include "job_window.h"
 #include "settings.h"
 #include "solve_commands.h"
@@ -71,7 +72,30 @@ LiveVerdictCommands::~LiveVerdictCommands() {
 
 void LiveVerdictCommands::makeLiveCheck() {
     live_.reset();
-    live_ = std::make_unique<LiveCheck>(check_, parts_.jobs.runner(),
+    // After a unique verdict the same background job grades the picture.
+    // The grade reaches the window as the frame's event, kept only for the
+    // revision it was made for (a later change has stopped the job).
+    LiveCheck::Check graded = [check = check_, window = &parts_.window, current = &parts_.current](
+                                  const UniquenessJob& job, const AnalysisControl& control,
+                                  const UniquenessStages& stages) {
+        UniquenessResult result = check(job, control, stages);
+        if (result.verdict != Verdict::unique || result.stopped)
+            return result;
+        LadderControl ladder;
+        ladder.stop = control.stop;
+        GradeReport grade = gradePuzzle(job.puzzle, ladder, true);
+        if (grade.graded())
+            window->CallAfter([current, revision = job.revision, grade = std::move(grade)] {
+                Vek2Doc* doc = current->currentDocument();
+                if (!doc)
+                    return;
+                if (std::optional<PictureFindings> findings =
+                        findingsWithGrade(doc->crossword(), revision, grade))
+                    doc->showFindings(std::move(*findings));
+            });
+        return result;
+    };
+    live_ = std::make_unique<LiveCheck>(std::move(graded), parts_.jobs.runner(),
                                         [this](const LiveVerdict& verdict) { show(verdict); });
 }
 

@@ -4,12 +4,14 @@
 #include "clock.h"
 #include "command_ids.h"
 #include "crossword.h"
+#include "grade_status.h"
 #include "job_window.h"
 #include "live_verdict_commands.h"
 #include "message_box.h"
 #include "puzzle.h"
 #include "settings.h"
 #include "solve_report.h"
+#include "translate.h"
 #include "uniqueness_message.h"
 #include "vek2_doc.h"
 #include "vek2_solve.h"
@@ -93,19 +95,33 @@ void SolveCommands::solve() {
     doc->showSolving(std::vector<bool>(doc->crossword().cellCount(), false));
     const bool trials = parts_.settings.solveWithTrials();
     const bool edges = parts_.settings.solveWithEdgeTests();
-    parts_.jobs.run<SolveOutcome>(
+    parts_.jobs.run<Solved>(
         JobSettings{_(L"Идет решение")},
-        [clues = SolveClues(doc->crossword()), trials, edges, doc](JobContext& context) mutable {
+        [clues = SolveClues(doc->crossword()), puzzle = puzzleOf(doc->crossword()),
+         revision = doc->crossword().revision(), trials, edges, doc](JobContext& context) mutable {
             // The work paces itself by the steady clock: the window's clock
             // is the window's thread's alone.
             Vek2Solve run(std::move(clues), context, nullptr,
                           [doc](std::vector<bool> mask) { doc->showSolving(std::move(mask)); });
-            return run.run(trials, edges);
+            Solved solved{run.run(trials, edges), {}, revision};
+            // The grade a person reads comes with the report; a run that
+            // reached the picture has proved it the only one.
+            if (!solved.outcome.stopped() && !context.stopRequested()) {
+                context.report(JobProgress{tr("Оценка сложности")});
+                LadderControl control;
+                control.stop = &context.stopFlag();
+                solved.grade = gradePuzzle(puzzle, control, solved.outcome.success);
+            }
+            return solved;
         },
-        [this, doc](SolveOutcome outcome) { solved(*doc, outcome); });
+        [this, doc](Solved solved) { this->solved(*doc, solved); });
 }
 
-void SolveCommands::solved(Vek2Doc& doc, const SolveOutcome& outcome) {
+void SolveCommands::solved(Vek2Doc& doc, const Solved& solved) {
+    const SolveOutcome& outcome = solved.outcome;
+    if (std::optional<PictureFindings> graded =
+            findingsWithGrade(doc.crossword(), solved.revision, solved.grade))
+        doc.showFindings(std::move(*graded));
     doc.setDifficulty(outcome.count);
     if (!outcome.stopped() && !outcome.message)
         doc.setLastSolve(outcome.success ? PictureFindings::Solve::solved
@@ -116,12 +132,15 @@ void SolveCommands::solved(Vek2Doc& doc, const SolveOutcome& outcome) {
     if (outcome.message)
         showMessage(wxString::FromUTF8(*outcome.message), "Message", wxOK | wxCENTRE,
                     &parts_.window);
-    // The report, then what the run took or what it left.
+    // The report, then what the run took or what it left, then the grade.
     std::string report = outcome.report;
     if (const std::string detail = solveDetailText(outcome, parts_.settings.solveWithTrials());
         !detail.empty())
         report += "\n" + detail;
-    showMessage(wxString::FromUTF8(report), _(L"Решение кроссворда"),
+    wxString shown = wxString::FromUTF8(report);
+    if (solved.grade.end != LadderEnd::stopped)
+        shown += "\n" + gradeReportLine(solved.grade);
+    showMessage(shown, _(L"Решение кроссворда"),
                 wxOK | (outcome.success ? wxICON_INFORMATION : wxICON_ERROR), &parts_.window);
     doc.endSolving();
 }
@@ -139,10 +158,12 @@ void SolveCommands::checkUniqueness() {
     if (!doc || doc->crossword().cells().empty())
         return;
     const Crossword& cw = doc->crossword();
-    // A new check starts from the picture; what the last solve said stays.
+    // A new check starts from the picture; what the last solve said, and
+    // the grade, stay.
     auto findings = std::make_shared<PictureFindings>();
     findings->revision = cw.revision();
     findings->lastSolve = cw.findings().lastSolve;
+    findings->grade = cw.findings().grade;
     doc->showFindings(*findings);
 
     UniquenessJob job = uniquenessJobOf(cw);

@@ -8,6 +8,7 @@
 #include "edit_commands.h"
 #include "file_commands.h"
 #include "file_drop.h"
+#include "grade_status.h"
 #include "help_commands.h"
 #include "icons.h"
 #include "job_window.h"
@@ -21,6 +22,7 @@
 #include "recovery_commands.h"
 #include "repair_commands.h"
 #include "solve_commands.h"
+#include "step_commands.h"
 #include "vek2_app.h"
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
@@ -45,12 +47,13 @@ namespace vek2 {
 namespace {
 
 // Size, digit counts, solving difficulty, initial difficulty, the note that
-// another solution is shown (no room without it), and the verdict of the
-// check while drawing. The first three are as wide as their texts need, at
+// another solution is shown (no room without it), the difficulty grade and
+// the verdict of the check while drawing. The first three are as wide as their texts need, at
 // least as wide as these.
-constexpr int kStatusFields = 6;
+constexpr int kStatusFields = 7;
 constexpr int kOtherSolutionField = 4;
-constexpr int kStatusWidths[kStatusFields] = {120, 120, 200, -1, 0, 260};
+constexpr int kStatusWidths[kStatusFields] = {120, 120, 200, -1, 0, 160, 260};
+static_assert(kGradeField == kStatusFields - 2);
 static_assert(Vek2Frm::kLiveVerdictField == kStatusFields - 1);
 // Room for the field's border and the text's margins.
 constexpr int kStatusTextMargin = 24;
@@ -100,6 +103,7 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
     files_ = std::make_unique<FileCommands>(parts);
     editing_ = std::make_unique<EditCommands>(parts);
     solving_ = std::make_unique<SolveCommands>(parts, *liveVerdict_);
+    stepping_ = std::make_unique<StepCommands>(parts);
     repair_ = std::make_unique<RepairCommands>(parts);
     publishable_ = std::make_unique<PublishableCommands>(parts);
     publishing_ = std::make_unique<PublishingCommands>(parts);
@@ -163,8 +167,10 @@ void Vek2Frm::buildMenus() {
     fileMenu_->AppendSeparator();
     fileMenu_->Append(idOf(CommandId::ImportPicture), _(L"Импортировать картинку"));
     publishing_->appendItems(*fileMenu_);
+    stepping_->appendExportItem(*fileMenu_);
     // The recent files in a menu of their own, above Exit (the publishing
     // items end with a separator).
+    fileMenu_->AppendSeparator();
     recentMenu_ = new wxMenu;
     fileMenu_->AppendSubMenu(recentMenu_, _(L"Последние файлы"));
     fileMenu_->AppendSeparator();
@@ -177,6 +183,7 @@ void Vek2Frm::buildMenus() {
     editMenu->Append(idOf(CommandId::Redo), _(L"Вернуть\tCtrl-Y"));
     editMenu->AppendSeparator();
     editMenu->Append(idOf(CommandId::Solve), _(L"Решить\tEnter"));
+    stepping_->appendItems(*editMenu);
 
     auto* zoomMenu = new wxMenu;
     zoomMenu->Append(idOf(CommandId::ZoomOut), _(L"Уменьшить масштаб\tCtrl--"));
@@ -248,6 +255,10 @@ void Vek2Frm::buildToolBar() {
     add(idOf(CommandId::Solve), _(L"Решить"), IconRole::Solve, _(L"Решить"), "Enter");
     add(idOf(CommandId::CheckUniqueness), _(L"Проверить единственность"), IconRole::Uniqueness,
         _(L"Проверить единственность"), "F6");
+    add(idOf(CommandId::Hint), _(L"Подсказка"), IconRole::Hint,
+        _(L"Подсказка: следующий вывод из поля на экране"), "F9");
+    add(idOf(CommandId::StepForward), _(L"Шаг"), IconRole::Step,
+        _(L"Шаг: решение по шагам от пустого поля"), "F12");
     add(idOf(CommandId::ShowDigits), _(L"Отображать цифры"), IconRole::Digits,
         _(L"Показывать числа у поля"), "D", wxITEM_CHECK);
     toolBar_->AddSeparator();
@@ -388,9 +399,12 @@ void Vek2Frm::updateStatus() {
     wxArrayString pieces = wxSplit(text, '\t', '\0');
     pieces.resize(kOtherSolutionField);
     // The note field is empty and takes no room unless the field shows
-    // something other than the picture.
-    pieces.push_back(shownInsteadOfPicture(cw));
-    const wxString& note = pieces.back();
+    // something other than the picture: another solution, or the steps of
+    // the solution.
+    wxString note = shownInsteadOfPicture(cw);
+    if (note.empty() && stepping_)
+        note = stepping_->statusNote();
+    pieces.push_back(note);
     wxStatusBar* bar = GetStatusBar();
     int widths[kStatusFields];
     std::copy(std::begin(kStatusWidths), std::end(kStatusWidths), widths);
@@ -409,6 +423,9 @@ void Vek2Frm::updateStatus() {
         bar->SetStatusWidths(kStatusFields, widths);
     for (std::size_t i = 0; i < pieces.size(); ++i)
         bar->SetStatusText(pieces[i], static_cast<int>(i));
+    const wxString grade = gradeStatusText(cw);
+    if (bar->GetStatusText(kGradeField) != grade)
+        bar->SetStatusText(grade, kGradeField);
     const wxString verdict = liveVerdict_ ? liveVerdict_->statusText(view->document()) : wxString();
     if (bar->GetStatusText(kLiveVerdictField) != verdict)
         bar->SetStatusText(verdict, kLiveVerdictField);

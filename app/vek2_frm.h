@@ -31,6 +31,7 @@ struct PressedKey;
 class RecoveryCommands;
 class RepairCommands;
 class SolveCommands;
+class StepCommands;
 class Vek2App;
 class Vek2Canvas;
 class Vek2Doc;
@@ -71,6 +72,7 @@ public:
     FileCommands& files() const { return *files_; }
     EditCommands& editing() const { return *editing_; }
     SolveCommands& solving() const { return *solving_; }
+    StepCommands& stepping() const { return *stepping_; }
     RepairCommands& repair() const { return *repair_; }
     PublishableCommands& publishable() const { return *publishable_; }
     PublishingCommands& publishing() const { return *publishing_; }
@@ -154,6 +156,7 @@ private:
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<EditCommands> editing_;
     std::unique_ptr<SolveCommands> solving_;
+    std::unique_ptr<StepCommands> stepping_;
     std::unique_ptr<RepairCommands> repair_;
     std::unique_ptr<PublishableCommands> publishable_;
     std::unique_ptr<PublishingCommands> publishing_;

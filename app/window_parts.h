@@ -38,8 +38,10 @@ public:
     virtual void focusCanvas() = 0;
 };
 
-// The status bar's field that tells the verdict of the check while drawing.
-constexpr int kLiveVerdictField = 5;
+// The status bar's fields that tell the difficulty grade and the verdict of
+// the check while drawing.
+constexpr int kGradeField = 5;
+constexpr int kLiveVerdictField = 6;
 
 struct WindowParts;
 

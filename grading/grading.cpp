@@ -50,16 +50,17 @@ std::optional<GradeReport> refusedShape(const Puzzle& puzzle) {
 
 } // namespace
 
-GradeReport gradePuzzle(const Puzzle& puzzle, const LadderControl& control) {
+GradeReport gradePuzzle(const Puzzle& puzzle, const LadderControl& control, bool knownUnique) {
     if (std::optional<GradeReport> refused = refusedShape(puzzle))
         return *refused;
     const Puzzle climbed = asClimbed(puzzle);
     LadderSetup setup;
     setup.control = control;
+    setup.knownUnique = knownUnique;
     return reportOf(climbLadder(climbed, setup));
 }
 
-Explanation explainPuzzle(const Puzzle& puzzle, const LadderControl& control) {
+Explanation explainPuzzle(const Puzzle& puzzle, const LadderControl& control, bool knownUnique) {
     Explanation explanation;
     if (std::optional<GradeReport> refused = refusedShape(puzzle)) {
         explanation.report = *refused;
@@ -68,6 +69,7 @@ Explanation explainPuzzle(const Puzzle& puzzle, const LadderControl& control) {
     const Puzzle climbed = asClimbed(puzzle);
     LadderSetup setup;
     setup.control = control;
+    setup.knownUnique = knownUnique;
     setup.steps = [&](Step&& step) {
         explanation.steps.push_back(std::move(step));
         return true;

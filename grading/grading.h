@@ -24,13 +24,17 @@ struct GradeReport {
 
 // A puzzle with a picture that fits its clues is held against it; one
 // without (or whose picture does not fit) is solved from its clues alone.
-GradeReport gradePuzzle(const Puzzle& puzzle, const LadderControl& control = {});
+// knownUnique: the picture is known to be the only solution (a solving run
+// reached it, the uniqueness check said so), which spares the check.
+GradeReport gradePuzzle(const Puzzle& puzzle, const LadderControl& control = {},
+                        bool knownUnique = false);
 
 struct Explanation {
     GradeReport report;
     std::vector<Step> steps; // from the empty field, in order
 };
-Explanation explainPuzzle(const Puzzle& puzzle, const LadderControl& control = {});
+Explanation explainPuzzle(const Puzzle& puzzle, const LadderControl& control = {},
+                          bool knownUnique = false);
 
 struct Hint {
     enum class Kind {

@@ -23,6 +23,15 @@ struct PictureFindings {
     std::vector<std::uint8_t> otherSolution;
     // The field shows otherSolution instead of the picture (view only).
     bool otherShown = false;
+    // The difficulty grade a person reads, from the ladder of techniques:
+    // its level (1..5; 0 while none is known), the highest rung needed and
+    // the share of the cells that need it.
+    struct Grade {
+        int level = 0;
+        int rung = 0;
+        double share = 0;
+    };
+    Grade grade;
 
     bool mapShown() const { return !ambiguous.empty(); }
     bool hasOtherSolution() const { return mapShown() && !otherSolution.empty(); }

@@ -2,6 +2,7 @@
 
 #include "digits.xpm"
 #include "fill.xpm"
+#include "hint.xpm"
 #include "import_picture.xpm"
 #include "line.xpm"
 #include "new_sheet.xpm"
@@ -13,6 +14,7 @@
 #include "save.xpm"
 #include "select_area.xpm"
 #include "solve.xpm"
+#include "step.xpm"
 #include "undo.xpm"
 #include "unique.xpm"
 #include "vek2.xpm"
@@ -51,6 +53,10 @@ wxBitmap toolIcon(IconRole role) {
         return wxBitmap(replace_colour_xpm);
     case IconRole::Uniqueness:
         return wxBitmap(unique_xpm);
+    case IconRole::Hint:
+        return wxBitmap(hint_xpm);
+    case IconRole::Step:
+        return wxBitmap(step_xpm);
     }
     return wxBitmap();
 }

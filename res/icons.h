@@ -21,6 +21,8 @@ enum class IconRole {
     Fill,
     ReplaceColour,
     Uniqueness,
+    Hint,
+    Step,
 };
 
 wxBitmap toolIcon(IconRole role);

@@ -43,7 +43,12 @@ enum class CommandId : int {
     LiveHatch = 2071, // its ambiguous cells hatched
     Manual = 2080,
     KeyList = 2081,
-    ColourBase = 2100, // colour n (1..8) has the id ColourBase + n
+    Hint = 2085,        // the next deduction from the field on show
+    StepForward = 2086, // the solution step by step: the next step
+    StepBack = 2087,    // the step before
+    StepByStep = 2088,  // walking the solution, on or off
+    ExportSteps = 2089, // the solution as pictures
+    ColourBase = 2100,  // colour n (1..8) has the id ColourBase + n
     FirstColour = 2101,
     LastColour = 2108,
     LastColourRange = 2115,

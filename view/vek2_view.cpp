@@ -4,6 +4,7 @@
 #include "crossword.h"
 #include "preview_image.h"
 #include "scale.h"
+#include "step_overlay.h"
 #include "vek2_doc.h"
 #include "view_host.h"
 
@@ -38,6 +39,8 @@ void Vek2View::OnDraw(wxDC* dc) {
     painter_.paint(*dc, crossword(), editing_, host_.tools().tool, geometry_, &problem_);
     if (!changePreview_.empty())
         drawChangePreview(*dc, geometry_, changePreview_);
+    if (!stepCells_.empty())
+        drawStepCells(*dc, geometry_, stepCells_);
 }
 
 void Vek2View::OnUpdate(wxView*, wxObject* hint) {
@@ -127,6 +130,11 @@ const wxBitmap& Vek2View::previewImage(int paneWidth, int paneHeight) {
 
 void Vek2View::setChangePreview(std::vector<CellChange> changes) {
     changePreview_ = std::move(changes);
+    changed();
+}
+
+void Vek2View::setStepCells(std::vector<std::size_t> cells) {
+    stepCells_ = std::move(cells);
     changed();
 }
 

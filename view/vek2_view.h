@@ -98,6 +98,12 @@ public:
     const std::vector<CellChange>& changePreview() const { return changePreview_; }
     void setChangePreview(std::vector<CellChange> changes);
 
+    // --- a step of the solution ---
+    // Cells (board indices) hatched over the field as the step on show
+    // decided them. Empty: none.
+    const std::vector<std::size_t>& stepCells() const { return stepCells_; }
+    void setStepCells(std::vector<std::size_t> cells);
+
     // The picture in small, with orange marker strips right of and below it
     // that show a white gap beside every empty or solid line, enlarged to fit
     // a pane of the given size; made again only for another revision or pane.
@@ -141,6 +147,7 @@ private:
     std::uint64_t previewRevision_ = 0;
     wxSize previewPane_;
     std::vector<CellChange> changePreview_;
+    std::vector<std::size_t> stepCells_;
     std::unordered_set<std::int64_t> strokeSeen_; // the cells the pen's stroke holds
     wxPoint strokeEnd_;                           // where the pointer was at its last event
 

@@ -19,7 +19,7 @@
 #include "publishable_step.h"
 #include "puzzle_book.h"
 #include "puzzle_file.h"
-#include "solving_path_step.h"
+#include "solving_path.h"
 #include "web_page.h"
 
 #include <algorithm>

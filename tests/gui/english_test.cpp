@@ -66,11 +66,13 @@ TEST_F(EnglishTest, MenusToolsAndTheStatusBarSpeakEnglish) {
     EXPECT_EQ(text(frameStatusText(3)),
               "Initial difficulty: " +
                   std::to_string(std::max(0, document()->crossword().initialDifficulty())));
-    EXPECT_TRUE(waitUntil([] { return text(frameStatusText(5)) == "Solid column! (column 2)"; }))
-        << text(frameStatusText(5));
+    const int verdict = Vek2Frm::kLiveVerdictField;
+    EXPECT_TRUE(waitUntil([&] {
+        return text(frameStatusText(verdict)) == "Solid column! (column 2)";
+    })) << text(frameStatusText(verdict));
     openPicture({"10", "01"});
-    EXPECT_TRUE(waitUntil([] { return text(frameStatusText(5)) == "Ambiguous: 4 cells"; }))
-        << text(frameStatusText(5));
+    EXPECT_TRUE(waitUntil([&] { return text(frameStatusText(verdict)) == "Ambiguous: 4 cells"; }))
+        << text(frameStatusText(verdict));
 }
 
 // Buttons of the program's boxes, the toolkit's stock labels and GTK's own.

@@ -90,11 +90,11 @@ TEST_F(FrameTest, StartsWithDisabledHistoryToolsAndAnEmptyStatusBar) {
     EXPECT_FALSE(toolBar().GetToolEnabled(idOf(CommandId::Undo)));
     EXPECT_FALSE(toolBar().GetToolEnabled(idOf(CommandId::Redo)));
     wxStatusBar* bar = frame().GetStatusBar();
-    ASSERT_EQ(bar->GetFieldsCount(), 6);
-    for (int i = 0; i < 6; ++i)
+    ASSERT_EQ(bar->GetFieldsCount(), 7);
+    for (int i = 0; i < 7; ++i)
         EXPECT_EQ(statusField(i), "") << i;
-    const int widths[] = {120, 120, 200, -1, 0, 260};
-    for (int i = 0; i < 6; ++i)
+    const int widths[] = {120, 120, 200, -1, 0, 160, 260};
+    for (int i = 0; i < 7; ++i)
         EXPECT_EQ(bar->GetStatusWidth(i), widths[i]) << i;
     // Commands that need a document are off, and do nothing however they
     // arrive.
@@ -216,6 +216,8 @@ TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
                                {idOf(CommandId::PrintPreview), "Предварительный просмотр"},
                                {idOf(CommandId::Print), "Печать…\tCtrl-P", wxACCEL_CTRL, 'P'},
                                {wxID_SEPARATOR, ""},
+                               {idOf(CommandId::ExportSteps), "Экспорт решения по шагам…"},
+                               {wxID_SEPARATOR, ""},
                                {wxID_ANY, "Последние файлы"},
                                {wxID_SEPARATOR, ""},
                                {wxID_EXIT, "Выход\tCtrl-Q", wxACCEL_CTRL, 'Q'},
@@ -230,6 +232,10 @@ TEST_F(FrameTest, MenusCarryTheirLabelsAndAccelerators) {
               {idOf(CommandId::Redo), "Вернуть\tCtrl-Y", wxACCEL_CTRL, 'Y'},
               {wxID_SEPARATOR, ""},
               {idOf(CommandId::Solve), "Решить\tEnter", wxACCEL_NORMAL, WXK_RETURN},
+              {idOf(CommandId::Hint), "Подсказка\tF9", wxACCEL_NORMAL, WXK_F9},
+              {idOf(CommandId::StepForward), "Шаг\tF12", wxACCEL_NORMAL, WXK_F12},
+              {idOf(CommandId::StepBack), "Шаг назад\tShift-F12", wxACCEL_SHIFT, WXK_F12},
+              {idOf(CommandId::StepByStep), "Решать по шагам\tCtrl-F12", wxACCEL_CTRL, WXK_F12},
           });
     check(bar->GetMenu(2),
           {
@@ -310,6 +316,8 @@ TEST_F(FrameTest, ToolBarHoldsTheToolsInOrderWithTheirIcons) {
         {-1, "", wxITEM_SEPARATOR},
         {idOf(CommandId::Solve), "Решить", wxITEM_NORMAL},
         {idOf(CommandId::CheckUniqueness), "Проверить единственность", wxITEM_NORMAL},
+        {idOf(CommandId::Hint), "Подсказка", wxITEM_NORMAL},
+        {idOf(CommandId::StepForward), "Шаг", wxITEM_NORMAL},
         {idOf(CommandId::ShowDigits), "Отображать цифры", wxITEM_CHECK},
         {-1, "", wxITEM_SEPARATOR},
         {idOf(CommandId::PenTool), "Карандаш", wxITEM_RADIO},

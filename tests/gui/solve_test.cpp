@@ -120,7 +120,7 @@ TEST_F(SolveTest, TheRunShowsUnsolvedCellsAndEndsWithTheReport) {
     EXPECT_EQ(dialogs.shown[0].caption, "Решение кроссворда");
     const bool success =
         std::all_of(cw().solvedMask().begin(), cw().solvedMask().end(), [](bool b) { return b; });
-    // The report first, then what the run took or left.
+    // The report first, then what the run took or left, then the grade.
     EXPECT_EQ(
         dialogs.shown[0].message.rfind(solveReportText(cw().difficulty(), success, 0) + "\n", 0),
         0u)
@@ -140,15 +140,17 @@ TEST_F(SolveTest, ReportsSuccessOrAnUnfinishedRunWithItsIcon) {
         long icon;
     };
     const Case cases[] = {
-        // Line logic alone solves it.
+        // Line logic alone solves it, overlap and edges do.
         {{"110", "011", "101"},
-         "Решение окончено успешно\nВремя решения: 00:00:00\nРешено логикой строк, без перебора.",
+         "Решение окончено успешно\nВремя решения: 00:00:00\nРешено логикой строк, без перебора.\n"
+         "Оценка сложности: Лёгкий (1 из 5); высший приём: Наложение и края, 11.1 % клеток",
          wxICON_INFORMATION},
         // Two solutions: nothing decides between them; the report says what
-        // is left and where trials are turned on.
+        // is left and where trials are turned on, and there is no grade.
         {{"10", "01"},
          "Решение не завершено\nВремя решения: 00:00:00\nНе найдены 4 клетки из 4.\n"
-         "Перебор выключен: его включает «Решать перебором» в меню «Инструменты».",
+         "Перебор выключен: его включает «Решать перебором» в меню «Инструменты».\n"
+         "Оценка сложности: нет (Решений несколько: сложность не оценивается)",
          wxICON_ERROR},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,4 @@
-#include "solving_path_step.h"
+#include "solving_path.h"
 
 #include "grading.h"
 #include "path_animation.h"

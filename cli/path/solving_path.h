@@ -1,6 +1,7 @@
 #pragma once
-// The converter's --steps: the solution of a puzzle as pictures, a page of
-// frames (.pdf, .svg, .png) or an animated image (.svg with --animate).
+// The solution of a puzzle as pictures: a page of frames (.pdf, .svg,
+// .png) or an animated image (.svg), for the converter's --steps and the
+// editor's export of the solution.
 #include "clue_puzzle.h"
 #include "page_export.h"
 
