@@ -1,7 +1,6 @@
 #include "open_cells.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace vek2 {
 
@@ -35,12 +34,22 @@ void OpenCells::compact() {
 }
 
 void OpenCells::orderByTiles(std::size_t width, std::size_t side) {
-    const auto key = [&](std::size_t i) {
-        const std::size_t x = i % width, y = i / width;
-        return std::make_pair((y / side) * width + x / side, i);
-    };
-    std::sort(list_.begin(), list_.end(),
-              [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+    // By tile, counted: the list is in field order, which a stable order by
+    // tile keeps within each tile, in time linear in the cells.
+    const std::size_t across = (width + side - 1) / side;
+    const auto tile = [&](std::size_t i) { return (i / width / side) * across + i % width / side; };
+    std::size_t tiles = 0;
+    for (std::size_t i : list_)
+        tiles = std::max(tiles, tile(i) + 1);
+    std::vector<std::size_t> start(tiles + 1, 0);
+    for (std::size_t i : list_)
+        ++start[tile(i) + 1];
+    for (std::size_t t = 0; t < tiles; ++t)
+        start[t + 1] += start[t];
+    std::vector<std::size_t> ordered(list_.size());
+    for (std::size_t i : list_)
+        ordered[start[tile(i)]++] = i;
+    list_.swap(ordered);
 }
 
 } // namespace vek2

@@ -28,7 +28,8 @@ public:
     const std::vector<std::size_t>& list() const { return list_; }
     void compact();
     // Row by row within square tiles of `side` cells, the tiles row by row,
-    // so that neighbours in the list are neighbours on the field.
+    // so that neighbours in the list are neighbours on the field. The list
+    // must be in field order (as made, and as compact() keeps it).
     void orderByTiles(std::size_t width, std::size_t side);
 
 private:

@@ -45,8 +45,15 @@ PuzzleEncoding::Outcome PuzzleEncoding::build(const Puzzle& puzzle,
         columnColours[static_cast<std::size_t>(x - rect_.x0)] =
             coloursOf(puzzle.columns[static_cast<std::size_t>(x)]);
     values_.reserve(rect_.cells());
+    std::vector<std::uint8_t> rowList;
     for (int y = rect_.y0; y < rect_.y1; ++y) {
-        const ColourSet rowColours = coloursOf(puzzle.rows[static_cast<std::size_t>(y)]);
+        // The row's colours in ascending order: a cell asks its column of
+        // these few, not of every colour there is.
+        rowList.clear();
+        for (const ClueBlock& b : puzzle.rows[static_cast<std::size_t>(y)].blocks)
+            rowList.push_back(b.colour);
+        std::sort(rowList.begin(), rowList.end());
+        rowList.erase(std::unique(rowList.begin(), rowList.end()), rowList.end());
         for (int x = rect_.x0; x < rect_.x1; ++x) {
             const std::size_t i = static_cast<std::size_t>(x) + w * static_cast<std::size_t>(y);
             if (!isUnknown(known[i])) {
@@ -55,11 +62,10 @@ PuzzleEncoding::Outcome PuzzleEncoding::build(const Puzzle& puzzle,
             }
             values_.beginCell();
             values_.addValue(0);
-            const ColourSet both =
-                rowColours & columnColours[static_cast<std::size_t>(x - rect_.x0)];
-            for (std::size_t c = 1; c < both.size(); ++c)
-                if (both.test(c))
-                    values_.addValue(static_cast<std::uint8_t>(c));
+            const ColourSet& column = columnColours[static_cast<std::size_t>(x - rect_.x0)];
+            for (std::uint8_t c : rowList)
+                if (c != 0 && column.test(c))
+                    values_.addValue(c);
             values_.finishCell(sink_);
         }
         if (watch.poll())

@@ -50,8 +50,106 @@ bool fixedLengths(const std::vector<LineBlock>& blocks) {
                        [](const LineBlock& b) { return b.minLength == b.maxLength; });
 }
 
+namespace {
+
+// The value of a settled cell of the line, or -1.
+int settledValue(const LineCells& cells, int t, const std::vector<std::uint8_t>& alphabet) {
+    for (std::uint8_t v : alphabet)
+        if (cells.literal(t, v) == kTrueLit)
+            return v;
+    return -1;
+}
+
+// The runs of settled cells [from, to) in order: colour and length.
+std::vector<LineBlock> runsOf(const LineCells& cells, int from, int to,
+                              const std::vector<std::uint8_t>& alphabet) {
+    std::vector<LineBlock> runs;
+    int previous = 0;
+    for (int t = from; t < to; ++t) {
+        const int v = settledValue(cells, t, alphabet);
+        if (v > 0 && v == previous)
+            ++runs.back().minLength;
+        else if (v > 0)
+            runs.push_back(LineBlock{static_cast<std::uint8_t>(v), 1, 1});
+        previous = v;
+    }
+    for (LineBlock& run : runs)
+        run.maxLength = run.minLength;
+    return runs;
+}
+
+bool sameBlocks(const LineBlock* a, const LineBlock* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i].colour != b[i].colour || a[i].minLength != b[i].minLength)
+            return false;
+    return true;
+}
+
+// The cells [from, to) of the line as a line of their own: the cells
+// beyond them are empty.
+LineCells part(const LineCells& cells, int from, int to) {
+    LineCells p = cells;
+    p.length = to - from;
+    const int regionFrom = std::max(cells.from, from), regionTo = std::min(cells.to, to);
+    p.first = cells.first + cells.step * static_cast<std::size_t>(regionFrom - cells.from);
+    p.from = regionFrom - from;
+    p.to = std::max(regionTo - from, p.from);
+    if (cells.outside)
+        p.outside = cells.outside + cells.outsideStep * static_cast<std::size_t>(from);
+    return p;
+}
+
+bool encodeStarts(ClauseSink& sink, const LineCells& cells, const std::vector<LineBlock>& blocks);
+
+} // namespace
+
 bool encodeOrderedLineByStarts(ClauseSink& sink, const LineCells& cells,
                                const std::vector<LineBlock>& blocks) {
+    // Settled cells at the ends of the line (known ones, or beyond a window)
+    // hold the first and last blocks whole up to an empty cell: those
+    // blocks are checked against them, and only the cells between are
+    // encoded, with the blocks left.
+    std::vector<std::uint8_t> alphabet{0};
+    for (const LineBlock& b : blocks)
+        if (std::find(alphabet.begin(), alphabet.end(), b.colour) == alphabet.end())
+            alphabet.push_back(b.colour);
+    const int length = cells.length;
+    int open = 0;
+    while (open < length && settledValue(cells, open, alphabet) >= 0)
+        ++open;
+    if (open == length) {
+        // Every cell settled: the line fits or it does not.
+        const std::vector<LineBlock> runs = runsOf(cells, 0, length, alphabet);
+        if (runs.size() != blocks.size() || !sameBlocks(runs.data(), blocks.data(), runs.size()))
+            sink.add({});
+        return !sink.contradiction();
+    }
+    int lastOpen = length - 1;
+    while (settledValue(cells, lastOpen, alphabet) >= 0)
+        --lastOpen;
+    int from = open, to = lastOpen + 1;
+    while (from > 0 && settledValue(cells, from - 1, alphabet) != 0)
+        --from;
+    while (to < length && settledValue(cells, to, alphabet) != 0)
+        ++to;
+    if (from == 0 && to == length)
+        return encodeStarts(sink, cells, blocks);
+    const std::vector<LineBlock> before = runsOf(cells, 0, from, alphabet);
+    const std::vector<LineBlock> after = runsOf(cells, to, length, alphabet);
+    if (before.size() + after.size() > blocks.size() ||
+        !sameBlocks(before.data(), blocks.data(), before.size()) ||
+        !sameBlocks(after.data(), blocks.data() + (blocks.size() - after.size()), after.size())) {
+        sink.add({});
+        return false;
+    }
+    const std::vector<LineBlock> middle(blocks.begin() + static_cast<std::ptrdiff_t>(before.size()),
+                                        blocks.end() - static_cast<std::ptrdiff_t>(after.size()));
+    return encodeStarts(sink, part(cells, from, to), middle);
+}
+
+namespace {
+
+bool encodeStarts(ClauseSink& sink, const LineCells& cells, const std::vector<LineBlock>& blocks) {
     const int k = static_cast<int>(blocks.size());
     const int length = cells.length;
     if (k == 0) {
@@ -106,5 +204,7 @@ bool encodeOrderedLineByStarts(ClauseSink& sink, const LineCells& cells,
     }
     return !sink.contradiction();
 }
+
+} // namespace
 
 } // namespace vek2

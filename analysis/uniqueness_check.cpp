@@ -38,6 +38,9 @@ constexpr long long kWindowsOfATurn = 16;
 constexpr long long kFirstCells = 256;
 constexpr long long kFirstCellConflicts = 20;
 constexpr long long kRoundGrowth = 4;
+// Literals of the whole field's encoding at the least per cell line logic
+// left open.
+constexpr long long kLeastLiteralsPerOpenCell = 2;
 // Processor time the check's line logic may take before the search starts
 // without the rest of it: a part for any field and one per cell (cauldron-512,
 // 262,144 cells, takes 0.1 s).
@@ -49,12 +52,16 @@ constexpr long long kChunkCells = 8;
 constexpr std::size_t kTileSide = 4;
 // Conflicts of a call in a window near the picture.
 constexpr long long kWindowConflicts = 1000;
-// Windows searched before the whole field is encoded. Measured on random
-// pictures of 10 x 10 to 50 x 50 that line logic does not finish: with
-// several solutions, the median verdict took 25 ms when the whole field
-// came first (up to 2500 open cells) and 1 ms with four windows first; the
-// published puzzles with one solution take as long as before.
+// Windows searched before the whole field is encoded, up to this many open
+// cells, and a whole turn of them beyond. Measured on random pictures of
+// 10 x 10 to 50 x 50 that line logic does not finish: with several
+// solutions, the median verdict took 25 ms when the whole field came first
+// (up to 2500 open cells) and 1 ms with four windows first; the published
+// puzzles with one solution take as long as before. On large fields the
+// whole field costs far more than windows (random 4096 x 4096: the first
+// four windows found nothing, the sixteen of a turn did).
 constexpr long long kFirstWindows = 4;
+constexpr long long kFewWindowsCells = 2500;
 
 const char* const kNoPicture = N_("Ни одна картинка не подходит к этим цифрам!");
 const char* const kTooLarge =
@@ -164,7 +171,7 @@ UniquenessResult Check::run() {
     if (result_.pictureFits && options_.windowSide > 0) {
         watch_.setStage(AnalysisStage::otherSolution);
         windows_ = std::make_unique<WindowSearch>(puzzle_, known_, options_.windowSide);
-        windowTurn(kFirstWindows);
+        windowTurn(open_.count() > kFewWindowsCells ? kWindowsOfATurn : kFirstWindows);
         if (!foundOther_ && watch_.stopSeen()) {
             stoppedAt(AnalysisStage::otherSolution);
             return result_;
@@ -281,6 +288,12 @@ bool Check::prepareSearch() {
         // The crossword alone takes the budget: no clause fits (and a limit
         // of 0 would mean none to the encoding).
         neededBytes_ = beside + literalBound(puzzle_) / 4 * kBytesPerLiteral;
+    } else if (!fits && kLeastLiteralsPerOpenCell * open_.count() > literalLimit) {
+        // Every open cell is in a clause of its row and one of its column:
+        // so many cannot fit, and counting them would take the time and
+        // the memory of the field's table of cells (4096 x 4096: 3 s,
+        // 300 MB). The bound is close to the count for fields of open cells.
+        neededBytes_ = beside + literalBound(puzzle_) * kBytesPerLiteral;
     } else if (!fits) {
         // Counted first without a solver, so that a search too large for
         // the budget never takes the memory.
@@ -471,7 +484,8 @@ void Check::ambiguityMap() {
         }
         compactOpen();
     }
-    open_.orderByTiles(static_cast<std::size_t>(puzzle_.width), kTileSide);
+    if (session_)
+        open_.orderByTiles(static_cast<std::size_t>(puzzle_.width), kTileSide);
     const BackboneQuestions questions{[this](std::size_t i) { return same(i); },
                                       [this] { takeModel(); },
                                       [this] {
