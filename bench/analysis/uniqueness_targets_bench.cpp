@@ -120,9 +120,9 @@ void registerAll() {
     registerCase(
         "verdict/checkerboard-47x40", [] { return generated(checkerboard(47, 40, 3)); }, false);
     registerCase(
-        "verdict/mixed-47x40", [] { return withMixedLines(47, 40, 45, 20, 3); }, false);
+        "verdict/mixed-47x40", [] { return withMixedLines(47, 40, 55, 20, 1); }, false);
     registerCase(
-        "verdict/half-mixed-47x40", [] { return withMixedLines(47, 40, 65, 50, 16); }, false);
+        "verdict/half-mixed-47x40", [] { return withMixedLines(47, 40, 65, 50, 6); }, false);
     for (const char* name : {"webpbn-knotty", "webpbn-faase"}) {
         registerCase(
             std::string("verdict/") + name, [name] { return published(name); }, false);
