@@ -54,16 +54,17 @@ std::vector<std::string> losses(const ExchangePuzzle& puzzle, const std::string&
     return notes;
 }
 
-void saveVek(const std::string& path, const Crossword& crossword, const std::string& name) {
-    const std::string text = vekText(crossword, name.empty() ? puzzleNameOf(path) : name);
+std::string vekBytes(const std::string& shown, const Crossword& crossword,
+                     const std::string& name) {
+    const std::string text = vekText(crossword, name.empty() ? puzzleNameOf(shown) : name);
     // Hidden numbers beyond all reason (read from a file made by hand) could
     // make a file the reader refuses; better no file than an unreadable one.
     if (static_cast<std::int64_t>(text.size()) >
         maxCrosswordFileBytes(crossword.sizex(), crossword.sizey()))
         throw FileError(formatted(tr("Кроссворд не записан в файл %s: получился бы файл "
                                      "больше, чем программа может прочитать."),
-                                  quoted(path).c_str()));
-    writeAtomically(path, path, text);
+                                  quoted(shown).c_str()));
+    return text;
 }
 
 } // namespace
@@ -113,44 +114,54 @@ std::vector<std::string> load(Crossword& crossword, const std::string& path) {
     return std::move(opened.repairs);
 }
 
-std::vector<std::string> save(const std::string& path, const ExchangePuzzle& puzzle,
-                              std::optional<FileFormat> format) {
-    std::string text;
-    switch (formatToWrite(path, format)) {
+FileText puzzleText(const std::string& shown, const ExchangePuzzle& puzzle, FileFormat format) {
+    FileText text;
+    switch (format) {
     case FileFormat::Vek:
-        saveVek(path, crosswordOf(puzzle), puzzle.info.title);
-        return {};
+        text.bytes = vekBytes(shown, crosswordOf(puzzle), puzzle.info.title);
+        return text;
     case FileFormat::WebpbnXml:
-        text = webpbnXml(puzzle);
+        text.bytes = webpbnXml(puzzle);
         break;
     case FileFormat::Non:
-        text = nonText(puzzle);
+        text.bytes = nonText(puzzle);
         break;
     case FileFormat::Cwd:
-        text = cwdText(puzzle);
+        text.bytes = cwdText(puzzle);
         break;
     case FileFormat::OlsakG:
-        text = olsakText(puzzle);
+        text.bytes = olsakText(puzzle);
         break;
     default:
-        throw notWritten(path);
+        throw notWritten(shown);
     }
-    writeAtomically(path, path, text);
-    return losses(puzzle, path);
+    text.losses = losses(puzzle, shown);
+    return text;
+}
+
+FileText crosswordText(const std::string& shown, const Crossword& crossword, FileFormat format,
+                       const SaveOptions& options) {
+    if (format == FileFormat::Vek)
+        return FileText{vekBytes(shown, crossword, options.name), {}};
+    ExchangePuzzle puzzle =
+        exchangePuzzleOf(crossword, options.name.empty() ? puzzleNameOf(shown) : options.name);
+    if (options.cluesOnly)
+        puzzle.picture.clear();
+    return puzzleText(shown, puzzle, format);
+}
+
+std::vector<std::string> save(const std::string& path, const ExchangePuzzle& puzzle,
+                              std::optional<FileFormat> format) {
+    FileText text = puzzleText(path, puzzle, formatToWrite(path, format));
+    writeAtomically(path, path, text.bytes);
+    return std::move(text.losses);
 }
 
 std::vector<std::string> save(const std::string& path, const Crossword& crossword,
                               std::optional<FileFormat> format, const SaveOptions& options) {
-    const FileFormat chosen = formatToWrite(path, format);
-    if (chosen == FileFormat::Vek) {
-        saveVek(path, crossword, options.name);
-        return {};
-    }
-    ExchangePuzzle puzzle =
-        exchangePuzzleOf(crossword, options.name.empty() ? puzzleNameOf(path) : options.name);
-    if (options.cluesOnly)
-        puzzle.picture.clear();
-    return save(path, puzzle, chosen);
+    FileText text = crosswordText(path, crossword, formatToWrite(path, format), options);
+    writeAtomically(path, path, text.bytes);
+    return std::move(text.losses);
 }
 
 void saveBytes(const std::string& path, std::string_view bytes) {

@@ -73,6 +73,17 @@ std::vector<std::string> save(const std::string& path, const Crossword& crosswor
 std::vector<std::string> save(const std::string& path, const ExchangePuzzle& puzzle,
                               std::optional<FileFormat> format = std::nullopt);
 
+// What save writes, for a place that is not a file (standard output):
+// shown names it in messages and gives the puzzle's name when it has none.
+// Throws as save does.
+struct FileText {
+    std::string bytes;
+    std::vector<std::string> losses; // what the format could not hold
+};
+FileText crosswordText(const std::string& shown, const Crossword& crossword, FileFormat format,
+                       const SaveOptions& options = {});
+FileText puzzleText(const std::string& shown, const ExchangePuzzle& puzzle, FileFormat format);
+
 // Bytes made elsewhere (a printed page, a book) through the same writer.
 void saveBytes(const std::string& path, std::string_view bytes);
 

@@ -20,13 +20,8 @@ const Named kFormats[] = {
 
 } // namespace
 
-std::optional<FileFormat> fileFormatOf(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos)
-        return std::nullopt;
-    std::string extension(name.substr(dot + 1));
+std::optional<FileFormat> formatNamed(std::string_view name) {
+    std::string extension(name);
     for (char& ch : extension)
         if (ch >= 'A' && ch <= 'Z')
             ch = static_cast<char>(ch - 'A' + 'a');
@@ -34,6 +29,15 @@ std::optional<FileFormat> fileFormatOf(std::string_view path) {
         if (extension == each.extension)
             return each.format;
     return std::nullopt;
+}
+
+std::optional<FileFormat> fileFormatOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos)
+        return std::nullopt;
+    return formatNamed(name.substr(dot + 1));
 }
 
 bool isReadableFormat(FileFormat format) {

@@ -21,6 +21,10 @@ enum class FileFormat {
 
 std::optional<FileFormat> fileFormatOf(std::string_view path);
 
+// The format an option names where no extension tells ("--from non"): the
+// extension without its dot, without regard to case.
+std::optional<FileFormat> formatNamed(std::string_view name);
+
 // The formats puzzles are read from.
 bool isReadableFormat(FileFormat format);
 // The formats that hold a crossword's clues (and picture), as opposed to a

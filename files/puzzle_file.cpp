@@ -6,6 +6,7 @@
 #include "cwd_format.h"
 #include "file_error.h"
 #include "file_format.h"
+#include "file_limits.h"
 #include "input_file.h"
 #include "non_format.h"
 #include "webpbn_format.h"
@@ -17,19 +18,54 @@ namespace {
 // Interchange files of the largest field are far smaller than this.
 constexpr std::uint64_t kMaxInterchangeFileBytes = 64u * 1024 * 1024;
 
-std::vector<ExchangePuzzle> readInterchange(FileFormat format, const std::string& path) {
-    const std::string text = readWholeFile(path, path, kMaxInterchangeFileBytes);
+std::vector<ExchangePuzzle> readInterchange(FileFormat format, const std::string& text,
+                                            const std::string& shown) {
     switch (format) {
     case FileFormat::WebpbnXml:
-        return readWebpbnSet(text, path);
+        return readWebpbnSet(text, shown);
     case FileFormat::Non:
-        return readNonPack(text, path);
+        return readNonPack(text, shown);
     case FileFormat::Cwd:
-        return {readCwd(text, path)};
+        return {readCwd(text, shown)};
     default:
         break;
     }
     return {};
+}
+
+std::vector<LoadedPuzzle> loadedOf(std::vector<ExchangePuzzle> puzzles, const std::string& name) {
+    std::vector<LoadedPuzzle> loaded;
+    loaded.reserve(puzzles.size());
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        LoadedPuzzle one;
+        one.puzzle = std::move(puzzles[i]);
+        if (one.puzzle.info.title.empty())
+            one.puzzle.info.title = puzzles.size() > 1 ? name + " #" + std::to_string(i + 1) : name;
+        loaded.push_back(std::move(one));
+    }
+    return loaded;
+}
+
+std::vector<LoadedPuzzle> loadedVek(ReadCrossword read, const std::string& name) {
+    std::vector<LoadedPuzzle> loaded;
+    LoadedPuzzle one;
+    one.puzzle = exchangePuzzleOf(read.crossword, name);
+    one.repairs = std::move(read.repairs);
+    one.crossword = std::move(read.crossword);
+    loaded.push_back(std::move(one));
+    return loaded;
+}
+
+void refuseUnread(std::optional<FileFormat> format, const std::string& shown) {
+    if (format == FileFormat::OlsakG)
+        throw FileError(
+            formatted(tr("Файл %s: формат .g программа только записывает, но не читает."),
+                      quoted(shown).c_str()));
+    if (!format || !isReadableFormat(*format))
+        throw FileError(
+            formatted(tr("Файл %s не прочитан: программа читает кроссворды .vek, .xml (webpbn), "
+                         ".non и .cwd."),
+                      quoted(shown).c_str()));
 }
 
 } // namespace
@@ -46,37 +82,32 @@ std::string puzzleNameOf(const std::string& path) {
 
 std::vector<LoadedPuzzle> readPuzzleFile(const std::string& path) {
     const std::optional<FileFormat> format = fileFormatOf(path);
-    if (format == FileFormat::OlsakG)
-        throw FileError(
-            formatted(tr("Файл %s: формат .g программа только записывает, но не читает."),
-                      quoted(path).c_str()));
-    if (!format || !isReadableFormat(*format))
-        throw FileError(
-            formatted(tr("Файл %s не прочитан: программа читает кроссворды .vek, .xml (webpbn), "
-                         ".non и .cwd."),
-                      quoted(path).c_str()));
+    refuseUnread(format, path);
     const std::string name = puzzleNameOf(path);
-    std::vector<LoadedPuzzle> loaded;
     if (*format == FileFormat::Vek) {
         InputFile file(path, path);
-        ReadCrossword read = readCrosswordFile(file, path);
-        LoadedPuzzle one;
-        one.puzzle = exchangePuzzleOf(read.crossword, name);
-        one.repairs = std::move(read.repairs);
-        one.crossword = std::move(read.crossword);
-        loaded.push_back(std::move(one));
-        return loaded;
+        return loadedVek(readCrosswordFile(file, path), name);
     }
-    std::vector<ExchangePuzzle> puzzles = readInterchange(*format, path);
-    loaded.reserve(puzzles.size());
-    for (std::size_t i = 0; i < puzzles.size(); ++i) {
-        LoadedPuzzle one;
-        one.puzzle = std::move(puzzles[i]);
-        if (one.puzzle.info.title.empty())
-            one.puzzle.info.title = puzzles.size() > 1 ? name + " #" + std::to_string(i + 1) : name;
-        loaded.push_back(std::move(one));
-    }
-    return loaded;
+    return loadedOf(
+        readInterchange(*format, readWholeFile(path, path, kMaxInterchangeFileBytes), path), name);
+}
+
+std::vector<LoadedPuzzle> readPuzzleBytes(const std::string& bytes, FileFormat format,
+                                          const std::string& shownName, const std::string& title) {
+    refuseUnread(format, shownName);
+    if (format == FileFormat::Vek)
+        return loadedVek(readCrosswordFile(std::string_view(bytes), shownName), title);
+    return loadedOf(readInterchange(format, bytes, shownName), title);
+}
+
+std::vector<LoadedPuzzle> readStandardInputPuzzles(FileFormat format) {
+    refuseUnread(format, standardInputName());
+    // The largest field's .vek file is far larger than any interchange file.
+    const std::uint64_t limit = format == FileFormat::Vek
+                                    ? static_cast<std::uint64_t>(maxCrosswordFileBytes())
+                                    : kMaxInterchangeFileBytes;
+    return readPuzzleBytes(readStandardInput(limit), format, standardInputName(),
+                           standardInputName());
 }
 
 LoadedPuzzle choosePuzzle(std::vector<LoadedPuzzle> all, const std::string& path,

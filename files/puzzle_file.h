@@ -4,6 +4,7 @@
 // A file is read once, whole, however many puzzles it holds.
 #include "crossword.h"
 #include "exchange_puzzle.h"
+#include "file_format.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +26,15 @@ struct LoadedPuzzle {
 // Every puzzle of the file, in file order (at least one). Throws FileError,
 // naming the file: also for a format that is not read.
 std::vector<LoadedPuzzle> readPuzzleFile(const std::string& path);
+
+// The same for the bytes of a file in `format` read elsewhere (standard
+// input), named `shownName` in messages and titled `title` when they give
+// none.
+std::vector<LoadedPuzzle> readPuzzleBytes(const std::string& bytes, FileFormat format,
+                                          const std::string& shownName, const std::string& title);
+
+// Every puzzle on standard input, in `format`.
+std::vector<LoadedPuzzle> readStandardInputPuzzles(FileFormat format);
 
 // Puzzle `index` (from 0) of those read from path; without an index the
 // first, with a note when there are several. Throws FileError naming the

@@ -23,12 +23,14 @@ cd "$(dirname "$0")/.."
 # gettext: msgfmt compiles the translations; xgettext and msgmerge check them (tests).
 # lintian: the package test checks the Debian package with it.
 # chromium: the web page's test plays the page in it, without a window;
-# nlohmann-json3-dev: that test reads the browser's DevTools messages with it.
+# nlohmann-json3-dev: that test reads the browser's DevTools messages with it, and
+# vek2-check writes its JSON with it.
+# libcli11-dev: the one parser of every program's command line.
 packages=(build-essential cmake pkg-config libwxgtk3.2-dev libgtest-dev libbenchmark-dev
           xvfb xauth fonts-dejavu-core wx3.2-i18n libcairo2-dev libpango1.0-dev libexpat1-dev
           poppler-utils libxml2-utils librsvg2-bin desktop-file-utils shared-mime-info
           libglib2.0-bin groff-base dpkg-dev file libcadical-dev gettext zlib1g-dev lintian
-          chromium nlohmann-json3-dev libpaper-dev)
+          chromium nlohmann-json3-dev libpaper-dev libcli11-dev)
 if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang-14 libclang-rt-14-dev)
     shift

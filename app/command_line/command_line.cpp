@@ -1,32 +1,31 @@
 #include "command_line.h"
-#include "formatted.h"
 #include "translate.h"
 
 #include "app_info.h"
+#include "command_arguments.h"
 
 namespace vek2 {
 
 EditorCommandLine parseEditorCommandLine(const std::vector<std::string>& args) {
+    // The editor has no option of its own beside --help and --version, and
+    // never reads standard input: a lone "-" is a file's name.
+    CommandArguments arguments;
+    const ParsedArguments parsed = arguments.parse(args);
     EditorCommandLine result;
-    bool onlyFiles = false;
-    for (const std::string& arg : args) {
-        // A lone "-" is a name like any other: the editor never reads standard input.
-        if (onlyFiles || arg.size() < 2 || arg[0] != '-') {
-            result.files.push_back(arg);
-        } else if (arg == "--") {
-            onlyFiles = true;
-        } else {
-            if (arg == "--help" || arg == "-h") {
-                result.action = EditorCommandLine::Action::Help;
-            } else if (arg == "--version") {
-                result.action = EditorCommandLine::Action::Version;
-            } else {
-                result.action = EditorCommandLine::Action::Error;
-                result.error = formatted(tr("неизвестный параметр %s"), arg.c_str());
-            }
-            result.files.clear();
-            return result;
-        }
+    switch (parsed.outcome) {
+    case ParsedArguments::Outcome::Run:
+        result.files = parsed.operands;
+        break;
+    case ParsedArguments::Outcome::Help:
+        result.action = EditorCommandLine::Action::Help;
+        break;
+    case ParsedArguments::Outcome::Version:
+        result.action = EditorCommandLine::Action::Version;
+        break;
+    case ParsedArguments::Outcome::Error:
+        result.action = EditorCommandLine::Action::Error;
+        result.error = parsed.error;
+        break;
     }
     return result;
 }

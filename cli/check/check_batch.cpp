@@ -18,6 +18,7 @@ namespace {
 struct Report {
     bool done = false;
     std::string text;
+    std::string messages;
     FileCheck check;
 };
 
@@ -25,13 +26,16 @@ bool stopped(const CheckOptions& options) {
     return options.stop && options.stop->load();
 }
 
-FileCheck checkItem(const CheckItem& item, const CheckOptions& options, std::ostream& out) {
+FileCheck checkItem(const CheckItem& item, const CheckOptions& options, std::ostream& out,
+                    std::ostream& err) {
     CheckOptions one = options;
     one.puzzleIndex = item.index;
+    if (item.readError)
+        return checkUnread(item.file, *item.readError, one, out, err);
     if (item.set)
         return checkFile(item.file, item.set->at(static_cast<std::size_t>(item.index.value_or(0))),
-                         one, out);
-    return checkFile(item.file, one, out);
+                         one, out, err);
+    return checkFile(item.file, one, out, err);
 }
 
 } // namespace
@@ -42,12 +46,15 @@ std::vector<CheckItem> checkItemsOf(const std::string& file) {
     if (!format || !isReadableFormat(*format) || *format == FileFormat::Vek ||
         *format == FileFormat::Cwd)
         return {CheckItem{file, std::nullopt, nullptr}};
-    std::shared_ptr<const std::vector<LoadedPuzzle>> set;
     try {
-        set = std::make_shared<const std::vector<LoadedPuzzle>>(readPuzzleFile(file));
+        return checkItemsOf(file, readPuzzleFile(file));
     } catch (const FileError&) {
         return {CheckItem{file, std::nullopt, nullptr}};
     }
+}
+
+std::vector<CheckItem> checkItemsOf(const std::string& file, std::vector<LoadedPuzzle> puzzles) {
+    const auto set = std::make_shared<const std::vector<LoadedPuzzle>>(std::move(puzzles));
     if (set->size() == 1)
         return {CheckItem{file, std::nullopt, set}};
     std::vector<CheckItem> items;
@@ -58,11 +65,13 @@ std::vector<CheckItem> checkItemsOf(const std::string& file) {
 }
 
 BatchOutcome checkBatch(const std::vector<CheckItem>& files, const CheckOptions& options, int jobs,
-                        std::ostream& out) {
+                        std::ostream& out, std::ostream& err) {
     BatchOutcome outcome;
     const auto take = [&](const Report& report) {
         if (report.check.interrupted)
             return false;
+        if (!report.messages.empty())
+            err << report.messages << std::flush;
         out << report.text << std::flush;
         outcome.status = std::max(outcome.status, report.check.status);
         return true;
@@ -71,9 +80,10 @@ BatchOutcome checkBatch(const std::vector<CheckItem>& files, const CheckOptions&
     if (threads <= 1) {
         for (const CheckItem& file : files) {
             Report report;
-            std::ostringstream text;
-            report.check = checkItem(file, options, text);
+            std::ostringstream text, messages;
+            report.check = checkItem(file, options, text, messages);
             report.text = text.str();
+            report.messages = messages.str();
             if (!take(report) || stopped(options)) {
                 outcome.interrupted = true;
                 break;
@@ -91,12 +101,13 @@ BatchOutcome checkBatch(const std::vector<CheckItem>& files, const CheckOptions&
             const std::size_t i = next.fetch_add(1);
             if (i >= files.size() || stopped(options))
                 break;
-            std::ostringstream text;
-            const FileCheck check = checkItem(files[i], options, text);
+            std::ostringstream text, messages;
+            const FileCheck check = checkItem(files[i], options, text, messages);
             {
                 const std::lock_guard<std::mutex> lock(mutex);
                 reports[i].check = check;
                 reports[i].text = text.str();
+                reports[i].messages = messages.str();
                 reports[i].done = true;
             }
             ready.notify_all();

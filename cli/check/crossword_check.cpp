@@ -159,6 +159,7 @@ namespace {
 // The checks of one crossword; read: what its reading gave, within the
 // time that is left.
 FileCheck checkRead(const std::string& fileName, const CheckOptions& options, std::ostream& out,
+                    std::ostream& err,
                     const std::function<LoadedCrossword(double timeLimit)>& read) {
     // A puzzle of a set is named by its number.
     const std::string path =
@@ -174,7 +175,7 @@ FileCheck checkRead(const std::string& fileName, const CheckOptions& options, st
         if (options.json)
             out << JsonObject().add("file", path).add("error", loaded.error).str() << '\n';
         else
-            out << path << '\n' << formatted(tr("Ошибка: %s"), loaded.error.c_str()) << '\n';
+            err << path << ": " << formatted(tr("Ошибка: %s"), loaded.error.c_str()) << '\n';
         // A file not read to its end in the time given is not a damaged one.
         return {loaded.stopped ? CheckStatus::Refused : CheckStatus::Unreadable, false};
     }
@@ -265,9 +266,9 @@ FileCheck checkRead(const std::string& fileName, const CheckOptions& options, st
         json.addRaw("warnings", jsonArray(warnings)).add("fileCpuSeconds", cpuSeconds, 3);
         out << json.str() << '\n';
     } else {
-        out << path << '\n';
         for (const std::string& w : loaded.warnings)
-            out << formatted(tr("Предупреждение: %s"), w.c_str()) << '\n';
+            err << path << ": " << formatted(tr("Предупреждение: %s"), w.c_str()) << '\n';
+        out << path << '\n';
         out << formatted(tr("Размер: %d x %d"), cw.sizex(), cw.sizey()) << '\n'
             << formatted(tr("Цифры: %d x %d"), cw.rowDigits(), cw.columnDigits()) << '\n'
             << formatted(tr("Начальная сложность: %d"), cw.initialDifficulty())
@@ -296,15 +297,25 @@ FileCheck checkRead(const std::string& fileName, const CheckOptions& options, st
 
 } // namespace
 
-FileCheck checkFile(const std::string& path, const CheckOptions& options, std::ostream& out) {
-    return checkRead(path, options, out, [&](double timeLimit) {
+FileCheck checkFile(const std::string& path, const CheckOptions& options, std::ostream& out,
+                    std::ostream& err) {
+    return checkRead(path, options, out, err, [&](double timeLimit) {
         return loadForCheck(path, options.puzzleIndex, timeLimit, options.stop);
     });
 }
 
+FileCheck checkUnread(const std::string& path, const std::string& error,
+                      const CheckOptions& options, std::ostream& out, std::ostream& err) {
+    return checkRead(path, options, out, err, [&](double) {
+        LoadedCrossword failed;
+        failed.error = error;
+        return failed;
+    });
+}
+
 FileCheck checkFile(const std::string& path, const LoadedPuzzle& puzzle,
-                    const CheckOptions& options, std::ostream& out) {
-    return checkRead(path, options, out, [&](double timeLimit) {
+                    const CheckOptions& options, std::ostream& out, std::ostream& err) {
+    return checkRead(path, options, out, err, [&](double timeLimit) {
         return loadForCheck(puzzle, path, timeLimit, options.stop);
     });
 }

@@ -68,10 +68,25 @@ struct FileCheck {
     bool interrupted = false;
 };
 
-FileCheck checkFile(const std::string& path, const CheckOptions& options, std::ostream& out);
+// The report goes to out; in text, why the file could not be read and what
+// its reading noticed go to err (the JSON object holds them).
+FileCheck checkFile(const std::string& path, const CheckOptions& options, std::ostream& out,
+                    std::ostream& err);
 // The same for puzzle options.puzzleIndex of a set read from path already,
 // so that a set is read once and not once for each of its puzzles.
 FileCheck checkFile(const std::string& path, const LoadedPuzzle& puzzle,
-                    const CheckOptions& options, std::ostream& out);
+                    const CheckOptions& options, std::ostream& out, std::ostream& err);
+// The report of a file that could not be read, for the reason given.
+FileCheck checkUnread(const std::string& path, const std::string& error,
+                      const CheckOptions& options, std::ostream& out, std::ostream& err);
+// Both with the messages in the report.
+inline FileCheck checkFile(const std::string& path, const CheckOptions& options,
+                           std::ostream& out) {
+    return checkFile(path, options, out, out);
+}
+inline FileCheck checkFile(const std::string& path, const LoadedPuzzle& puzzle,
+                           const CheckOptions& options, std::ostream& out) {
+    return checkFile(path, puzzle, options, out, out);
+}
 
 } // namespace vek2

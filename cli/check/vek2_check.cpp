@@ -1,13 +1,17 @@
 // vek2-check: loads, checks and reports on crossword files without a display.
 // It starts without the toolkit: reading a file needs only expat.
 #include "check_batch.h"
+#include "command_arguments.h"
 #include "command_numbers.h"
 #include "crossword_check.h"
 #include "field_file.h"
 #include "file_error.h"
+#include "file_format.h"
 #include "formatted.h"
+#include "input_file.h"
 #include "interface_language.h"
 #include "interrupt_watch.h"
+#include "puzzle_file.h"
 #include "translate.h"
 #include "vek2_version.h"
 
@@ -34,11 +38,10 @@ const char* const kUsage =
        "  --trials               где логика встала, пробовать положения блоков\n"
        "  --edges                где логика встала, пробовать края по соседним линиям\n"
        "  --ignore-check         решать и те кроссворды, что не прошли проверку\n"
-       "  --unique               доказать, что решение одно, или показать неоднозначные\n"
-       "                         клетки и другое решение\n"
-       "  --unique=verdict       только ответ, одно ли решение, и другое решение, без\n"
-       "                         карты неоднозначных клеток\n"
-       "  --suggest [N]          предложить до N (по умолчанию 3) правок в 1-3 клетки,\n"
+       "  --unique[=verdict]     доказать, что решение одно, или показать неоднозначные\n"
+       "                         клетки и другое решение; с =verdict только ответ, одно\n"
+       "                         ли решение, и другое решение, без карты клеток\n"
+       "  --suggest[=N]          предложить до N (по умолчанию 3) правок в 1-3 клетки,\n"
        "                         после которых решение одно и находится логикой\n"
        "  --grade                оценить сложность для человека (от «Лёгкий» до «Только\n"
        "                         перебором») и сосчитать клетки каждого приёма\n"
@@ -51,9 +54,13 @@ const char* const kUsage =
        "                         не процессорного времени; десятичное число, например 2.5\n"
        "  --jobs N               проверять N файлов одновременно (по умолчанию столько,\n"
        "                         сколько процессоров); отчёты идут в порядке файлов\n"
+       "  --from ФОРМАТ          формат стандартного ввода: vek, xml, non или cwd\n"
        "  -h, --help             показать эту справку и выйти\n"
        "      --version          показать версию и выйти\n"
        "      --                 дальше только имена файлов\n"
+       "ФАЙЛ «-» — стандартный ввод, его формат называет --from. Значение параметра\n"
+       "дают через пробел или «=» (--jobs 2, --jobs=2); необязательное — только через\n"
+       "«=». Ошибки чтения и предупреждения идут в стандартный поток ошибок.\n"
        "Клетки в JSON даны парами [столбец, строка], считая от 0; в тексте и в\n"
        "редакторе столбцы и строки считаются от 1.\n"
        "Отчёт о каждом файле печатается, как только он готов. Ctrl+C или SIGTERM\n"
@@ -61,14 +68,11 @@ const char* const kUsage =
        "Код выхода: 0 — все файлы прочитаны и прошли проверку; 1 — проверка или решение\n"
        "не прошли; 2 — файл не прочитан или параметры неверны.\n");
 
-int usage() {
-    std::cerr << tr(kUsage);
-    return static_cast<int>(CheckStatus::Unreadable);
-}
+const char kName[] = "vek2-check: ";
 
 int wrongArgument(const std::string& message) {
-    std::cerr << "vek2-check: " << message << '\n';
-    return usage();
+    std::cerr << kName << message << '\n' << tr(kUsage);
+    return static_cast<int>(CheckStatus::Unreadable);
 }
 
 // The processors this process may run on.
@@ -80,6 +84,26 @@ int processorCount() {
     return 1;
 }
 
+// The puzzles on standard input, read once, or why they could not be.
+std::vector<CheckItem> standardInputItems(FileFormat format) {
+    try {
+        return checkItemsOf(standardInputName(), readStandardInputPuzzles(format));
+    } catch (const FileError& e) {
+        CheckItem failed{standardInputName(), std::nullopt, nullptr, e.what()};
+        return {failed};
+    }
+}
+
+// Standard output written to its end: a full disk or a closed pipe is an
+// error like a file that cannot be written.
+int writtenOut() {
+    std::cout.flush();
+    if (std::cout)
+        return 0;
+    std::cerr << kName << tr("Не удалось записать стандартный вывод.") << '\n';
+    return static_cast<int>(CheckStatus::Unreadable);
+}
+
 } // namespace
 
 int checkerMain(int argc, char** argv) {
@@ -89,91 +113,114 @@ int checkerMain(int argc, char** argv) {
         speak(InterfaceLanguage::English, catalogueFolder());
     CheckOptions options;
     int jobs = 0;
-    std::vector<std::string> files;
-    bool onlyFiles = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (onlyFiles || arg.empty() || arg[0] != '-') {
-            files.push_back(arg);
-        } else if (arg == "--") {
-            onlyFiles = true;
-        } else if (arg == "--help" || arg == "-h") {
-            std::cout << tr(kUsage);
-            return 0;
-        } else if (arg == "--version") {
-            std::cout << "vek2-check " VEK2_VERSION "\n";
-            return 0;
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (arg == "--clues") {
-            options.clues = true;
-        } else if (arg == "--trials") {
-            options.trials = true;
-        } else if (arg == "--edges") {
-            options.edges = true;
-        } else if (arg == "--unique") {
-            options.unique = true;
-            options.uniqueVerdictOnly = false;
-        } else if (arg == "--unique=verdict") {
-            options.unique = true;
-            options.uniqueVerdictOnly = true;
-        } else if (arg == "--suggest") {
-            // An optional count follows; anything else is the next argument.
-            options.suggest = 3;
-            if (i + 1 < argc && wholeNumberArgument(argv[i + 1])) {
-                const std::optional<long> n = wholeNumberArgument(argv[++i]);
-                if (*n < 1 || *n > 1000)
-                    return wrongArgument(tr("--suggest ждёт число от 1 до 1000"));
-                options.suggest = static_cast<int>(*n);
-            }
-        } else if (arg == "--grade") {
-            options.grade = true;
-        } else if (arg == "--explain") {
-            options.grade = options.explain = true;
-        } else if (arg == "--hint") {
-            if (i + 1 >= argc)
-                return wrongArgument(tr("--hint ждёт файл поля"));
+    std::optional<FileFormat> from;
+    CommandArguments arguments;
+    arguments.addSwitch("--json", [&] { options.json = true; });
+    arguments.addSwitch("--clues", [&] { options.clues = true; });
+    arguments.addSwitch("--trials", [&] { options.trials = true; });
+    arguments.addSwitch("--edges", [&] { options.edges = true; });
+    arguments.addSwitch("--ignore-check", [&] { options.ignoreCheck = true; });
+    arguments.addOptionalValue("--unique", [&](const std::optional<std::string>& value) {
+        if (value && *value != "verdict")
+            return formatted(tr("--unique=%s: ожидается --unique или --unique=verdict"),
+                             value->c_str());
+        options.unique = true;
+        options.uniqueVerdictOnly = value.has_value();
+        return std::string();
+    });
+    arguments.addOptionalValue("--suggest", [&](const std::optional<std::string>& value) {
+        const std::optional<long> n = value ? wholeNumberArgument(value->c_str()) : 3L;
+        if (!n || *n < 1 || *n > 1000)
+            return std::string(tr("--suggest ждёт число от 1 до 1000"));
+        options.suggest = static_cast<int>(*n);
+        return std::string();
+    });
+    arguments.addSwitch("--grade", [&] { options.grade = true; });
+    arguments.addSwitch("--explain", [&] { options.grade = options.explain = true; });
+    arguments.addValue(
+        "--hint",
+        [&](const std::string& file) {
             try {
-                options.hintField = readFieldFile(argv[++i]);
+                options.hintField = readFieldFile(file);
             } catch (const FileError& e) {
-                return wrongArgument(e.what());
+                return std::string(e.what());
             }
             options.grade = true;
-        } else if (arg == "--ignore-check") {
-            options.ignoreCheck = true;
-        } else if (arg == "--time-limit") {
-            const std::optional<double> seconds =
-                i + 1 < argc ? secondsArgument(argv[++i]) : std::nullopt;
-            if (!seconds)
-                return wrongArgument(
-                    tr("--time-limit ждёт положительное десятичное число секунд, например 2.5"));
-            options.timeLimit = *seconds;
-        } else if (arg == "--jobs") {
-            const std::optional<long> n =
-                i + 1 < argc ? wholeNumberArgument(argv[++i]) : std::nullopt;
+            return std::string();
+        },
+        tr("--hint ждёт файл поля"));
+    const std::string seconds =
+        tr("--time-limit ждёт положительное десятичное число секунд, например 2.5");
+    arguments.addValue(
+        "--time-limit",
+        [&](const std::string& text) {
+            const std::optional<double> limit = secondsArgument(text.c_str());
+            if (!limit)
+                return seconds;
+            options.timeLimit = *limit;
+            return std::string();
+        },
+        seconds);
+    const std::string jobCount = tr("--jobs ждёт число от 1 до 1024");
+    arguments.addValue(
+        "--jobs",
+        [&](const std::string& text) {
+            const std::optional<long> n = wholeNumberArgument(text.c_str());
             if (!n || *n < 1 || *n > 1024)
-                return wrongArgument(tr("--jobs ждёт число от 1 до 1024"));
+                return jobCount;
             jobs = static_cast<int>(*n);
-        } else {
-            return wrongArgument(formatted(tr("неизвестный параметр %s"), arg.c_str()));
-        }
+            return std::string();
+        },
+        jobCount);
+    const std::string fromFormat = tr("--from ждёт формат: vek, xml, non или cwd");
+    arguments.addValue(
+        "--from",
+        [&](const std::string& text) {
+            from = formatNamed(text);
+            return from && isReadableFormat(*from) ? std::string() : fromFormat;
+        },
+        fromFormat);
+    const ParsedArguments parsed = arguments.parse(std::vector<std::string>(argv + 1, argv + argc));
+    switch (parsed.outcome) {
+    case ParsedArguments::Outcome::Help:
+        std::cout << tr(kUsage);
+        return writtenOut();
+    case ParsedArguments::Outcome::Version:
+        std::cout << "vek2-check " VEK2_VERSION "\n";
+        return writtenOut();
+    case ParsedArguments::Outcome::Error:
+        return wrongArgument(parsed.error);
+    case ParsedArguments::Outcome::Run:
+        break;
     }
+    const std::vector<std::string>& files = parsed.operands;
     if (files.empty())
-        return usage();
+        return wrongArgument(tr("не назван ни один файл"));
+    const long standardInputs = std::count(files.begin(), files.end(), "-");
+    if (standardInputs > 1)
+        return wrongArgument(tr("стандартный ввод («-») читается только один раз"));
+    if (standardInputs == 1 && !from)
+        return wrongArgument(tr("«-» читает стандартный ввод: назовите его формат, например "
+                                "--from non"));
+    if (standardInputs == 0 && from)
+        return wrongArgument(tr("--from относится только к стандартному вводу («-»)"));
     if (jobs == 0)
         jobs = processorCount();
     // A set of puzzles is checked whole, one puzzle after the other.
     std::vector<CheckItem> items;
     for (const std::string& file : files) {
-        std::vector<CheckItem> ofFile = checkItemsOf(file);
+        std::vector<CheckItem> ofFile =
+            file == "-" ? standardInputItems(*from) : checkItemsOf(file);
         items.insert(items.end(), std::make_move_iterator(ofFile.begin()),
                      std::make_move_iterator(ofFile.end()));
     }
     const InterruptWatch interrupts;
     options.stop = &interrupts.stop();
-    const BatchOutcome outcome = checkBatch(items, options, jobs, std::cout);
+    const BatchOutcome outcome = checkBatch(items, options, jobs, std::cout, std::cerr);
     if (outcome.interrupted && interrupts.signal() != 0)
         return 128 + interrupts.signal();
+    if (writtenOut() != 0)
+        return static_cast<int>(CheckStatus::Unreadable);
     return static_cast<int>(outcome.status);
 }
 

@@ -6,6 +6,7 @@
 
 #include "book_of_files.h"
 #include "clue_picture.h"
+#include "command_arguments.h"
 #include "consistency_error.h"
 #include "crossword.h"
 #include "crossword_files.h"
@@ -13,6 +14,7 @@
 #include "file_format.h"
 #include "image_input.h"
 #include "import_field_size.h"
+#include "input_file.h"
 #include "output_error.h"
 #include "page_export.h"
 #include "pdf_document.h"
@@ -24,6 +26,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
+#include <limits>
 #include <optional>
 
 namespace vek2 {
@@ -66,8 +70,15 @@ const char* const kUsage =
        "                  в каждом кадре новые клетки отмечены красным\n"
        "  --frames N      с --steps: не больше N кадров (по умолчанию 24)\n"
        "  --animate       с --steps: анимированный рисунок .svg вместо страницы кадров\n"
-       "  --help          эта справка\n"
-       "  --version       версия программы\n"
+       "  --from ФОРМАТ   формат входа, когда расширение его не называет: vek, xml, non,\n"
+       "                  cwd или png\n"
+       "  --to ФОРМАТ     формат выхода, когда расширение его не называет: vek, xml, non,\n"
+       "                  cwd, g, svg, pdf, png или html\n"
+       "  -h, --help      показать эту справку и выйти\n"
+       "      --version   показать версию и выйти\n"
+       "      --          дальше только имена файлов\n"
+       "ВХОД «-» — стандартный ввод (с --from), ВЫХОД «-» — стандартный вывод (с --to).\n"
+       "Значение параметра дают через пробел или «=» (--paper a4, --paper=a4).\n"
        "Код выхода: 0 — готово; 1 — по числам нет единственной картинки, а она нужна;\n"
        "2 — входной файл не прочитан, выходной не записан или параметры неверны;\n"
        "3 — с --publishable кроссворд не удалось сделать публикуемым.\n");
@@ -94,13 +105,14 @@ struct Request {
     std::optional<std::string> book; // the book's file
     std::string bookTitle;
     std::vector<std::string> inputs;
-    std::string output;
+    std::string output;             // "-": standard output
+    std::optional<FileFormat> from; // the input's format whatever its name
+    std::optional<FileFormat> to;   // the output's
 };
 
 enum class Kind { Vek, Exchange, Page, Web, Image };
 
-std::optional<Kind> kindOf(const std::string& path) {
-    const std::optional<FileFormat> format = fileFormatOf(path);
+std::optional<Kind> kindOf(std::optional<FileFormat> format) {
     if (!format)
         return std::nullopt;
     if (*format == FileFormat::Vek)
@@ -110,8 +122,8 @@ std::optional<Kind> kindOf(const std::string& path) {
     return isInterchangeFormat(*format) ? Kind::Exchange : Kind::Page;
 }
 
-std::optional<PageFormat> pageFormatOf(const std::string& path) {
-    switch (fileFormatOf(path).value_or(FileFormat::Vek)) {
+std::optional<PageFormat> pageFormatOf(std::optional<FileFormat> format) {
+    switch (format.value_or(FileFormat::Vek)) {
     case FileFormat::Svg:
         return PageFormat::Svg;
     case FileFormat::Pdf:
@@ -123,10 +135,9 @@ std::optional<PageFormat> pageFormatOf(const std::string& path) {
     }
 }
 
-// A .png file read is an image; written, a drawn page.
-std::optional<Kind> inputKindOf(const std::string& path) {
-    return isImagePath(path) ? std::optional<Kind>(Kind::Image) : kindOf(path);
-}
+// Files of clues read under the name --from gives: any interchange file is
+// far smaller.
+constexpr std::uint64_t kMaxInputBytes = 256u * 1024 * 1024;
 
 ConvertStatus usageError(std::ostream& err, const std::string& message) {
     err << kName << message << '\n' << tr(kUsage);
@@ -139,6 +150,43 @@ struct Refusal {
     std::string message;
 };
 
+bool isStandard(const std::string& path) {
+    return path == "-";
+}
+
+// The formats --from and --to name, else the files' extensions.
+std::optional<FileFormat> outputFormatOf(const Request& request) {
+    return request.to ? request.to : fileFormatOf(request.output);
+}
+
+std::optional<FileFormat> inputFormatOf(const Request& request) {
+    return request.from ? request.from : fileFormatOf(request.inputs.front());
+}
+
+// A .png file read is an image; written, a drawn page.
+std::optional<Kind> inputKindOf(const Request& request) {
+    const std::optional<FileFormat> format = inputFormatOf(request);
+    return format == FileFormat::Png ? std::optional<Kind>(Kind::Image) : kindOf(format);
+}
+
+// How messages name the output.
+std::string shownOutput(const Request& request) {
+    return isStandard(request.output) ? tr("стандартный вывод") : request.output;
+}
+
+// The output's bytes to its file, written atomically, or to standard
+// output, which must take them all.
+void put(const Request& request, std::string_view bytes, std::ostream& out) {
+    if (!isStandard(request.output)) {
+        files::saveBytes(request.output, bytes);
+        return;
+    }
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out)
+        throw Refusal{kConvertFailed, tr("Не удалось записать стандартный вывод.")};
+}
+
 std::optional<double> positiveNumber(const std::string& value) {
     double number = 0;
     const auto result = std::from_chars(value.data(), value.data() + value.size(), number);
@@ -148,151 +196,218 @@ std::optional<double> positiveNumber(const std::string& value) {
     return number;
 }
 
+// Takes a value through `read`, refusing it with `message` (which quotes it).
+template <typename Read>
+TakeValue valueOf(Read read, std::function<std::string(const std::string&)> message) {
+    return [read, message](const std::string& text) {
+        return read(text) ? std::string() : message(text);
+    };
+}
+
+std::optional<int> wholeNumber(const std::string& text, int largest) {
+    const std::optional<double> n = positiveNumber(text);
+    if (!n || *n != static_cast<int>(*n) || *n > largest)
+        return std::nullopt;
+    return static_cast<int>(*n);
+}
+
 std::optional<Request> parseArguments(const std::vector<std::string>& args, std::ostream& out,
                                       std::ostream& err, ConvertStatus& status) {
     Request request;
-    std::vector<std::string> files;
-    bool onlyFiles = false;
-    const bool book = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+    // A book's --title takes its title; a puzzle's only asks for one.
+    const auto end = std::find(args.begin(), args.end(), "--");
+    const bool book = std::any_of(args.begin(), end, [](const std::string& a) {
         return a == "--book" || a.rfind("--book=", 0) == 0;
     });
+    CommandArguments arguments;
+    arguments.addSwitch("--answer", [&] { request.answer = true; });
+    arguments.addSwitch("--any", [&] { request.any = true; });
+    arguments.addSwitch("--clues-only", [&] { request.cluesOnly = true; });
+    arguments.addSwitch("--publishable", [&] { request.publishable = true; });
+    arguments.addSwitch("--steps", [&] { request.steps = true; });
+    arguments.addSwitch("--animate", [&] { request.animate = true; });
+    const auto sizeRefusal = [](const std::string& text) {
+        return formatted(tr("размер поля — ШxВ, каждая сторона от %d до %d клеток, а не %s"),
+                         kMinImportSide + 1, kMaxImportSide, quoted(text).c_str());
+    };
+    arguments.addValue(
+        "--size",
+        valueOf([&](const std::string& t) { return (request.size = importSides(t)).has_value(); },
+                sizeRefusal),
+        sizeRefusal(""));
+    const auto variantRefusal = [](const std::string& text) {
+        return formatted(tr("вариант — two-tone, three-tone или colour, а не %s"),
+                         quoted(text).c_str());
+    };
+    arguments.addValue(
+        "--variant",
+        valueOf(
+            [&](const std::string& t) { return (request.variant = variantNamed(t)).has_value(); },
+            variantRefusal),
+        variantRefusal(""));
+    const auto framesRefusal = [](const std::string& text) {
+        return formatted(tr("число кадров — целое число от 1 до 10000, а не %s"),
+                         quoted(text).c_str());
+    };
+    arguments.addValue("--frames",
+                       valueOf(
+                           [&](const std::string& t) {
+                               return (request.frames = wholeNumber(t, 10000)).has_value();
+                           },
+                           framesRefusal),
+                       framesRefusal(""));
+    const auto changesRefusal = [](const std::string& text) {
+        return formatted(tr("число изменений — целое число от 1, а не %s"), quoted(text).c_str());
+    };
+    arguments.addValue("--max-changes",
+                       valueOf(
+                           [&](const std::string& t) {
+                               return (request.maxChanges =
+                                           wholeNumber(t, std::numeric_limits<int>::max()))
+                                   .has_value();
+                           },
+                           changesRefusal),
+                       changesRefusal(""));
+    const auto gradeRefusal = [](const std::string& text) {
+        return formatted(tr("сложность — целое число от 1 до 5, а не %s"), quoted(text).c_str());
+    };
+    arguments.addValue("--grade",
+                       valueOf(
+                           [&](const std::string& t) {
+                               return (request.maxGrade = wholeNumber(t, 5)).has_value();
+                           },
+                           gradeRefusal),
+                       gradeRefusal(""));
+    if (book)
+        arguments.addValue(
+            "--title",
+            [&](const std::string& t) {
+                request.bookTitle = t;
+                return std::string();
+            },
+            tr("после --title нужно название книги"));
+    else
+        arguments.addSwitch("--title", [&] { request.title = true; });
+    arguments.addValue(
+        "--book",
+        [&](const std::string& t) {
+            request.book = t;
+            return std::string();
+        },
+        tr("после --book нужен файл книги .pdf"));
+    arguments.addValue("--cell-size",
+                       valueOf(
+                           [&](const std::string& t) {
+                               return (request.cellSize = positiveNumber(t)).has_value();
+                           },
+                           [](const std::string& t) {
+                               return formatted(
+                                   tr("размер клетки должен быть положительным числом, а не «%s»"),
+                                   t.c_str());
+                           }),
+                       tr("после --cell-size нужен размер клетки"));
+    const auto paperRefusal = [](const std::string& text) {
+        return formatted(tr("бумага — a4, letter, a3 или none, а не «%s»"), text.c_str());
+    };
+    arguments.addValue(
+        "--paper",
+        valueOf([&](const std::string& t) { return (request.paper = paperNamed(t)).has_value(); },
+                paperRefusal),
+        paperRefusal(""));
+    const auto marginRefusal = [](const std::string& text) {
+        return formatted(tr("поля — число миллиметров от %d до %d, а не «%s»"),
+                         static_cast<int>(kMinPaperMargin), static_cast<int>(kMaxPaperMargin),
+                         text.c_str());
+    };
+    arguments.addValue("--margin",
+                       valueOf(
+                           [&](const std::string& t) {
+                               const std::optional<double> margin = positiveNumber(t);
+                               if (!margin || *margin < kMinPaperMargin ||
+                                   *margin > kMaxPaperMargin)
+                                   return false;
+                               request.margin = margin;
+                               return true;
+                           },
+                           marginRefusal),
+                       marginRefusal(""));
+    const auto indexRefusal = [](const std::string& text) {
+        return formatted(tr("номер кроссворда — целое число от 1, а не «%s»"), text.c_str());
+    };
+    arguments.addValue("--index",
+                       valueOf(
+                           [&](const std::string& t) {
+                               const std::optional<int> n =
+                                   wholeNumber(t, std::numeric_limits<int>::max());
+                               if (n)
+                                   request.index = *n - 1;
+                               return n.has_value();
+                           },
+                           indexRefusal),
+                       indexRefusal(""));
+    const auto fromRefusal = [](const std::string& text) {
+        return formatted(tr("--from: формат входа — vek, xml, non, cwd или png, а не «%s»"),
+                         text.c_str());
+    };
+    arguments.addValue("--from",
+                       valueOf(
+                           [&](const std::string& t) {
+                               request.from = formatNamed(t);
+                               return request.from && (isReadableFormat(*request.from) ||
+                                                       *request.from == FileFormat::Png);
+                           },
+                           fromRefusal),
+                       fromRefusal(""));
+    const auto toRefusal = [](const std::string& text) {
+        return formatted(tr("--to: формат выхода — vek, xml, non, cwd, g, svg, pdf, png или "
+                            "html, а не «%s»"),
+                         text.c_str());
+    };
+    arguments.addValue(
+        "--to",
+        valueOf([&](const std::string& t) { return (request.to = formatNamed(t)).has_value(); },
+                toRefusal),
+        toRefusal(""));
+
+    const ParsedArguments parsed = arguments.parse(args);
     const auto fail = [&](const std::string& message) {
         status = usageError(err, message);
         return std::nullopt;
     };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        // "--name=value" or "--name value".
-        const auto value = [&](const char* name) -> std::optional<std::string> {
-            const std::string prefix = std::string(name) + "=";
-            if (arg.rfind(prefix, 0) == 0)
-                return arg.substr(prefix.size());
-            if (arg == name && i + 1 < args.size())
-                return args[++i];
-            return std::nullopt;
-        };
-        const auto named = [&](const char* name) {
-            return arg == name || arg.rfind(std::string(name) + "=", 0) == 0;
-        };
-        if (onlyFiles || arg.empty() || arg[0] != '-' || arg == "-") {
-            files.push_back(arg);
-        } else if (arg == "--") {
-            onlyFiles = true;
-        } else if (arg == "--help" || arg == "-h") {
-            out << tr(kUsage);
-            status = kConvertDone;
-            return std::nullopt;
-        } else if (arg == "--version") {
-            out << "vek2-convert " VEK2_VERSION "\n";
-            status = kConvertDone;
-            return std::nullopt;
-        } else if (arg == "--answer") {
-            request.answer = true;
-        } else if (arg == "--any") {
-            request.any = true;
-        } else if (arg == "--clues-only") {
-            request.cluesOnly = true;
-        } else if (arg == "--publishable") {
-            request.publishable = true;
-        } else if (named("--size")) {
-            const std::optional<std::string> text = value("--size");
-            request.size = text ? importSides(*text) : std::nullopt;
-            if (!request.size)
-                return fail(formatted(tr("размер поля — ШxВ, каждая сторона от %d до %d клеток, "
-                                         "а не %s"),
-                                      kMinImportSide + 1, kMaxImportSide,
-                                      quoted(text.value_or("")).c_str()));
-        } else if (named("--variant")) {
-            const std::optional<std::string> text = value("--variant");
-            request.variant = text ? variantNamed(*text) : std::nullopt;
-            if (!request.variant)
-                return fail(formatted(tr("вариант — two-tone, three-tone или colour, а не %s"),
-                                      quoted(text.value_or("")).c_str()));
-        } else if (arg == "--steps") {
-            request.steps = true;
-        } else if (arg == "--animate") {
-            request.animate = true;
-        } else if (named("--frames")) {
-            const std::optional<std::string> text = value("--frames");
-            const std::optional<double> n = text ? positiveNumber(*text) : std::nullopt;
-            if (!n || *n != static_cast<int>(*n) || *n > 10000)
-                return fail(formatted(tr("число кадров — целое число от 1 до 10000, а не %s"),
-                                      quoted(text.value_or("")).c_str()));
-            request.frames = static_cast<int>(*n);
-        } else if (named("--max-changes")) {
-            const std::optional<std::string> text = value("--max-changes");
-            const std::optional<double> n = text ? positiveNumber(*text) : std::nullopt;
-            if (!n || *n != static_cast<int>(*n))
-                return fail(formatted(tr("число изменений — целое число от 1, а не %s"),
-                                      quoted(text.value_or("")).c_str()));
-            request.maxChanges = static_cast<int>(*n);
-        } else if (named("--grade")) {
-            const std::optional<std::string> text = value("--grade");
-            const std::optional<double> n = text ? positiveNumber(*text) : std::nullopt;
-            if (!n || *n != static_cast<int>(*n) || *n > 5)
-                return fail(formatted(tr("сложность — целое число от 1 до 5, а не %s"),
-                                      quoted(text.value_or("")).c_str()));
-            request.maxGrade = static_cast<int>(*n);
-        } else if (named("--title") && book) {
-            const std::optional<std::string> text = value("--title");
-            if (!text)
-                return fail(tr("после --title нужно название книги"));
-            request.bookTitle = *text;
-        } else if (arg == "--title") {
-            request.title = true;
-        } else if (named("--book")) {
-            const std::optional<std::string> file = value("--book");
-            if (!file)
-                return fail(tr("после --book нужен файл книги .pdf"));
-            request.book = *file;
-        } else if (named("--cell-size")) {
-            const std::optional<std::string> text = value("--cell-size");
-            if (!text)
-                return fail(tr("после --cell-size нужен размер клетки"));
-            const std::optional<double> size = positiveNumber(*text);
-            if (!size)
-                return fail(
-                    formatted(tr("размер клетки должен быть положительным числом, а не «%s»"),
-                              text->c_str()));
-            request.cellSize = *size;
-        } else if (named("--paper")) {
-            const std::optional<std::string> text = value("--paper");
-            const std::optional<Paper> paper = text ? paperNamed(*text) : std::nullopt;
-            if (!paper)
-                return fail(formatted(tr("бумага — a4, letter, a3 или none, а не «%s»"),
-                                      text.value_or("").c_str()));
-            request.paper = *paper;
-        } else if (named("--margin")) {
-            const std::optional<std::string> text = value("--margin");
-            const std::optional<double> margin = text ? positiveNumber(*text) : std::nullopt;
-            if (!margin || *margin < kMinPaperMargin || *margin > kMaxPaperMargin)
-                return fail(formatted(tr("поля — число миллиметров от %d до %d, а не «%s»"),
-                                      static_cast<int>(kMinPaperMargin),
-                                      static_cast<int>(kMaxPaperMargin),
-                                      text.value_or("").c_str()));
-            request.margin = *margin;
-        } else if (named("--index")) {
-            const std::optional<std::string> text = value("--index");
-            const std::optional<double> n = text ? positiveNumber(*text) : std::nullopt;
-            if (!n || *n != static_cast<int>(*n))
-                return fail(formatted(tr("номер кроссворда — целое число от 1, а не «%s»"),
-                                      text.value_or("").c_str()));
-            request.index = static_cast<int>(*n) - 1;
-        } else {
-            return fail(formatted(tr("неизвестный параметр %s"), arg.c_str()));
-        }
+    switch (parsed.outcome) {
+    case ParsedArguments::Outcome::Help:
+        out << tr(kUsage);
+        status = kConvertDone;
+        return std::nullopt;
+    case ParsedArguments::Outcome::Version:
+        out << "vek2-convert " VEK2_VERSION "\n";
+        status = kConvertDone;
+        return std::nullopt;
+    case ParsedArguments::Outcome::Error:
+        return fail(parsed.error);
+    case ParsedArguments::Outcome::Run:
+        break;
     }
+    const std::vector<std::string>& files = parsed.operands;
     if (request.book) {
         if (files.empty())
             return fail(tr("книге нужны входные файлы"));
+        if (std::find(files.begin(), files.end(), "-") != files.end())
+            return fail(tr("книга собирается из файлов, а не из стандартного ввода"));
         request.inputs = files;
         request.output = *request.book;
-        return request;
+    } else {
+        if (files.size() != 2)
+            return fail(tr("нужны два файла: входной и выходной"));
+        request.inputs = {files[0]};
+        request.output = files[1];
+        if (request.inputs.front() == "-" && !request.from)
+            return fail(tr("«-» на входе — стандартный ввод: назовите его формат, например "
+                           "--from non"));
     }
-    if (files.size() != 2)
-        return fail(tr("нужны два файла: входной и выходной"));
-    request.inputs = {files[0]};
-    request.output = files[1];
+    if (request.output == "-" && !request.to)
+        return fail(tr("«-» на выходе — стандартный вывод: назовите его формат, например "
+                       "--to xml"));
     return request;
 }
 
@@ -329,8 +444,9 @@ void checkCellSize(const Request& request, PageFormat format) {
                                 static_cast<int>(maxCellSize(format)))};
 }
 
-ConvertStatus writePages(const Request& request, LoadedPuzzle& loaded, std::ostream& err) {
-    const PageFormat format = *pageFormatOf(request.output);
+ConvertStatus writePages(const Request& request, LoadedPuzzle& loaded, std::ostream& out,
+                         std::ostream& err) {
+    const PageFormat format = *pageFormatOf(outputFormatOf(request));
     checkCellSize(request, format);
     if (format != PageFormat::Pdf && request.paper && *request.paper != Paper::None)
         throw Refusal{kConvertFailed, tr("--paper и --margin относятся только к .pdf")};
@@ -355,12 +471,13 @@ ConvertStatus writePages(const Request& request, LoadedPuzzle& loaded, std::ostr
     const std::string bytes = exportPages(sheetOf(puzzle), format, parts, options, &warnings);
     for (const std::string& warning : warnings)
         err << kName << warning << '\n';
-    files::saveBytes(request.output, bytes);
+    put(request, bytes, out);
     return kConvertDone;
 }
 
-ConvertStatus writeSolvingPath(const Request& request, LoadedPuzzle& loaded, std::ostream& err) {
-    const PageFormat format = *pageFormatOf(request.output);
+ConvertStatus writeSolvingPath(const Request& request, LoadedPuzzle& loaded, std::ostream& out,
+                               std::ostream& err) {
+    const PageFormat format = *pageFormatOf(outputFormatOf(request));
     if (request.animate && format != PageFormat::Svg)
         throw Refusal{kConvertFailed, tr("--animate пишет только .svg")};
     if (request.cellSize && !request.animate)
@@ -373,26 +490,26 @@ ConvertStatus writeSolvingPath(const Request& request, LoadedPuzzle& loaded, std
     if (request.title)
         path.title = loaded.puzzle.info.title;
     try {
-        files::saveBytes(request.output, solvingPathFile(loaded.puzzle, format, path));
+        put(request, solvingPathFile(loaded.puzzle, format, path), out);
     } catch (const NoSolvingPath& e) {
         throw Refusal{kConvertNoPicture, e.what()};
     }
     return kConvertDone;
 }
 
-ConvertStatus writeBook(const Request& request, std::ostream& err) {
-    if (kindOf(request.output) == Kind::Web) {
+ConvertStatus writeBook(const Request& request, std::ostream& out, std::ostream& err) {
+    if (kindOf(outputFormatOf(request)) == Kind::Web) {
         std::vector<std::string> notes;
         const std::string page =
             webBookOfFiles(request.inputs, request.bookTitle, request.index, notes);
         for (const std::string& note : notes)
             err << kName << note << '\n';
-        files::saveBytes(request.output, page);
+        put(request, page, out);
         return kConvertDone;
     }
-    if (pageFormatOf(request.output) != PageFormat::Pdf)
+    if (pageFormatOf(outputFormatOf(request)) != PageFormat::Pdf)
         throw Refusal{kConvertFailed, formatted(tr("книга пишется в файл .pdf, а не %s"),
-                                                quoted(request.output).c_str())};
+                                                quoted(shownOutput(request)).c_str())};
     BookOptions options;
     options.paper = request.paper.value_or(defaultPaper());
     if (options.paper == Paper::None)
@@ -415,14 +532,15 @@ ConvertStatus writeBook(const Request& request, std::ostream& err) {
     }
     for (const std::string& note : notes)
         err << kName << note << '\n';
-    files::saveBytes(request.output, pdf);
+    put(request, pdf, out);
     return kConvertDone;
 }
 
-ConvertStatus convert(const Request& request, std::ostream& err) {
+ConvertStatus convert(const Request& request, std::ostream& out, std::ostream& err) {
     if (request.book)
-        return writeBook(request, err);
-    const std::optional<Kind> outputKind = kindOf(request.output);
+        return writeBook(request, out, err);
+    const std::optional<FileFormat> outputFormat = outputFormatOf(request);
+    const std::optional<Kind> outputKind = kindOf(outputFormat);
     if (!outputKind)
         return usageError(err, formatted(tr("неизвестное расширение выходного файла %s"),
                                          quoted(request.output).c_str()));
@@ -439,7 +557,7 @@ ConvertStatus convert(const Request& request, std::ostream& err) {
     if (request.cluesOnly && *outputKind != Kind::Exchange)
         return usageError(err, tr("--clues-only относится только к .xml, .non, .cwd и .g"));
     const std::string& input = request.inputs.front();
-    const std::optional<Kind> inputKind = inputKindOf(input);
+    const std::optional<Kind> inputKind = inputKindOf(request);
     if (!inputKind || *inputKind == Kind::Page || *inputKind == Kind::Web)
         return usageError(
             err, formatted(tr("неизвестное расширение входного файла %s: ожидается .vek, .xml, "
@@ -458,9 +576,19 @@ ConvertStatus convert(const Request& request, std::ostream& err) {
         if (request.size)
             std::tie(asked.width, asked.height) = *request.size;
         asked.variant = request.variant.value_or(PictureVariant::twoTone);
+        if (isStandard(input))
+            throw Refusal{kConvertFailed, tr("рисунок .png читается только из файла, не со "
+                                             "стандартного ввода")};
         ImagePuzzle converted = loadImagePuzzle(input, asked);
         loaded = std::move(converted.loaded);
         costs = std::move(converted.costs);
+    } else if (isStandard(input)) {
+        loaded = choosePuzzle(readStandardInputPuzzles(*inputFormatOf(request)),
+                              standardInputName(), request.index);
+    } else if (request.from) {
+        loaded = choosePuzzle(readPuzzleBytes(readWholeFile(input, input, kMaxInputBytes),
+                                              *request.from, input, puzzleNameOf(input)),
+                              input, request.index);
     } else {
         loaded = readPuzzle(input, request.index);
     }
@@ -485,25 +613,28 @@ ConvertStatus convert(const Request& request, std::ostream& err) {
         return kConvertFailed;
     }
     if (request.steps)
-        return writeSolvingPath(request, loaded, err);
+        return writeSolvingPath(request, loaded, out, err);
     std::vector<std::string> losses;
+    files::FileText text;
     switch (*outputKind) {
     case Kind::Page:
-        return writePages(request, loaded, err);
+        return writePages(request, loaded, out, err);
     case Kind::Web:
-        files::saveBytes(request.output, webPage(puzzle, puzzle.info));
+        put(request, webPage(puzzle, puzzle.info), out);
         return kConvertDone;
     case Kind::Exchange:
         if (request.cluesOnly)
             puzzle.picture.clear();
-        losses = files::save(request.output, puzzle);
+        text = files::puzzleText(shownOutput(request), puzzle, *outputFormat);
         break;
     case Kind::Vek:
     case Kind::Image:
         solveIfNeeded(loaded, request, input, err);
-        files::save(request.output, crosswordOfLoaded(loaded));
+        text = files::crosswordText(shownOutput(request), crosswordOfLoaded(loaded), *outputFormat);
         break;
     }
+    put(request, text.bytes, out);
+    losses = std::move(text.losses);
     for (const std::string& loss : losses)
         err << kName << loss << '\n';
     return kConvertDone;
@@ -518,7 +649,7 @@ ConvertStatus runConvert(const std::vector<std::string>& args, std::ostream& out
     if (!request)
         return status;
     try {
-        return convert(*request, err);
+        return convert(*request, out, err);
     } catch (const Refusal& r) {
         err << kName << r.message << '\n';
         return r.status;

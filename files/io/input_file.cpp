@@ -110,4 +110,27 @@ std::string readWholeFile(const std::string& fsPath, const std::string& shownPat
     return bytes;
 }
 
+std::string standardInputName() {
+    return tr("стандартный ввод");
+}
+
+std::string readStandardInput(std::uint64_t maxBytes) {
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (got == 0)
+            return bytes;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError(formatted(tr("Не удалось прочитать %s."), standardInputName().c_str()));
+        }
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes)
+            throw FileError(formatted(tr("На стандартном вводе больше %s байт: это не кроссворд."),
+                                      std::to_string(maxBytes).c_str()));
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
 } // namespace vek2

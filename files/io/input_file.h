@@ -41,4 +41,12 @@ void checkFileSize(std::uint64_t size, std::uint64_t limit, const std::string& s
 std::string readWholeFile(const std::string& fsPath, const std::string& shownPath,
                           std::uint64_t maxBytes);
 
+// What a pipe or a file on standard input holds, to its end; refused as
+// soon as it holds more than maxBytes, so that an endless stream is never
+// kept. Throws FileError naming standard input.
+std::string readStandardInput(std::uint64_t maxBytes);
+
+// How messages name standard input: "стандартный ввод".
+std::string standardInputName();
+
 } // namespace vek2

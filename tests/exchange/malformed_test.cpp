@@ -98,6 +98,9 @@ TEST(Malformed, NonMessagesNameFileAndLine) {
         {"width 1\nheight 1\ncolor r red\nrows\n1r\n", 3, "знаком и значением RGB"},
         {"width 1\nheight 1\ncolor r #ff0000\ncolor r #00ff00\n", 4, "задан дважды"},
         {"width 1\nheight 1\n1,2\n", 3, "вне разделов"},
+        // A size given again after what was read of the size before.
+        {"width 2\nheight 1\nrows\n1\nheight 2\ncolumns\n1\n0\n", 5, "размер поля задан после"},
+        {"width 2\nheight 1\ngoal \"10\"\nwidth 1\n", 4, "размер поля задан после"},
     };
     for (const Case& c : cases)
         expectRefused(c, false);
