@@ -14,6 +14,35 @@ void DigitTiles::setFont(const wxFont& font) {
     tiles_.clear();
 }
 
+namespace {
+
+wxFont clueFont(int points) {
+    return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).Bold().FaceName("Arial"));
+}
+
+} // namespace
+
+bool DigitTiles::fitTo(wxDC& dc, int cell, int digits) {
+    const std::pair<int, int> key{cell, digits};
+    auto found = fittedPoints_.find(key);
+    if (found == fittedPoints_.end()) {
+        // Digits of the font are all as wide, so zeros stand for any number.
+        const wxString widest(wxUniChar('0'), static_cast<std::size_t>(std::max(1, digits)));
+        const int room = cell - std::max(2, cell / 6);
+        int points = 2 * cell / 3;
+        for (; points > 0; --points) {
+            dc.SetFont(clueFont(points));
+            if (dc.GetTextExtent(widest).x <= room)
+                break;
+        }
+        found = fittedPoints_.emplace(key, points).first;
+    }
+    if (found->second <= 0)
+        return false;
+    setFont(clueFont(found->second));
+    return true;
+}
+
 wxString DigitTiles::textOf(int number) {
     return number == -1 ? wxString("*") : wxString::Format("%d", number);
 }
@@ -26,6 +55,10 @@ int DigitTiles::width(wxDC& dc, int number) {
     const int w = dc.GetTextExtent(textOf(number)).x;
     widths_.emplace(number, w);
     return w;
+}
+
+int DigitTiles::height(wxDC& dc, int number) {
+    return tile(dc, number, false).bitmap.GetHeight();
 }
 
 DigitTiles::Tile& DigitTiles::tile(wxDC& dc, int number, bool whiteText) {

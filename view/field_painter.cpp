@@ -234,9 +234,9 @@ void drawAmbiguity(wxDC& dc, const Layout& l, const Crossword& cw) {
 }
 
 // A clue number in drawing cell (x, y): a cell of the block's colour with
-// the number centred on it.
-void drawClueNumber(wxDC& dc, DigitTiles& tiles, int cell, int x, int y, const ClueBlock& block,
-                    bool mono) {
+// the number centred on it (none when the cells are too small to read).
+void drawClueNumber(wxDC& dc, DigitTiles& tiles, bool legible, int cell, int x, int y,
+                    const ClueBlock& block, bool mono) {
     if (block.length == 0)
         return;
     const wxColour colour = cellColour(block.colour);
@@ -244,31 +244,48 @@ void drawClueNumber(wxDC& dc, DigitTiles& tiles, int cell, int x, int y, const C
     const wxColour background = mono && colour == *wxBLACK ? *wxWHITE : colour;
     dc.SetBrush(wxBrush(background));
     dc.DrawRectangle(x * cell, y * cell, cell, cell);
-    if (2 * cell / 3 <= 0)
+    if (!legible)
         return;
     const bool whiteText = background.Red() + background.Green() + background.Blue() < 384;
     const int w = tiles.width(dc, block.length);
-    tiles.draw(dc, block.length, whiteText, x * cell + (cell - w) / 2, y * cell);
+    const int h = tiles.height(dc, block.length);
+    tiles.draw(dc, block.length, whiteText, x * cell + (cell - w) / 2,
+               y * cell + std::max(0, (cell - h) / 2));
+}
+
+int digitCount(int number) {
+    int digits = 1;
+    for (; number >= 10; number /= 10)
+        ++digits;
+    return digits;
 }
 
 // The column clues above the field and the row clues left of it, each
 // line's last number next to the field.
 void drawClues(wxDC& dc, const Layout& l, const Crossword& cw, DigitTiles& tiles) {
     const bool mono = isMono(cw);
-    const int points = 2 * l.cell / 3;
-    if (points > 0)
-        tiles.setFont(
-            wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).Bold().FaceName("Arial")));
+    const auto columnBlock = [&](int x, int k) {
+        return cw.columns()[static_cast<std::size_t>(x)].digitAt(l.clueRows - 1 - k);
+    };
+    const auto rowBlock = [&](int y, int k) {
+        return cw.rows()[static_cast<std::size_t>(y)].digitAt(l.clueColumns - 1 - k);
+    };
+    // One size for every number on show, fitted to the longest of them.
+    int longest = 0;
     for (int x = l.firstX; x < l.endX; ++x)
         for (int k = l.rows.first; k < std::min(l.clueRows, l.rows.end); ++k)
-            drawClueNumber(dc, tiles, l.cell, l.clueColumns + x, k,
-                           cw.columns()[static_cast<std::size_t>(x)].digitAt(l.clueRows - 1 - k),
+            longest = std::max(longest, columnBlock(x, k).length);
+    for (int y = l.firstY; y < l.endY; ++y)
+        for (int k = l.columns.first; k < std::min(l.clueColumns, l.columns.end); ++k)
+            longest = std::max(longest, rowBlock(y, k).length);
+    const bool legible = l.cell > 1 && tiles.fitTo(dc, l.cell, digitCount(longest));
+    for (int x = l.firstX; x < l.endX; ++x)
+        for (int k = l.rows.first; k < std::min(l.clueRows, l.rows.end); ++k)
+            drawClueNumber(dc, tiles, legible, l.cell, l.clueColumns + x, k, columnBlock(x, k),
                            mono);
     for (int y = l.firstY; y < l.endY; ++y)
         for (int k = l.columns.first; k < std::min(l.clueColumns, l.columns.end); ++k)
-            drawClueNumber(dc, tiles, l.cell, k, l.clueRows + y,
-                           cw.rows()[static_cast<std::size_t>(y)].digitAt(l.clueColumns - 1 - k),
-                           mono);
+            drawClueNumber(dc, tiles, legible, l.cell, k, l.clueRows + y, rowBlock(y, k), mono);
 }
 
 // The pending edit as the release would leave it: the pen's or the line's

@@ -135,6 +135,42 @@ TEST_F(DrawingTest, CluesStandAgainstTheFieldWithTheTextColourOfTheirBackground)
     EXPECT_GT(pixelsOf(colour, dx + 1, 1, c, *wxBLACK), 10);
 }
 
+// Numbers side by side keep a gap between them at every zoom (two-digit
+// ones at the usual zooms ran together into one long number), and a cell
+// holds the whole number.
+TEST_F(DrawingTest, CluesSideBySideKeepAGapBetweenThem) {
+    // Rows of blocks of 30 and of 100 cells, four to a row.
+    for (int length : {30, 100}) {
+        std::string row;
+        for (int b = 0; b < 4; ++b)
+            row += std::string(static_cast<std::size_t>(length), '1') + "0";
+        const Crossword cw = picture({row, row});
+        for (int c : {8, 12, 16, 20, 24, 40}) {
+            const wxImage image = render(cw, EditingState{}, c, EditTool::rectangle, true);
+            const FieldGeometry g = FieldGeometry::of(cw, c, true);
+            const int y0 = g.clueRows * c;
+            int ink = 0;
+            for (int k = g.clueColumns - 4; k < g.clueColumns; ++k)
+                for (int y = y0 + 2; y < y0 + c - 1; ++y)
+                    for (int x = k * c + 1; x < (k + 1) * c; ++x) {
+                        // Text, not the grid's lines.
+                        const bool dark =
+                            pixel(image, x, y).Red() < 128 && pixel(image, x, y) != kGrid;
+                        ink += dark ? 1 : 0;
+                        // The grid line is at the cell's first column.
+                        if (x == k * c + 1 || x == (k + 1) * c - 1) {
+                            EXPECT_FALSE(dark) << length << " at " << c << " px: clue " << k
+                                               << " touches its neighbour at " << x << ", " << y;
+                        }
+                    }
+            // Three digits do not fit a cell of 8 pixels legibly: none then.
+            if (length < 100 || c > 8) {
+                EXPECT_GT(ink, 4 * 4) << length << " at " << c << " px: the numbers are drawn";
+            }
+        }
+    }
+}
+
 TEST_F(DrawingTest, MixedLinesShowOrangeNumbersAndAsterisks) {
     Vek2Doc* doc = openPicture({"1101101", "0000000", "1000001"});
     const Crossword& cw = doc->crossword();
