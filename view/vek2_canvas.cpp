@@ -1,11 +1,13 @@
 #include "vek2_canvas.h"
 
+#include "command_ids.h"
 #include "preview_pane.h"
 #include "vek2_view.h"
 
 #include <wx/docview.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vek2 {
 
@@ -86,7 +88,9 @@ void Vek2Canvas::onMouse(wxMouseEvent& event) {
         event.GetWheelDelta() != 0) {
         const int notches = event.GetWheelRotation() / event.GetWheelDelta();
         const wxPoint start = GetViewStart();
-        if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL)
+        if (event.ControlDown() && event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL)
+            zoomAround(event.GetPosition(), notches);
+        else if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL)
             Scroll(std::max(0, start.x + notches), start.y);
         else if (event.ShiftDown())
             Scroll(std::max(0, start.x - notches), start.y);
@@ -95,6 +99,28 @@ void Vek2Canvas::onMouse(wxMouseEvent& event) {
         Refresh(false);
     }
     // Not skipped: the scrolled window must not scroll by the wheel again.
+}
+
+void Vek2Canvas::zoomAround(wxPoint pointer, int notches) {
+    Vek2View* view = currentView();
+    for (int i = 0; i < std::abs(notches) && view && view->cellSize() > 0; ++i) {
+        // The point of the drawing under the pointer, in cells, stays under it.
+        const wxPoint start = GetViewStart();
+        const int before = view->cellSize();
+        const double x = (start.x * kScrollUnit + pointer.x) / static_cast<double>(before);
+        const double y = (start.y * kScrollUnit + pointer.y) / static_cast<double>(before);
+        // The zoom is the frame's command, as from its menu.
+        wxCommandEvent zoom(wxEVT_MENU, idOf(notches > 0 ? CommandId::ZoomIn : CommandId::ZoomOut));
+        zoom.SetEventObject(this);
+        frame_->GetEventHandler()->ProcessEvent(zoom);
+        view = currentView();
+        if (!view || view->cellSize() == before)
+            break;
+        const auto unitAt = [](double cells, int cell, int at) {
+            return std::max(0, static_cast<int>(std::lround((cells * cell - at) / kScrollUnit)));
+        };
+        Scroll(unitAt(x, view->cellSize(), pointer.x), unitAt(y, view->cellSize(), pointer.y));
+    }
 }
 
 } // namespace vek2

@@ -35,6 +35,9 @@ private:
     void onMouse(wxMouseEvent& event);
     void onSize(wxSizeEvent& event);
     void layoutView();
+    // Ctrl and the wheel: the frame's zoom a step a notch, keeping the
+    // point under the pointer where it is.
+    void zoomAround(wxPoint pointer, int notches);
 
     wxDocParentFrame* frame_;
     PreviewPane* previewPane_;

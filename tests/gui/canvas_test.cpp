@@ -52,11 +52,14 @@ protected:
         repaint();
     }
 
-    void wheel(int rotation, bool shift) {
+    void wheel(int rotation, bool shift, bool control = false, wxPoint at = {}) {
         wxMouseEvent event(wxEVT_MOUSEWHEEL);
         event.m_wheelRotation = rotation;
         event.m_wheelDelta = 120;
         event.m_shiftDown = shift;
+        event.m_controlDown = control;
+        event.m_x = at.x;
+        event.m_y = at.y;
         event.SetEventObject(&canvas());
         canvas().GetEventHandler()->ProcessEvent(event);
         processEvents();
@@ -169,6 +172,34 @@ TEST_F(CanvasTest, TheWheelScrollsOneUnitPerNotch) {
     EXPECT_EQ(canvas().GetViewStart(), wxPoint(0, 2));
     wheel(60, false); // less than a notch
     EXPECT_EQ(canvas().GetViewStart(), wxPoint(0, 2));
+}
+
+// Ctrl and the wheel zoom a step a notch around the pointer: the cell under
+// it stays under it (to the scroll unit), and the zoom is kept as the zoom
+// commands keep it.
+TEST_F(CanvasTest, CtrlAndTheWheelZoomAroundThePointer) {
+    setCanvasClientSize(800, 600);
+    openPicture(std::vector<std::string>(60, std::string(80, '1')));
+    setZoom(20);
+    repaint();
+    const wxPoint pointer(500, 300);
+    const auto cellUnderPointer = [&] {
+        const wxPoint start = canvas().GetViewStart() * Vek2Canvas::kScrollUnit;
+        return view()->geometry().fieldCellAt(start + pointer);
+    };
+    const wxPoint before = cellUnderPointer();
+    const int cell = view()->cellSize();
+    wheel(120, false, true, pointer);
+    EXPECT_GT(view()->cellSize(), cell);
+    const wxPoint in = cellUnderPointer();
+    EXPECT_LE(std::abs(in.x - before.x), 1) << in.x << " " << before.x;
+    EXPECT_LE(std::abs(in.y - before.y), 1) << in.y << " " << before.y;
+    wheel(-240, false, true, pointer); // two notches back
+    EXPECT_LT(view()->cellSize(), cell);
+    const wxPoint out = cellUnderPointer();
+    EXPECT_LE(std::abs(out.x - before.x), 2) << out.x << " " << before.x;
+    EXPECT_LE(std::abs(out.y - before.y), 2) << out.y << " " << before.y;
+    EXPECT_EQ(wxGetApp().frame()->toolControl().tools().scale, view()->cellSize());
 }
 
 TEST_F(CanvasTest, ClosingTheDocumentBlanksTheCanvasAndTheStatusBar) {
