@@ -88,6 +88,36 @@ void ClueLines::rebuild(const std::uint8_t* values, int width, int height) {
     }
 }
 
+void ClueLines::rebuildPart(const std::uint8_t* values, int width, int height, int x0, int x1,
+                            int y0, int y1) {
+    std::vector<ClueBlock> scratch;
+    std::vector<std::uint8_t> column(static_cast<std::size_t>(height));
+    const std::size_t w = static_cast<std::size_t>(width);
+    for (int x = std::max(0, x0); x <= std::min(x1, width - 1); ++x) {
+        for (std::size_t y = 0; y < column.size(); ++y)
+            column[y] = values[y * w + static_cast<std::size_t>(x)];
+        ClueLine line = deriveLine(column.data(), height, scratch);
+        ClueLine& old = columns_[static_cast<std::size_t>(x)];
+        carryMarks(line, old);
+        old = std::move(line);
+    }
+    for (int y = std::max(0, y0); y <= std::min(y1, height - 1); ++y) {
+        ClueLine line = deriveLine(values + static_cast<std::size_t>(y) * w, width, scratch);
+        ClueLine& old = rows_[static_cast<std::size_t>(y)];
+        carryMarks(line, old);
+        old = std::move(line);
+    }
+    countDigits();
+}
+
+void ClueLines::countDigits() {
+    columnDigits_ = rowDigits_ = 0;
+    for (const ClueLine& l : columns_)
+        columnDigits_ = std::max(columnDigits_, static_cast<int>(l.blocks.size()));
+    for (const ClueLine& l : rows_)
+        rowDigits_ = std::max(rowDigits_, static_cast<int>(l.blocks.size()));
+}
+
 ClueLine* ClueLines::line(bool isRow, std::size_t index) {
     std::vector<ClueLine>& lines = isRow ? rows_ : columns_;
     return index < lines.size() ? &lines[index] : nullptr;

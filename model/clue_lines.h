@@ -43,6 +43,11 @@ public:
     // belongs to a number, and an author who set it by hand must not lose it
     // to an edit elsewhere in the picture).
     void rebuild(const std::uint8_t* values, int width, int height);
+    // The same for the columns x0..x1 and the rows y0..y1 alone, the others
+    // being current: an edit of a few cells of a large field re-derives
+    // only the lines through them. The lines must be width x height.
+    void rebuildPart(const std::uint8_t* values, int width, int height, int x0, int x1, int y0,
+                     int y1);
 
     // --- the author's marks; a line outside the field is ignored ---
     // Hides the number blockIndex of the line as "*", or shows it again.
@@ -57,6 +62,7 @@ public:
 
 private:
     ClueLine* line(bool isRow, std::size_t index);
+    void countDigits();
 
     std::vector<ClueLine> columns_;
     std::vector<ClueLine> rows_;

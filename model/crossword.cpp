@@ -19,16 +19,34 @@ std::uint8_t Crossword::visibleValue(int x, int y) const {
 
 void Crossword::changed(bool pictureChanged) {
     ++revision_;
-    if (pictureChanged)
+    if (pictureChanged) {
         linesValid_ = false;
+        changedCells_.all = true;
+    }
     // What was found out describes the picture before the change.
+    forgetFindings();
+    forgetLiveVerdict();
+}
+
+void Crossword::cellsChanged(int x0, int y0, int x1, int y1) {
+    ++revision_;
+    linesValid_ = false;
+    ChangedCells& c = changedCells_;
+    if (!c.all && x0 <= x1 && y0 <= y1) {
+        if (c.x1 < c.x0) {
+            c.x0 = x0, c.y0 = y0, c.x1 = x1, c.y1 = y1;
+        } else {
+            c.x0 = std::min(c.x0, x0), c.y0 = std::min(c.y0, y0);
+            c.x1 = std::max(c.x1, x1), c.y1 = std::max(c.y1, y1);
+        }
+    }
     forgetFindings();
     forgetLiveVerdict();
 }
 
 void Crossword::setCell(int x, int y, std::uint8_t value) {
     picture_.setCell(x, y, value);
-    changed(true);
+    cellsChanged(x, y, x, y);
 }
 
 void Crossword::newField(int width, int height) {
@@ -146,9 +164,25 @@ FieldState Crossword::state() {
 }
 
 void Crossword::restore(FieldState state) {
-    picture_.assign(state.width, state.height, std::move(state.cells));
+    if (state.width == sizex() && state.height == sizey() && state.cells.size() == cellCount()) {
+        // An undo of a few cells of a large field rebuilds the lines through
+        // them alone.
+        const std::size_t w = static_cast<std::size_t>(std::max(1, sizex()));
+        int x0 = sizex(), y0 = sizey(), x1 = -1, y1 = -1;
+        const std::vector<std::uint8_t>& now = cells();
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (now[i] != state.cells[i]) {
+                const int x = static_cast<int>(i % w), y = static_cast<int>(i / w);
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        picture_.assign(state.width, state.height, std::move(state.cells));
+        cellsChanged(x0, y0, x1, y1);
+    } else {
+        picture_.assign(state.width, state.height, std::move(state.cells));
+        changed(true);
+    }
     info_ = std::move(state.info);
-    changed(true);
     updateLines();
     lines_.replaceMarks(state.marks);
 }

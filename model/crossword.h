@@ -156,6 +156,9 @@ public:
 private:
     // The picture or the marks changed.
     void changed(bool pictureChanged);
+    // Only the cells of the rectangle x0..x1, y0..y1 changed (the lines
+    // through them are rebuilt, not all).
+    void cellsChanged(int x0, int y0, int x1, int y1);
     // Throws ConsistencyError when the edit reaches outside the field.
     void requireInside(const FieldEdit& edit) const;
     void change(const FieldEdit& edit);
@@ -167,6 +170,12 @@ private:
     Picture picture_;
     ClueLines lines_;
     bool linesValid_ = false;
+    // What changed since the lines were made: everything, or the cells of
+    // a rectangle (empty when x1 < x0).
+    struct ChangedCells {
+        bool all = true;
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    } changedCells_;
     std::uint64_t revision_ = 0;
     PictureFindings findings_;
     LiveVerdict liveVerdict_;

@@ -45,8 +45,16 @@ void Crossword::updateLines() {
             shown[i] = i < mask.size() && mask[i] ? picture[i] : kUnsolvedColour;
         values = shown.data();
     }
-    lines_.rebuild(values, sizex(), sizey());
+    const ChangedCells& c = changedCells_;
+    if (!c.all && !display_.solvedShown &&
+        lines_.columns().size() == static_cast<std::size_t>(sizex()) &&
+        lines_.rows().size() == static_cast<std::size_t>(sizey()))
+        lines_.rebuildPart(values, sizex(), sizey(), c.x0, c.x1, c.y0, c.y1);
+    else
+        lines_.rebuild(values, sizex(), sizey());
     linesValid_ = true;
+    // Lines made from a solving run's cells are rebuilt whole when it ends.
+    changedCells_ = ChangedCells{display_.solvedShown};
 }
 
 std::string Crossword::checkCrossword() {

@@ -6,6 +6,7 @@
 
 #include <wx/dc.h>
 #include <wx/graphics.h>
+#include <wx/image.h>
 
 #include <algorithm>
 #include <array>
@@ -165,7 +166,45 @@ std::uint8_t shownValue(const Crossword& cw, int x, int y) {
 
 // One rectangle per horizontal run of one colour; white runs are the
 // background already.
+// Cells this small are drawn as one image of the part on show: a large
+// field of noise would be a million rectangles.
+constexpr int kLargestCellAsImage = 4;
+
+void drawCellsAsImage(wxDC& dc, const Layout& l, const Crossword& cw, const Brushes& brushes) {
+    const int columns = l.endX - l.firstX, rows = l.endY - l.firstY;
+    if (columns <= 0 || rows <= 0)
+        return;
+    std::array<wxColour, kPaletteColours + 1> colours;
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] = brushes[i].GetColour();
+    const int c = l.cell;
+    wxImage image(columns * c, rows * c, false);
+    unsigned char* data = image.GetData();
+    const std::size_t stride = static_cast<std::size_t>(columns * c) * 3;
+    for (int y = 0; y < rows; ++y) {
+        unsigned char* line = data + static_cast<std::size_t>(y * c) * stride;
+        unsigned char* out = line;
+        for (int x = 0; x < columns; ++x) {
+            const wxColour& colour =
+                colours[brushIndex(shownValue(cw, l.firstX + x, l.firstY + y))];
+            for (int k = 0; k < c; ++k, out += 3) {
+                out[0] = colour.Red();
+                out[1] = colour.Green();
+                out[2] = colour.Blue();
+            }
+        }
+        for (int k = 1; k < c; ++k)
+            std::copy(line, line + stride, line + static_cast<std::size_t>(k) * stride);
+    }
+    const wxRect at = l.cells(l.firstX, l.firstY, columns, rows);
+    dc.DrawBitmap(wxBitmap(image), at.x, at.y, false);
+}
+
 void drawCells(wxDC& dc, const Layout& l, const Crossword& cw, const Brushes& brushes) {
+    if (l.cell <= kLargestCellAsImage && l.lineScale == 1) {
+        drawCellsAsImage(dc, l, cw, brushes);
+        return;
+    }
     std::array<RectangleBatch, kPaletteColours + 1> runs;
     for (int y = l.firstY; y < l.endY; ++y) {
         int x = l.firstX;

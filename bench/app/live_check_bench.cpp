@@ -9,6 +9,15 @@
 //     knotty and faase, as the editor runs it, in the CPU time of all its
 //     threads; the indicator is final this long plus the 0.3 s debounce
 //     after the last stroke (target: 0.5 s).
+//   freehand: a freehand stroke of 200 cells (the pen, one pointer move a
+//     cell, pressed, moved and released on the canvas as the mouse does) on
+//     a 100 x 100 picture while a check keeps a core busy: the CPU time of
+//     the window's thread per pointer move, the repaint of the stroke's
+//     preview included (target: 16 ms); max_ms is the slowest move.
+//   big/stroke, big/undo: a stroke of five cells on a random 4096 x 4096
+//     picture and its undo, with the check while drawing on, each until
+//     the canvas is repainted: the window thread's CPU time and the wall
+//     time (target: 100 ms).
 //   xvfb-run -a build/bench/app/live_check_bench
 #include "app_bench_main.h"
 #include "crossword.h"
@@ -20,6 +29,8 @@
 #include "vek2_canvas.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
+#include "vek2_view.h"
+#include "window_tools.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/docview.h>
@@ -38,6 +49,8 @@ namespace vek2 {
 namespace {
 
 constexpr int kSide = 100;
+constexpr int kBigSide = 4096;
+constexpr int kFreehandCells = 200;
 constexpr int kStrokeCells = 5;
 constexpr std::chrono::milliseconds kLongestStop{200};
 
@@ -102,6 +115,128 @@ void BM_StrokeWhileChecking(benchmark::State& state) {
     frame.liveVerdict().setCheck(runUniquenessJob);
 }
 BENCHMARK(BM_StrokeWhileChecking)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// A check that keeps a core busy until it is stopped, counting its starts.
+void busyCheck(Vek2Frm& frame, std::atomic<int>& started) {
+    frame.liveVerdict().setCheck(
+        [&](const UniquenessJob&, const AnalysisControl& control, const UniquenessStages&) {
+            ++started;
+            while (!*control.stop) {
+            }
+            return UniquenessResult{};
+        });
+}
+
+void mouse(Vek2Frm& frame, wxEventType type, wxPoint at) {
+    wxMouseEvent event(type);
+    event.m_x = at.x;
+    event.m_y = at.y;
+    event.m_leftDown = type != wxEVT_LEFT_UP;
+    event.SetEventObject(frame.canvas());
+    frame.canvas()->GetEventHandler()->ProcessEvent(event);
+}
+
+void BM_FreehandWhileChecking(benchmark::State& state) {
+    Vek2Frm& frame = *wxGetApp().frame();
+    std::atomic<int> started{0};
+    busyCheck(frame, started);
+    wxDocManager& manager = *wxGetApp().docManager();
+    manager.CloseDocuments(true);
+    auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(wxString(), wxDOC_NEW));
+    if (!doc) {
+        state.SkipWithError("no document");
+        return;
+    }
+    doc->setContent(randomPicture(kSide, kSide, 50, 11));
+    frame.toolControl().setTool(EditTool::pen);
+    frame.toolControl().setScale(6);
+    frame.canvas()->Scroll(0, 0);
+    waitForToolkit([] { return false; }, std::chrono::milliseconds(50));
+    const FieldGeometry& g = dynamic_cast<Vek2View*>(manager.GetCurrentView())->geometry();
+    // One cell a move: along the top row, then down the right-hand column.
+    const auto pointAt = [&](int k) {
+        const wxPoint cell = k < kSide ? wxPoint(k, 0) : wxPoint(kSide - 1, k - kSide + 1);
+        return g.fieldOrigin() + wxSize(cell.x * g.cell + g.cell / 2, cell.y * g.cell + g.cell / 2);
+    };
+    double slowest = 0;
+    long long moves = 0;
+    for (auto _ : state) {
+        const int before = started.load();
+        mouse(frame, wxEVT_LEFT_DOWN, pointAt(0));
+        double cpu = 0;
+        for (int k = 1; k < kFreehandCells; ++k) {
+            const double from = threadCpuSeconds();
+            mouse(frame, wxEVT_MOTION, pointAt(k));
+            frame.canvas()->Update();
+            const double took = threadCpuSeconds() - from;
+            cpu += took;
+            slowest = std::max(slowest, took);
+            ++moves;
+        }
+        mouse(frame, wxEVT_LEFT_UP, pointAt(kFreehandCells - 1));
+        state.SetIterationTime(cpu / (kFreehandCells - 1));
+        // The next stroke meets a check of this one.
+        waitForToolkit([&] { return started.load() > before; });
+    }
+    state.counters["max_ms"] = 1000 * slowest;
+    state.counters["moves"] = static_cast<double>(moves);
+    doc->Modify(false);
+    manager.CloseDocuments(true);
+    frame.liveVerdict().setCheck(runUniquenessJob);
+}
+BENCHMARK(BM_FreehandWhileChecking)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// A stroke or its undo on the largest field, until the canvas is repainted.
+void BM_BigField(benchmark::State& state, bool undo) {
+    Vek2Frm& frame = *wxGetApp().frame();
+    wxDocManager& manager = *wxGetApp().docManager();
+    manager.CloseDocuments(true);
+    auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(wxString(), wxDOC_NEW));
+    if (!doc) {
+        state.SkipWithError("no document");
+        return;
+    }
+    doc->setContent(randomPicture(kBigSide, kBigSide, 50, 5));
+    frame.toolControl().setScale(0);
+    waitForToolkit([] { return false; }, std::chrono::milliseconds(200));
+    double wall = 0;
+    int step = 0;
+    for (auto _ : state) {
+        const int y = step++ % kBigSide;
+        if (undo) {
+            state.PauseTiming();
+            doc->apply(edits::PaintRectangle{0, y, kStrokeCells, 1, 1});
+            state.ResumeTiming();
+        }
+        const double before = threadCpuSeconds();
+        const auto from = std::chrono::steady_clock::now();
+        if (undo)
+            doc->undo();
+        else
+            doc->apply(edits::PaintRectangle{
+                0, y, kStrokeCells, 1, static_cast<std::uint8_t>(1 - doc->crossword().cell(0, y))});
+        frame.updateStatus();
+        frame.canvas()->Refresh(false);
+        frame.canvas()->Update();
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+        state.SetIterationTime(threadCpuSeconds() - before);
+        // The toolkit's own work between strokes, as between two clicks.
+        waitForToolkit([] { return false; }, std::chrono::milliseconds(20));
+    }
+    state.counters["wall_ms"] = 1000 * wall / static_cast<double>(std::max(step, 1));
+    doc->Modify(false);
+    manager.CloseDocuments(true);
+}
+BENCHMARK_CAPTURE(BM_BigField, stroke, false)
+    ->Name("big/stroke")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BigField, undo, true)
+    ->Name("big/undo")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Verdict(benchmark::State& state, const std::string& path) {
     Crossword cw = files::open(path).crossword;

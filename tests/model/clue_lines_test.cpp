@@ -190,6 +190,68 @@ TEST(ClueLines, RebuildKeepsTheHiddenNumbersOfLinesWhoseNumbersStayed) {
     EXPECT_TRUE(cw.rows()[2].asterisk.empty());
 }
 
+// An edit of a few cells rebuilds only the lines through them, and an undo
+// only those it changes back: after random paints, undos and redos (with
+// marks on random lines) every line equals that of the picture derived
+// anew, marks as a full rebuild would carry them.
+TEST(ClueLines, LinesRebuiltInPartEqualLinesRebuiltWhole) {
+    std::mt19937 random(17);
+    for (int round = 0; round < 40; ++round) {
+        const int w = 1 + static_cast<int>(random() % 9), h = 1 + static_cast<int>(random() % 9);
+        Crossword cw;
+        cw.newField(w, h);
+        cw.updateLines();
+        for (int step = 0; step < 12; ++step) {
+            const int kind = static_cast<int>(random() % 6);
+            if (kind == 0 && cw.history().canUndo()) {
+                cw.undo();
+            } else if (kind == 1 && cw.history().canRedo()) {
+                cw.redo();
+            } else if (kind == 2) {
+                const bool isRow = random() % 2 == 0;
+                const std::size_t line = random() % static_cast<std::size_t>(isRow ? h : w);
+                cw.toggleMixed(isRow, line);
+                cw.toggleHidden(isRow, line, 0);
+            } else {
+                const int x = static_cast<int>(random() % static_cast<unsigned>(w));
+                const int y = static_cast<int>(random() % static_cast<unsigned>(h));
+                const int rw = 1 + static_cast<int>(random() % static_cast<unsigned>(w - x));
+                cw.apply(
+                    edits::PaintRectangle{x, y, rw, 1, static_cast<std::uint8_t>(random() % 3)});
+            }
+            cw.updateLines();
+            // The same picture and marks, its lines made whole.
+            Crossword whole;
+            whole.setPicture(w, h, cw.cells());
+            whole.updateLines();
+            ClueLines fresh = whole.lines();
+            fresh.replaceMarks(cw.lines().marks());
+            for (int x = 0; x < w; ++x) {
+                const ClueLine& a = cw.columns()[static_cast<std::size_t>(x)];
+                const ClueLine& b = fresh.columns()[static_cast<std::size_t>(x)];
+                ASSERT_EQ(a.blocks.size(), b.blocks.size())
+                    << round << " " << step << " column " << x;
+                for (std::size_t k = 0; k < a.blocks.size(); ++k) {
+                    EXPECT_EQ(a.blocks[k].length, b.blocks[k].length);
+                    EXPECT_EQ(a.blocks[k].start, b.blocks[k].start);
+                    EXPECT_EQ(a.blocks[k].colour, b.blocks[k].colour);
+                }
+            }
+            for (int y = 0; y < h; ++y) {
+                const ClueLine& a = cw.rows()[static_cast<std::size_t>(y)];
+                const ClueLine& b = fresh.rows()[static_cast<std::size_t>(y)];
+                ASSERT_EQ(a.blocks.size(), b.blocks.size()) << round << " " << step << " row " << y;
+                for (std::size_t k = 0; k < a.blocks.size(); ++k) {
+                    EXPECT_EQ(a.blocks[k].length, b.blocks[k].length);
+                    EXPECT_EQ(a.blocks[k].colour, b.blocks[k].colour);
+                }
+            }
+            EXPECT_EQ(cw.rowDigits(), whole.rowDigits());
+            EXPECT_EQ(cw.columnDigits(), whole.columnDigits());
+        }
+    }
+}
+
 TEST(ClueLines, CheckCrosswordStopsAtTheFirstFailure) {
     struct Case {
         std::vector<std::string> rows;
