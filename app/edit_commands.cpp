@@ -159,9 +159,13 @@ void EditCommands::colour(wxCommandEvent& event) {
         parts_.tools.setColour(static_cast<std::uint8_t>(colour));
 }
 
-void EditCommands::moveSelection(int dx, int dy) {
-    if (Vek2View* view = parts_.current.currentView())
-        view->nudgeSelection(dx, dy);
+bool EditCommands::moveSelection(int dx, int dy) {
+    Vek2View* view = parts_.current.currentView();
+    // A single cell chosen with the area tool moves too.
+    if (!view || view->editing().selection.IsEmpty())
+        return false;
+    view->nudgeSelection(dx, dy);
+    return true;
 }
 
 } // namespace vek2

@@ -16,8 +16,8 @@ public:
     void undo();
     void redo();
     // Moves the selected area by whole cells (the arrow keys); a move that
-    // changes no cell is no edit.
-    void moveSelection(int dx, int dy);
+    // changes no cell is no edit. False when nothing is selected.
+    bool moveSelection(int dx, int dy);
 
 private:
     void bindToolStates();

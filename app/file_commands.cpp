@@ -2,10 +2,9 @@
 
 #include "command_ids.h"
 #include "crossword.h"
-#include "import_dialog.h"
 #include "message_box.h"
 #include "new_field_dlg.h"
-#include "picture_document.h"
+#include "picture_import.h"
 #include "puzzle_info_dlg.h"
 #include "settings.h"
 #include "vek2_doc.h"
@@ -76,17 +75,7 @@ void FileCommands::saveAs() {
 }
 
 void FileCommands::importPicture() {
-    Scan2VK dialog(&parts_.window, wxID_ANY, _(L"Импортировать картинку"),
-                   parts_.settings.importSetup());
-    const int answer = dialog.ShowModal();
-    // What the author tuned on a picture is kept for the next one, also
-    // when this one was not imported.
-    if (!dialog.fileName().empty())
-        parts_.settings.setImportSetup(dialog.setup());
-    if (answer != wxID_OK || dialog.chosenVariant() == Scan2VK::kNotChosen)
-        return;
-    // Nothing results when the author keeps a modified document open.
-    createPictureDocument(parts_.documents, dialog.fileName(), dialog.chosenImage());
+    vek2::importPicture(parts_);
 }
 
 void FileCommands::editProperties() {

@@ -1,6 +1,7 @@
 // The main frame's key hook: it sees every key pressed in the frame before
 // the menus and the child windows do, so it must leave alone the keys meant
 // for an open menu.
+#include "cursor_commands.h"
 #include "edit_commands.h"
 #include "job_window.h"
 #include "key_state.h"
@@ -89,16 +90,16 @@ void Vek2Frm::onWindowKey(const PressedKey& key) {
         editing_->redo();
         return;
     case A::moveLeft:
-        editing_->moveSelection(-1, 0);
+        moveBy(-1, 0);
         return;
     case A::moveUp:
-        editing_->moveSelection(0, -1);
+        moveBy(0, -1);
         return;
     case A::moveRight:
-        editing_->moveSelection(1, 0);
+        moveBy(1, 0);
         return;
     case A::moveDown:
-        editing_->moveSelection(0, 1);
+        moveBy(0, 1);
         return;
     case A::penTool:
         setTool(EditTool::pen);
@@ -121,7 +122,19 @@ void Vek2Frm::onWindowKey(const PressedKey& key) {
     case A::clueNumbers:
         viewing_->showDigits();
         return;
+    case A::paintCursorCell:
+        cursor_->paint(false);
+        return;
+    case A::clearCursorCell:
+        cursor_->paint(true);
+        return;
     }
+}
+
+void Vek2Frm::moveBy(int dx, int dy) {
+    // A selected area moves; without one the pen's cursor does.
+    if (!editing_->moveSelection(dx, dy))
+        cursor_->move(dx, dy);
 }
 
 } // namespace vek2

@@ -35,6 +35,8 @@ bool sameKey(const WindowKey& key, const MenuKey& menu) {
     case KeyModifiers::any:
     case KeyModifiers::none:
         return menu.flags == wxACCEL_NORMAL;
+    case KeyModifiers::shift:
+        return menu.flags == wxACCEL_SHIFT;
     case KeyModifiers::ctrl:
         return menu.flags == wxACCEL_CTRL;
     case KeyModifiers::ctrlShift:

@@ -1,8 +1,10 @@
 #include "vek2_frm.h"
 
 #include "app_info.h"
+#include "clipboard_commands.h"
 #include "command_ids.h"
 #include "crossword.h"
+#include "cursor_commands.h"
 #include "document_manager.h"
 #include "document_template.h"
 #include "edit_commands.h"
@@ -110,6 +112,8 @@ Vek2Frm::Vek2Frm(wxDocManager* manager, Vek2App& app)
     viewing_ = std::make_unique<ViewCommands>(parts);
     help_ = std::make_unique<HelpCommands>(parts, app_.language());
     recovery_ = std::make_unique<RecoveryCommands>(parts);
+    clipboard_ = std::make_unique<ClipboardCommands>(parts);
+    cursor_ = std::make_unique<CursorCommands>(parts);
 
     buildMenus();
     docManager_->FileHistoryUseMenu(recentMenu_);
@@ -181,6 +185,7 @@ void Vek2Frm::buildMenus() {
     auto* editMenu = new wxMenu;
     editMenu->Append(idOf(CommandId::Undo), _(L"Отменить\tCtrl-Z"));
     editMenu->Append(idOf(CommandId::Redo), _(L"Вернуть\tCtrl-Y"));
+    clipboard_->appendItems(*editMenu);
     editMenu->AppendSeparator();
     editMenu->Append(idOf(CommandId::Solve), _(L"Решить\tEnter"));
     stepping_->appendItems(*editMenu);

@@ -20,6 +20,8 @@ class wxAuiToolBar;
 
 namespace vek2 {
 
+class ClipboardCommands;
+class CursorCommands;
 class EditCommands;
 class FileCommands;
 class HelpCommands;
@@ -80,6 +82,7 @@ public:
     LiveVerdictCommands& liveVerdict() const { return *liveVerdict_; }
     HelpCommands& help() const { return *help_; }
     RecoveryCommands& recovery() const { return *recovery_; }
+    ClipboardCommands& clipboard() const { return *clipboard_; }
 
     // ViewHost
     wxWindow* viewFrame() override { return this; }
@@ -136,6 +139,8 @@ private:
     static bool allowedWhileBusy(int id);
     // Does what one of the window's own keys does (window_keys.h).
     void onWindowKey(const PressedKey& key);
+    // An arrow key's move, of the selection or the cell cursor.
+    void moveBy(int dx, int dy);
 
     wxDocManager* docManager_;
     Vek2App& app_;
@@ -164,6 +169,8 @@ private:
     std::unique_ptr<LiveVerdictCommands> liveVerdict_;
     std::unique_ptr<HelpCommands> help_;
     std::unique_ptr<RecoveryCommands> recovery_;
+    std::unique_ptr<ClipboardCommands> clipboard_;
+    std::unique_ptr<CursorCommands> cursor_;
 };
 
 } // namespace vek2

@@ -10,8 +10,8 @@ namespace vek2 {
 const std::vector<WindowKey>& windowKeys() {
     using A = WindowKeyAction;
     using M = KeyModifiers;
-    // A constant, built once: Ctrl+Shift+Z stands before Ctrl+Z, which
-    // would take it too.
+    // A constant, built once: Ctrl+Shift+Z stands before Ctrl+Z, and
+    // Shift+Space before Space, which would take them too.
     static const std::vector<WindowKey> keys = {
         {A::solve, {WXK_RETURN, WXK_NUMPAD_ENTER}, M::any, L"Enter", wxTRANSLATE(L"Решить")},
         {A::escape,
@@ -45,14 +45,37 @@ const std::vector<WindowKey>& windowKeys() {
          {WXK_LEFT},
          M::any,
          L"←",
-         wxTRANSLATE(L"Передвинуть выбранную область влево")},
-        {A::moveUp, {WXK_UP}, M::any, L"↑", wxTRANSLATE(L"Передвинуть выбранную область вверх")},
+         wxTRANSLATE(L"Сдвинуть влево выбранную область, а без неё — курсор клетки карандаша")},
+        {A::moveUp,
+         {WXK_UP},
+         M::any,
+         L"↑",
+         wxTRANSLATE(L"Сдвинуть вверх выбранную область, а без неё — курсор клетки карандаша")},
         {A::moveRight,
          {WXK_RIGHT},
          M::any,
          L"→",
-         wxTRANSLATE(L"Передвинуть выбранную область вправо")},
-        {A::moveDown, {WXK_DOWN}, M::any, L"↓", wxTRANSLATE(L"Передвинуть выбранную область вниз")},
+         wxTRANSLATE(L"Сдвинуть вправо выбранную область, а без неё — курсор клетки карандаша")},
+        {A::moveDown,
+         {WXK_DOWN},
+         M::any,
+         L"↓",
+         wxTRANSLATE(L"Сдвинуть вниз выбранную область, а без неё — курсор клетки карандаша")},
+        {A::clearCursorCell,
+         {WXK_SPACE},
+         M::shift,
+         L"Shift+Space",
+         wxTRANSLATE(L"Стереть клетку под курсором карандаша")},
+        {A::paintCursorCell,
+         {WXK_SPACE},
+         M::none,
+         L"Space",
+         wxTRANSLATE(L"Закрасить клетку под курсором карандаша цветом палитры")},
+        {A::clearCursorCell,
+         {WXK_BACK},
+         M::none,
+         L"Backspace",
+         wxTRANSLATE(L"Стереть клетку под курсором карандаша")},
         {A::penTool, {'P'}, M::none, L"P", wxTRANSLATE(L"Карандаш")},
         {A::lineTool, {'L'}, M::none, L"L", wxTRANSLATE(L"Прямая линия")},
         {A::rectangleTool, {'R'}, M::none, L"R", wxTRANSLATE(L"Прямоугольник")},
@@ -76,6 +99,8 @@ bool modifiersMatch(KeyModifiers wanted, bool ctrl, bool shift, bool otherModifi
         return true;
     case KeyModifiers::none:
         return !ctrl && !otherModifier;
+    case KeyModifiers::shift:
+        return shift && !ctrl && !otherModifier;
     case KeyModifiers::ctrl:
         return ctrl;
     case KeyModifiers::ctrlShift:

@@ -28,12 +28,15 @@ enum class WindowKeyAction {
     areaTool,
     colour, // the colour of the key's digit
     clueNumbers,
+    paintCursorCell, // the keyboard's cell cursor, with the pen
+    clearCursorCell,
 };
 
 // Which modifiers a key takes.
 enum class KeyModifiers {
     any,       // whatever is held
     none,      // neither Ctrl, Alt nor Meta (Shift may be)
+    shift,     // Shift, without Ctrl, Alt or Meta
     ctrl,      // Ctrl, with or without Shift
     ctrlShift, // Ctrl and Shift
 };

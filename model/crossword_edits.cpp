@@ -3,6 +3,7 @@
 #include "consistency_error.h"
 #include "crossword.h"
 #include "overloaded.h"
+#include "palette.h"
 
 namespace vek2 {
 
@@ -42,6 +43,14 @@ void Crossword::requireInside(const FieldEdit& edit) const {
             [&](const edits::ApplyRepair& r) { requireCells(*this, r.changes); },
             [&](const edits::Fill& f) { requireCell(*this, f.x, f.y); },
             [&](const edits::MoveArea& m) { requireRectangle(*this, m.x, m.y, m.width, m.height); },
+            [&](const edits::PutCells& p) {
+                requireRectangle(*this, p.x, p.y, p.width, p.height);
+                if (p.cells.size() != static_cast<std::size_t>(p.width) * p.height)
+                    throw ConsistencyError("wrong cell count in PutCells!");
+                for (const std::uint8_t v : p.cells)
+                    if (v >= kPaletteColours)
+                        throw ConsistencyError("wrong colour in PutCells!");
+            },
             [](const auto&) {},
         },
         edit);
@@ -73,6 +82,12 @@ void Crossword::change(const FieldEdit& edit) {
             [&](const edits::ToggleHidden& t) { toggleHidden(t.isRow, t.line, t.block); },
             [&](const edits::ToggleMixed& t) { toggleMixed(t.isRow, t.line); },
             [&](const edits::SetInfo& i) { setInfo(i.info); },
+            [&](const edits::PutCells& p) {
+                auto value = p.cells.begin();
+                for (int y = p.y; y < p.y + p.height; ++y)
+                    for (int x = p.x; x < p.x + p.width; ++x)
+                        setCell(x, y, *value++);
+            },
         },
         edit);
 }

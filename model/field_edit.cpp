@@ -35,6 +35,19 @@ EditName nameOf(const FieldEdit& edit) {
                           [](const edits::ToggleMixed&) { return EditName::numberOrder; },
                           [](const edits::ApplyRepair&) { return EditName::repair; },
                           [](const edits::SetInfo&) { return EditName::info; },
+                          [](const edits::PutCells& p) {
+                              switch (p.reason) {
+                              case edits::PutReason::paste:
+                                  return EditName::paste;
+                              case edits::PutReason::cut:
+                                  return EditName::cut;
+                              case edits::PutReason::erase:
+                                  return EditName::erase;
+                              case edits::PutReason::move:
+                                  break;
+                              }
+                              return EditName::move;
+                          },
                       },
                       edit);
 }
@@ -65,6 +78,12 @@ std::string editNameText(EditName name) {
         return tr("правка");
     case EditName::info:
         return tr("свойства кроссворда");
+    case EditName::paste:
+        return tr("вставка");
+    case EditName::cut:
+        return tr("вырезание");
+    case EditName::erase:
+        return tr("удаление");
     }
     return std::string();
 }

@@ -91,13 +91,31 @@ struct ApplyRepair {
 struct SetInfo {
     PuzzleInfo info;
 };
+// What a block of cells put over an area is, for the history.
+enum class PutReason {
+    paste, // cells from the clipboard
+    cut,   // the area emptied after a copy
+    erase, // the area emptied
+    move,  // pasted cells moved on before they settled
+};
+// A rectangle inside the field given cell by cell, row by row (width x
+// height palette indices 0..8): what the area shows afterwards.
+struct PutCells {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> cells;
+    PutReason reason = PutReason::paste;
+};
 
 } // namespace edits
 
-using FieldEdit = std::variant<edits::PaintRectangle, edits::PaintCells, edits::Fill,
-                               edits::MoveArea, edits::AddMargins, edits::NewField, edits::Mirror,
-                               edits::Negative, edits::MapColours, edits::ToggleHidden,
-                               edits::ToggleMixed, edits::ApplyRepair, edits::SetInfo>;
+using FieldEdit =
+    std::variant<edits::PaintRectangle, edits::PaintCells, edits::Fill, edits::MoveArea,
+                 edits::AddMargins, edits::NewField, edits::Mirror, edits::Negative,
+                 edits::MapColours, edits::ToggleHidden, edits::ToggleMixed, edits::ApplyRepair,
+                 edits::SetInfo, edits::PutCells>;
 
 // What the history says an edit was, for the Edit menu.
 enum class EditName {
@@ -113,6 +131,9 @@ enum class EditName {
     numberOrder,
     repair,
     info,
+    paste,
+    cut,
+    erase,
 };
 
 EditName nameOf(const FieldEdit& edit);

@@ -48,7 +48,11 @@ enum class CommandId : int {
     StepBack = 2087,    // the step before
     StepByStep = 2088,  // walking the solution, on or off
     ExportSteps = 2089, // the solution as pictures
-    ColourBase = 2100,  // colour n (1..8) has the id ColourBase + n
+    Cut = 2090,         // the selected area to the clipboard, emptied
+    Copy = 2091,
+    Paste = 2092,
+    DeleteArea = 2093, // the selected area emptied
+    ColourBase = 2100, // colour n (1..8) has the id ColourBase + n
     FirstColour = 2101,
     LastColour = 2108,
     LastColourRange = 2115,

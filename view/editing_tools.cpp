@@ -45,11 +45,17 @@ void Vek2View::press(bool inside, bool rightButton) {
     editing_.stroke.clear();
     strokeSeen_.clear();
     if (host_.tools().tool == EditTool::area) {
-        // Inside the selection the press grabs it; elsewhere a new one begins.
-        if (!editing_.selection.Contains(editing_.dragCell))
+        // Inside the selection the press grabs it; elsewhere a new one begins
+        // and pasted cells settle where they are.
+        if (!editing_.selection.Contains(editing_.dragCell)) {
             editing_.selection = wxRect(editing_.dragCell.x, editing_.dragCell.y, 1, 1);
+            editing_.floating.reset();
+        }
     } else {
         editing_.drawColour = rightButton ? 0 : host_.tools().colour;
+        // The keyboard goes on from where the pen was put down.
+        if (host_.tools().tool == EditTool::pen)
+            editing_.cursor = editing_.dragCell;
     }
     editing_.dragStart = editing_.dragCell;
     drag();
@@ -163,7 +169,10 @@ void Vek2View::moveSelection(int dx, int dy) {
 
 void Vek2View::applyMove(const wxRect& area, int dx, int dy) {
     movingSelection_ = true;
-    document()->apply(edits::MoveArea{area.x, area.y, area.width, area.height, dx, dy});
+    if (editing_.floating)
+        document()->apply(floatingMove(crossword().picture(), *editing_.floating, dx, dy));
+    else
+        document()->apply(edits::MoveArea{area.x, area.y, area.width, area.height, dx, dy});
     movingSelection_ = false;
 }
 
@@ -172,6 +181,10 @@ void Vek2View::nudgeSelection(int dx, int dy) {
         return;
     const wxRect s = editing_.selection;
     editing_.selection.Offset(dx, dy);
+    if (editing_.floating) {
+        nudgeFloating(dx, dy);
+        return;
+    }
     if (crossword().picture().moveChangesCells(s.x, s.y, s.width, s.height, dx, dy))
         applyMove(s, dx, dy);
     else

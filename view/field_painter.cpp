@@ -341,6 +341,15 @@ std::optional<wxRect> drawEditingPreview(wxDC& dc, const Layout& l, const Crossw
             editing.dragging() ? editing.dragCell - editing.dragStart : wxPoint(0, 0);
         dc.SetBrush(*wxWHITE_BRUSH);
         dc.DrawRectangle(l.cells(selection.x, selection.y, selection.width, selection.height));
+        // Pasted cells that float leave what they covered behind them.
+        if (const auto& floating = editing.floating;
+            floating && floating->x == selection.x && floating->y == selection.y)
+            for (int j = 0; j < floating->cells.height; ++j)
+                for (int i = 0; i < floating->cells.width; ++i) {
+                    dc.SetBrush(brushes[brushIndex(floating->beneath[static_cast<std::size_t>(
+                        j * floating->cells.width + i)])]);
+                    dc.DrawRectangle(l.cells(selection.x + i, selection.y + j, 1, 1));
+                }
         for (int i = 0; i < selection.width; ++i)
             for (int j = 0; j < selection.height; ++j) {
                 const int x = selection.x + i;

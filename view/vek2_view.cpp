@@ -1,5 +1,6 @@
 #include "vek2_view.h"
 
+#include "cell_cursor.h"
 #include "change_preview.h"
 #include "crossword.h"
 #include "preview_image.h"
@@ -41,13 +42,17 @@ void Vek2View::OnDraw(wxDC* dc) {
         drawChangePreview(*dc, geometry_, changePreview_);
     if (!stepCells_.empty())
         drawStepCells(*dc, geometry_, stepCells_);
+    if (editing_.cursorShown && host_.tools().tool == EditTool::pen)
+        drawCellCursor(*dc, geometry_, cursorCell());
 }
 
 void Vek2View::OnUpdate(wxView*, wxObject* hint) {
     // A selection outlines cells of the picture it was made on: any other
     // change of the picture than its own move leaves nothing to outline.
-    if (changeOf(hint) == DocumentChange::Picture && !movingSelection_)
+    if (changeOf(hint) == DocumentChange::Picture && !movingSelection_) {
         editing_.selection = wxRect(0, 0, 0, 0);
+        editing_.floating.reset();
+    }
     // What the check before publishing says of the picture is worked out
     // once for each picture, not at every repaint.
     if (changeOf(hint) == DocumentChange::Picture)
@@ -146,6 +151,7 @@ void Vek2View::toolChanged() {
 
 void Vek2View::select(const wxRect& area) {
     editing_.selection = area;
+    editing_.floating.reset();
     changed();
 }
 

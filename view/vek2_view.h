@@ -3,6 +3,7 @@
 // the field with its clues, grid and editing previews, and the small preview
 // image beside the canvas. It reaches its window only through the host it
 // was created with.
+#include "cell_block.h"
 #include "crossword.h"
 #include "document_change.h"
 #include "editing_state.h"
@@ -92,6 +93,33 @@ public:
     // edit; the selection still follows the offset that was possible.
     void nudgeSelection(int dx, int dy);
 
+    // --- the clipboard (selection_editing.cpp) ---
+    // An area is selected and lies inside the field.
+    bool selectionInsideField() const;
+    // The selected cells (the pasted ones while they float); empty without
+    // a selection inside the field.
+    CellBlock selectedCells() const;
+    // Empties the selected area as one edit named by reason (cut, erase);
+    // pasted cells still floating go, and what they covered shows again.
+    void eraseSelection(edits::PutReason reason);
+    // Lays the block over the field with its top-left cell at `at` (cut to
+    // the field) as one edit and selects it; the cells float there until
+    // something else changes the picture or another area is selected, so
+    // that moving them on leaves the cells they covered as they were.
+    void pasteCells(const CellBlock& block, wxPoint at);
+
+    // --- the keyboard's cell cursor (cell_cursor.cpp) ---
+    // Where it is, inside the field, and whether it is shown (the pen's
+    // frame); a press of the pen puts it where it was pressed.
+    wxPoint cursorCell() const;
+    bool cursorShown() const { return editing_.cursorShown; }
+    void showCursor(wxPoint cell);
+    // Moves it by whole cells, kept inside the field, and shows it.
+    void moveCursor(int dx, int dy);
+    // Paints its cell in the window's colour, or with clear in the
+    // background, as one edit (none when the cell has that colour already).
+    void paintCursorCell(bool clear);
+
     // --- suggested changes ---
     // Cells drawn over the field in their new colour, framed; the picture
     // itself stays as it is. Empty: none.
@@ -133,6 +161,10 @@ private:
     void changed();
     // Moves the area as one edit, the selection going with it.
     void applyMove(const wxRect& area, int dx, int dy);
+    // The arrows' move of pasted cells that float: no edit when no cell
+    // changes.
+    void nudgeFloating(int dx, int dy);
+    bool hasField() const;
     // Widens the clue areas of geometry to what the view keeps, growing that.
     void reserveClueAreas(FieldGeometry& geometry);
 

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 namespace vek2 {
 
@@ -294,14 +295,22 @@ bool Scan2VK::loadPicture(const wxString& path) {
                     GetTitle(), wxOK | wxICON_ERROR, this);
         return false;
     }
+    usePicture(std::move(picture),
+               wxString::FromUTF8(proposedCrosswordName(std::string(path.utf8_str()))));
+    return true;
+}
+
+void Scan2VK::usePicture(wxImage picture, const wxString& crosswordName) {
+    if (!picture.IsOk() || picture.GetWidth() <= 0 || picture.GetHeight() <= 0)
+        return;
     // A mask names one colour transparent; once the candidates are painted
     // over a copy that colour could turn up anywhere, so keep the
     // transparency per pixel instead.
     if (picture.HasMask())
         picture.InitAlpha();
-    sourceImage_ = picture;
+    sourceImage_ = std::move(picture);
     fieldImage_ = wxImage(1, 1);
-    fileName_ = wxString::FromUTF8(proposedCrosswordName(std::string(path.utf8_str())));
+    fileName_ = crosswordName;
     showMark();
     if (keepProportions_->GetValue()) {
         // The width the author used last, the height as the picture has it
@@ -317,7 +326,6 @@ bool Scan2VK::loadPicture(const wxString& path) {
     }
     updateVariants();
     CentreOnParent(wxBOTH);
-    return true;
 }
 
 ConversionSettings Scan2VK::settings() const {

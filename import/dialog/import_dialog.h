@@ -58,6 +58,9 @@ public:
     // Loads the picture at `path`; a file that cannot be read as a picture is
     // reported and leaves the dialog as it was. True when it loaded.
     bool loadPicture(const wxString& path);
+    // Takes a picture that did not come from a file (the clipboard's), with
+    // the name proposed for the crossword made of it.
+    void usePicture(wxImage picture, const wxString& crosswordName);
     // Recomputes the candidates from the sizes and sliders as they stand.
     void updateVariants();
     // Makes each candidate publishable where the search finds a way (the

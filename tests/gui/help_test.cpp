@@ -172,7 +172,8 @@ TEST_F(HelpTest, EveryWindowKeyDoesWhatTheListSays) {
         const int modifiers = key.modifiers == KeyModifiers::ctrl ? wxMOD_CONTROL
                               : key.modifiers == KeyModifiers::ctrlShift
                                   ? wxMOD_CONTROL | wxMOD_SHIFT
-                                  : 0;
+                              : key.modifiers == KeyModifiers::shift ? wxMOD_SHIFT
+                                                                     : 0;
         for (int code : key.codes) {
             SCOPED_TRACE(text(shownKeyName(key)) + " (" + std::to_string(code) + ")");
             const WindowTools before = tools();
@@ -229,6 +230,16 @@ TEST_F(HelpTest, EveryWindowKeyDoesWhatTheListSays) {
                 pressKey(code, modifiers);
                 EXPECT_EQ(document()->crossword().history().undoCount(), undo + 1);
                 break;
+            case WindowKeyAction::paintCursorCell:
+            case WindowKeyAction::clearCursorCell: {
+                chooseTool(EditTool::pen);
+                const bool paint = key.action == WindowKeyAction::paintCursorCell;
+                view()->showCursor(wxPoint(3, 0));
+                view()->paintCursorCell(paint); // the other way round first
+                pressKey(code, modifiers);
+                EXPECT_EQ(document()->crossword().cell(3, 0), paint ? tools().colour : 0);
+                break;
+            }
             default:
                 break; // solving, Escape and the arrows have tests of their own
             }
