@@ -1,11 +1,16 @@
 #include "live_check.h"
 
+#include "watch.h"
+
 #include <algorithm>
+#include <atomic>
 
 namespace vek2 {
 
-LiveCheck::LiveCheck(Check check, JobRunner& runner, Shown shown, double debounce)
-    : check_(std::move(check)), runner_(runner), shown_(std::move(shown)), debounce_(debounce) {}
+LiveCheck::LiveCheck(Check check, JobRunner& runner, Shown shown, double debounce,
+                     double mapCpuBudget)
+    : check_(std::move(check)), runner_(runner), shown_(std::move(shown)), debounce_(debounce),
+      mapCpuBudget_(mapCpuBudget) {}
 
 LiveCheck::~LiveCheck() {
     // The work runs the check of its owner, which may go with this object.
@@ -65,9 +70,15 @@ bool LiveCheck::startIfDue(double now) {
     Job job;
     // The work holds its own copy of the check: a cancelled one may still be
     // running when this object has gone.
-    job.work = [this, check = check_, job = std::move(*pending_)](JobContext& context) {
+    job.work = [this, check = check_, job = std::move(*pending_),
+                budget = mapCpuBudget_](JobContext& context) {
+        // Both are read and written on the check's own thread.
+        double verdictCpu = -1;
+        std::atomic<bool> stopMap{false};
         UniquenessStages stages;
-        stages.verdict = [this, &context](const UniquenessResult& result) {
+        stages.stopMap = &stopMap;
+        stages.verdict = [this, &context, &verdictCpu](const UniquenessResult& result) {
+            verdictCpu = threadCpuSeconds();
             post(context, *this, [result](LiveCheck& self) {
                 self.verdict_ = liveVerdictOf(self.revision_, result);
             });
@@ -78,6 +89,11 @@ bool LiveCheck::startIfDue(double now) {
         };
         AnalysisControl control;
         control.stop = &context.stopFlag();
+        control.progress = [&verdictCpu, &stopMap, budget](const AnalysisProgress&) {
+            if (verdictCpu >= 0 && threadCpuSeconds() - verdictCpu > budget)
+                stopMap = true;
+            return false;
+        };
         UniquenessResult result = check(job, control, stages);
         post(context, *this, [result = std::move(result)](LiveCheck& self) mutable {
             self.runningSince_.reset();

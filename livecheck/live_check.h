@@ -28,10 +28,16 @@ public:
     using Shown = std::function<void(const LiveVerdict&)>;
 
     static constexpr double kDebounce = 0.3; // seconds after the last change
+    // Processor seconds of the check's thread that the map of ambiguous
+    // cells may take after the verdict: on a large field it could keep a
+    // core for minutes, and the author is better served by the verdict and
+    // the part of the map found ("не менее N").
+    static constexpr double kMapCpuBudget = 20;
 
     // The check runs on the runner's background lane, which it owns while
     // it lives.
-    LiveCheck(Check check, JobRunner& runner, Shown shown, double debounce = kDebounce);
+    LiveCheck(Check check, JobRunner& runner, Shown shown, double debounce = kDebounce,
+              double mapCpuBudget = kMapCpuBudget);
     // Cancels the check that runs and waits until it has returned.
     ~LiveCheck();
     LiveCheck(const LiveCheck&) = delete;
@@ -72,6 +78,7 @@ private:
     JobRunner& runner_;
     Shown shown_;
     double debounce_;
+    double mapCpuBudget_;
 
     std::optional<UniquenessJob> pending_;
     double due_ = 0;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -235,6 +236,36 @@ TEST(LiveCheck, AnAnswerFoundElsewhereForTheNewestPictureEndsItsCheck) {
     EXPECT_EQ(shown[0].state, LiveVerdict::State::ambiguous);
     EXPECT_TRUE(shown[0].mapComplete);
     EXPECT_TRUE(recorder.checked.empty());
+}
+
+// The map after the verdict has a budget of the check thread's processor
+// time: past it the map stage is told to stop, and the verdict and the part
+// of the map found stand.
+TEST(LiveCheck, TheMapStopsAtItsBudgetAndTheVerdictStands) {
+    Mailbox window;
+    std::vector<LiveVerdict> shown;
+    JobRunner runner(into(window));
+    std::atomic<bool> mapStopped{false};
+    LiveCheck::Check check = [&](const UniquenessJob& job, const AnalysisControl& control,
+                                 const UniquenessStages& stages) {
+        UniquenessResult result = runUniquenessJob(job, control, UniquenessStages{});
+        result.mapComplete = false;
+        stages.verdict(result);
+        // A map that would run for ever, polling as the analysis does.
+        const auto until = std::chrono::steady_clock::now() + seconds(10);
+        while (!*stages.stopMap && std::chrono::steady_clock::now() < until)
+            control.progress(AnalysisProgress{});
+        mapStopped = stages.stopMap->load();
+        return result;
+    };
+    LiveCheck live(check, runner, into(shown), LiveCheck::kDebounce, 0.05);
+    live.changed(jobOf({"10", "01"}, 1), 0);
+    ASSERT_TRUE(live.startIfDue(1));
+    ASSERT_TRUE(window.runUntil([&] { return live.finalResult(1) != nullptr; }));
+    EXPECT_TRUE(mapStopped);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().state, LiveVerdict::State::ambiguous);
+    EXPECT_FALSE(shown.back().mapComplete);
 }
 
 TEST(LiveVerdictOf, EachVerdictIsShownAsItsState) {
