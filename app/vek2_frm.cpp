@@ -54,7 +54,9 @@ namespace {
 // least as wide as these.
 constexpr int kStatusFields = 7;
 constexpr int kOtherSolutionField = 4;
-constexpr int kStatusWidths[kStatusFields] = {120, 120, 200, -1, 0, 160, 260};
+// Each field as wide as its text; the verdict while drawing, last, takes
+// what is left (a narrow window cut the initial difficulty short).
+constexpr int kStatusWidths[kStatusFields] = {120, 120, 200, 160, 0, 100, -1};
 static_assert(kGradeField == kStatusFields - 2);
 static_assert(Vek2Frm::kLiveVerdictField == kStatusFields - 1);
 // Room for the field's border and the text's margins.
@@ -413,8 +415,11 @@ void Vek2Frm::updateStatus() {
     wxStatusBar* bar = GetStatusBar();
     int widths[kStatusFields];
     std::copy(std::begin(kStatusWidths), std::end(kStatusWidths), widths);
-    for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         widths[i] = std::max(widths[i], bar->GetTextExtent(pieces[i]).x + kStatusTextMargin);
+    const wxString grade = gradeStatusText(cw);
+    widths[kGradeField] =
+        std::max(widths[kGradeField], bar->GetTextExtent(grade).x + kStatusTextMargin);
     if (!note.empty())
         widths[kOtherSolutionField] = bar->GetTextExtent(note).x + 2 * kStatusTextMargin;
     bool resized = false;
@@ -428,7 +433,6 @@ void Vek2Frm::updateStatus() {
         bar->SetStatusWidths(kStatusFields, widths);
     for (std::size_t i = 0; i < pieces.size(); ++i)
         bar->SetStatusText(pieces[i], static_cast<int>(i));
-    const wxString grade = gradeStatusText(cw);
     if (bar->GetStatusText(kGradeField) != grade)
         bar->SetStatusText(grade, kGradeField);
     const wxString verdict = liveVerdict_ ? liveVerdict_->statusText(view->document()) : wxString();

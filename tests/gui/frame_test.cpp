@@ -84,6 +84,24 @@ protected:
     const Crossword& cw() { return document()->crossword(); }
 };
 
+// At 1024 pixels across every field of the status bar holds its whole text
+// (the initial difficulty was cut short beside the grade and the verdict).
+TEST_F(FrameTest, TheStatusFieldsHoldTheirTextsInANarrowWindow) {
+    frame().SetSize(1024, 768);
+    openPicture({"110", "011", "101"});
+    wxStatusBar* bar = frame().GetStatusBar();
+    ASSERT_TRUE(waitUntil([&] { return !statusField(Vek2Frm::kLiveVerdictField).empty(); }));
+    repaint();
+    for (int i = 0; i < bar->GetFieldsCount(); ++i) {
+        const wxString text = bar->GetStatusText(i);
+        if (text.empty())
+            continue;
+        wxRect field;
+        ASSERT_TRUE(bar->GetFieldRect(i, field));
+        EXPECT_LE(bar->GetTextExtent(text).x, field.width) << i << ": " << text.utf8_str();
+    }
+}
+
 TEST_F(FrameTest, StartsWithDisabledHistoryToolsAndAnEmptyStatusBar) {
     repaint();
     EXPECT_EQ(title(), "Vek2 23.04");
@@ -93,7 +111,7 @@ TEST_F(FrameTest, StartsWithDisabledHistoryToolsAndAnEmptyStatusBar) {
     ASSERT_EQ(bar->GetFieldsCount(), 7);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(statusField(i), "") << i;
-    const int widths[] = {120, 120, 200, -1, 0, 160, 260};
+    const int widths[] = {120, 120, 200, 160, 0, 100, -1};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(bar->GetStatusWidth(i), widths[i]) << i;
     // Commands that need a document are off, and do nothing however they
