@@ -24,7 +24,7 @@ std::string cluesVerdictMessage(const ClueSolution& solution, const ExchangePuzz
 class NoSinglePicture : public FileError {
 public:
     NoSinglePicture(const std::string& message, ClueSolution found)
-        : FileError(message), solution(std::move(found)),
+        : FileError(message, "no-single-picture"), solution(std::move(found)),
           several(solution.verdict == Verdict::multiple) {}
     ClueSolution solution;
     bool several; // the clues allow several pictures: `any` would take one

@@ -60,12 +60,14 @@ void refuseUnread(std::optional<FileFormat> format, const std::string& shown) {
     if (format == FileFormat::OlsakG)
         throw FileError(
             formatted(tr("Файл %s: формат .g программа только записывает, но не читает."),
-                      quoted(shown).c_str()));
+                      quoted(shown).c_str()),
+            "write-only-format");
     if (!format || !isReadableFormat(*format))
         throw FileError(
             formatted(tr("Файл %s не прочитан: программа читает кроссворды .vek, .xml (webpbn), "
                          ".non и .cwd."),
-                      quoted(shown).c_str()));
+                      quoted(shown).c_str()),
+            "unknown-format");
 }
 
 } // namespace
@@ -114,7 +116,8 @@ LoadedPuzzle choosePuzzle(std::vector<LoadedPuzzle> all, const std::string& path
                           std::optional<int> index) {
     if (index && (*index < 0 || *index >= static_cast<int>(all.size())))
         throw FileError(formatted(tr("В файле %s нет кроссворда номер %d: их там %d."),
-                                  quoted(path).c_str(), *index + 1, static_cast<int>(all.size())));
+                                  quoted(path).c_str(), *index + 1, static_cast<int>(all.size())),
+                        "no-such-puzzle");
     LoadedPuzzle chosen = std::move(all.at(static_cast<std::size_t>(index.value_or(0))));
     if (!index && all.size() > 1)
         chosen.puzzle.notes.push_back(formatted(tr("В файле %s %d кроссвордов; прочитан первый."),

@@ -4,6 +4,7 @@
 // is in input order, the same whatever the number of threads, and a batch
 // stopped or killed midway keeps the reports it had.
 #include "crossword_check.h"
+#include "file_error.h"
 
 #include <memory>
 #include <optional>
@@ -19,13 +20,13 @@ namespace vek2 {
 struct CheckItem {
     CheckItem(std::string name, std::optional<int> number = std::nullopt,
               std::shared_ptr<const std::vector<LoadedPuzzle>> puzzles = nullptr,
-              std::optional<std::string> failure = std::nullopt)
+              std::optional<FileError> failure = std::nullopt)
         : file(std::move(name)), index(number), set(std::move(puzzles)),
           readError(std::move(failure)) {}
     std::string file;
     std::optional<int> index;
     std::shared_ptr<const std::vector<LoadedPuzzle>> set;
-    std::optional<std::string> readError; // read elsewhere, and failed so
+    std::optional<FileError> readError; // read elsewhere, and failed so
 };
 
 // The items of one file: one for a file of one puzzle (or one that cannot be

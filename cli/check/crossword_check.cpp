@@ -2,12 +2,12 @@
 #include "formatted.h"
 #include "translate.h"
 
+#include "check_json.h"
 #include "clock.h"
 #include "crossword_files.h"
 #include "crossword_reader.h"
 #include "file_error.h"
 #include "grade_report.h"
-#include "json_writer.h"
 #include "solve_run.h"
 #include "suggestion_report.h"
 #include "uniqueness_report.h"
@@ -20,24 +20,20 @@ namespace vek2 {
 
 namespace {
 
-std::string cluesJson(const std::vector<ClueLine>& lines) {
-    std::vector<std::string> items;
-    items.reserve(lines.size());
+Json cluesJson(const std::vector<ClueLine>& lines) {
+    Json items = Json::array();
     for (const ClueLine& line : lines) {
-        std::vector<std::string> blocks;
+        Json blocks = Json::array();
         for (const ClueBlock& b : line.blocks)
-            blocks.push_back("[" + std::to_string(b.length) + ", " + std::to_string(b.colour) +
-                             "]");
-        std::vector<std::string> asterisk;
+            blocks.push_back(Json::array({b.length, b.colour}));
+        Json asterisk = Json::array();
         for (int a : line.asterisk)
-            asterisk.push_back(std::to_string(a));
-        items.push_back(JsonObject()
-                            .addRaw("blocks", jsonArray(blocks))
-                            .add("mixed", line.mixed)
-                            .addRaw("asterisk", jsonArray(asterisk))
-                            .str());
+            asterisk.push_back(a);
+        items.push_back(Json{{"blocks", std::move(blocks)},
+                             {"mixed", line.mixed},
+                             {"asterisk", std::move(asterisk)}});
     }
-    return jsonArray(items);
+    return items;
 }
 
 // The file's time limit, shared by its stages: each gets what is left.
@@ -116,15 +112,19 @@ template <typename Open> LoadedCrossword checkerOpen(Open open) {
     try {
         files::Opened opened = open();
         loaded.crossword = std::move(opened.crossword);
-        loaded.warnings = std::move(opened.repairs);
-        loaded.warnings.insert(loaded.warnings.end(), opened.notes.begin(), opened.notes.end());
+        for (std::string& repair : opened.repairs)
+            loaded.warnings.push_back(ReadingWarning{"repaired", std::move(repair)});
+        for (std::string& note : opened.notes)
+            loaded.warnings.push_back(ReadingWarning{"note", std::move(note)});
         if (!opened.cluesNote.empty())
-            loaded.warnings.push_back(opened.cluesNote);
+            loaded.warnings.push_back(ReadingWarning{"clue-search", opened.cluesNote});
     } catch (const ReadingStopped& e) {
         loaded.error = e.what();
+        loaded.errorCode = e.code();
         loaded.stopped = true;
     } catch (const FileError& e) {
         loaded.error = e.what();
+        loaded.errorCode = e.code();
     }
     return loaded;
 }
@@ -145,6 +145,7 @@ LoadedCrossword loadForCheck(const std::string& path, std::optional<int> puzzleI
     if (!format || !isPuzzleFormat(*format)) {
         LoadedCrossword loaded;
         loaded.error = tr("Неизвестное расширение файла!");
+        loaded.errorCode = "unknown-format";
         return loaded;
     }
     files::OpenOptions options;
@@ -173,7 +174,9 @@ FileCheck checkRead(const std::string& fileName, const CheckOptions& options, st
         return {CheckStatus::Passed, true};
     if (!loaded.crossword) {
         if (options.json)
-            out << JsonObject().add("file", path).add("error", loaded.error).str() << '\n';
+            out << jsonLine(
+                       Json{{"file", path}, {"error", errorJson(loaded.errorCode, loaded.error)}})
+                << '\n';
         else
             err << path << ": " << formatted(tr("Ошибка: %s"), loaded.error.c_str()) << '\n';
         // A file not read to its end in the time given is not a damaged one.
@@ -231,26 +234,22 @@ FileCheck checkRead(const std::string& fileName, const CheckOptions& options, st
     const double cpuSeconds = threadCpuSeconds() - cpuStart + std::max(helperCpu, 0.0);
 
     if (options.json) {
-        JsonObject json;
-        json.add("file", path)
-            .add("width", cw.sizex())
-            .add("height", cw.sizey())
-            .add("rowDigits", cw.rowDigits())
-            .add("columnDigits", cw.columnDigits())
-            .add("initialDifficulty", cw.initialDifficulty())
-            .add("check", check);
+        Json json{{"file", path},
+                  {"width", cw.sizex()},
+                  {"height", cw.sizey()},
+                  {"rowDigits", cw.rowDigits()},
+                  {"columnDigits", cw.columnDigits()},
+                  {"initialDifficulty", cw.initialDifficulty()},
+                  {"check", checkJson(cw, problem)}};
         if (solving) {
             const SolveOutcome& s = solving->outcome;
-            json.add("solved", s.success)
-                .add("stopped", s.stopped())
-                .add("difficulty", s.count)
-                .add("seconds", s.seconds, 3)
-                .add("cpuSeconds", solving->cpuSeconds, 3);
-            if (s.message)
-                json.add("message", *s.message);
-            else
-                json.addNull("message");
-            json.add("unsolvedCells", s.unsolvedCells);
+            json["solved"] = s.success;
+            json["stopped"] = s.stopped();
+            json["difficulty"] = s.count;
+            json["seconds"] = jsonSeconds(s.seconds);
+            json["cpuSeconds"] = jsonSeconds(solving->cpuSeconds);
+            json["message"] = s.message ? Json(*s.message) : Json(nullptr);
+            json["unsolvedCells"] = s.unsolvedCells;
         }
         if (uniqueness)
             addUniquenessJson(json, *uniqueness);
@@ -258,16 +257,19 @@ FileCheck checkRead(const std::string& fileName, const CheckOptions& options, st
             addSuggestionsJson(json, *suggestions);
         if (graded)
             addGradeJson(json, *graded);
-        if (options.clues)
-            json.addRaw("columns", cluesJson(cw.columns())).addRaw("rows", cluesJson(cw.rows()));
-        std::vector<std::string> warnings;
-        for (const std::string& w : loaded.warnings)
-            warnings.push_back(jsonString(w));
-        json.addRaw("warnings", jsonArray(warnings)).add("fileCpuSeconds", cpuSeconds, 3);
-        out << json.str() << '\n';
+        if (options.clues) {
+            json["columns"] = cluesJson(cw.columns());
+            json["rows"] = cluesJson(cw.rows());
+        }
+        Json warnings = Json::array();
+        for (const ReadingWarning& w : loaded.warnings)
+            warnings.push_back(warningJson(w));
+        json["warnings"] = std::move(warnings);
+        json["fileCpuSeconds"] = jsonSeconds(cpuSeconds);
+        out << jsonLine(json) << '\n';
     } else {
-        for (const std::string& w : loaded.warnings)
-            err << path << ": " << formatted(tr("Предупреждение: %s"), w.c_str()) << '\n';
+        for (const ReadingWarning& w : loaded.warnings)
+            err << path << ": " << formatted(tr("Предупреждение: %s"), w.text.c_str()) << '\n';
         out << path << '\n';
         out << formatted(tr("Размер: %d x %d"), cw.sizex(), cw.sizey()) << '\n'
             << formatted(tr("Цифры: %d x %d"), cw.rowDigits(), cw.columnDigits()) << '\n'
@@ -304,11 +306,12 @@ FileCheck checkFile(const std::string& path, const CheckOptions& options, std::o
     });
 }
 
-FileCheck checkUnread(const std::string& path, const std::string& error,
-                      const CheckOptions& options, std::ostream& out, std::ostream& err) {
+FileCheck checkUnread(const std::string& path, const FileError& error, const CheckOptions& options,
+                      std::ostream& out, std::ostream& err) {
     return checkRead(path, options, out, err, [&](double) {
         LoadedCrossword failed;
-        failed.error = error;
+        failed.error = error.what();
+        failed.errorCode = error.code();
         return failed;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The work of the command-line checker for one file: load it as the editor
 // would, check it and report in text or as one JSON line.
+#include "check_codes.h"
 #include "crossword.h"
 #include "puzzle_file.h"
 
@@ -45,9 +46,10 @@ enum class CheckStatus { Passed = 0, Refused = 1, Unreadable = 2 };
 // repaired, or why it could not be read (then no crossword).
 struct LoadedCrossword {
     std::optional<Crossword> crossword;
-    std::vector<std::string> warnings;
+    std::vector<ReadingWarning> warnings;
     std::string error;
-    bool stopped = false; // the time limit or the stop ended the reading
+    std::string errorCode; // FileError::code()
+    bool stopped = false;  // the time limit or the stop ended the reading
 };
 
 // Every file the checker reads comes through here: puzzle `puzzleIndex` of
@@ -77,8 +79,8 @@ FileCheck checkFile(const std::string& path, const CheckOptions& options, std::o
 FileCheck checkFile(const std::string& path, const LoadedPuzzle& puzzle,
                     const CheckOptions& options, std::ostream& out, std::ostream& err);
 // The report of a file that could not be read, for the reason given.
-FileCheck checkUnread(const std::string& path, const std::string& error,
-                      const CheckOptions& options, std::ostream& out, std::ostream& err);
+FileCheck checkUnread(const std::string& path, const FileError& error, const CheckOptions& options,
+                      std::ostream& out, std::ostream& err);
 // Both with the messages in the report.
 inline FileCheck checkFile(const std::string& path, const CheckOptions& options,
                            std::ostream& out) {

@@ -1,33 +1,31 @@
 #include "grade_report.h"
 
+#include "check_json.h"
 #include "crossword.h"
 #include "field_file.h"
 #include "formatted.h"
-#include "json_writer.h"
 #include "puzzle.h"
 #include "translate.h"
 #include "watch.h"
+
+#include <cmath>
 
 namespace vek2 {
 
 namespace {
 
-std::string gradeJson(const Grade& grade) {
-    return JsonObject()
-        .add("level", grade.level)
-        .add("name", gradeName(grade.level))
-        .add("key", gradeKey(grade.level))
-        .add("rung", rungKey(grade.highest))
-        .add("cells", grade.highestCells)
-        .add("share", grade.share(), 4)
-        .str();
+Json gradeJson(const Grade& grade) {
+    return Json{
+        {"level", grade.level},         {"name", gradeName(grade.level)},
+        {"key", gradeKey(grade.level)}, {"rung", rungKey(grade.highest)},
+        {"cells", grade.highestCells},  {"share", std::round(grade.share() * 10000) / 10000}};
 }
 
-std::string techniquesJson(const RungCounts& counts) {
-    JsonObject json;
+Json techniquesJson(const RungCounts& counts) {
+    Json json = Json::object();
     for (std::size_t r = rungIndex(kFirstRung); r < kRungCount; ++r)
-        json.add(rungKey(static_cast<Rung>(r)), counts[r]);
-    return json.str();
+        json[rungKey(static_cast<Rung>(r))] = counts[r];
+    return json;
 }
 
 std::string stepLine(const Step& step) {
@@ -66,49 +64,48 @@ GradeOutput reportGrade(const Crossword& crossword, const GradeRequest& request,
     return output;
 }
 
-std::string stepJson(const Step& step, int width) {
-    const std::size_t w = static_cast<std::size_t>(std::max(width, 1));
-    std::vector<std::string> cells, values;
+Json stepJson(const Step& step, int width) {
+    Json cells = Json::array(), values = Json::array();
     for (std::size_t k = 0; k < step.cells.size(); ++k) {
-        cells.push_back("[" + std::to_string(step.cells[k] % w) + ", " +
-                        std::to_string(step.cells[k] / w) + "]");
-        values.push_back(std::to_string(step.values[k]));
+        cells.push_back(jsonCell(step.cells[k], width));
+        values.push_back(step.values[k]);
     }
-    JsonObject json;
-    json.add("rung", static_cast<int>(rungIndex(step.rung)))
-        .add("technique", rungKey(step.rung))
-        .add(step.row ? "row" : "column", step.line)
-        .addRaw("cells", jsonArray(cells))
-        .addRaw("values", jsonArray(values))
-        .add("round", static_cast<long long>(step.round));
+    Json json{{"rung", static_cast<int>(rungIndex(step.rung))},
+              {"technique", rungKey(step.rung)},
+              {step.row ? "row" : "column", step.line},
+              {"cells", std::move(cells)},
+              {"values", std::move(values)},
+              {"round", static_cast<long long>(step.round)}};
     if (step.rung >= Rung::twoLines && step.rung <= Rung::longChain)
-        json.add("rounds", step.rounds);
-    return json.add("text", step.text).str();
+        json["rounds"] = step.rounds;
+    json["text"] = step.text;
+    return json;
 }
 
-void addGradeJson(JsonObject& json, const GradeOutput& output) {
+void addGradeJson(Json& json, const GradeOutput& output) {
     const GradeReport& report = output.report;
     if (report.graded()) {
-        json.addRaw("grade", gradeJson(report.grade));
+        json["grade"] = gradeJson(report.grade);
     } else {
-        json.addNull("grade").add("gradeMessage", report.message);
+        json["grade"] = nullptr;
+        json["gradeMessage"] = report.message;
     }
-    json.addRaw("techniques", techniquesJson(report.counts))
-        .add("gradeCpuSeconds", output.cpuSeconds, 3);
+    json["techniques"] = techniquesJson(report.counts);
+    json["gradeCpuSeconds"] = jsonSeconds(output.cpuSeconds);
     if (output.explained) {
-        std::vector<std::string> steps;
-        steps.reserve(output.steps.size());
+        Json steps = Json::array();
         for (const Step& step : output.steps)
             steps.push_back(stepJson(step, output.width));
-        json.addRaw("steps", jsonArray(steps));
+        json["steps"] = std::move(steps);
     }
     if (output.hint) {
         if (output.hint->kind == Hint::Kind::step) {
-            json.addRaw("hint", stepJson(output.hint->step, output.width));
+            json["hint"] = stepJson(output.hint->step, output.width);
         } else {
-            json.addNull("hint").add("hintMessage", output.hint->kind == Hint::Kind::solved
-                                                        ? std::string(tr("Поле решено"))
-                                                        : output.hint->message);
+            json["hint"] = nullptr;
+            json["hintMessage"] = output.hint->kind == Hint::Kind::solved
+                                      ? std::string(tr("Поле решено"))
+                                      : output.hint->message;
         }
     }
 }

@@ -3,6 +3,7 @@
 // person understands, the solution step by step, the next step from a
 // reader's field; reported in text or as JSON keys.
 #include "analysis_control.h"
+#include "check_json.h"
 #include "grading.h"
 
 #include <optional>
@@ -12,7 +13,6 @@
 namespace vek2 {
 
 class Crossword;
-class JsonObject;
 
 struct GradeRequest {
     bool explain = false; // every step of the solution
@@ -36,11 +36,11 @@ GradeOutput reportGrade(const Crossword& crossword, const GradeRequest& request,
 // "gradeMessage"), "techniques" (cells per rung by key), "gradeCpuSeconds";
 // with explain "steps", with a hint "hint" (a step, or null with
 // "hintMessage").
-void addGradeJson(JsonObject& json, const GradeOutput& output);
+void addGradeJson(Json& json, const GradeOutput& output);
 std::string gradeTextLines(const GradeOutput& output);
 
 // A step as JSON: "rung", "technique", "row" or "column", "cells" ([x, y]
 // from 0), "values", "round", "rounds" for a tried value, "text".
-std::string stepJson(const Step& step, int width);
+Json stepJson(const Step& step, int width);
 
 } // namespace vek2

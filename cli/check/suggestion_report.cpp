@@ -2,8 +2,8 @@
 #include "formatted.h"
 #include "translate.h"
 
+#include "check_json.h"
 #include "crossword.h"
-#include "json_writer.h"
 
 #include <cstdio>
 
@@ -18,20 +18,19 @@ RepairResult reportSuggestions(Crossword& crossword, int wanted, bool trials, bo
     return suggestRepairs(puzzleOf(crossword), options, control);
 }
 
-void addSuggestionsJson(JsonObject& json, const RepairResult& result) {
-    std::vector<std::string> items;
+void addSuggestionsJson(Json& json, const RepairResult& result) {
+    Json items = Json::array();
     for (const RepairSuggestion& s : result.suggestions) {
-        std::vector<std::string> cells;
+        Json cells = Json::array();
         for (const CellChange& c : s.changes)
-            cells.push_back("[" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " +
-                            std::to_string(c.colour) + "]");
-        items.push_back(JsonObject().addRaw("cells", jsonArray(cells)).str());
+            cells.push_back(Json::array({c.x, c.y, c.colour}));
+        items.push_back(Json{{"cells", std::move(cells)}});
     }
-    json.addRaw("suggestions", jsonArray(items))
-        .add("suggestSeconds", result.seconds, 3)
-        .add("suggestCpuSeconds", result.cpuSeconds, 3);
+    json["suggestions"] = std::move(items);
+    json["suggestSeconds"] = jsonSeconds(result.seconds);
+    json["suggestCpuSeconds"] = jsonSeconds(result.cpuSeconds);
     if (!result.message.empty())
-        json.add("suggestMessage", result.message);
+        json["suggestMessage"] = result.message;
 }
 
 std::string suggestionTextLines(const RepairResult& result) {

@@ -2,8 +2,8 @@
 #include "formatted.h"
 #include "translate.h"
 
+#include "check_json.h"
 #include "crossword.h"
-#include "json_writer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,43 +21,41 @@ UniquenessReport reportUniqueness(Crossword& crossword, const std::vector<SolCel
     return report;
 }
 
-void addUniquenessJson(JsonObject& json, const UniquenessReport& report) {
+void addUniquenessJson(Json& json, const UniquenessReport& report) {
     const UniquenessResult& r = report.result;
     const bool known = r.verdict == Verdict::unique || r.verdict == Verdict::multiple;
-    if (known)
-        json.add("unique", r.verdict == Verdict::unique);
-    else
-        json.addNull("unique");
-    json.add("mapComplete", known && r.mapComplete);
+    json["unique"] = known ? Json(r.verdict == Verdict::unique) : Json(nullptr);
+    json["mapComplete"] = known && r.mapComplete;
     const std::size_t w = static_cast<std::size_t>(std::max(report.width, 1));
     if (known && r.mapComplete) {
-        std::vector<std::string> cells;
+        Json cells = Json::array();
         for (std::size_t i = 0; i < r.ambiguous.size(); ++i)
             if (r.ambiguous[i])
-                cells.push_back("[" + std::to_string(i % w) + ", " + std::to_string(i / w) + "]");
-        json.add("ambiguousCells", r.ambiguousCount).addRaw("ambiguous", jsonArray(cells));
+                cells.push_back(jsonCell(i, report.width));
+        json["ambiguousCells"] = r.ambiguousCount;
+        json["ambiguous"] = std::move(cells);
     } else {
-        json.addNull("ambiguousCells");
+        json["ambiguousCells"] = nullptr;
     }
     if (r.verdict == Verdict::multiple && report.width > 0) {
-        std::vector<std::string> rows;
+        Json rows = Json::array();
         for (std::size_t y = 0; y * w < r.otherSolution.size(); ++y) {
             std::string row;
             for (std::size_t x = 0; x < w; ++x)
                 row.push_back(
                     "0123456789abcdefg"[std::min<std::size_t>(r.otherSolution[x + w * y], 16)]);
-            rows.push_back(jsonString(row));
+            rows.push_back(row);
         }
-        json.addRaw("otherSolution", jsonArray(rows));
+        json["otherSolution"] = std::move(rows);
     } else {
-        json.addNull("otherSolution");
+        json["otherSolution"] = nullptr;
     }
-    json.add("uniqueSeconds", r.seconds, 3)
-        .add("uniqueCpuSeconds", r.cpuSeconds, 3)
-        .add("verdictSeconds", r.verdictSeconds, 3)
-        .add("verdictCpuSeconds", r.verdictCpuSeconds, 3);
+    json["uniqueSeconds"] = jsonSeconds(r.seconds);
+    json["uniqueCpuSeconds"] = jsonSeconds(r.cpuSeconds);
+    json["verdictSeconds"] = jsonSeconds(r.verdictSeconds);
+    json["verdictCpuSeconds"] = jsonSeconds(r.verdictCpuSeconds);
     if (!r.message.empty())
-        json.add("uniqueMessage", r.message);
+        json["uniqueMessage"] = r.message;
 }
 
 std::string uniquenessTextLines(const UniquenessReport& report) {

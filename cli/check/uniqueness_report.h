@@ -1,6 +1,7 @@
 #pragma once
 // The checker's part for --unique: run the uniqueness check on a loaded
 // crossword and report it in text or as JSON keys.
+#include "check_json.h"
 #include "sol_cell.h"
 #include "uniqueness_check.h"
 
@@ -10,7 +11,6 @@
 namespace vek2 {
 
 class Crossword;
-class JsonObject;
 
 struct UniquenessReport {
     vek2::UniquenessResult result;
@@ -29,7 +29,7 @@ UniquenessReport reportUniqueness(Crossword& crossword, const std::vector<SolCel
 // "uniqueCpuSeconds", the same until the verdict was known
 // ("verdictSeconds", "verdictCpuSeconds"), and "uniqueMessage" when the
 // check has one.
-void addUniquenessJson(JsonObject& json, const UniquenessReport& report);
+void addUniquenessJson(Json& json, const UniquenessReport& report);
 // Two lines: the verdict and the time the check took.
 std::string uniquenessTextLines(const UniquenessReport& report);
 

@@ -89,7 +89,7 @@ std::vector<CheckItem> standardInputItems(FileFormat format) {
     try {
         return checkItemsOf(standardInputName(), readStandardInputPuzzles(format));
     } catch (const FileError& e) {
-        CheckItem failed{standardInputName(), std::nullopt, nullptr, e.what()};
+        CheckItem failed{standardInputName(), std::nullopt, nullptr, e};
         return {failed};
     }
 }

@@ -6,14 +6,25 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vek2 {
 
 // A file that cannot be read or written; what() is the message for the user
-// in UTF-8, naming the file.
+// in UTF-8, naming the file, code() says what went wrong for programs, in
+// words that stay: "not-found", "no-permission", "not-a-file",
+// "cannot-open", "read-failed", "too-large", "unknown-format",
+// "write-only-format", "no-such-puzzle", "out-of-memory", "stopped",
+// "no-single-picture", and "malformed" for a file whose
+// content its format does not allow.
 class FileError : public std::runtime_error {
 public:
-    explicit FileError(const std::string& message) : std::runtime_error(message) {}
+    explicit FileError(const std::string& message, std::string code = "malformed")
+        : std::runtime_error(message), code_(std::move(code)) {}
+    const std::string& code() const { return code_; }
+
+private:
+    std::string code_;
 };
 
 // Text from the file or the file system as a message can carry it: valid

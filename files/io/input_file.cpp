@@ -34,15 +34,19 @@ std::string linkTarget(const std::string& fsPath) {
     struct stat link {};
     if (error == ENOENT && ::lstat(fsPath.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
         throw FileError(formatted(tr("%s — символическая ссылка на несуществующий файл %s."),
-                                  quoted(shown).c_str(), quoted(linkTarget(fsPath)).c_str()));
+                                  quoted(shown).c_str(), quoted(linkTarget(fsPath)).c_str()),
+                        "not-found");
     if (error == ENOENT || error == ENOTDIR)
-        throw FileError(formatted(tr("Файл %s не найден."), quoted(shown).c_str()));
+        throw FileError(formatted(tr("Файл %s не найден."), quoted(shown).c_str()), "not-found");
     if (error == ELOOP)
         throw FileError(formatted(tr("%s — символические ссылки на этом пути замкнуты в кольцо."),
-                                  quoted(shown).c_str()));
+                                  quoted(shown).c_str()),
+                        "cannot-open");
     if (error == EACCES)
-        throw FileError(formatted(tr("Нет прав на чтение файла %s."), quoted(shown).c_str()));
-    throw FileError(formatted(tr("Не удалось открыть файл %s."), quoted(shown).c_str()));
+        throw FileError(formatted(tr("Нет прав на чтение файла %s."), quoted(shown).c_str()),
+                        "no-permission");
+    throw FileError(formatted(tr("Не удалось открыть файл %s."), quoted(shown).c_str()),
+                    "cannot-open");
 }
 
 } // namespace
@@ -56,17 +60,18 @@ InputFile::InputFile(const std::string& fsPath, const std::string& shownPath)
     if (::stat(fsPath.c_str(), &info) != 0)
         refuseMissing(fsPath, shownPath, errno);
     if (const std::string refusal = notAFile(info.st_mode, shownPath); !refusal.empty())
-        throw FileError(refusal);
+        throw FileError(refusal, "not-a-file");
     fd_ = ::open(fsPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0)
         refuseMissing(fsPath, shownPath, errno);
     if (::fstat(fd_, &info) != 0) {
         ::close(fd_);
-        throw FileError(formatted(tr("Не удалось открыть файл %s."), quoted(shownPath).c_str()));
+        throw FileError(formatted(tr("Не удалось открыть файл %s."), quoted(shownPath).c_str()),
+                        "cannot-open");
     }
     if (const std::string refusal = notAFile(info.st_mode, shownPath); !refusal.empty()) {
         ::close(fd_);
-        throw FileError(refusal);
+        throw FileError(refusal, "not-a-file");
     }
     size_ = static_cast<std::uint64_t>(info.st_size);
 }
@@ -85,7 +90,8 @@ std::size_t InputFile::read(char* into, std::size_t n) {
             if (errno == EINTR)
                 continue;
             throw FileError(
-                formatted(tr("Не удалось прочитать файл %s."), quoted(shownPath_).c_str()));
+                formatted(tr("Не удалось прочитать файл %s."), quoted(shownPath_).c_str()),
+                "read-failed");
         }
         done += static_cast<std::size_t>(got);
     }
@@ -97,7 +103,8 @@ void checkFileSize(std::uint64_t size, std::uint64_t limit, const std::string& s
         throw FileError(formatted(tr("Файл %s слишком велик для кроссворда: %s байт, а "
                                      "самому большому полю нужно не более %s."),
                                   quoted(shownPath).c_str(), std::to_string(size).c_str(),
-                                  std::to_string(limit).c_str()));
+                                  std::to_string(limit).c_str()),
+                        "too-large");
 }
 
 std::string readWholeFile(const std::string& fsPath, const std::string& shownPath,
@@ -124,11 +131,13 @@ std::string readStandardInput(std::uint64_t maxBytes) {
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throw FileError(formatted(tr("Не удалось прочитать %s."), standardInputName().c_str()));
+            throw FileError(formatted(tr("Не удалось прочитать %s."), standardInputName().c_str()),
+                            "read-failed");
         }
         if (bytes.size() + static_cast<std::size_t>(got) > maxBytes)
             throw FileError(formatted(tr("На стандартном вводе больше %s байт: это не кроссворд."),
-                                      std::to_string(maxBytes).c_str()));
+                                      std::to_string(maxBytes).c_str()),
+                            "too-large");
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
 }

@@ -80,7 +80,8 @@ public:
         : shown_(shownPath), fileBytes_(fileBytes), parser_(XML_ParserCreate(nullptr)) {
         if (!parser_)
             throw FileError(formatted(tr("Не хватает памяти, чтобы прочитать файл %s."),
-                                      quoted(shown_).c_str()));
+                                      quoted(shown_).c_str()),
+                            "out-of-memory");
         XML_SetUserData(parser_, this);
         XML_SetElementHandler(parser_, onStart, onEnd);
         XML_SetCharacterDataHandler(parser_, onText);
@@ -106,7 +107,8 @@ public:
         void* room = XML_GetBuffer(parser_, static_cast<int>(size));
         if (!room)
             throw FileError(formatted(tr("Не хватает памяти, чтобы прочитать файл %s."),
-                                      quoted(shown_).c_str()));
+                                      quoted(shown_).c_str()),
+                            "out-of-memory");
         return static_cast<char*>(room);
     }
 

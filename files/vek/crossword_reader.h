@@ -32,7 +32,7 @@ struct ReadCrossword {
 // megabytes, between pieces of the file and before the clue lines are built).
 class ReadingStopped : public FileError {
 public:
-    using FileError::FileError;
+    explicit ReadingStopped(const std::string& message) : FileError(message, "stopped") {}
 };
 
 ReadCrossword readCrosswordFile(ByteSource& source, const std::string& shownPath,

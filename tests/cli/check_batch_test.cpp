@@ -27,7 +27,7 @@ std::string withoutTimes(const std::string& report) {
     std::string out;
     std::size_t at = 0;
     for (;;) {
-        std::size_t key = report.find("econds\": ", at);
+        std::size_t key = report.find("econds\":", at);
         const std::size_t clock = report.find("Время", at);
         if (key == std::string::npos && clock == std::string::npos)
             break;
@@ -119,7 +119,7 @@ TEST(CheckBatch, ASetIsReadOnceForAllItsPuzzles) {
     EXPECT_NE(checkBatch(items, options, 2, out).status, CheckStatus::Unreadable);
     const std::string report = out.str();
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 3) << report;
-    EXPECT_NE(report.find("\"file\": \"" + path + " #3\""), std::string::npos) << report;
+    EXPECT_NE(report.find("\"file\":\"" + path + " #3\""), std::string::npos) << report;
     EXPECT_EQ(report.find("\"error\""), std::string::npos) << report;
 
     // A file of one puzzle and one that cannot be read are one item each.
@@ -150,7 +150,7 @@ TEST(CheckBatch, AStoppedBatchKeepsTheReportsWrittenBeforeTheStop) {
         EXPECT_TRUE(outcome.interrupted);
         EXPECT_EQ(outcome.status, CheckStatus::Passed);
         const std::string written = buffer.str();
-        EXPECT_EQ(written.rfind("{\"file\": \"" + files[0].file + "\"", 0), 0u) << written;
+        EXPECT_EQ(written.rfind("{\"file\":\"" + files[0].file + "\"", 0), 0u) << written;
         EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1) << written;
     }
 }
@@ -167,7 +167,8 @@ TEST(CheckBatch, RepairsOfADamagedFileAreReportedAsWarnings) {
     options.json = true;
     std::ostringstream json;
     checkFile(damaged, options, json);
-    EXPECT_NE(json.str().find("\"warnings\": [\"" + sentences[0] + "\", \"" + sentences[1] + "\"]"),
+    EXPECT_NE(json.str().find("\"warnings\":[{\"code\":\"repaired\",\"text\":\"" + sentences[0] +
+                              "\"},{\"code\":\"repaired\",\"text\":\"" + sentences[1] + "\"}]"),
               std::string::npos)
         << json.str();
 
@@ -180,7 +181,7 @@ TEST(CheckBatch, RepairsOfADamagedFileAreReportedAsWarnings) {
     std::ostringstream sound;
     options.json = true;
     checkFile(kPuzzles + "/webpbn-00001-dancer.vek", options, sound);
-    EXPECT_NE(sound.str().find("\"warnings\": []"), std::string::npos) << sound.str();
+    EXPECT_NE(sound.str().find("\"warnings\":[]"), std::string::npos) << sound.str();
 }
 
 TEST(CommandNumbers, OnlyPlainDecimalNumbersAreSeconds) {

@@ -39,18 +39,16 @@ TEST(CrosswordCheck, ReportsAPassingFileInTextAndJson) {
     EXPECT_EQ(checkFile(path, options, json).status, CheckStatus::Passed);
     const std::string line = json.str();
     EXPECT_EQ(
-        line.rfind(
-            "{\"file\": \"" + path +
-                "\", \"width\": 5, \"height\": 10, \"rowDigits\": 2, \"columnDigits\": 3, "
-                "\"initialDifficulty\": 4, \"check\": \"\", \"solved\": true, \"stopped\": false, "
-                "\"difficulty\": 1, \"seconds\": ",
-            0),
+        line.rfind("{\"file\":\"" + path +
+                       "\",\"width\":5,\"height\":10,\"rowDigits\":2,\"columnDigits\":3,"
+                       "\"initialDifficulty\":4,\"check\":null,\"solved\":true,\"stopped\":false,"
+                       "\"difficulty\":1,\"seconds\":",
+                   0),
         0u)
         << line;
     EXPECT_NE(
-        line.find(
-            "\"message\": null, \"unsolvedCells\": 0, \"columns\": [{\"blocks\": [[2, 1], [1, 1]], "
-            "\"mixed\": false, \"asterisk\": []}"),
+        line.find("\"message\":null,\"unsolvedCells\":0,\"columns\":[{\"blocks\":[[2,1],[1,1]],"
+                  "\"mixed\":false,\"asterisk\":[]}"),
         std::string::npos)
         << line;
     EXPECT_EQ(line.back(), '\n');
@@ -64,9 +62,9 @@ TEST(CrosswordCheck, SolvingOptionsAndUnfinishedSolutions) {
     // Two solutions: logic cannot finish it, which counts as refused.
     EXPECT_EQ(checkFile(savePicture(dir, "two.vek", {"10", "01"}), json, out).status,
               CheckStatus::Refused);
-    EXPECT_NE(out.str().find("\"solved\": false, \"stopped\": false, \"difficulty\": 1"),
+    EXPECT_NE(out.str().find("\"solved\":false,\"stopped\":false,\"difficulty\":1"),
               std::string::npos);
-    EXPECT_NE(out.str().find("\"unsolvedCells\": 4"), std::string::npos);
+    EXPECT_NE(out.str().find("\"unsolvedCells\":4"), std::string::npos);
 
     // Refused by the check: solved only on request.
     out.str("");
@@ -76,7 +74,7 @@ TEST(CrosswordCheck, SolvingOptionsAndUnfinishedSolutions) {
     out.str("");
     json.ignoreCheck = true;
     EXPECT_EQ(checkFile(solid, json, out).status, CheckStatus::Refused);
-    EXPECT_NE(out.str().find("\"solved\": true"), std::string::npos);
+    EXPECT_NE(out.str().find("\"solved\":true"), std::string::npos);
 }
 
 TEST(CrosswordCheck, StatusTellsRefusedFromUnreadable) {
@@ -86,12 +84,12 @@ TEST(CrosswordCheck, StatusTellsRefusedFromUnreadable) {
     std::ostringstream out;
     EXPECT_EQ(checkFile(savePicture(dir, "solid.vek", {"11", "01"}), json, out).status,
               CheckStatus::Refused);
-    EXPECT_NE(out.str().find("\"check\": \"Сплошной столбец!\""), std::string::npos);
+    EXPECT_NE(out.str().find("\"check\":{\"code\":\"solid-column\""), std::string::npos);
 
     out.str("");
     const std::string broken = dir.write("broken.vek", "<vek");
     EXPECT_EQ(checkFile(broken, json, out).status, CheckStatus::Unreadable);
-    EXPECT_EQ(out.str().rfind("{\"file\": \"" + broken + "\", \"error\": \"", 0), 0u);
+    EXPECT_EQ(out.str().rfind("{\"file\":\"" + broken + "\",\"error\":{\"code\":", 0), 0u);
 
     out.str("");
     EXPECT_EQ(checkFile(dir.write("cat.png", "x"), {}, out).status, CheckStatus::Unreadable);
@@ -107,17 +105,17 @@ TEST(CrosswordCheck, UniqueAddsTheVerdictTheMapSizeAndTheOtherSolution) {
     // Two solutions: the other diagonal; the status stays that of solving.
     EXPECT_EQ(checkFile(savePicture(dir, "two.vek", {"10", "01"}), options, out).status,
               CheckStatus::Refused);
-    EXPECT_NE(out.str().find("\"unsolvedCells\": 4, \"unique\": false, \"mapComplete\": true, "
-                             "\"ambiguousCells\": 4, \"ambiguous\": [[0, 0], [1, 0], [0, 1], "
-                             "[1, 1]], \"otherSolution\": [\"01\", \"10\"], \"uniqueSeconds\": "),
+    EXPECT_NE(out.str().find("\"unsolvedCells\":4,\"unique\":false,\"mapComplete\":true,"
+                             "\"ambiguousCells\":4,\"ambiguous\":[[0,0],[1,0],[0,1],"
+                             "[1,1]],\"otherSolution\":[\"01\",\"10\"],\"uniqueSeconds\":"),
               std::string::npos)
         << out.str();
 
     out.str("");
     const std::string colours = savePicture(dir, "colours.vek", {"10", "02"});
     EXPECT_EQ(checkFile(colours, options, out).status, CheckStatus::Passed);
-    EXPECT_NE(out.str().find("\"unique\": true, \"mapComplete\": true, \"ambiguousCells\": 0, "
-                             "\"ambiguous\": [], \"otherSolution\": null, \"uniqueSeconds\": "),
+    EXPECT_NE(out.str().find("\"unique\":true,\"mapComplete\":true,\"ambiguousCells\":0,"
+                             "\"ambiguous\":[],\"otherSolution\":null,\"uniqueSeconds\":"),
               std::string::npos)
         << out.str();
 
@@ -140,7 +138,7 @@ TEST(CrosswordCheck, UniqueAddsTheVerdictTheMapSizeAndTheOtherSolution) {
     out.str("");
     options.ignoreCheck = true;
     checkFile(solid, options, out);
-    EXPECT_NE(out.str().find("\"unique\": true"), std::string::npos);
+    EXPECT_NE(out.str().find("\"unique\":true"), std::string::npos);
 }
 
 TEST(CrosswordCheck, TheVerdictAloneStopsBeforeTheMapAndSaysWhenItWasKnown) {
@@ -154,12 +152,12 @@ TEST(CrosswordCheck, TheVerdictAloneStopsBeforeTheMapAndSaysWhenItWasKnown) {
     // cells are known, the rest of the map is not looked for.
     checkFile(savePicture(dir, "three.vek", {"100", "010", "001"}), options, out);
     const std::string json = out.str();
-    EXPECT_NE(json.find("\"unique\": false, \"mapComplete\": false, \"ambiguousCells\": null, "
-                        "\"otherSolution\": ["),
+    EXPECT_NE(json.find("\"unique\":false,\"mapComplete\":false,\"ambiguousCells\":null,"
+                        "\"otherSolution\":["),
               std::string::npos)
         << json;
-    EXPECT_NE(json.find("\"verdictSeconds\": "), std::string::npos) << json;
-    EXPECT_NE(json.find("\"verdictCpuSeconds\": "), std::string::npos) << json;
+    EXPECT_NE(json.find("\"verdictSeconds\":"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"verdictCpuSeconds\":"), std::string::npos) << json;
     EXPECT_EQ(json.find("uniqueMessage"), std::string::npos) << json;
 
     // The whole check gives the same fields, the verdict's no later than
@@ -167,9 +165,9 @@ TEST(CrosswordCheck, TheVerdictAloneStopsBeforeTheMapAndSaysWhenItWasKnown) {
     options.uniqueVerdictOnly = false;
     out.str("");
     checkFile(savePicture(dir, "three.vek", {"100", "010", "001"}), options, out);
-    EXPECT_NE(out.str().find("\"mapComplete\": true, \"ambiguousCells\": 9"), std::string::npos)
+    EXPECT_NE(out.str().find("\"mapComplete\":true,\"ambiguousCells\":9"), std::string::npos)
         << out.str();
-    EXPECT_NE(out.str().find("\"verdictCpuSeconds\": "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"verdictCpuSeconds\":"), std::string::npos) << out.str();
 
     // Text: the verdict says that the map was not made.
     options.json = false;
@@ -202,8 +200,8 @@ TEST(CrosswordCheck, TheTimeLimitBoundsTheUniquenessCheck) {
     options.timeLimit = 1e-9;
     std::ostringstream out;
     checkFile(savePicture(dir, "noise.vek", rows), options, out);
-    EXPECT_NE(out.str().find("\"unique\": null, \"mapComplete\": false, \"ambiguousCells\": null, "
-                             "\"otherSolution\": null"),
+    EXPECT_NE(out.str().find("\"unique\":null,\"mapComplete\":false,\"ambiguousCells\":null,"
+                             "\"otherSolution\":null"),
               std::string::npos)
         << out.str();
 }
@@ -219,9 +217,9 @@ TEST(CrosswordCheck, SuggestListsRepairsThatMakeTheFileUniqueAndSolved) {
     options.ignoreCheck = true;
     EXPECT_EQ(checkFile(path, options, out).status, CheckStatus::Refused);
     const std::string line = out.str();
-    const std::size_t at = line.find("\"suggestions\": [{\"cells\": [[");
+    const std::size_t at = line.find("\"suggestions\":[{\"cells\":[[");
     ASSERT_NE(at, std::string::npos) << line;
-    EXPECT_NE(line.find("\"suggestSeconds\": ", at), std::string::npos);
+    EXPECT_NE(line.find("\"suggestSeconds\":", at), std::string::npos);
 
     // The first suggestion, applied, makes the file unique and solved.
     const std::size_t open = line.find("[[", at) + 2;
@@ -237,8 +235,8 @@ TEST(CrosswordCheck, SuggestListsRepairsThatMakeTheFileUniqueAndSolved) {
     unique.unique = true;
     unique.ignoreCheck = true;
     checkFile(dir.file("fixed.vek"), unique, out);
-    EXPECT_NE(out.str().find("\"solved\": true"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("\"unique\": true"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"solved\":true"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"unique\":true"), std::string::npos) << out.str();
 
     // Text, and a crossword that needs no repair.
     options.json = false;
@@ -267,8 +265,8 @@ TEST(CrosswordCheck, ReadsInterchangeFilesAsTheEditorDoes) {
     second.clues = true;
     out.str("");
     checkFile(set, second, out);
-    EXPECT_EQ(out.str().rfind("{\"file\": \"" + set + " #2\"", 0), 0u) << out.str();
-    EXPECT_NE(out.str().find("[[2, 1]]"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().rfind("{\"file\":\"" + set + " #2\"", 0), 0u) << out.str();
+    EXPECT_NE(out.str().find("[[2,1]]"), std::string::npos) << out.str();
     // No picture fits: the file cannot be read as a crossword.
     out.str("");
     EXPECT_EQ(

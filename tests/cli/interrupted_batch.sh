@@ -25,7 +25,7 @@ wait $pid
 status=$?
 case $signal in TERM) want=143 ;; INT) want=130 ;; esac
 lines=$(wc -l <"$out")
-if [ $status -ne $want ] || [ "$lines" -ne 1 ] || ! grep -q "^{\"file\": \"$first\"" "$out"; then
+if [ $status -ne $want ] || [ "$lines" -ne 1 ] || ! grep -q "^{\"file\":\"$first\"" "$out"; then
     echo "status $status (want $want), $lines lines:"
     cat "$out"
     exit 1

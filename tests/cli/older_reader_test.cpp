@@ -9,6 +9,7 @@
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
@@ -34,21 +35,12 @@ Crossword infoCrossword() {
     return cw;
 }
 
-// Without the fields whose values change from run to run (the value after
-// each of the keys, up to the next comma) and without the keys the older
-// checker did not write.
-std::string steady(std::string json) {
-    for (const std::string key : {"\"file\": ", "\"seconds\": "})
-        for (std::size_t at = json.find(key); at != std::string::npos;
-             at = json.find(key, at + key.size())) {
-            const std::size_t from = at + key.size();
-            json.erase(from, json.find(',', from) - from);
-        }
-    for (const std::string key : {", \"warnings\": []", ", \"fileCpuSeconds\": "}) {
-        const std::size_t at = json.find(key);
-        if (at != std::string::npos)
-            json.erase(at, json.find_first_of(",}", at + key.size()) - at);
-    }
+// Without the fields whose values change from run to run and those the
+// older checker did not write.
+nlohmann::json steady(const std::string& line) {
+    nlohmann::json json = nlohmann::json::parse(line);
+    for (const char* key : {"file", "seconds", "cpuSeconds", "fileCpuSeconds", "warnings"})
+        json.erase(key);
     return json;
 }
 
@@ -81,7 +73,15 @@ TEST(OlderReader, ReadsTheSamePuzzleAsToday) {
     const std::string older = TempDir::read(kFolder + "/cup.b809054.json");
     ASSERT_FALSE(older.empty());
     EXPECT_EQ(older.find("\"error\""), std::string::npos) << older;
-    EXPECT_EQ(steady(today.str()), steady(older));
+    nlohmann::json now = steady(today.str()), then = steady(older);
+    // The check's text is the one it was, with a code and the line it names.
+    ASSERT_TRUE(now.at("check").is_object()) << now;
+    EXPECT_EQ(now["check"]["code"], "solid-row");
+    EXPECT_EQ(now["check"]["line"], 2);
+    EXPECT_EQ(now["check"]["text"], then.at("check").get<std::string>() + " (строка 2)");
+    now.erase("check");
+    then.erase("check");
+    EXPECT_EQ(now, then);
 }
 
 TEST(OlderReader, InfoStaysWithinWhatAnyReaderAllows) {

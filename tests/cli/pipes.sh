@@ -14,6 +14,8 @@ fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
+# The same bytes but for a PDF's time of making.
+same() { cmp -s <(grep -av CreationDate "$1") <(grep -av CreationDate "$2"); }
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
@@ -22,7 +24,7 @@ for format in vek xml non cwd g svg pdf png html; do
     "$convert" "$puzzle" "$dir/file.$format" || fail "$format: not written to a file"
     "$convert" --to "$format" "$puzzle" - >"$dir/piped.$format" ||
         fail "$format: not written to standard output"
-    cmp -s "$dir/file.$format" "$dir/piped.$format" ||
+    same "$dir/file.$format" "$dir/piped.$format" ||
         fail "$format: standard output differs from the file"
 done
 # In: a file on standard input reads as the file does (.cwd has no title of
@@ -80,6 +82,6 @@ for jobs in "--jobs=2" "--jobs 2"; do
     "$check" $jobs "$puzzle" >/dev/null || fail "$jobs"
 done
 "$convert" --paper=a4 "$puzzle" "$dir/eq.pdf" && "$convert" --paper a4 "$puzzle" "$dir/sp.pdf" &&
-    cmp -s "$dir/eq.pdf" "$dir/sp.pdf" || fail "--paper=a4 and --paper a4 differ"
+    same "$dir/eq.pdf" "$dir/sp.pdf" || fail "--paper=a4 and --paper a4 differ"
 
 [ $failures -eq 0 ]

@@ -43,9 +43,9 @@ std::string checked(const std::string& path) {
 
 void expectPublishable(const std::string& path) {
     const std::string report = checked(path);
-    EXPECT_NE(report.find("\"solved\": true"), std::string::npos) << report;
-    EXPECT_NE(report.find("\"unsolvedCells\": 0,"), std::string::npos) << report;
-    EXPECT_NE(report.find("\"unique\": true"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"solved\":true"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"unsolvedCells\":0,"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"unique\":true"), std::string::npos) << report;
 }
 
 // A PNG of w x h pixels, each coloured by `colour(x, y)` (0xRRGGBB).
@@ -104,7 +104,7 @@ int gradeLevel(const std::string& path) {
     const std::string report = run(std::string("'") + VEK2_CHECK_PROGRAM +
                                    "' --json --grade --ignore-check '" + path + "' || true")
                                    .value_or("");
-    const std::string key = "\"grade\": {\"level\": ";
+    const std::string key = "\"grade\":{\"level\":";
     const std::size_t at = report.find(key);
     return at == std::string::npos ? 0 : report[at + key.size()] - '0';
 }
