@@ -106,7 +106,9 @@ private:
     // stage it ends at the first solution. Returns false when stopped.
     // At most `cells` cells, from `cursor` (counting down, round the list).
     bool cellByCell(long long conflicts, bool untilFound, long long cells, std::size_t& cursor);
-    void preferDiffering();
+    // Sets the phases of the map's search.
+    void phasesAwayFromPicture();
+    void preferDifferingCells();
     // The solver's model, or a window's, shows other values in these cells.
     void takeModel();
     void takeOther(const OtherSolution& other);
@@ -493,8 +495,9 @@ void Check::ambiguityMap() {
                                           reportMap(false);
                                       }};
     long long conflicts = kFirstConflicts;
+    if (session_ && open_.count() > 0)
+        phasesAwayFromPicture();
     while (open_.count() > 0 && session_ && !mapStopped()) {
-        preferDiffering();
         const int answer = solveDiffering(conflicts);
         if (answer == kSatisfiable) {
             takeModel();
@@ -574,10 +577,36 @@ bool Check::cellByCell(long long conflicts, bool untilFound, long long cells, st
     return true;
 }
 
-void Check::preferDiffering() {
-    // Decisions first try the values that differ from the picture: another
-    // solution is found sooner (measured on noise pictures), and differs
-    // in more cells at once.
+void Check::phasesAwayFromPicture() {
+    // Every decision first tries the value a variable does not have in the
+    // picture: another solution is found sooner and differs in more cells
+    // at once, and refutations come sooner too. The cells alone are not
+    // enough: the ladders of the block starts then lean one way in every
+    // line (random 60 x 60, seeds 1 to 10: the ten maps in 12.9 s of
+    // processor time instead of 15.7 s, the slowest 4.8 s instead of 6.7 s;
+    // at 100 x 100 as often better as worse). The
+    // picture's own values come from one call with every cell assumed at
+    // them, which propagation alone answers.
+    CaDiCaL::Solver& solver = session_->solver();
+    const PuzzleEncoding& encoding = session_->encoding();
+    if (result_.pictureFits) {
+        for (std::size_t i = 0; i < puzzle_.cellCount(); ++i) {
+            const int s = encoding.settled(i) ? kTrueLit : same(i);
+            if (s != kTrueLit && s != kFalseLit)
+                solver.assume(s);
+        }
+        ++result_.solverCalls;
+        if (solveWatched(session_, watch_) == kSatisfiable) {
+            const int variables = solver.vars();
+            for (int v = 1; v <= variables; ++v)
+                solver.phase(solver.val(v) > 0 ? -v : v);
+            return;
+        }
+    }
+    preferDifferingCells();
+}
+
+void Check::preferDifferingCells() {
     for (std::size_t i : open_.list())
         if (open_.isOpen(i))
             session_->solver().phase(-same(i));

@@ -3,7 +3,8 @@
 // (fixed seeds), diagonal stripes, the slowest verdicts met among generated
 // pictures, the two hardest published puzzles, the largest field. verdictCpu is the processor time
 // until the verdict was known; the benchmark's own time is the whole check, map included when the
-// case asks for it.
+// case asks for it. logicOpen: the cells line logic left open; calls: the solver's calls;
+// literals: of the whole field's encoding.
 //   build/bench/analysis/uniqueness_targets_bench [--benchmark_filter=...]
 // The largest field also gives its peak memory: run it alone under
 // /usr/bin/time -v, e.g. --benchmark_filter=largest
@@ -55,6 +56,9 @@ void checkOnce(benchmark::State& state, const Puzzle& puzzle, bool map, double t
     state.counters["ambiguous"] = static_cast<double>(r.ambiguousCount);
     state.counters["undecided"] = static_cast<double>(r.undecidedCells);
     state.counters["stopped"] = r.stopped;
+    state.counters["logicOpen"] = static_cast<double>(r.logicUnknownCells);
+    state.counters["calls"] = r.solverCalls;
+    state.counters["literals"] = static_cast<double>(r.literals);
     if (!r.message.empty())
         state.SetLabel(r.message);
 }
@@ -98,9 +102,10 @@ Puzzle withMixedLines(int width, int height, int fill, int mixedPercent, unsigne
 }
 
 void registerAll() {
-    // The complete map of random half-filled pictures, three seeds each.
+    // The complete map of random half-filled pictures, ten seeds at 60 x 60
+    // (their times spread by a factor of thirty) and three at 100 x 100.
     for (const int side : {60, 100})
-        for (const unsigned seed : {1u, 2u, 3u})
+        for (unsigned seed = 1; seed <= (side == 60 ? 10u : 3u); ++seed)
             registerCase(
                 "map/random-" + std::to_string(side) + "x" + std::to_string(side) + "-" +
                     std::to_string(seed),
