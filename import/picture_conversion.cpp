@@ -6,6 +6,13 @@
 
 namespace vek2 {
 
+void layOnWhite(std::uint8_t* rgb, const std::uint8_t* alpha, std::size_t pixels) {
+    for (std::size_t i = 0; i < pixels; ++i)
+        for (std::size_t c = 3 * i; c < 3 * i + 3; ++c)
+            rgb[c] =
+                static_cast<std::uint8_t>((rgb[c] * alpha[i] + 255 * (255 - alpha[i]) + 127) / 255);
+}
+
 namespace {
 
 // Per column (or row) of the field, the three source lines its samples read:

@@ -3,6 +3,7 @@
 // palette colour), one pixel per crossword cell, on plain RGB buffers so that
 // it can be tested and measured without any window.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,12 @@ struct PixelView {
     int width = 0;
     int height = 0;
 };
+
+// Lays a picture with transparency on white paper, as a page shows it: each
+// of the `pixels` colours (three bytes) mixed with white by its opacity
+// (one byte, 255 opaque). A transparent background is white, not the black
+// most files store under it.
+void layOnWhite(std::uint8_t* rgb, const std::uint8_t* alpha, std::size_t pixels);
 
 // The three candidates, each width x height pixels of three bytes.
 struct ConvertedPicture {

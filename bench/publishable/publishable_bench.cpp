@@ -47,15 +47,6 @@ double quantile(std::vector<double> values, double q) {
     return values[at];
 }
 
-// The benchmark's images are laid on white paper, as a printed page
-// would show them.
-void layOnWhite(vek2::RgbPicture& picture) {
-    for (std::size_t i = 0; i < picture.alpha.size(); ++i)
-        for (std::size_t c = 3 * i; c < 3 * i + 3; ++c)
-            picture.rgb[c] = static_cast<std::uint8_t>(
-                (picture.rgb[c] * picture.alpha[i] + 255 * (255 - picture.alpha[i]) + 127) / 255);
-}
-
 struct Tally {
     int images = 0;
     int publishable = 0; // also those that were already
@@ -164,7 +155,8 @@ int main(int argc, char** argv) {
         vek2::RgbPicture image;
         try {
             image = vek2::readPngPicture(file);
-            layOnWhite(image);
+            if (!image.alpha.empty())
+                vek2::layOnWhite(image.rgb.data(), image.alpha.data(), image.alpha.size());
         } catch (const vek2::PictureFileError& e) {
             std::cerr << e.what() << '\n';
             continue;

@@ -48,6 +48,8 @@ ImagePuzzle loadImagePuzzle(const std::string& path, const ImageRequest& request
         throw FileError(formatted(
             tr("Рисунок в файле %s меньше поля: %d x %d точек на %d x %d клеток."),
             quoted(path).c_str(), image.width, image.height, request.width, request.height));
+    if (!image.alpha.empty())
+        layOnWhite(image.rgb.data(), image.alpha.data(), image.alpha.size());
     const PixelView view{image.rgb.data(), image.width, image.height};
     const ConversionSettings settings;
     const ConvertedPicture converted =

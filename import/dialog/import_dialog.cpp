@@ -308,6 +308,12 @@ void Scan2VK::usePicture(wxImage picture, const wxString& crosswordName) {
     // transparency per pixel instead.
     if (picture.HasMask())
         picture.InitAlpha();
+    // The conversion reads the colours alone: what is transparent reads as
+    // the white paper it is shown on.
+    if (picture.HasAlpha())
+        layOnWhite(picture.GetData(), picture.GetAlpha(),
+                   static_cast<std::size_t>(picture.GetWidth()) *
+                       static_cast<std::size_t>(picture.GetHeight()));
     sourceImage_ = std::move(picture);
     fieldImage_ = wxImage(1, 1);
     fileName_ = crosswordName;

@@ -29,8 +29,8 @@ bool isPngName(const std::string& path);
 // The picture's colours without its transparency, as the import dialog
 // converts them: cairo keeps colours multiplied by their opacity, so they
 // are divided back (exact for opaque pixels; a pixel that is wholly
-// transparent comes out black, as most files store it). Throws
-// PictureFileError.
+// transparent comes out black, as most files store it: layOnWhite gives
+// what a page shows). Throws PictureFileError.
 RgbPicture readPngPicture(const std::string& path);
 
 } // namespace vek2

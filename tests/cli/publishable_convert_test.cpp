@@ -172,7 +172,9 @@ TEST(PublishableConvert, WithoutPublishableAnImageIsThePlainConversion) {
     const Outcome run = convert({"--size", "30x20", "--variant", "colour", image, out});
     ASSERT_EQ(run.status, kConvertDone) << run.err;
     EXPECT_TRUE(run.err.empty()) << run.err;
-    const RgbPicture picture = readPngPicture(image);
+    RgbPicture picture = readPngPicture(image);
+    if (!picture.alpha.empty())
+        layOnWhite(picture.rgb.data(), picture.alpha.data(), picture.alpha.size());
     const std::vector<std::uint8_t> expected =
         variantField(convertPicture(PixelView{picture.rgb.data(), picture.width, picture.height},
                                     30, 20, ConversionSettings{}),
@@ -183,6 +185,33 @@ TEST(PublishableConvert, WithoutPublishableAnImageIsThePlainConversion) {
     ASSERT_EQ(cw.sizey(), 20);
     EXPECT_EQ(cw.cells(), expected);
     EXPECT_EQ(cw.info().title, "face-smile");
+}
+
+// A transparent background is the white paper the picture lies on: an icon
+// of a black square on nothing converts to a black square on white, not to
+// a black field (the file stores black under what is transparent).
+TEST(PublishableConvert, ATransparentBackgroundIsWhite) {
+    TempDir dir;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
+    auto* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
+                x >= 10 && x < 30 && y >= 10 && y < 30 ? 0xff000000u : 0u;
+    cairo_surface_mark_dirty(surface);
+    const std::string png = dir.file("square.png");
+    cairo_surface_write_to_png(surface, png.c_str());
+    cairo_surface_destroy(surface);
+    const std::string out = dir.file("square.vek");
+    const Outcome run = convert({"--size", "20x20", png, out});
+    ASSERT_EQ(run.status, kConvertDone) << run.err;
+    Crossword cw;
+    files::load(cw, out);
+    ASSERT_EQ(cw.sizex(), 20);
+    EXPECT_EQ(cw.cell(0, 0), 0);
+    EXPECT_EQ(cw.cell(19, 19), 0);
+    EXPECT_NE(cw.cell(10, 10), 0);
 }
 
 TEST(PublishableConvert, BadImagesAreRefusedAndNothingIsWritten) {

@@ -320,6 +320,10 @@ TEST_F(Scan2VKTest, CandidatesKeepThePicturesTransparency) {
         ASSERT_TRUE(image->HasAlpha());
         EXPECT_EQ(image->GetAlpha(10, 5), 0);
         EXPECT_EQ(image->GetAlpha(10, 50), 255);
+        // What is transparent is the white paper it lies on, whatever colour
+        // the file stores under it (black here), and becomes background.
+        EXPECT_EQ(pixel(*image, 10, 5), kWhite);
+        EXPECT_EQ(pixel(*image, 10, 50), kBlack);
     }
 }
 
