@@ -7,10 +7,14 @@
 namespace vek2 {
 
 void layOnWhite(std::uint8_t* rgb, const std::uint8_t* alpha, std::size_t pixels) {
-    for (std::size_t i = 0; i < pixels; ++i)
-        for (std::size_t c = 3 * i; c < 3 * i + 3; ++c)
-            rgb[c] =
-                static_cast<std::uint8_t>((rgb[c] * alpha[i] + 255 * (255 - alpha[i]) + 127) / 255);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const unsigned a = alpha[i];
+        for (std::uint8_t* c = rgb + 3 * i; c != rgb + 3 * i + 3; ++c) {
+            // The mix rounded to the nearest of 0..255 (t / 255 without a division).
+            const unsigned t = *c * a + 255 * (255 - a) + 128;
+            *c = static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+        }
+    }
 }
 
 namespace {
