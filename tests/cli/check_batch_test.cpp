@@ -36,7 +36,9 @@ std::string withoutTimes(const std::string& report) {
             from = report.find(": ", clock);
             from = from == std::string::npos ? report.size() : from + 2;
         } else {
-            from = key + 9;
+            // Past the colon and the space, if there is one.
+            from = key + 8;
+            from += from < report.size() && report[from] == ' ' ? 1 : 0;
         }
         out += report.substr(at, from - at) + "#";
         at = from;
