@@ -16,6 +16,12 @@ bool CursorCommands::penOnField() const {
            parts_.current.currentView();
 }
 
+void CursorCommands::callUp(Vek2View& view) {
+    // Where the pen was last put down, or else the first cell in sight.
+    view.showCursor(view.editing().cursorPlaced ? view.cursorCell()
+                                                : firstFieldCellInSight(view, parts_.canvas));
+}
+
 void CursorCommands::move(int dx, int dy) {
     if (!penOnField())
         return;
@@ -23,7 +29,7 @@ void CursorCommands::move(int dx, int dy) {
     if (view.cursorShown())
         view.moveCursor(dx, dy);
     else
-        view.showCursor(firstFieldCellInSight(view, parts_.canvas));
+        callUp(view);
     keepInSight();
 }
 
@@ -32,7 +38,7 @@ void CursorCommands::paint(bool clear) {
         return;
     Vek2View& view = *parts_.current.currentView();
     if (!view.cursorShown())
-        view.showCursor(firstFieldCellInSight(view, parts_.canvas));
+        callUp(view);
     view.paintCursorCell(clear);
     keepInSight();
 }

@@ -6,18 +6,23 @@
 
 namespace vek2 {
 
+class Vek2View;
+
 class CursorCommands {
 public:
     explicit CursorCommands(const WindowParts& parts);
 
-    // Moves the cursor by whole cells; the first press calls it up at the
-    // first cell in sight instead. Nothing unless the pen is the tool.
+    // Moves the cursor by whole cells; the first press calls it up instead,
+    // where the pen was last put down or else at the first cell in sight.
+    // Nothing unless the pen is the tool.
     void move(int dx, int dy);
     // Paints (or with clear, empties) the cursor's cell as one edit.
     void paint(bool clear);
 
 private:
     bool penOnField() const;
+    // Shows the cursor, which was not shown.
+    void callUp(Vek2View& view);
     void keepInSight();
 
     WindowParts parts_;

@@ -22,8 +22,9 @@ struct EditingState {
     wxRect selection{0, 0, 0, 0};  // selected area in cells
     // The cells last pasted, lying in the selection until they settle.
     std::optional<FloatingBlock> floating;
-    wxPoint cursor{0, 0};     // the keyboard's cell, shown with the pen
-    bool cursorShown = false; // an arrow or Space has called it up
+    wxPoint cursor{0, 0};      // the keyboard's cell, shown with the pen
+    bool cursorShown = false;  // an arrow or Space has called it up
+    bool cursorPlaced = false; // the pen has been put down: the cursor starts there
 
     bool dragging() const { return dragStart.x != -1; }
     // A selection of a single cell is only the start of one, unless it holds

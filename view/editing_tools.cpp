@@ -54,8 +54,10 @@ void Vek2View::press(bool inside, bool rightButton) {
     } else {
         editing_.drawColour = rightButton ? 0 : host_.tools().colour;
         // The keyboard goes on from where the pen was put down.
-        if (host_.tools().tool == EditTool::pen)
+        if (host_.tools().tool == EditTool::pen) {
             editing_.cursor = editing_.dragCell;
+            editing_.cursorPlaced = true;
+        }
     }
     editing_.dragStart = editing_.dragCell;
     drag();

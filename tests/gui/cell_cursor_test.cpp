@@ -61,6 +61,16 @@ TEST_F(CellCursorTest, TheArrowsCallTheCursorUpAndMoveItInsideTheField) {
     // A press of the pen puts it where the pen went down.
     clickCell(2, 1);
     EXPECT_EQ(view()->cursorCell(), wxPoint(2, 1));
+    // Not yet called up, it is called up there.
+    docManager().CloseDocuments(true);
+    openPicture({"000", "010", "000"});
+    ASSERT_FALSE(view()->cursorShown());
+    clickCell(2, 2, true);
+    pressKey(WXK_LEFT);
+    EXPECT_TRUE(view()->cursorShown());
+    EXPECT_EQ(view()->cursorCell(), wxPoint(2, 2));
+    pressKey(WXK_LEFT);
+    EXPECT_EQ(view()->cursorCell(), wxPoint(1, 2));
     // A field that shrank under it keeps it inside.
     document()->apply(edits::AddMargins{0, -2, -1, 0});
     EXPECT_EQ(view()->cursorCell(), wxPoint(0, 1));
