@@ -4,10 +4,12 @@
 
 #include "crossword.h"
 #include "crossword_files.h"
+#include "exchange_puzzle.h"
 #include "file_error.h"
 #include "file_format.h"
 #include "output_error.h"
 #include "page_export.h"
+#include "web_page.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -70,7 +72,12 @@ std::vector<std::string> exportCrossword(const Crossword& crossword, const std::
             return writePage(crossword, path, *format, page);
         }
         if (!isExportPath(path))
-            throw failed(tr("его расширение не SVG, PDF, PNG, XML или NON."));
+            throw failed(tr("его расширение не SVG, PDF, PNG, HTML, XML или NON."));
+        if (fileFormatOf(path) == FileFormat::Html) {
+            const ExchangePuzzle puzzle = exchangePuzzleOf(crossword, name);
+            files::saveBytes(path, webPage(puzzle, puzzle.info));
+            return {};
+        }
         files::SaveOptions options;
         options.name = name;
         return files::save(path, crossword, std::nullopt, options);
@@ -78,6 +85,8 @@ std::vector<std::string> exportCrossword(const Crossword& crossword, const std::
         // The message names the file already.
         throw ExportError(e.what());
     } catch (const OutputError& e) {
+        throw failed(e.what());
+    } catch (const WebPageError& e) {
         throw failed(e.what());
     } catch (const std::bad_alloc&) {
         throw failed(tr("недостаточно памяти."));

@@ -1,7 +1,7 @@
 #pragma once
-// The open crossword written for others: a printed page (SVG, PDF, PNG) or
-// an interchange file (webpbn XML, .non), the format chosen by the path's
-// extension. The crossword itself is not changed.
+// The open crossword written for others: a printed page (SVG, PDF, PNG), a
+// web page to play it on, or an interchange file (webpbn XML, .non), the
+// format chosen by the path's extension. The crossword itself is not changed.
 #include "crossword_printout.h"
 #include "paper_sheet.h"
 

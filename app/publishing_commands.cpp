@@ -29,8 +29,9 @@ const wchar_t kExportWildcard[] = wxTRANSLATE(L"Рисунок SVG (*.svg)|*.svg
                                               "Документ PDF (*.pdf)|*.pdf|"
                                               "Изображение PNG (*.png)|*.png|"
                                               "Кроссворд webpbn XML (*.xml)|*.xml|"
-                                              "Кроссворд .non (*.non)|*.non");
-const std::array<const char*, 5> kExportExtensions = {"svg", "pdf", "png", "xml", "non"};
+                                              "Кроссворд .non (*.non)|*.non|"
+                                              "Веб-страница для решения (*.html)|*.html");
+const std::array<const char*, 6> kExportExtensions = {"svg", "pdf", "png", "xml", "non", "html"};
 
 const char* exportExtension(int filter) {
     return filter >= 0 && filter < static_cast<int>(kExportExtensions.size())

@@ -12,6 +12,7 @@
 #include "temp_dir.h"
 #include "vek2_doc.h"
 #include "vek2_frm.h"
+#include "web_page.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -367,6 +368,7 @@ TEST_F(PublishingTest, ExportWritesEachKindAndLeavesTheDocumentAlone) {
         {"кот-2", 2, PrintChoice::Answer, 12, {PagePart::Answer}},
         {"кот.xml", 3, PrintChoice::Puzzle, 0, {}},
         {"кот.non", 4, PrintChoice::Puzzle, 0, {}},
+        {"кот.html", 5, PrintChoice::Puzzle, 0, {}},
     };
     for (const Case& c : cases) {
         std::string path = dir.file(c.name);
@@ -395,6 +397,10 @@ TEST_F(PublishingTest, ExportWritesEachKindAndLeavesTheDocumentAlone) {
                       withoutDates(
                           exportPages(sheetOf(cw), *pageFormatOf(path), c.expectedParts, options)))
                 << c.name;
+        } else if (std::filesystem::path(path).extension() == ".html") {
+            // The page the converter writes of the same crossword.
+            const ExchangePuzzle puzzle = exchangePuzzleOf(doc->crossword(), "кот");
+            EXPECT_EQ(written, webPage(puzzle, puzzle.info));
         } else {
             const ExchangePuzzle back = readPuzzle(path).puzzle;
             EXPECT_EQ(back.picture, picture(stripes(12, 8)).cells()) << c.name;
