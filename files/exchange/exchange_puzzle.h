@@ -25,6 +25,10 @@ struct ExchangePuzzle : Puzzle {
     // Several colours of the file became one palette colour (said in the
     // notes); clues of such colours may allow no picture any more.
     bool coloursMerged = false;
+    // Lines of a .non file whose keywords the program has no use for
+    // ("license", a solver's saved work), as the file gave them, written
+    // back to a .non file unchanged.
+    std::vector<std::string> keptNonLines;
 
     bool hasPicture() const { return !picture.empty(); }
 };

@@ -15,10 +15,12 @@
 // "by" (the author), "copyright" and "catalogue" (the puzzle's number in
 // its collection) are read and written with the title; the format has no
 // place for a source or a description ("source" and "description" lines,
-// which some files carry, are read but never written). Other keywords (license, ...) are skipped
-// when reading. A pack holds several puzzles one after the other: a keyword of a puzzle given again
-// after both clue sections starts the next. The colour variant declares its colours before the
-// clues,
+// which some files carry, are read but never written). Other keywords (license, a solver's saved
+// work, ...) are kept as their lines were and written back to a .non file. Quoted texts may
+// hold HTML references ("&copy;", "&#169;", "&#xA9;"), decoded as they are read; one that HTML
+// does not define is refused with its line. A pack holds several puzzles one after the other: a
+// keyword of a puzzle given again after both clue sections starts the next. The colour variant
+// declares its colours before the clues,
 //
 //   color X #000000 black
 //   color c #cc0000 red

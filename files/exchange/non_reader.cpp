@@ -67,6 +67,57 @@ std::string unquoted(const std::string& value) {
     return value;
 }
 
+// The named references of HTML that texts of puzzles use.
+const std::pair<const char*, char32_t> kEntities[] = {
+    {"amp", '&'},       {"lt", '<'},       {"gt", '>'},       {"quot", '"'},     {"apos", '\''},
+    {"nbsp", 0xa0},     {"copy", 0xa9},    {"reg", 0xae},     {"trade", 0x2122}, {"deg", 0xb0},
+    {"middot", 0xb7},   {"laquo", 0xab},   {"raquo", 0xbb},   {"ndash", 0x2013}, {"mdash", 0x2014},
+    {"hellip", 0x2026}, {"lsquo", 0x2018}, {"rsquo", 0x2019}, {"ldquo", 0x201c}, {"rdquo", 0x201d},
+    {"eacute", 0xe9},   {"egrave", 0xe8},  {"aacute", 0xe1},  {"agrave", 0xe0},  {"uuml", 0xfc},
+    {"ouml", 0xf6},     {"auml", 0xe4},    {"szlig", 0xdf},   {"ccedil", 0xe7},  {"ntilde", 0xf1},
+    {"iacute", 0xed},   {"oacute", 0xf3},  {"uacute", 0xfa},  {"scaron", 0x161}, {"Scaron", 0x160},
+    {"euro", 0x20ac},
+};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xc0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xe0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+        out += static_cast<char>(0xf0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    }
+}
+
+// The character of a reference without its "&" and ";" ("copy", "#169",
+// "#xA9"); none for one HTML does not define.
+std::optional<char32_t> entityValue(const std::string& name) {
+    if (name.size() > 1 && name[0] == '#') {
+        const bool hex = name[1] == 'x' || name[1] == 'X';
+        const std::string digits = name.substr(hex ? 2 : 1);
+        if (digits.empty() || digits.size() > 8 ||
+            digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") !=
+                std::string::npos)
+            return std::nullopt;
+        const unsigned long value = std::stoul(digits, nullptr, hex ? 16 : 10);
+        if (value == 0 || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff))
+            return std::nullopt;
+        return static_cast<char32_t>(value);
+    }
+    for (const auto& [entity, value] : kEntities)
+        if (name == entity)
+            return value;
+    return std::nullopt;
+}
+
 // The keywords of one puzzle, each given once.
 const std::set<std::string> kPuzzleKeywords = {"title",  "by",   "copyright", "catalogue", "width",
                                                "height", "rows", "columns",   "goal"};
@@ -128,26 +179,53 @@ public:
             else if (keyword == "color" || keyword == "colour")
                 readColour(value, line.number);
             else if (keyword == "title")
-                info_.title = unquoted(value);
+                info_.title = text(value, line.number);
             else if (keyword == "by")
-                info_.author = unquoted(value);
+                info_.author = text(value, line.number);
             else if (keyword == "copyright")
-                info_.copyright = unquoted(value);
+                info_.copyright = text(value, line.number);
             else if (keyword == "catalogue" || keyword == "catalog")
-                info_.id = unquoted(value);
+                info_.id = text(value, line.number);
             else if (keyword == "source")
-                info_.source = unquoted(value);
+                info_.source = text(value, line.number);
             else if (keyword == "description")
-                info_.description = unquoted(value);
+                info_.description = text(value, line.number);
             else if (!keyword.empty() && isDigit(keyword[0]))
                 throw parseError(fileName_, line.number, tr("числа вне разделов rows и columns"));
-            // Anything else (license, saved work, ...) is not for the editor.
+            else
+                // Anything else (license, saved work, ...) is not for the
+                // editor, but goes back into the .non files it writes.
+                kept_.push_back(line.text);
         }
         puzzles.push_back(finish());
         return puzzles;
     }
 
 private:
+    // A quoted text of the file with its HTML references decoded.
+    std::string text(const std::string& value, long at) const {
+        const std::string raw = unquoted(value);
+        std::string out;
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            const std::size_t end = raw[i] == '&' ? raw.find(';', i) : std::string::npos;
+            // An "&" that starts no reference stays as it is.
+            if (end == std::string::npos || end - i > 10 || end == i + 1 ||
+                raw.find_first_of(" &", i + 1) < end) {
+                out += raw[i];
+                continue;
+            }
+            const std::string name = raw.substr(i + 1, end - i - 1);
+            const std::optional<char32_t> character = entityValue(name);
+            if (!character)
+                throw parseError(
+                    fileName_, at,
+                    formatted(tr("ссылка HTML «&%s;» не определена"), shownValue(name).c_str()));
+            appendUtf8(out, *character);
+            i = end;
+        }
+        return out;
+    }
+
     long sizeValue(const std::string& value, long at) {
         if (value.empty() || value.size() > 9 ||
             value.find_first_not_of("0123456789") != std::string::npos)
@@ -315,6 +393,7 @@ private:
         mapper_ = ColourMapper{};
         goal_.clear();
         info_ = PuzzleInfo{};
+        kept_.clear();
     }
 
     ExchangePuzzle finish() {
@@ -327,6 +406,7 @@ private:
         puzzle.width = static_cast<int>(*width_);
         puzzle.height = static_cast<int>(*height_);
         puzzle.info = info_;
+        puzzle.keptNonLines = kept_;
         puzzle.columns = std::move(columns_);
         puzzle.rows = std::move(rows_);
         puzzle.picture = std::move(goal_);
@@ -348,6 +428,7 @@ private:
     std::string order_; // colour characters in the order declared
     ColourMapper mapper_;
     std::vector<std::uint8_t> goal_;
+    std::vector<std::string> kept_;
     PuzzleInfo info_;
 };
 

@@ -61,6 +61,8 @@ std::string nonText(const ExchangePuzzle& puzzle) {
     for (const auto& [keyword, text] : words)
         if (!text->empty())
             out += std::string(keyword) + " \"" + titleText(*text) + "\"\n";
+    for (const std::string& line : puzzle.keptNonLines)
+        out += line + "\n";
     out += "width " + std::to_string(puzzle.width) + "\n";
     out += "height " + std::to_string(puzzle.height) + "\n\n";
     if (colour) {

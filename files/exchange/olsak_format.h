@@ -13,7 +13,8 @@
 //   : columns                 one line per column, left to right
 //   ...
 //
-// An empty line is "0". The file holds no picture.
+// A line without blocks is an empty line (its readers refuse "0"). The
+// file holds no picture.
 #include "exchange_puzzle.h"
 
 #include <string>

@@ -17,9 +17,9 @@ void appendLines(std::string& out, const char* heading, const std::vector<ClueLi
                  bool colour) {
     out += heading;
     out += '\n';
+    // A line without blocks is an empty line, as the format's own example
+    // has it: its readers refuse a length of 0.
     for (const ClueLine& line : lines) {
-        if (line.blocks.empty())
-            out += '0';
         for (std::size_t i = 0; i < line.blocks.size(); ++i) {
             if (i > 0)
                 out += ' ';
