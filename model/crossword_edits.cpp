@@ -83,10 +83,14 @@ void Crossword::change(const FieldEdit& edit) {
             [&](const edits::ToggleMixed& t) { toggleMixed(t.isRow, t.line); },
             [&](const edits::SetInfo& i) { setInfo(i.info); },
             [&](const edits::PutCells& p) {
+                // One change of the area, not one a cell: a paste may be as
+                // large as the field.
                 auto value = p.cells.begin();
                 for (int y = p.y; y < p.y + p.height; ++y)
                     for (int x = p.x; x < p.x + p.width; ++x)
-                        setCell(x, y, *value++);
+                        picture_.setCell(x, y, *value++);
+                if (p.width > 0 && p.height > 0)
+                    cellsChanged(p.x, p.y, p.x + p.width - 1, p.y + p.height - 1);
             },
         },
         edit);
