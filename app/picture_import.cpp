@@ -1,6 +1,7 @@
 #include "picture_import.h"
 
 #include "import_dialog.h"
+#include "job_window.h"
 #include "picture_document.h"
 #include "settings.h"
 
@@ -13,6 +14,7 @@ namespace {
 void runImport(const WindowParts& parts, const wxImage* picture, const wxString& crosswordName) {
     Scan2VK dialog(&parts.window, wxID_ANY, _(L"Импортировать картинку"),
                    parts.settings.importSetup());
+    dialog.setRunner(&parts.jobs.runner());
     if (picture)
         dialog.usePicture(*picture, crosswordName);
     const int answer = dialog.ShowModal();

@@ -20,7 +20,6 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
-#include <wx/progdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
@@ -31,6 +30,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <utility>
 
 namespace vek2 {
@@ -59,6 +59,10 @@ void registerImageHandlers() {
 
 } // namespace
 
+Scan2VK::~Scan2VK() {
+    dropSearch();
+}
+
 Scan2VK::Scan2VK(wxWindow* parent, wxWindowID id, const wxString& title, const ImportSetup& setup)
     : wxDialog(parent, id, title) {
     markedVariant_ = idTwoTone + static_cast<int>(setup.variant);
@@ -74,7 +78,14 @@ Scan2VK::Scan2VK(wxWindow* parent, wxWindowID id, const wxString& title, const I
 
     Bind(wxEVT_BUTTON, &Scan2VK::onLoad, this, idLoad);
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { makePublishable(); }, idPublishable);
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            if (!searching_)
+                makePublishable();
+            else if (runner_)
+                runner_->stop(JobLane::foreground);
+        },
+        idPublishable);
     Bind(wxEVT_BUTTON, &Scan2VK::chooseVariant, this, idTwoTone, idColour);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { confirm(); }, wxID_OK);
@@ -207,7 +218,8 @@ void Scan2VK::buildLayout(const ImportSetup& setup) {
     column->AddSpacer(kGap);
     column->Add(grid, 1, wxEXPAND);
     column->AddSpacer(kGap);
-    column->Add(new wxButton(this, idPublishable, _(L"Сделать публикуемым")), 0, wxEXPAND);
+    publishableButton_ = new wxButton(this, idPublishable, _(L"Сделать публикуемым"));
+    column->Add(publishableButton_, 0, wxEXPAND);
     publishableNote_ = new wxStaticText(this, wxID_ANY, "");
     publishableNote_->Hide();
     column->Add(publishableNote_, 0, wxEXPAND | wxTOP, kGap);
@@ -374,6 +386,7 @@ void Scan2VK::updateVariants() {
     const PixelView source{sourceImage_.GetData(), sourceImage_.GetWidth(),
                            sourceImage_.GetHeight()};
     const ConvertedPicture candidates = convertPicture(source, width, height, conversion);
+    dropSearch();
     if (publishableNote_->IsShown()) {
         publishableNote_->SetLabel("");
         publishableNote_->Hide();
@@ -386,46 +399,82 @@ void Scan2VK::updateVariants() {
 }
 
 void Scan2VK::makePublishable() {
-    if (!candidatesChoosable())
+    if (!candidatesChoosable() || !runner_ || searching_)
         return;
     const int width = twoToneImage_.GetWidth(), height = twoToneImage_.GetHeight();
-    const PixelView source{sourceImage_.GetData(), sourceImage_.GetWidth(),
-                           sourceImage_.GetHeight()};
+    // The search reads its own copy of the picture.
+    const int sourceWidth = sourceImage_.GetWidth(), sourceHeight = sourceImage_.GetHeight();
+    std::vector<std::uint8_t> pixels(sourceImage_.GetData(),
+                                     sourceImage_.GetData() +
+                                         std::size_t{3} * static_cast<std::size_t>(sourceWidth) *
+                                             static_cast<std::size_t>(sourceHeight));
     const ConversionSettings conversion = settings();
+    auto made = std::make_shared<std::array<PublishableCandidate, 3>>();
+    Job job;
+    job.work = [made, pixels = std::move(pixels), sourceWidth, sourceHeight, width, height,
+                conversion](JobContext& context) {
+        AnalysisControl control;
+        control.stop = &context.stopFlag();
+        const PixelView source{pixels.data(), sourceWidth, sourceHeight};
+        const long long cells = static_cast<long long>(width) * height;
+        PublishableOptions options;
+        options.threads = 2;
+        const PictureVariant variants[3] = {PictureVariant::twoTone, PictureVariant::threeTone,
+                                            PictureVariant::colour};
+        for (std::size_t i = 0; i < 3; ++i) {
+            // The author waits at the dialog: a third of the converter's
+            // search for each candidate.
+            options.tryBudget = variants[i] == PictureVariant::colour
+                                    ? std::max(700LL, 8000 * 900 / std::max(1LL, cells))
+                                    : 12000;
+            (*made)[i] = publishableCandidate(source, width, height, conversion, variants[i],
+                                              options, control);
+        }
+    };
+    job.finished = [this, made, width, height] {
+        searching_ = false;
+        publishableButton_->SetLabel(_(L"Сделать публикуемым"));
+        showPublishable(*made, width, height);
+    };
+    searching_ = true;
+    publishableButton_->SetLabel(_(L"Остановить поиск"));
+    publishableNote_->SetLabel(_(L"Идет поиск публикуемого рисунка"));
+    publishableNote_->Show();
+    Layout();
+    runner_->start(JobLane::foreground, std::move(job));
+}
+
+void Scan2VK::dropSearch() {
+    if (!searching_)
+        return;
+    // The search reads nothing of the dialog, but its end would.
+    runner_->cancelAndWait(JobLane::foreground);
+    searching_ = false;
+    publishableButton_->SetLabel(_(L"Сделать публикуемым"));
+}
+
+void Scan2VK::showPublishable(const std::array<PublishableCandidate, 3>& made, int width,
+                              int height) {
     const long long cells = static_cast<long long>(width) * height;
-    wxProgressDialog progress(_(L"Сделать публикуемым"), _(L"Идет поиск публикуемого рисунка"), 100,
-                              this, wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_AUTO_HIDE);
-    AnalysisControl control;
-    control.progress = [&progress](const AnalysisProgress&) { return !progress.Pulse(); };
-    PublishableOptions options;
-    options.threads = 2;
-    const PictureVariant variants[3] = {PictureVariant::twoTone, PictureVariant::threeTone,
-                                        PictureVariant::colour};
     const wxString names[3] = {_(L"Двухцветный"), _(L"Трёхцветный"), _(L"Цветной")};
     wxImage* images[3] = {&twoToneImage_, &threeToneImage_, &colourImage_};
     wxString note;
     for (std::size_t i = 0; i < 3; ++i) {
-        // The author waits at the dialog: a third of the converter's search
-        // for each candidate.
-        options.tryBudget = variants[i] == PictureVariant::colour
-                                ? std::max(700LL, 8000 * 900 / std::max(1LL, cells))
-                                : 12000;
-        const PublishableCandidate made =
-            publishableCandidate(source, width, height, conversion, variants[i], options, control);
-        if (made.result.publishable)
-            for (std::size_t c = 0; c < made.cells.size(); ++c) {
-                const Rgb rgb = paletteColour(made.cells[c]);
+        if (made[i].result.publishable && images[i]->GetWidth() == width &&
+            images[i]->GetHeight() == height)
+            for (std::size_t c = 0; c < made[i].cells.size(); ++c) {
+                const Rgb rgb = paletteColour(made[i].cells[c]);
                 images[i]->SetRGB(static_cast<int>(c % static_cast<std::size_t>(width)),
                                   static_cast<int>(c / static_cast<std::size_t>(width)), rgb.r,
                                   rgb.g, rgb.b);
             }
         note += (i ? L"\n" : L"") + names[i] + L": " +
-                wxString::FromUTF8(candidateNote(made.result, cells));
+                wxString::FromUTF8(candidateNote(made[i].result, cells));
     }
-    progress.Hide();
     publishableNote_->SetLabel(note);
     publishableNote_->Show();
     showCandidates(width, height);
+    Layout();
 }
 
 wxString Scan2VK::publishableNote() const {

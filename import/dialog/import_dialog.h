@@ -7,7 +7,9 @@
 // chosen one, Escape, "Отмена" and the close box leave without one.
 // "Сделать публикуемым" turns the three candidates into publishable ones
 // and says how many cells each changed.
+#include "candidate_search.h"
 #include "import_setup.h"
+#include "job_runner.h"
 
 #include <wx/dialog.h>
 #include <wx/image.h>
@@ -52,6 +54,7 @@ public:
     // setup: the size, sliders and candidate the last import left.
     Scan2VK(wxWindow* parent, wxWindowID id, const wxString& title,
             const ImportSetup& setup = ImportSetup());
+    ~Scan2VK() override;
 
     // Asks for a picture file and loads it.
     void loadPicture();
@@ -63,10 +66,17 @@ public:
     void usePicture(wxImage picture, const wxString& crosswordName);
     // Recomputes the candidates from the sizes and sliders as they stand.
     void updateVariants();
+    // The editor's job runner, on whose foreground lane the search below
+    // runs (the window's thread stays free); without one nothing is made.
+    void setRunner(JobRunner* runner) { runner_ = runner; }
     // Makes each candidate publishable where the search finds a way (the
     // preview then shows it) and says under the candidates how many cells
-    // each changed; the next update shows the plain candidates again.
+    // each changed; the next update shows the plain candidates again. The
+    // search runs on the runner; its button stops it while it runs, and a
+    // change of the settings drops it.
     void makePublishable();
+    // The search of makePublishable runs.
+    bool publishableSearching() const { return searching_; }
     // The line under the candidates after makePublishable; empty otherwise.
     wxString publishableNote() const;
 
@@ -110,7 +120,14 @@ private:
     // Candidates can be chosen only while they show the typed size.
     void enableCandidates(bool on);
     void showMark();
+    // The search's answer: each candidate and what became of it.
+    void showPublishable(const std::array<PublishableCandidate, 3>& made, int width, int height);
+    // Drops a search that runs (its answer never comes).
+    void dropSearch();
 
+    JobRunner* runner_ = nullptr;
+    bool searching_ = false;
+    wxButton* publishableButton_ = nullptr;
     wxString fileName_;
     wxImage sourceImage_;
     wxImage fieldImage_;

@@ -1,6 +1,7 @@
 #include "consistency_error.h"
 #include "gui_test.h"
 #include "import_dialog.h"
+#include "job_window.h"
 #include "picture_conversion.h"
 #include "picture_document.h"
 #include "publishable_search.h"
@@ -47,6 +48,7 @@ protected:
         ImportSetup unlocked;
         unlocked.keepProportions = false;
         dialog = new Scan2VK(&frame(), wxID_ANY, L"Импортировать картинку", unlocked);
+        dialog->setRunner(&frame().jobs().runner());
     }
     void TearDown() override {
         dialog->Destroy();
@@ -594,7 +596,12 @@ TEST_F(Scan2VKTest, TheCandidatesAreMadePublishableWithTheirCounts) {
     wxCommandEvent click(wxEVT_BUTTON, Scan2VK::idPublishable);
     click.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(click);
-    processEvents();
+    // The search runs off the window's thread, which stays free meanwhile.
+    EXPECT_TRUE(dialog->publishableSearching());
+    EXPECT_EQ(button->GetLabel(), L"Остановить поиск");
+    ASSERT_TRUE(
+        waitUntil([&] { return !dialog->publishableSearching(); }, std::chrono::seconds(60)));
+    EXPECT_EQ(button->GetLabel(), L"Сделать публикуемым");
 
     const std::string note(dialog->publishableNote().utf8_str());
     const char* names[3] = {"Двухцветный: ", "Трёхцветный: ", "Цветной: "};
@@ -624,6 +631,36 @@ TEST_F(Scan2VKTest, TheCandidatesAreMadePublishableWithTheirCounts) {
     moveSlider(Scan2VK::idThreshold, 128);
     EXPECT_TRUE(dialog->publishableNote().empty());
     EXPECT_TRUE(samePixels(dialog->twoToneImage(), plain[0]));
+}
+
+// The search's button stops it while it runs: what was found stands; a
+// change of the settings drops a search, and its answer never comes.
+TEST_F(Scan2VKTest, ThePublishableSearchStopsOrIsDroppedByAChange) {
+    ASSERT_TRUE(load(std::string(VEK2_TEST_IMAGES) + "joystick.png"));
+    typeSize(Scan2VK::idWidth, "40");
+    typeSize(Scan2VK::idHeight, "40");
+    auto* button = control<wxButton>(Scan2VK::idPublishable);
+    const auto click = [&] {
+        wxCommandEvent event(wxEVT_BUTTON, Scan2VK::idPublishable);
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    };
+    click();
+    ASSERT_TRUE(dialog->publishableSearching());
+    click(); // Остановить поиск
+    ASSERT_TRUE(
+        waitUntil([&] { return !dialog->publishableSearching(); }, std::chrono::seconds(10)));
+    EXPECT_NE(dialog->publishableNote().Find(L"Двухцветный: "), wxNOT_FOUND);
+
+    const wxImage plain = dialog->twoToneImage();
+    moveSlider(Scan2VK::idThreshold, 127);
+    click();
+    ASSERT_TRUE(dialog->publishableSearching());
+    moveSlider(Scan2VK::idThreshold, 128);
+    EXPECT_FALSE(dialog->publishableSearching());
+    EXPECT_TRUE(dialog->publishableNote().empty());
+    processEvents();
+    EXPECT_TRUE(dialog->publishableNote().empty());
 }
 
 // The dialog has no OK or cancel button: Escape leaves it without a
