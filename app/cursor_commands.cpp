@@ -37,9 +37,12 @@ void CursorCommands::paint(bool clear) {
     if (!penOnField())
         return;
     Vek2View& view = *parts_.current.currentView();
-    if (!view.cursorShown())
+    // A cell the author has not seen framed is not painted: the first press
+    // only shows where the cursor is.
+    if (view.cursorShown())
+        view.paintCursorCell(clear);
+    else
         callUp(view);
-    view.paintCursorCell(clear);
     keepInSight();
 }
 

@@ -16,7 +16,8 @@ public:
     // where the pen was last put down or else at the first cell in sight.
     // Nothing unless the pen is the tool.
     void move(int dx, int dy);
-    // Paints (or with clear, empties) the cursor's cell as one edit.
+    // Paints (or with clear, empties) the cursor's cell as one edit; while
+    // the cursor is not shown, only calls it up.
     void paint(bool clear);
 
 private:

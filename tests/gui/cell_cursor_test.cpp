@@ -78,6 +78,20 @@ TEST_F(CellCursorTest, TheArrowsCallTheCursorUpAndMoveItInsideTheField) {
 
 TEST_F(CellCursorTest, SpacePaintsTheCellAndShiftSpaceOrBackspaceClearsIt) {
     chooseColour(3);
+    // Before the cursor is shown, a key only shows it: no cell the author
+    // did not see framed changes.
+    for (const int key : {WXK_BACK, WXK_SPACE}) {
+        docManager().CloseDocuments(true);
+        openPicture({key == WXK_BACK ? "100" : "000", "010", "000"});
+        canvas().SetFocus();
+        pressKey(key);
+        EXPECT_TRUE(view()->cursorShown());
+        EXPECT_EQ(view()->cursorCell(), wxPoint(0, 0));
+        EXPECT_FALSE(cw().history().canUndo()) << key;
+    }
+    docManager().CloseDocuments(true);
+    openPicture({"000", "010", "000"});
+    canvas().SetFocus();
     moveTo({WXK_DOWN, WXK_DOWN}, wxPoint(0, 1));
     type(WXK_SPACE, 0, {"000", "310", "000"});
     EXPECT_EQ(cw().history().undoCount(), 1u);
