@@ -68,7 +68,7 @@ wxDocument* Vek2DocManager::CreateDocument(const wxString& path, long flags) {
     if (format && isReadableFormat(*format))
         return openInterchangeFile(*this, file, jobs_);
     refuseOpen(wxString::Format(_(L"Файл «%s» не открыт: Vek2 открывает кроссворды .vek, "
-                                  "webpbn .xml и .non."),
+                                  "webpbn .xml, .non и .cwd, а картинки импортирует."),
                                 file));
     return nullptr;
 }

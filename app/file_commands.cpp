@@ -64,8 +64,12 @@ void FileCommands::openRecent(wxCommandEvent& event) {
 }
 
 void FileCommands::openFiles(const wxArrayString& files) {
+    // A picture is imported, as File → Import would take it.
     for (const wxString& file : files)
-        parts_.documents.CreateDocument(file);
+        if (isPictureFile(file))
+            vek2::importPictureFile(parts_, file);
+        else
+            parts_.documents.CreateDocument(file);
 }
 
 void FileCommands::saveAs() {

@@ -1,22 +1,30 @@
 #include "picture_import.h"
 
+#include "file_format.h"
+#include "file_names.h"
 #include "import_dialog.h"
 #include "job_window.h"
 #include "picture_document.h"
 #include "settings.h"
 
+#include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include <functional>
 
 namespace vek2 {
 
 namespace {
 
-void runImport(const WindowParts& parts, const wxImage* picture, const wxString& crosswordName) {
+// load puts the picture into the dialog; false: nothing to show.
+void runImport(const WindowParts& parts, const std::function<bool(Scan2VK&)>& load) {
     Scan2VK dialog(&parts.window, wxID_ANY, _(L"Импортировать картинку"),
                    parts.settings.importSetup());
     dialog.setRunner(&parts.jobs.runner());
-    if (picture)
-        dialog.usePicture(*picture, crosswordName);
+    if (load && !load(dialog))
+        return;
     const int answer = dialog.ShowModal();
     // What the author tuned on a picture is kept for the next one, also
     // when this one was not imported.
@@ -31,12 +39,33 @@ void runImport(const WindowParts& parts, const wxImage* picture, const wxString&
 } // namespace
 
 void importPicture(const WindowParts& parts) {
-    runImport(parts, nullptr, wxString());
+    runImport(parts, {});
 }
 
 void importPicture(const WindowParts& parts, const wxImage& picture,
                    const wxString& crosswordName) {
-    runImport(parts, &picture, crosswordName);
+    runImport(parts, [&](Scan2VK& dialog) {
+        dialog.usePicture(picture, crosswordName);
+        return true;
+    });
+}
+
+void importPictureFile(const WindowParts& parts, const wxString& path) {
+    runImport(parts, [&](Scan2VK& dialog) { return dialog.loadPicture(path); });
+}
+
+bool isPictureFile(const wxString& path) {
+    // A crossword's file opens as one; .png and the like are pictures
+    // whatever the crossword exports also write.
+    if (const std::optional<FileFormat> format = fileFormatOf(nativePath(path));
+        format && (*format == FileFormat::Vek || isReadableFormat(*format)))
+        return false;
+    {
+        wxLogNull quiet; // handlers registered before only log that they exist
+        wxInitAllImageHandlers();
+    }
+    const wxString extension = wxFileName(path).GetExt().Lower();
+    return !extension.empty() && wxImage::FindHandler(extension, wxBITMAP_TYPE_ANY) != nullptr;
 }
 
 } // namespace vek2

@@ -14,5 +14,12 @@ void importPicture(const WindowParts& parts);
 // The dialog opens with this picture already loaded, to be named
 // crosswordName.
 void importPicture(const WindowParts& parts, const wxImage& picture, const wxString& crosswordName);
+// The dialog opens with the picture of this file loaded (a picture dropped
+// on the window or named on the command line); one that cannot be read is
+// told in the dialog's own message and nothing opens.
+void importPictureFile(const WindowParts& parts, const wxString& path);
+
+// The file is no crossword but a picture the import reads (by its extension).
+bool isPictureFile(const wxString& path);
 
 } // namespace vek2

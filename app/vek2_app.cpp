@@ -4,6 +4,8 @@
 #include "command_line.h"
 #include "document_manager.h"
 #include "document_template.h"
+#include "file_commands.h"
+#include "picture_import.h"
 #include "recovery_commands.h"
 #include "settings.h"
 #include "toolkit_language.h"
@@ -61,7 +63,14 @@ void Vek2App::openFromArguments(const wxArrayString& files) {
     // With one document at a time, each file closes the one before it (a
     // file that cannot be read leaves none); the last that opens stays.
     for (const wxString& file : files)
-        docManager_->CreateDocument(file, wxDOC_SILENT);
+        if (isPictureFile(file)) {
+            // Imported once the window is up, as a picture dropped on it.
+            if (Vek2Frm* shown = frame())
+                shown->CallAfter(
+                    [shown, file] { shown->files().openFiles(wxArrayString(1, &file)); });
+        } else {
+            docManager_->CreateDocument(file, wxDOC_SILENT);
+        }
 }
 
 int Vek2App::OnExit() {

@@ -102,8 +102,8 @@ TEST_F(EnglishTest, MessagesOfTheEditorAndOfTheReadersSpeakEnglish) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Opening a file");
     EXPECT_EQ(dialogs.lastMessage(), "The file “" + notes +
-                                         "” was not opened: Vek2 opens .vek, webpbn .xml and .non "
-                                         "crosswords.");
+                                         "” was not opened: Vek2 opens .vek, webpbn .xml, .non "
+                                         "and .cwd crosswords and imports pictures.");
 
     const std::string broken = dir.write("broken.non", "width 2\nheight 2\nrows\n1\nx\n");
     dialogs.shown.clear();

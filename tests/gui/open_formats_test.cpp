@@ -4,6 +4,7 @@
 #include "command_ids.h"
 #include "crossword_files.h"
 #include "gui_test.h"
+#include "import_dialog.h"
 #include "picture.h"
 #include "temp_dir.h"
 #include "vek2_doc.h"
@@ -179,10 +180,16 @@ TEST_F(OpenFormatsTest, AFileOfNoKnownKindGetsOurMessageAndTheOpenDocumentStays)
         EXPECT_NE(dialogs.shown[1].message.find(".xml"), std::string::npos);
         expectStillOpen(doc);
 
+        // Named on the command line, a picture goes to the import, which
+        // says it cannot read it once the window is up.
         dialogs.shown.clear();
         app().openFromArguments(wxArrayString(1, wxString::FromUTF8(path)));
-        ASSERT_EQ(dialogs.shown.size(), 1u) << name;
-        EXPECT_NE(dialogs.shown[0].message.find(path), std::string::npos);
+        ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 1; })) << name;
+        EXPECT_NE(dialogs.shown[0].message.find(std::string(name) == "cat.png" ? name : path),
+                  std::string::npos)
+            << dialogs.shown[0].message;
+        processEvents();
+        EXPECT_EQ(dialogs.shown.size(), 1u);
         expectStillOpen(doc);
     }
 }
@@ -312,6 +319,26 @@ TEST_F(OpenFormatsTest, FilesDroppedOntoTheWindowOpenAsFromOpen) {
     ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 1; }));
     EXPECT_EQ(dialogs.shown[0].caption, "Открытие файла");
     EXPECT_NE(dialogs.lastMessage().find(text), std::string::npos) << dialogs.lastMessage();
+    expectStillOpen(doc);
+
+    // A picture is imported: the import window opens with it, and when it
+    // is left nothing changes.
+    wxImage image(8, 6);
+    image.SetRGB(wxRect(0, 0, 4, 6), 0, 0, 0);
+    image.SetRGB(wxRect(4, 0, 4, 6), 255, 255, 255);
+    const std::string png = dir.file("drawing.png");
+    ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(png), wxBITMAP_TYPE_PNG));
+    dialogs.shown.clear();
+    wxSize shownSize;
+    dialogs.answers.push_back([&](wxDialog* shown) {
+        if (auto* import = dynamic_cast<Scan2VK*>(shown))
+            shownSize = import->sourceImage().GetSize();
+        return static_cast<int>(wxID_CANCEL);
+    });
+    ASSERT_TRUE(drop({png}));
+    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == 1; }));
+    EXPECT_EQ(dialogs.shown[0].caption, "Импортировать картинку");
+    EXPECT_EQ(shownSize, wxSize(8, 6));
     expectStillOpen(doc);
 
     // Not saving lets the dropped file replace it; the last of several stays.
