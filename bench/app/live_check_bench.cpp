@@ -60,6 +60,20 @@ double threadCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// A new document holding the picture, in place of the one open; null (the
+// benchmark told why) when none was made.
+Vek2Doc* newDocument(benchmark::State& state, Crossword picture) {
+    wxDocManager& manager = *wxGetApp().docManager();
+    manager.CloseDocuments(true);
+    auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(wxString(), wxDOC_NEW));
+    if (!doc) {
+        state.SkipWithError("no document");
+        return nullptr;
+    }
+    doc->setContent(std::move(picture));
+    return doc;
+}
+
 // One stroke as the view carries it out, and what the window does after it;
 // a function of its own, so that callgrind can count it alone:
 //   valgrind --tool=callgrind --toggle-collect='*strokeOnce*' ... --benchmark_filter=Stroke
@@ -88,13 +102,9 @@ void BM_StrokeWhileChecking(benchmark::State& state) {
             return UniquenessResult{};
         });
     wxDocManager& manager = *wxGetApp().docManager();
-    manager.CloseDocuments(true);
-    auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(wxString(), wxDOC_NEW));
-    if (!doc) {
-        state.SkipWithError("no document");
+    Vek2Doc* doc = newDocument(state, randomPicture(kSide, kSide, 50, 11));
+    if (!doc)
         return;
-    }
-    doc->setContent(randomPicture(kSide, kSide, 50, 11));
     int step = 0;
     double wall = 0;
     for (auto _ : state) {
@@ -141,13 +151,9 @@ void BM_FreehandWhileChecking(benchmark::State& state) {
     std::atomic<int> started{0};
     busyCheck(frame, started);
     wxDocManager& manager = *wxGetApp().docManager();
-    manager.CloseDocuments(true);
-    auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(wxString(), wxDOC_NEW));
-    if (!doc) {
-        state.SkipWithError("no document");
+    Vek2Doc* doc = newDocument(state, randomPicture(kSide, kSide, 50, 11));
+    if (!doc)
         return;
-    }
-    doc->setContent(randomPicture(kSide, kSide, 50, 11));
     frame.toolControl().setTool(EditTool::pen);
     frame.toolControl().setScale(6);
     frame.canvas()->Scroll(0, 0);
@@ -190,13 +196,9 @@ BENCHMARK(BM_FreehandWhileChecking)->UseManualTime()->Iterations(10)->Unit(bench
 void BM_BigField(benchmark::State& state, bool undo) {
     Vek2Frm& frame = *wxGetApp().frame();
     wxDocManager& manager = *wxGetApp().docManager();
-    manager.CloseDocuments(true);
-    auto* doc = dynamic_cast<Vek2Doc*>(manager.CreateDocument(wxString(), wxDOC_NEW));
-    if (!doc) {
-        state.SkipWithError("no document");
+    Vek2Doc* doc = newDocument(state, randomPicture(kBigSide, kBigSide, 50, 5));
+    if (!doc)
         return;
-    }
-    doc->setContent(randomPicture(kBigSide, kBigSide, 50, 5));
     frame.toolControl().setScale(0);
     waitForToolkit([] { return false; }, std::chrono::milliseconds(200));
     double wall = 0;
