@@ -10,6 +10,7 @@
 #include "window_tools.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
@@ -36,9 +37,22 @@ wxString stepText(const wxString& command, bool hasStep, EditName name) {
     return wxString::Format(_(L"%s: %s"), command, wxString::FromUTF8(editNameText(name)));
 }
 
+wxString undoLabel(const Vek2Doc* doc) {
+    const History* history = doc ? &doc->crossword().history() : nullptr;
+    const bool can = history && history->canUndo();
+    return stepText(_(L"Отменить"), can, can ? history->undoName() : EditName{}) + "\tCtrl-Z";
+}
+
+wxString redoLabel(const Vek2Doc* doc) {
+    const History* history = doc ? &doc->crossword().history() : nullptr;
+    const bool can = history && history->canRedo();
+    return stepText(_(L"Вернуть"), can, can ? history->redoName() : EditName{}) + "\tCtrl-Y";
+}
+
 } // namespace
 
-EditCommands::EditCommands(const WindowParts& parts) : parts_(parts) {
+EditCommands::EditCommands(const WindowParts& parts)
+    : parts_(parts), subscription_(parts.events, *this) {
     const auto bind = [this](CommandId id, void (EditCommands::*handler)()) {
         parts_.window.Bind(
             wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, idOf(id));
@@ -69,25 +83,18 @@ void EditCommands::bindToolStates() {
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             const Vek2Doc* doc = parts_.current.currentDocument();
-            const History* history = doc ? &doc->crossword().history() : nullptr;
-            const bool can = history && history->canUndo();
-            event.Enable(can);
+            event.Enable(doc && doc->crossword().history().canUndo());
             if (dynamic_cast<wxMenu*>(event.GetEventObject()))
-                event.SetText(
-                    stepText(_(L"Отменить"), can, can ? history->undoName() : EditName{}) +
-                    "\tCtrl-Z");
+                event.SetText(undoLabel(doc));
         },
         idOf(CommandId::Undo));
     parts_.window.Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             const Vek2Doc* doc = parts_.current.currentDocument();
-            const History* history = doc ? &doc->crossword().history() : nullptr;
-            const bool can = history && history->canRedo();
-            event.Enable(can);
+            event.Enable(doc && doc->crossword().history().canRedo());
             if (dynamic_cast<wxMenu*>(event.GetEventObject()))
-                event.SetText(stepText(_(L"Вернуть"), can, can ? history->redoName() : EditName{}) +
-                              "\tCtrl-Y");
+                event.SetText(redoLabel(doc));
         },
         idOf(CommandId::Redo));
     // The tool bar shows the window's tool and colour, which nothing else
@@ -105,6 +112,27 @@ void EditCommands::bindToolStates() {
             event.Check(event.GetId() == colourId(parts_.tools.tools().colour));
         },
         colourId(1), colourId(8));
+}
+
+void EditCommands::documentShown(Vek2Doc* doc) {
+    nameSteps(doc);
+}
+
+void EditCommands::documentChanged(Vek2Doc& doc, DocumentChange) {
+    nameSteps(&doc);
+}
+
+void EditCommands::nameSteps(const Vek2Doc* doc) {
+    // The toolkit sizes a menu before the update on its opening renames
+    // the items, which would cut a longer name: they are named as the
+    // history changes.
+    wxMenuBar* bar = parts_.window.GetMenuBar();
+    if (!bar)
+        return;
+    for (const auto& [id, label] : {std::pair{idOf(CommandId::Undo), undoLabel(doc)},
+                                    std::pair{idOf(CommandId::Redo), redoLabel(doc)}})
+        if (wxMenuItem* item = bar->FindItem(id); item && item->GetItemLabel() != label)
+            item->SetItemLabel(label);
 }
 
 void EditCommands::undo() {

@@ -3,13 +3,16 @@
 // the field's size, colour replacement, the window's tool and colour, and
 // moving the selected area. Each asks the current
 // document or view; the tools' states are read back when the toolkit asks.
+#include "document_events.h"
 #include "window_parts.h"
 
 class wxCommandEvent;
 
 namespace vek2 {
 
-class EditCommands {
+class Vek2Doc;
+
+class EditCommands : private DocumentObserver {
 public:
     explicit EditCommands(const WindowParts& parts);
 
@@ -20,6 +23,10 @@ public:
     bool moveSelection(int dx, int dy);
 
 private:
+    // DocumentObserver: the Edit menu names the steps of the history.
+    void documentShown(Vek2Doc* doc) override;
+    void documentChanged(Vek2Doc& doc, DocumentChange change) override;
+    void nameSteps(const Vek2Doc* doc);
     void bindToolStates();
     void mirror();
     void negative();
@@ -28,6 +35,7 @@ private:
     void colour(wxCommandEvent& event);
 
     WindowParts parts_;
+    DocumentSubscription subscription_;
 };
 
 } // namespace vek2

@@ -138,6 +138,10 @@ TEST_F(ClipboardTest, TheClipboardHoldsAPictureOfTheCellsForOtherPrograms) {
 TEST_F(ClipboardTest, CutEmptiesTheAreaAsOneEditThatUndoes) {
     view()->select(wxRect(1, 0, 2, 3));
     type('x', wxMOD_CONTROL, {"1000", "0000", "0000", "0000"});
+    // Named before any menu opens: the toolkit sizes a menu before the
+    // update on its opening, and a longer name would be cut.
+    EXPECT_EQ(text(frame().GetMenuBar()->FindItem(idOf(CommandId::Undo))->GetItemLabelText()),
+              "Отменить: вырезание");
     EXPECT_EQ(undoLabel(), "Отменить: вырезание");
     EXPECT_EQ(cw().history().undoCount(), 1u);
     type('z', wxMOD_CONTROL, {"1230", "0000", "0450", "0000"});

@@ -9,6 +9,7 @@
 #include "vek2_frm.h"
 #include "vek2_view.h"
 
+#include <wx/clipbrd.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
@@ -157,6 +158,13 @@ TEST_F(RealKeysTest, TheStatusBarSaysWhileTheOtherSolutionIsShown) {
 // does: F10 opens "Файл", Right moves on to "Правка", where each Down
 // highlights the next item that can be chosen (a disabled one is passed).
 TEST_F(RealKeysTest, TheEditMenuUndoesRedoesAndSolves) {
+    // The clipboard's commands between them are off: nothing is selected
+    // and the clipboard holds nothing.
+    {
+        wxClipboardLocker locker;
+        wxTheClipboard->Clear();
+    }
+    ASSERT_TRUE(waitUntil([] { return !menuEnabled(idOf(CommandId::Paste)); }));
     command(idOf(CommandId::Mirror));
     ASSERT_EQ(cw().history().undoCount(), 1u);
     const auto choose = [&](int downs) {
