@@ -15,7 +15,7 @@ const Named kFormats[] = {
     {"vek", FileFormat::Vek},  {"xml", FileFormat::WebpbnXml}, {"non", FileFormat::Non},
     {"cwd", FileFormat::Cwd},  {"g", FileFormat::OlsakG},      {"svg", FileFormat::Svg},
     {"pdf", FileFormat::Pdf},  {"png", FileFormat::Png},       {"html", FileFormat::Html},
-    {"htm", FileFormat::Html},
+    {"htm", FileFormat::Html}, {"nonpack", FileFormat::Non},
 };
 
 } // namespace

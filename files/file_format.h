@@ -10,7 +10,7 @@ namespace vek2 {
 enum class FileFormat {
     Vek,       // the editor's own crossword file
     WebpbnXml, // ".xml": webpbn puzzle sets
-    Non,       // ".non": the plain format, packs of puzzles
+    Non,       // ".non" and ".nonpack": the plain format, packs of puzzles
     Cwd,       // ".cwd": bare clues
     OlsakG,    // ".g": clues for Olšák's solver, written only
     Svg,       // printed pages, written only

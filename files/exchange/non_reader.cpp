@@ -1,4 +1,6 @@
 #include "formatted.h"
+#include "html_references.h"
+#include "non_colours.h"
 #include "non_format.h"
 #include "palette_names.h"
 #include "parse_error.h"
@@ -7,6 +9,7 @@
 #include "translate.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -17,8 +20,9 @@ namespace vek2 {
 namespace {
 
 struct SourceLine {
-    std::string text; // trimmed
+    std::string text; // trimmed; empty for a blank line
     long number;
+    bool blank() const { return text.empty(); }
 };
 
 bool isSpace(char ch) {
@@ -61,80 +65,32 @@ std::vector<std::string> tokens(const std::string& text, const char* separators)
     return result;
 }
 
+// A line of "=" alone (the format's "====") divides the puzzles of a pack.
+bool isDivider(const std::string& line) {
+    return line.size() >= 4 && line.find_first_not_of('=') == std::string::npos;
+}
+
 std::string unquoted(const std::string& value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         return value.substr(1, value.size() - 2);
     return value;
 }
 
-// The named references of HTML that texts of puzzles use.
-const std::pair<const char*, char32_t> kEntities[] = {
-    {"amp", '&'},       {"lt", '<'},       {"gt", '>'},       {"quot", '"'},     {"apos", '\''},
-    {"nbsp", 0xa0},     {"copy", 0xa9},    {"reg", 0xae},     {"trade", 0x2122}, {"deg", 0xb0},
-    {"middot", 0xb7},   {"laquo", 0xab},   {"raquo", 0xbb},   {"ndash", 0x2013}, {"mdash", 0x2014},
-    {"hellip", 0x2026}, {"lsquo", 0x2018}, {"rsquo", 0x2019}, {"ldquo", 0x201c}, {"rdquo", 0x201d},
-    {"eacute", 0xe9},   {"egrave", 0xe8},  {"aacute", 0xe1},  {"agrave", 0xe0},  {"uuml", 0xfc},
-    {"ouml", 0xf6},     {"auml", 0xe4},    {"szlig", 0xdf},   {"ccedil", 0xe7},  {"ntilde", 0xf1},
-    {"iacute", 0xed},   {"oacute", 0xf3},  {"uacute", 0xfa},  {"scaron", 0x161}, {"Scaron", 0x160},
-    {"euro", 0x20ac},
-};
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xc0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xe0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    }
-}
-
-// The character of a reference without its "&" and ";" ("copy", "#169",
-// "#xA9"); none for one HTML does not define.
-std::optional<char32_t> entityValue(const std::string& name) {
-    if (name.size() > 1 && name[0] == '#') {
-        const bool hex = name[1] == 'x' || name[1] == 'X';
-        const std::string digits = name.substr(hex ? 2 : 1);
-        if (digits.empty() || digits.size() > 8 ||
-            digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") !=
-                std::string::npos)
-            return std::nullopt;
-        const unsigned long value = std::stoul(digits, nullptr, hex ? 16 : 10);
-        if (value == 0 || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff))
-            return std::nullopt;
-        return static_cast<char32_t>(value);
-    }
-    for (const auto& [entity, value] : kEntities)
-        if (name == entity)
-            return value;
-    return std::nullopt;
-}
-
 // The keywords of one puzzle, each given once.
 const std::set<std::string> kPuzzleKeywords = {"title",  "by",   "copyright", "catalogue", "width",
                                                "height", "rows", "columns",   "goal"};
 
-struct NonColour {
-    Rgb rgb;
-    std::string name;
-};
-
 class NonParser {
 public:
-    NonParser(const std::string& text, std::string fileName) : fileName_(std::move(fileName)) {
+    NonParser(const std::string& text, std::string fileName)
+        : fileName_(std::move(fileName)), colours_(fileName_) {
         long number = 0;
         for (const TextLine& each : textLines(text)) {
             number = each.number;
             std::string line = trimmed(std::string(each.text));
-            if (!line.empty() && line[0] != '#')
+            // Blank lines stay: inside a clue section one may stand for a
+            // line without blocks.
+            if (line.empty() || line[0] != '#')
                 lines_.push_back(SourceLine{std::move(line), number});
         }
         lastLine_ = std::max(number, 1L);
@@ -143,32 +99,47 @@ public:
     std::vector<ExchangePuzzle> parse() {
         std::vector<ExchangePuzzle> puzzles;
         std::set<std::string> seen;
+        bool started = false; // a line of the current puzzle was read
         for (next_ = 0; next_ < lines_.size();) {
             const SourceLine& line = lines_[next_++];
+            if (line.blank())
+                continue;
+            if (isDivider(line.text)) {
+                if (started)
+                    puzzles.push_back(finish(line.number));
+                reset();
+                seen.clear();
+                started = false;
+                continue;
+            }
+            started = true;
             std::size_t split = 0;
             while (split < line.text.size() && !isSpace(line.text[split]))
                 ++split;
             const std::string keyword = lowered(line.text.substr(0, split));
             const std::string value = trimmed(line.text, split);
-            // In a pack of puzzles a keyword given again after the clues of
-            // one puzzle starts the next.
+            // In a pack of puzzles without dividers a keyword given again
+            // after the clues of one puzzle starts the next.
             if (rowsSeen_ && columnsSeen_ && kPuzzleKeywords.count(keyword) &&
                 !seen.insert(keyword).second) {
-                puzzles.push_back(finish());
+                puzzles.push_back(finish(line.number));
                 reset();
                 seen = {keyword};
             } else {
                 seen.insert(keyword);
             }
-            if ((keyword == "width" || keyword == "height") &&
-                (rowsSeen_ || columnsSeen_ || !goal_.empty()))
+            const bool sizeKey = keyword == "width" || keyword == "height" ||
+                                 ((keyword == "rows" || keyword == "columns") && !value.empty());
+            if (sizeKey && (rowsSeen_ || columnsSeen_ || !goal_.empty()))
                 // The clues and the picture read so far were of the size
                 // given before.
                 throw parseError(fileName_, line.number,
                                  tr("размер поля задан после чисел или рисунка-ответа"));
-            if (keyword == "width")
+            // The format's first description lets "columns 5" and "rows 10"
+            // give the size.
+            if (keyword == "width" || (keyword == "columns" && !value.empty()))
                 width_ = sizeValue(value, line.number);
-            else if (keyword == "height")
+            else if (keyword == "height" || (keyword == "rows" && !value.empty()))
                 height_ = sizeValue(value, line.number);
             else if (keyword == "rows")
                 readClues(line, true, rowsSeen_, rows_, rowOrigins_);
@@ -177,7 +148,7 @@ public:
             else if (keyword == "goal")
                 readGoal(value, line.number);
             else if (keyword == "color" || keyword == "colour")
-                readColour(value, line.number);
+                colours_.declare(value, line.number);
             else if (keyword == "title")
                 info_.title = text(value, line.number);
             else if (keyword == "by")
@@ -197,33 +168,21 @@ public:
                 // editor, but goes back into the .non files it writes.
                 kept_.push_back(line.text);
         }
-        puzzles.push_back(finish());
+        if (started || puzzles.empty())
+            puzzles.push_back(finish(lastLine_));
         return puzzles;
     }
 
 private:
     // A quoted text of the file with its HTML references decoded.
     std::string text(const std::string& value, long at) const {
-        const std::string raw = unquoted(value);
-        std::string out;
-        for (std::size_t i = 0; i < raw.size(); ++i) {
-            const std::size_t end = raw[i] == '&' ? raw.find(';', i) : std::string::npos;
-            // An "&" that starts no reference stays as it is.
-            if (end == std::string::npos || end - i > 10 || end == i + 1 ||
-                raw.find_first_of(" &", i + 1) < end) {
-                out += raw[i];
-                continue;
-            }
-            const std::string name = raw.substr(i + 1, end - i - 1);
-            const std::optional<char32_t> character = entityValue(name);
-            if (!character)
-                throw parseError(
-                    fileName_, at,
-                    formatted(tr("ссылка HTML «&%s;» не определена"), shownValue(name).c_str()));
-            appendUtf8(out, *character);
-            i = end;
-        }
-        return out;
+        std::string undefined;
+        std::optional<std::string> decoded = decodedReferences(unquoted(value), undefined);
+        if (!decoded)
+            throw parseError(
+                fileName_, at,
+                formatted(tr("ссылка HTML «&%s;» не определена"), shownValue(undefined).c_str()));
+        return std::move(*decoded);
     }
 
     long sizeValue(const std::string& value, long at) {
@@ -236,6 +195,55 @@ private:
         if (n > 65535)
             checkFieldSize(n, 1, fileName_, at);
         return n;
+    }
+
+    // The lines of a clue section. The format's first description ignores
+    // blank lines (a line without blocks is "0"), its later one lets a blank
+    // line stand for a line without blocks: a section of as many lines with
+    // numbers as it needs reads them alone; one with fewer reads its blank
+    // lines as lines without blocks, those after its last numbers only as
+    // far as it needs them (the rest part it from the next key).
+    std::vector<const SourceLine*> sectionLines(const SourceLine& keyword, long count) {
+        std::size_t end = next_;
+        long numbered = 0;
+        std::size_t afterLast = next_; // just past the last line with numbers
+        while (end < lines_.size() && (lines_[end].blank() || isDigit(lines_[end].text[0]))) {
+            if (!lines_[end].blank()) {
+                ++numbered;
+                afterLast = end + 1;
+            }
+            ++end;
+        }
+        std::vector<const SourceLine*> section;
+        if (numbered >= count) {
+            for (std::size_t i = next_; i < end && static_cast<long>(section.size()) < count; ++i)
+                if (!lines_[i].blank())
+                    section.push_back(&lines_[i]);
+            next_ = static_cast<std::size_t>(section.back() - lines_.data()) + 1;
+            return section;
+        }
+        if (static_cast<long>(afterLast - next_) > count) {
+            // More lines than the puzzle has, blank ones counted, yet too few
+            // without them: which blank line is no line cannot be told.
+            const SourceLine* blank = nullptr;
+            for (std::size_t i = next_; i < afterLast && !blank; ++i)
+                if (lines_[i].blank())
+                    blank = &lines_[i];
+            throw parseError(fileName_, blank->number,
+                             formatted(tr("пустая строка в разделе %s: в нём %ld строк с числами "
+                                          "и %ld строк с пустыми, а линий %ld"),
+                                       shownValue(keyword.text).c_str(), numbered,
+                                       static_cast<long>(afterLast - next_), count));
+        }
+        for (std::size_t i = next_; i < end && static_cast<long>(section.size()) < count; ++i)
+            section.push_back(&lines_[i]);
+        if (static_cast<long>(section.size()) < count)
+            throw parseError(fileName_, end < lines_.size() ? lines_[end].number : lastLine_,
+                             formatted(tr("в разделе %s %ld строк чисел вместо %ld"),
+                                       shownValue(keyword.text).c_str(),
+                                       static_cast<long>(section.size()), count));
+        next_ = static_cast<std::size_t>(section.back() - lines_.data()) + 1;
+        return section;
     }
 
     void readClues(const SourceLine& keyword, bool isRows, bool& seen, std::vector<ClueLine>& lines,
@@ -251,25 +259,17 @@ private:
         const long count = isRows ? *height_ : *width_;
         const long length = isRows ? *width_ : *height_;
         seen = true;
-        for (long i = 0; i < count; ++i) {
-            if (next_ >= lines_.size())
-                throw parseError(fileName_, lastLine_,
-                                 formatted(tr("в разделе %s %ld строк чисел вместо %ld"),
-                                           shownValue(keyword.text).c_str(), i, count));
-            const SourceLine& line = lines_[next_];
-            if (!isDigit(line.text[0]))
-                throw parseError(fileName_, line.number,
-                                 formatted(tr("в разделе %s %ld строк чисел вместо %ld"),
-                                           shownValue(keyword.text).c_str(), i, count));
-            ++next_;
+        for (const SourceLine* line : sectionLines(keyword, count)) {
             origins.colourIds.emplace_back();
-            lines.push_back(clueLine(line, origins.colourIds.back(), length));
-            origins.fileLines.push_back(line.number);
+            lines.push_back(clueLine(*line, origins.colourIds.back(), length));
+            origins.fileLines.push_back(line->number);
         }
     }
 
     // length: cells of the line; more blocks than cells cannot fit, and are
-    // refused before a hostile file fills the memory with them.
+    // refused before a hostile file fills the memory with them. The blocks'
+    // colours wait for the end of the puzzle, whose "color" lines may come
+    // after its clues; ids holds each block's character meanwhile.
     ClueLine clueLine(const SourceLine& line, std::vector<int>& ids, long length) {
         ClueLine clue;
         for (const std::string& token : tokens(line.text, ", \t")) {
@@ -288,57 +288,13 @@ private:
                 throw parseError(fileName_, line.number,
                                  formatted(tr("число %ld слишком велико"), value));
             const char ch = token.size() > digits ? token[digits] : 0;
-            const std::uint8_t colour = colourOf(ch, line.number);
             if (value == 0)
                 continue;
-            clue.blocks.push_back(ClueBlock{static_cast<int>(value), 0, colour});
-            ids.push_back(ch ? ch : order_.empty() ? 0 : order_.front());
+            colours_.use(ch, line.number);
+            clue.blocks.push_back(ClueBlock{static_cast<int>(value), 0, 0});
+            ids.push_back(ch);
         }
         return clue;
-    }
-
-    // The palette index of a colour character; 0 (none) is the first colour.
-    std::uint8_t colourOf(char ch, long at) {
-        if (order_.empty()) {
-            if (ch != 0)
-                throw parseError(
-                    fileName_, at,
-                    formatted(tr("неизвестный цвет «%s»"), shownCharacter(ch).c_str()));
-            return 1;
-        }
-        const char key = ch ? ch : order_.front();
-        const auto found = colours_.find(key);
-        if (found == colours_.end())
-            throw parseError(fileName_, at,
-                             formatted(tr("неизвестный цвет «%s»"), shownCharacter(ch).c_str()));
-        return mapper_.map(found->second.name, found->second.rgb);
-    }
-
-    void readColour(const std::string& value, long at) {
-        std::optional<Rgb> rgb;
-        char ch = 0;
-        std::string name;
-        for (const std::string& token : tokens(value, " \t")) {
-            Rgb parsed;
-            if (!rgb && (token[0] == '#' || token.size() == 6) && parseHexColour(token, parsed))
-                rgb = parsed;
-            else if (!ch && token.size() == 1 && !isDigit(token[0]) && token[0] != ',' &&
-                     token[0] != '"')
-                ch = token[0];
-            else
-                name += (name.empty() ? "" : " ") + unquoted(token);
-        }
-        if (!rgb || !ch)
-            throw parseError(
-                fileName_, at,
-                tr("цвет задаётся знаком и значением RGB, например «color r #cc0000 red»"));
-        if (colours_.count(ch))
-            throw parseError(fileName_, at,
-                             formatted(tr("цвет «%s» задан дважды"), shownCharacter(ch).c_str()));
-        if (rowsSeen_ || columnsSeen_)
-            throw parseError(fileName_, at, tr("цвета должны быть заданы до чисел"));
-        colours_[ch] = NonColour{*rgb, name.empty() ? std::string(1, ch) : name};
-        order_.push_back(ch);
     }
 
     void readGoal(const std::string& value, long at) {
@@ -346,38 +302,30 @@ private:
             throw parseError(fileName_, at, tr("до рисунка-ответа должен быть задан размер поля"));
         checkFieldSize(*width_, *height_, fileName_, at);
         goal_.clear();
+        goalLine_ = at;
         // A quoted goal may go on over the following lines.
         std::string text = value;
         bool open = !text.empty() && text[0] == '"' && (text.size() == 1 || text.back() != '"');
         while (open && next_ < lines_.size()) {
             text += lines_[next_++].text;
-            open = text.back() != '"';
+            open = text.empty() || text.back() != '"';
         }
         const std::size_t cells = static_cast<std::size_t>(*width_ * *height_);
+        goal_.reserve(std::min(cells, text.size()));
         for (char ch : text) {
             if (ch == '"' || isSpace(ch))
                 continue;
             if (goal_.size() >= cells)
                 throw parseError(fileName_, at,
                                  formatted(tr("в рисунке-ответе больше %zu клеток"), cells));
-            goal_.push_back(goalValue(ch, at));
+            if (ch != '0' && ch != '.')
+                colours_.use(ch, at);
+            goal_.push_back(ch);
         }
         if (goal_.size() != cells)
             throw parseError(
                 fileName_, at,
                 formatted(tr("в рисунке-ответе %zu клеток вместо %zu"), goal_.size(), cells));
-    }
-
-    std::uint8_t goalValue(char ch, long at) {
-        if (ch == '0' || ch == '.')
-            return 0;
-        if (order_.empty() && ch == '1')
-            return 1;
-        if (!order_.empty() && colours_.count(ch))
-            return colourOf(ch, at);
-        throw parseError(
-            fileName_, at,
-            formatted(tr("неизвестный знак «%s» в рисунке-ответе"), shownCharacter(ch).c_str()));
     }
 
     void reset() {
@@ -388,30 +336,55 @@ private:
         rowOrigins_ = LineOrigins{};
         columnOrigins_ = LineOrigins{};
         rowsSeen_ = columnsSeen_ = false;
-        colours_.clear();
-        order_.clear();
-        mapper_ = ColourMapper{};
+        colours_ = NonColours(fileName_);
         goal_.clear();
         info_ = PuzzleInfo{};
         kept_.clear();
     }
 
-    ExchangePuzzle finish() {
+    // Every block its palette colour and its line's file colours, now that
+    // every colour line of the puzzle has been read.
+    void colourBlocks(std::vector<ClueLine>& lines, LineOrigins& origins) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::vector<int>& ids = origins.colourIds[i];
+            for (std::size_t k = 0; k < ids.size(); ++k) {
+                const char ch = static_cast<char>(ids[k]);
+                lines[i].blocks[k].colour = colours_.blockColour(ch, origins.fileLines[i]);
+                ids[k] = colours_.blockId(ch);
+            }
+        }
+    }
+
+    // at: the line that ends the puzzle, for a puzzle that lacks a part.
+    ExchangePuzzle finish(long at) {
         if (!rowsSeen_ || !columnsSeen_ || !width_ || !height_)
             throw parseError(
-                fileName_, lastLine_,
+                fileName_, at,
                 tr("это не кроссворд в формате .non (нужны width, height, rows и columns)"));
-        checkFieldSize(*width_, *height_, fileName_, lastLine_);
+        checkFieldSize(*width_, *height_, fileName_, at);
+        colourBlocks(rows_, rowOrigins_);
+        colourBlocks(columns_, columnOrigins_);
         ExchangePuzzle puzzle;
         puzzle.width = static_cast<int>(*width_);
         puzzle.height = static_cast<int>(*height_);
         puzzle.info = info_;
         puzzle.keptNonLines = kept_;
+        // A goal of the largest field has 16 million cells and a few
+        // characters.
+        std::array<int, 256> cellOf;
+        cellOf.fill(-1);
+        puzzle.picture.resize(goal_.size());
+        for (std::size_t i = 0; i < goal_.size(); ++i) {
+            int& cell = cellOf[static_cast<unsigned char>(goal_[i])];
+            if (cell < 0)
+                cell = colours_.cellColour(goal_[i], goalLine_);
+            puzzle.picture[i] = static_cast<std::uint8_t>(cell);
+        }
+        std::string().swap(goal_);
         puzzle.columns = std::move(columns_);
         puzzle.rows = std::move(rows_);
-        puzzle.picture = std::move(goal_);
-        puzzle.notes = mapper_.notes();
-        puzzle.coloursMerged = mapper_.merged();
+        puzzle.notes = colours_.notes();
+        puzzle.coloursMerged = colours_.merged();
         finishPuzzle(puzzle, fileName_, columnOrigins_, rowOrigins_);
         return puzzle;
     }
@@ -424,10 +397,9 @@ private:
     std::vector<ClueLine> rows_, columns_;
     LineOrigins rowOrigins_, columnOrigins_;
     bool rowsSeen_ = false, columnsSeen_ = false;
-    std::map<char, NonColour> colours_;
-    std::string order_; // colour characters in the order declared
-    ColourMapper mapper_;
-    std::vector<std::uint8_t> goal_;
+    NonColours colours_;
+    std::string goal_; // the goal's characters, read once the colours are known
+    long goalLine_ = 0;
     std::vector<std::string> kept_;
     PuzzleInfo info_;
 };

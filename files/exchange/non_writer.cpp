@@ -1,3 +1,4 @@
+#include "html_references.h"
 #include "non_format.h"
 #include "palette_names.h"
 
@@ -39,12 +40,13 @@ void appendLines(std::string& out, const char* keyword, const std::vector<ClueLi
     out += '\n';
 }
 
-// A title on one line, without the quotes that would end it.
+// A text on one line, its quotes and ampersands as references, which the
+// format's readers decode (a title "&copy;" typed as such stays itself).
 std::string titleText(const std::string& title) {
     std::string out;
     for (char ch : title)
-        out += ch == '"' ? '\'' : (ch == '\n' || ch == '\r' || ch == '\t') ? ' ' : ch;
-    return out;
+        out += (ch == '\n' || ch == '\r' || ch == '\t') ? ' ' : ch;
+    return withReferences(out);
 }
 
 } // namespace

@@ -267,6 +267,14 @@ TEST(CrosswordCheck, ReadsInterchangeFilesAsTheEditorDoes) {
     checkFile(set, second, out);
     EXPECT_EQ(out.str().rfind("{\"file\":\"" + set + " #2\"", 0), 0u) << out.str();
     EXPECT_NE(out.str().find("[[2,1]]"), std::string::npos) << out.str();
+    // A .non pack is a set too, its puzzles divided by "====".
+    const std::string pack =
+        dir.write("s.nonpack", "width 2\nheight 1\nrows\n1\ncolumns\n1\n0\n====\n"
+                               "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\n");
+    out.str("");
+    checkFile(pack, second, out);
+    EXPECT_EQ(out.str().rfind("{\"file\":\"" + pack + " #2\"", 0), 0u) << out.str();
+    EXPECT_NE(out.str().find("[[2,1]]"), std::string::npos) << out.str();
     // No picture fits: the file cannot be read as a crossword.
     out.str("");
     EXPECT_EQ(

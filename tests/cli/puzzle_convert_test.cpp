@@ -207,6 +207,9 @@ TEST(PuzzleConvert, EveryCommandLineRoad) {
         "set.xml", "<puzzleset><puzzle><title>A</title><solution><image>|X.|</image></solution>"
                    "</puzzle><puzzle><title>B</title><author>Б</author><solution><image>|XX|"
                    "</image></solution></puzzle></puzzleset>");
+    const std::string pack = dir.write(
+        "set.nonpack", "title \"A\"\nwidth 2\nheight 1\nrows\n1\ncolumns\n1\n0\n====\n"
+                       "title \"B\"\nby \"Б\"\nwidth 2\nheight 1\nrows\n2\ncolumns\n1\n1\n");
     const std::string vek = savePicture(dir, "p.vek", kPicture);
     struct Case {
         std::vector<std::string> args;
@@ -224,6 +227,8 @@ TEST(PuzzleConvert, EveryCommandLineRoad) {
         {{"--clues-only", vek, dir.file("c.vek")}, kConvertFailed, "", "--clues-only"},
         {{"--index", "2", set, dir.file("b.non")}, kConvertDone, "b.non", "by \"Б\""},
         {{"--index", "3", set, dir.file("c.non")}, kConvertFailed, "", "нет кроссворда номер 3"},
+        {{"--index", "2", pack, dir.file("p2.non")}, kConvertDone, "p2.non", "by \"Б\""},
+        {{"--index", "3", pack, dir.file("p3.non")}, kConvertFailed, "", "нет кроссворда номер 3"},
         {{"--index", "0", set, dir.file("c.non")}, kConvertFailed, "", "номер кроссворда"},
         {{set, dir.file("a.non")}, kConvertDone, "a.non", "title \"A\""},
         {{vek, dir.file("p.cwd")}, kConvertFailed, "", ".cwd"}, // a colour picture

@@ -37,10 +37,9 @@ TEST(PuzzleInfoFiles, RoundTripsThroughEachFormatAsFarAsItHoldsThem) {
     const ExchangePuzzle xml = readWebpbn(webpbnXml(out), "t.xml");
     EXPECT_TRUE(xml.info == fullInfo());
     // .non holds the title, author, copyright and catalogue number; a
-    // quote in a value becomes an apostrophe, which its lines cannot hold.
+    // quote in a value goes as a reference, which its readers decode.
     const ExchangePuzzle non = readNon(nonText(out), "t.non");
     PuzzleInfo expected = fullInfo();
-    expected.author = "Анна 'А' Иванова";
     expected.description.clear();
     expected.source.clear();
     EXPECT_TRUE(non.info == expected) << non.info.author;
@@ -48,7 +47,8 @@ TEST(PuzzleInfoFiles, RoundTripsThroughEachFormatAsFarAsItHoldsThem) {
     EXPECT_TRUE(crosswordOf(xml).info() == fullInfo());
     // The written texts, by hand.
     const std::string nonFile = nonText(out);
-    EXPECT_EQ(nonFile.rfind("catalogue \"417\"\ntitle \"Кот & <мышь>\"\nby \"Анна 'А' Иванова\"\n"
+    EXPECT_EQ(nonFile.rfind("catalogue \"417\"\ntitle \"Кот &amp; <мышь>\"\n"
+                            "by \"Анна &quot;А&quot; Иванова\"\n"
                             "copyright \"© 2026 Vek2\"\nwidth 4\n",
                             0),
               0u)

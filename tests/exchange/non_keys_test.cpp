@@ -33,7 +33,7 @@ TEST(NonKeys, ReferencesAreDecodedAndUnknownKeysComeBack) {
               (std::vector<std::string>{"license CC-BY-SA-4.0", "saved \"0000\""}));
     const std::string written = nonText(puzzle);
     EXPECT_EQ(written, "catalogue \"7\"\n"
-                       "title \"Café & bär — © 2027\"\n"
+                       "title \"Café &amp; bär — © 2027\"\n"
                        "by \"A. N. Other\"\n"
                        "license CC-BY-SA-4.0\n"
                        "saved \"0000\"\n"
