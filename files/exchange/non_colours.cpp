@@ -118,8 +118,9 @@ std::vector<std::string> NonColours::notes() const {
     if (declared_.empty() && !used_.empty()) {
         std::string list;
         for (std::size_t i = 0; i < used_.size(); ++i)
-            list += (i == 0 ? "" : ", ") + ("«" + shownCharacter(used_[i]) + "» " +
-                                             paletteDisplayName(defaults_.count(used_[i]) ? defaults_.at(used_[i]) : 1));
+            list += (i == 0 ? "" : ", ") +
+                    ("«" + shownCharacter(used_[i]) + "» " +
+                     paletteDisplayName(defaults_.count(used_[i]) ? defaults_.at(used_[i]) : 1));
         notes.push_back(
             formatted(tr("В файле нет строк color, цвета выбраны программой: %s."), list.c_str()));
     }

@@ -47,7 +47,7 @@ private:
     std::map<char, Declared> declared_;
     std::string order_; // the declared characters in the order of the file
     ColourMapper mapper_;
-    std::string used_;  // the characters used, in the order they first appear
+    std::string used_; // the characters used, in the order they first appear
     std::map<char, long> firstLine_;
     bool plainUsed_ = false; // a count without a character, or "1" in the goal
     std::map<char, std::uint8_t> defaults_;

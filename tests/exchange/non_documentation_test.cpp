@@ -52,38 +52,70 @@ struct Described {
 
 const Described kDescribed[] = {
     {"the first description's own layout: blank lines between keys, 0 for an empty line",
-     "width 3\nheight 2\n\nrows\n1,1\n0\n\ncolumns\n1\n0\n1\n", {"1,1", ""}, {"1", "", "1"}, ""},
+     "width 3\nheight 2\n\nrows\n1,1\n0\n\ncolumns\n1\n0\n1\n",
+     {"1,1", ""},
+     {"1", "", "1"},
+     ""},
     {"rows N and columns N give the size",
-     "columns 2\nrows 2\nrows\n1\n1\ncolumns\n1\n1\ngoal \"1001\"\n", {"1", "1"}, {"1", "1"},
+     "columns 2\nrows 2\nrows\n1\n1\ncolumns\n1\n1\ngoal \"1001\"\n",
+     {"1", "1"},
+     {"1", "1"},
      "1001"},
     {"blank lines inside a full section group lines and are ignored",
-     "width 1\nheight 6\nrows\n1\n1\n1\n1\n1\n\n1\ncolumns\n6\n", {"1", "1", "1", "1", "1", "1"},
-     {"6"}, ""},
+     "width 1\nheight 6\nrows\n1\n1\n1\n1\n1\n\n1\ncolumns\n6\n",
+     {"1", "1", "1", "1", "1", "1"},
+     {"6"},
+     ""},
     {"a blank line for a line without blocks",
-     "width 2\nheight 3\nrows\n2\n\n1\ncolumns\n1\n2\n", {"2", "", "1"}, {"1", "2"}, ""},
+     "width 2\nheight 3\nrows\n2\n\n1\ncolumns\n1\n2\n",
+     {"2", "", "1"},
+     {"1", "2"},
+     ""},
     {"the first line blank, and a blank line after the section that parts it from the next key",
-     "width 2\nheight 3\nrows\n\n2\n1\n\ncolumns\n1\n2\n", {"", "2", "1"}, {"1", "2"}, ""},
+     "width 2\nheight 3\nrows\n\n2\n1\n\ncolumns\n1\n2\n",
+     {"", "2", "1"},
+     {"1", "2"},
+     ""},
     {"the last lines blank at the end of the file",
-     "width 3\nheight 1\nrows\n1\ncolumns\n1\n\n\n", {"1"}, {"1", "", ""}, ""},
+     "width 3\nheight 1\nrows\n1\ncolumns\n1\n\n\n",
+     {"1"},
+     {"1", "", ""},
+     ""},
     {"comment lines are not lines of a section",
-     "width 2\nheight 2\nrows\n# top\n1\n1\ncolumns\n1\n1\n", {"1", "1"}, {"1", "1"}, ""},
-    {"Windows line ends", "width 1\r\nheight 2\r\nrows\r\n1\r\n\r\ncolumns\r\n1\r\n", {"1", ""},
-     {"1"}, ""},
+     "width 2\nheight 2\nrows\n# top\n1\n1\ncolumns\n1\n1\n",
+     {"1", "1"},
+     {"1", "1"},
+     ""},
+    {"Windows line ends",
+     "width 1\r\nheight 2\r\nrows\r\n1\r\n\r\ncolumns\r\n1\r\n",
+     {"1", ""},
+     {"1"},
+     ""},
     {"declared colours: a count without a character has the first one",
      "width 2\nheight 1\ncolor r #ff0000 red\ncolor b #0000ff blue\nrows\n1,1b\ncolumns\n1r\n1b\n"
      "goal \"rb\"\n",
-     {"1(4),1(8)"}, {"1(4)", "1(8)"}, "48"},
+     {"1(4),1(8)"},
+     {"1(4)", "1(8)"},
+     "48"},
     {"colour lines after the clues: no order of keys but the size first",
      "width 2\nheight 1\nrows\n1a,1b\ncolumns\n1a\n1b\ncolor b #0000ff\ncolor a #ff0000\n",
-     {"1(4),1(8)"}, {"1(4)", "1(8)"}, ""},
+     {"1(4),1(8)"},
+     {"1(4)", "1(8)"},
+     ""},
     {"colour characters without colour lines: black, then red, blue, ... in order of first use",
      "width 3\nheight 1\nrows\n1q,1z,1q\ncolumns\n1q\n1z\n1q\ngoal \"qzq\"\n",
-     {"1,1(4),1"}, {"1", "1(4)", "1"}, "141"},
+     {"1,1(4),1"},
+     {"1", "1(4)", "1"},
+     "141"},
     {"without colour lines black stays for counts without a character and 1 in the goal",
-     "width 3\nheight 1\nrows\n1,1a,1\ncolumns\n1\n1a\n1\ngoal \"1a1\"\n", {"1,1(4),1"},
-     {"1", "1(4)", "1"}, "141"},
+     "width 3\nheight 1\nrows\n1,1a,1\ncolumns\n1\n1a\n1\ngoal \"1a1\"\n",
+     {"1,1(4),1"},
+     {"1", "1(4)", "1"},
+     "141"},
     {"a goal over several lines, with . for the background",
-     "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\ngoal \"1.\n.1\"\n", {"1", "1"}, {"1", "1"},
+     "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\ngoal \"1.\n.1\"\n",
+     {"1", "1"},
+     {"1", "1"},
      "1001"},
 };
 
@@ -132,8 +164,8 @@ TEST(NonDocumentation, APackIsDividedByFourEqualSigns) {
     };
     const Case cases[] = {
         {"divided", one + "====\n" + two},
-        {"divided, with blank lines and dividers at both ends", "====\n" + one + "\n====\n\n" + two +
-                                                                  "====\n"},
+        {"divided, with blank lines and dividers at both ends",
+         "====\n" + one + "\n====\n\n" + two + "====\n"},
         // Before dividers a pack was read by a key given again.
         {"not divided", one + two},
     };
@@ -146,9 +178,8 @@ TEST(NonDocumentation, APackIsDividedByFourEqualSigns) {
         EXPECT_EQ(pack[1].width, 2);
     }
     // Each puzzle of a pack has colours of its own.
-    const std::vector<ExchangePuzzle> coloured =
-        readNonPack("width 1\nheight 1\ncolor r #ff0000\nrows\n1r\ncolumns\n1r\n====\n" + one,
-                    "p.nonpack");
+    const std::vector<ExchangePuzzle> coloured = readNonPack(
+        "width 1\nheight 1\ncolor r #ff0000\nrows\n1r\ncolumns\n1r\n====\n" + one, "p.nonpack");
     ASSERT_EQ(coloured.size(), 2u);
     EXPECT_EQ(coloured[0].rows[0].blocks[0].colour, 4);
     EXPECT_EQ(coloured[1].rows[0].blocks[0].colour, 1);
@@ -170,7 +201,8 @@ TEST(NonDocumentation, WhatTheFormatDoesNotAllowNamesItsLine) {
         {"a character no colour line declares",
          "width 1\nheight 1\ncolor r #ff0000\nrows\n1b\ncolumns\n1r\n", 5, "неизвестный цвет «b»"},
         {"more colours without colour lines than the palette holds",
-         "width 9\nheight 1\nrows\n1a,1b,1c,1d,1e,1f,1g,1h,1i\ncolumns\n1a\n1b\n1c\n1d\n1e\n1f\n1g\n"
+         "width 9\nheight "
+         "1\nrows\n1a,1b,1c,1d,1e,1f,1g,1h,1i\ncolumns\n1a\n1b\n1c\n1d\n1e\n1f\n1g\n"
          "1h\n1i\n",
          4, "больше 8 цветов: «i» уже не из палитры"},
         {"a puzzle of a pack cut short by the divider", "width 1\nheight 1\nrows\n1\n====\n", 5,
