@@ -1,5 +1,6 @@
 #include "publishable_commands.h"
 
+#include "change_list_close.h"
 #include "command_ids.h"
 #include "crossword.h"
 #include "job_window.h"
@@ -135,14 +136,7 @@ void PublishableCommands::closeChanges(bool viewGoing) {
     PublishableChanges* list = changes_;
     changes_ = nullptr;
     listPicture_.clear();
-    const bool hadKeyboard = list->IsActive();
-    list->Destroy();
-    if (hadKeyboard && !parts_.window.IsBeingDeleted()) {
-        parts_.window.Raise();
-        parts_.signals.focusCanvas();
-    }
-    if (Vek2View* view = parts_.current.currentView(); view && !viewGoing)
-        view->setChangePreview({});
+    closeChangeList(*list, parts_, viewGoing);
 }
 
 void PublishableCommands::documentShown(Vek2Doc* doc) {

@@ -1,6 +1,7 @@
 #include "repair_commands.h"
 
 #include "analysis_progress.h"
+#include "change_list_close.h"
 #include "command_ids.h"
 #include "crossword.h"
 #include "job_window.h"
@@ -113,16 +114,7 @@ void RepairCommands::closeSuggestions(bool viewGoing) {
     SuggestionList* list = suggestions_;
     suggestions_ = nullptr;
     suggestedPicture_.clear();
-    const bool hadKeyboard = list->IsActive();
-    list->Destroy();
-    // The keyboard comes back to the frame, also where no window manager
-    // hands it back.
-    if (hadKeyboard && !parts_.window.IsBeingDeleted()) {
-        parts_.window.Raise();
-        parts_.signals.focusCanvas();
-    }
-    if (Vek2View* view = parts_.current.currentView(); view && !viewGoing)
-        view->setChangePreview({});
+    closeChangeList(*list, parts_, viewGoing);
 }
 
 void RepairCommands::documentShown(Vek2Doc* doc) {
