@@ -110,8 +110,12 @@ PageLayout layoutSheet(const PuzzleSheet& sheet, const SheetOptions& o) {
     // out as a window of the field (of one cell at least, where the sheet
     // holds clues alone), then cut to what the sheet holds.
     const int dx = o.rowClueCells, dy = o.columnClueCells;
-    const auto [x0, x1] = fieldPart(o.left, o.right, dx);
-    const auto [y0, y1] = fieldPart(o.top, o.bottom, dy);
+    // Plain names, not a structured binding: a lambda below takes them, which
+    // C++17 allows only for variables.
+    const std::pair<int, int> across0 = fieldPart(o.left, o.right, dx);
+    const std::pair<int, int> down0 = fieldPart(o.top, o.bottom, dy);
+    const int x0 = across0.first, x1 = across0.second;
+    const int y0 = down0.first, y1 = down0.second;
     LayoutOptions grid;
     grid.part = o.part;
     grid.cellSize = c;
