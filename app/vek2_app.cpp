@@ -14,6 +14,7 @@
 #include "vek2_view.h"
 #include "wx_key_state.h"
 
+#include <wx/clipbrd.h>
 #include <wx/config.h>
 #include <wx/docview.h>
 
@@ -78,6 +79,12 @@ int Vek2App::OnExit() {
     // manager it refers to.
     DeletePendingObjects();
     docManager_.reset();
+    // Cells copied last stay on the clipboard after the editor has gone,
+    // where the desktop keeps a clipboard manager.
+    if (wxTheClipboard->IsOpened() || wxTheClipboard->Open()) {
+        wxTheClipboard->Flush();
+        wxTheClipboard->Close();
+    }
     return wxApp::OnExit();
 }
 
