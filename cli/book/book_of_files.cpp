@@ -1,19 +1,44 @@
 #include "book_of_files.h"
 
 #include "clue_picture.h"
+#include "grading.h"
 #include "page_layout.h"
 #include "puzzle_file.h"
 #include "web_page.h"
+
+#include <algorithm>
 
 namespace vek2 {
 
 namespace {
 
+void orderByGrade(std::vector<LoadedPuzzle>& puzzles) {
+    struct Graded {
+        int level; // 6: no grade
+        double share;
+        std::size_t at;
+    };
+    std::vector<Graded> keys;
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        const GradeReport report = gradePuzzle(puzzles[i].puzzle);
+        keys.push_back(report.graded() ? Graded{report.grade.level, report.grade.share(), i}
+                                       : Graded{6, 0, i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Graded& a, const Graded& b) {
+        return a.level != b.level ? a.level < b.level : a.share < b.share;
+    });
+    std::vector<LoadedPuzzle> ordered;
+    ordered.reserve(puzzles.size());
+    for (const Graded& k : keys)
+        ordered.push_back(std::move(puzzles[k.at]));
+    puzzles = std::move(ordered);
+}
+
 // Every puzzle of the files (or puzzle `index` of each) in order; with
 // `answers` a clue-only one gets its picture.
 std::vector<LoadedPuzzle> puzzlesOfFiles(const std::vector<std::string>& files,
                                          std::optional<int> index, bool answers, bool any,
-                                         std::vector<std::string>& notes) {
+                                         std::vector<std::string>& notes, BookOrder order) {
     std::vector<LoadedPuzzle> puzzles;
     for (const std::string& file : files) {
         std::vector<LoadedPuzzle> loaded;
@@ -29,15 +54,18 @@ std::vector<LoadedPuzzle> puzzlesOfFiles(const std::vector<std::string>& files,
             puzzles.push_back(std::move(one));
         }
     }
+    if (order == BookOrder::grade)
+        orderByGrade(puzzles);
     return puzzles;
 }
 
 } // namespace
 
 std::string bookOfFiles(const std::vector<std::string>& files, const BookOptions& options,
-                        std::optional<int> index, bool any, std::vector<std::string>& notes) {
+                        std::optional<int> index, bool any, std::vector<std::string>& notes,
+                        BookOrder order) {
     const std::vector<LoadedPuzzle> puzzles =
-        puzzlesOfFiles(files, index, options.answers, any, notes);
+        puzzlesOfFiles(files, index, options.answers, any, notes, order);
     std::vector<BookPuzzle> entries;
     entries.reserve(puzzles.size());
     for (const LoadedPuzzle& loaded : puzzles) {
@@ -48,8 +76,10 @@ std::string bookOfFiles(const std::vector<std::string>& files, const BookOptions
 }
 
 std::string webBookOfFiles(const std::vector<std::string>& files, const std::string& title,
-                           std::optional<int> index, std::vector<std::string>& notes) {
-    const std::vector<LoadedPuzzle> puzzles = puzzlesOfFiles(files, index, false, false, notes);
+                           std::optional<int> index, std::vector<std::string>& notes,
+                           BookOrder order) {
+    const std::vector<LoadedPuzzle> puzzles =
+        puzzlesOfFiles(files, index, false, false, notes, order);
     std::vector<WebPuzzle> entries;
     entries.reserve(puzzles.size());
     for (const LoadedPuzzle& loaded : puzzles)

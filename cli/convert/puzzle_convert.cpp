@@ -58,6 +58,8 @@ const char* const kUsage =
        "  --book ВЫХОД    собрать книгу PDF из всех кроссвордов входных файлов: оглавление,\n"
        "                  кроссворды по порядку, с --answer ответы в конце; --title ТЕКСТ —\n"
        "                  название книги; книга .html — одна страница со всеми кроссвордами\n"
+       "  --order ПОРЯДОК порядок кроссвордов книги: files (как во входных файлах, по\n"
+       "                  умолчанию) или grade (от лёгких к трудным по оценке сложности)\n"
        "  --size ШxВ      размер поля из рисунка .png в клетках (по умолчанию 55x55)\n"
        "  --variant ВИД   two-tone (по умолчанию), three-tone или colour: какой из трёх\n"
        "                  вариантов окна импорта взять из рисунка\n"
@@ -104,6 +106,7 @@ struct Request {
     std::optional<int> index;
     std::optional<std::string> book; // the book's file
     std::string bookTitle;
+    BookOrder order = BookOrder::files;
     std::vector<std::string> inputs;
     std::string output;             // "-": standard output
     std::optional<FileFormat> from; // the input's format whatever its name
@@ -295,6 +298,19 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
             return std::string();
         },
         tr("после --book нужен файл книги .pdf"));
+    const auto orderRefusal = [](const std::string& text) {
+        return formatted(tr("порядок книги — files или grade, а не %s"), quoted(text).c_str());
+    };
+    arguments.addValue("--order",
+                       valueOf(
+                           [&](const std::string& t) {
+                               if (t != "files" && t != "grade")
+                                   return false;
+                               request.order = t == "grade" ? BookOrder::grade : BookOrder::files;
+                               return true;
+                           },
+                           orderRefusal),
+                       orderRefusal(""));
     arguments.addValue("--cell-size",
                        valueOf(
                            [&](const std::string& t) {
@@ -501,7 +517,7 @@ ConvertStatus writeBook(const Request& request, std::ostream& out, std::ostream&
     if (kindOf(outputFormatOf(request)) == Kind::Web) {
         std::vector<std::string> notes;
         const std::string page =
-            webBookOfFiles(request.inputs, request.bookTitle, request.index, notes);
+            webBookOfFiles(request.inputs, request.bookTitle, request.index, notes, request.order);
         for (const std::string& note : notes)
             err << kName << note << '\n';
         put(request, page, out);
@@ -522,7 +538,8 @@ ConvertStatus writeBook(const Request& request, std::ostream& out, std::ostream&
     std::vector<std::string> notes;
     std::string pdf;
     try {
-        pdf = bookOfFiles(request.inputs, options, request.index, request.any, notes);
+        pdf =
+            bookOfFiles(request.inputs, options, request.index, request.any, notes, request.order);
     } catch (const NoSinglePicture& e) {
         for (const std::string& note : notes)
             err << kName << note << '\n';

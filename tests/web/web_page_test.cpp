@@ -5,6 +5,7 @@
 #include "interface_language.h"
 #include "page_data.h"
 #include "puzzle_convert.h"
+#include "puzzle_file.h"
 #include "temp_dir.h"
 #include "test_puzzles.h"
 #include "web_page.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <sstream>
 
 using namespace vek2;
@@ -250,6 +252,36 @@ TEST(WebConvert, ABookOfFilesIsOnePage) {
     EXPECT_NE(text.find("<title>Два</title>"), std::string::npos);
     EXPECT_NE(text.find("id=\"puzzle-2\""), std::string::npos);
     EXPECT_EQ(text.find("id=\"puzzle-3\""), std::string::npos);
+}
+
+// A book by grade: from the easiest to the hardest, whatever the order of
+// the files; a puzzle with several pictures, which has no grade, comes last.
+TEST(WebConvert, ABookByGradeGoesFromTheEasiestToTheHardest) {
+    TempDir dir;
+    const std::string twoWays = dir.file("two-ways.non");
+    {
+        std::ofstream file(twoWays);
+        file << "title \"Два пути\"\nwidth 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n";
+    }
+    const std::string names[] = {VEK2_SAMPLE_PUZZLES "/webpbn-06574-forever.vek", twoWays,
+                                 VEK2_SAMPLE_PUZZLES "/jwilk-038-bike.vek",
+                                 VEK2_SAMPLE_PUZZLES "/webpbn-00001-dancer.vek"};
+    const std::string page = dir.file("book.html");
+    const Outcome done =
+        convert({"--book", page, "--order", "grade", names[0], names[1], names[2], names[3]});
+    ASSERT_EQ(done.status, kConvertDone) << done.err;
+    const std::string text = TempDir::read(page);
+    // Easy, hard, search only, then no grade.
+    std::size_t last = 0;
+    for (const std::string& name : {names[3], names[2], names[0], names[1]}) {
+        const std::string title = readPuzzle(name).puzzle.info.title;
+        ASSERT_FALSE(title.empty()) << name;
+        const std::size_t at = text.find(title);
+        ASSERT_NE(at, std::string::npos) << title;
+        EXPECT_GT(at, last) << title;
+        last = at;
+    }
+    EXPECT_EQ(convert({"--book", page, "--order", "size", names[0]}).status, kConvertFailed);
 }
 
 TEST(WebConvert, APageIsNoInput) {
