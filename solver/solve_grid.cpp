@@ -153,12 +153,8 @@ bool SolveGrid::stopAsked() {
 bool SolveGrid::testColours() {
     if (!colourPuzzle_)
         return false;
-    // A stop asked before this step came lets it finish, as it always has;
-    // one asked while it runs ends it.
-    const bool stoppedBefore = stopRequested();
     const ColourStep::Grid grid{[this](std::size_t id) -> SolLineBase& { return own(id); },
-                                [this](std::size_t id) { touch(id); },
-                                [&] { return !stoppedBefore && stopAsked(); }};
+                                [this](std::size_t id) { touch(id); }, [&] { return stopAsked(); }};
     return colours_.run(lines_, width(), grid);
 }
 

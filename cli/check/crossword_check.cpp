@@ -8,6 +8,7 @@
 #include "crossword_reader.h"
 #include "file_error.h"
 #include "grade_report.h"
+#include "solve_report.h"
 #include "solve_run.h"
 #include "suggestion_report.h"
 #include "uniqueness_report.h"
@@ -79,12 +80,22 @@ struct Solving {
 
 Solving solveCrossword(const Crossword& cw, const CheckOptions& options, const Clock& clock,
                        const Deadline& deadline) {
+    Solving solving;
+    if (deadline.passed()) {
+        // Building the solver's lines of the largest fields takes longer
+        // than the limit leaves: a run the limit would stop at once is not
+        // built, and stands as stopped with every cell unsolved.
+        solving.outcome.count = -1;
+        solving.outcome.cells = static_cast<long long>(cw.cells().size());
+        solving.outcome.unsolvedCells = solving.outcome.cells;
+        solving.outcome.report = solveReportText(-1, false, 0);
+        return solving;
+    }
     const double cpu = threadCpuSeconds();
     SolveEnvironment environment;
     environment.clock = &clock;
     SolveRun run(cw.columns(), cw.rows(), cw.cells(), environment);
     TimeLimit limit(run.grid(), deadline, options.stop);
-    Solving solving;
     solving.outcome = run.run(&limit, options.trials, options.edges);
     if (options.unique && !options.trials && !options.edges && !solving.outcome.stopped())
         solving.logicCells = run.grid().takeCells();

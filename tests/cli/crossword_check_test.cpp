@@ -325,3 +325,26 @@ TEST(CrosswordCheck, AStoppedSearchForAPictureSaysWhy) {
 }
 
 } // namespace vek2
+
+namespace vek2 {
+
+// A solve that would start after the time limit is not built at all (the
+// solver's lines of the largest fields take longer than the limit): it
+// stands as stopped, every cell unsolved, and the file is refused, not
+// unreadable.
+TEST(CrosswordCheck, ASolveDueAfterTheTimeLimitStandsAsStopped) {
+    TempDir dir;
+    CheckOptions options;
+    options.json = true;
+    options.ignoreCheck = true;
+    options.timeLimit = 1e-9;
+    std::ostringstream out;
+    EXPECT_EQ(checkFile(savePicture(dir, "l.vek", {"10", "11"}), options, out).status,
+              CheckStatus::Refused);
+    EXPECT_NE(out.str().find("\"solved\":false,\"stopped\":true,\"difficulty\":-1"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("\"unsolvedCells\":4"), std::string::npos) << out.str();
+}
+
+} // namespace vek2
