@@ -285,17 +285,24 @@ bool Check::prepareSearch() {
     settings.skipKnownLines = result_.pictureFits || knownGiven_;
     settings.literalLimit = literalLimit;
 
-    bool fits = literalBound(puzzle_) <= literalLimit;
+    // The bound walks every block of every line (a field of 4096 x 4096 in
+    // random colours: 0.1 s): taken once, and not after the time limit.
+    if (watch_.poll()) {
+        stoppedWhileEncoding();
+        return false;
+    }
+    const long long bound = literalBound(puzzle_);
+    bool fits = bound <= literalLimit;
     if (literalLimit == 0) {
         // The crossword alone takes the budget: no clause fits (and a limit
         // of 0 would mean none to the encoding).
-        neededBytes_ = beside + literalBound(puzzle_) / 4 * kBytesPerLiteral;
+        neededBytes_ = beside + bound / 4 * kBytesPerLiteral;
     } else if (!fits && kLeastLiteralsPerOpenCell * open_.count() > literalLimit) {
         // Every open cell is in a clause of its row and one of its column:
         // so many cannot fit, and counting them would take the time and
         // the memory of the field's table of cells (4096 x 4096: 3 s,
         // 300 MB). The bound is close to the count for fields of open cells.
-        neededBytes_ = beside + literalBound(puzzle_) * kBytesPerLiteral;
+        neededBytes_ = beside + bound * kBytesPerLiteral;
     } else if (!fits) {
         // Counted first without a solver, so that a search too large for
         // the budget never takes the memory.
@@ -308,7 +315,7 @@ bool Check::prepareSearch() {
             // Counted up to the limit: the rest estimated in proportion to
             // the bounds of the lines counted and of all.
             const double share = static_cast<double>(std::max(count.encodedBound(), 1LL)) /
-                                 static_cast<double>(std::max(literalBound(puzzle_), 1LL));
+                                 static_cast<double>(std::max(bound, 1LL));
             const double whole = static_cast<double>(count.literals()) / std::min(share, 1.0);
             neededBytes_ = beside + static_cast<long long>(whole) * kBytesPerLiteral;
             break;
