@@ -1,5 +1,6 @@
 #include "grade.h"
 
+#include "formatted.h"
 #include "translate.h"
 
 namespace vek2 {
@@ -71,6 +72,11 @@ bool easierThan(const Grade& a, const Grade& b) {
     if (a.level != b.level)
         return a.level < b.level;
     return a.share() < b.share();
+}
+
+std::string gradeLine(const Grade& grade) {
+    return formatted(tr("Оценка сложности: %s (%d из %d)"), gradeName(grade.level), grade.level,
+                     kGradeLevels);
 }
 
 } // namespace vek2

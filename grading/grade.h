@@ -10,6 +10,8 @@
 // highest rung orders puzzles (books sorted by grade).
 #include "rung.h"
 
+#include <string>
+
 namespace vek2 {
 
 struct Grade {
@@ -37,5 +39,9 @@ const char* gradeKey(int level);
 
 // Orders by level, then by the share needing the highest rung.
 bool easierThan(const Grade& a, const Grade& b);
+
+// "Оценка сложности: Трудный (3 из 5)", in the interface language: the line
+// a report or a printed page gives a graded puzzle.
+std::string gradeLine(const Grade& grade);
 
 } // namespace vek2

@@ -53,7 +53,7 @@ std::vector<PageLayout> pagesOnPaper(const PuzzleSheet& sheet, const std::vector
     PrintLimits limits;
     if (options.cellSize > 0)
         limits.maxCell = options.cellSize;
-    const PrintWords words{options.title, options.credit};
+    const PrintWords words{options.title, options.credit, options.grade};
     const PrintPlan plan = planPrinted(sheet, areaWidth, areaHeight, words, limits);
     if (plan.pages.empty())
         throw OutputError(formatted(tr("кроссворд не помещается на бумаге %s: %s"),
@@ -99,8 +99,7 @@ std::string exportPages(const PuzzleSheet& sheet, PageFormat format,
     // Paper gets a margin of a centimetre, an image one cell of white.
     layout.margin = format == PageFormat::Png ? layout.cellSize : 10;
     layout.title = options.title;
-    if (!options.credit.empty())
-        layout.notes.push_back(options.credit);
+    layout.notes = PrintWords{options.title, options.credit, options.grade}.notes();
 
     std::vector<PageLayout> pages;
     for (PagePart part : parts) {

@@ -29,6 +29,7 @@ struct ExportOptions {
     double cellSize = 0;
     std::string title;  // UTF-8 headline of every page; empty: none
     std::string credit; // UTF-8 line of the author and copyright; empty: none
+    std::string grade;  // UTF-8 line of the difficulty grade; empty: none
     // PDF only: the sheet the pages are laid out on, with this margin on
     // every side (mm). Paper::None makes every page as large as its puzzle.
     Paper paper = Paper::None;

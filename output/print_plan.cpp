@@ -214,10 +214,18 @@ PrintPlan planPrint(const PuzzleSheet& sheet, double areaWidth, double areaHeigh
     return plan;
 }
 
+std::vector<std::string> PrintWords::notes() const {
+    std::vector<std::string> lines;
+    for (const std::string* line : {&credit, &grade})
+        if (!line->empty())
+            lines.push_back(*line);
+    return lines;
+}
+
 PrintPlan planPrinted(const PuzzleSheet& sheet, double areaWidth, double areaHeight,
                       const PrintWords& words, PrintLimits limits) {
     limits.title = !words.title.empty();
-    limits.notes = words.credit.empty() ? 0 : 1;
+    limits.notes = words.notes().size();
     return planPrint(sheet, areaWidth, areaHeight, limits);
 }
 
@@ -229,9 +237,7 @@ PageLayout plannedPage(const PuzzleSheet& sheet, const PrintPlan& plan,
     std::string title = words.title;
     if (!title.empty() && part == PagePart::Answer)
         title += tr(" — ответ");
-    std::vector<std::string> notes;
-    if (!words.credit.empty())
-        notes.push_back(words.credit);
+    const std::vector<std::string> notes = words.notes();
 
     if (perPart == 1) {
         LayoutOptions options;

@@ -56,6 +56,10 @@ PrintPlan planPrint(const PuzzleSheet& sheet, double areaWidth, double areaHeigh
 struct PrintWords {
     std::string title;  // UTF-8; empty: no title line
     std::string credit; // the author and copyright line; empty: none
+    std::string grade;  // the difficulty grade's line; empty: none
+
+    // The lines under the grid, in order.
+    std::vector<std::string> notes() const;
 };
 
 // The plan with the room its pages need for the title and the credit line.

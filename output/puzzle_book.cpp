@@ -141,8 +141,8 @@ private:
     // Returns the page (from 0, within the puzzle pages) the puzzle starts
     // on; none, with a warning, when it does not fit.
     std::optional<int> addPuzzle(const BookPuzzle& puzzle, int number) {
-        const PrintWords words{formatted(tr("%d. %s"), number, puzzle.title.c_str()),
-                               puzzle.credit};
+        const PrintWords words{formatted(tr("%d. %s"), number, puzzle.title.c_str()), puzzle.credit,
+                               std::string()};
         PrintLimits limits;
         limits.maxCell = options_.maxCell;
         const PrintPlan plan = planPrinted(puzzle.sheet, area_.width, area_.height, words, limits);

@@ -13,24 +13,19 @@ namespace vek2 {
 namespace {
 
 void orderByGrade(std::vector<LoadedPuzzle>& puzzles) {
-    struct Graded {
-        int level; // 6: no grade
-        double share;
-        std::size_t at;
-    };
-    std::vector<Graded> keys;
+    std::vector<std::pair<std::optional<Grade>, std::size_t>> keys;
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
         const GradeReport report = gradePuzzle(puzzles[i].puzzle);
-        keys.push_back(report.graded() ? Graded{report.grade.level, report.grade.share(), i}
-                                       : Graded{6, 0, i});
+        keys.emplace_back(report.graded() ? std::optional<Grade>(report.grade) : std::nullopt, i);
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const Graded& a, const Graded& b) {
-        return a.level != b.level ? a.level < b.level : a.share < b.share;
+    // Those without a grade after the others.
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+        return a.first && (!b.first || easierThan(*a.first, *b.first));
     });
     std::vector<LoadedPuzzle> ordered;
     ordered.reserve(puzzles.size());
-    for (const Graded& k : keys)
-        ordered.push_back(std::move(puzzles[k.at]));
+    for (const auto& key : keys)
+        ordered.push_back(std::move(puzzles[key.second]));
     puzzles = std::move(ordered);
 }
 

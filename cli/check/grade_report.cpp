@@ -115,9 +115,7 @@ std::string gradeTextLines(const GradeOutput& output) {
     std::string text;
     if (report.graded()) {
         const Grade& g = report.grade;
-        text += formatted(tr("Оценка сложности: %s (%d из %d)"), gradeName(g.level), g.level,
-                          kGradeLevels) +
-                "\n";
+        text += gradeLine(g) + "\n";
         text += formatted(tr("Высший приём: %s, клеток: %lld (%.1f %%)"), rungName(g.highest),
                           g.highestCells, 100 * g.share()) +
                 "\n";

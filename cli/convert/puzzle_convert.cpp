@@ -1,5 +1,6 @@
 #include "puzzle_convert.h"
 #include "formatted.h"
+#include "grading.h"
 #include "translate.h"
 
 #include "vek2_version.h"
@@ -58,6 +59,7 @@ const char* const kUsage =
        "  --book ВЫХОД    собрать книгу PDF из всех кроссвордов входных файлов: оглавление,\n"
        "                  кроссворды по порядку, с --answer ответы в конце; --title ТЕКСТ —\n"
        "                  название книги; книга .html — одна страница со всеми кроссвордами\n"
+       "  --print-grade   напечатать под сеткой оценку сложности (как vek2-check --grade)\n"
        "  --order ПОРЯДОК порядок кроссвордов книги: files (как во входных файлах, по\n"
        "                  умолчанию) или grade (от лёгких к трудным по оценке сложности)\n"
        "  --size ШxВ      размер поля из рисунка .png в клетках (по умолчанию 55x55)\n"
@@ -107,6 +109,7 @@ struct Request {
     std::optional<std::string> book; // the book's file
     std::string bookTitle;
     BookOrder order = BookOrder::files;
+    bool printGrade = false; // the grade's line under the grid
     std::vector<std::string> inputs;
     std::string output;             // "-": standard output
     std::optional<FileFormat> from; // the input's format whatever its name
@@ -229,6 +232,7 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
     arguments.addSwitch("--publishable", [&] { request.publishable = true; });
     arguments.addSwitch("--steps", [&] { request.steps = true; });
     arguments.addSwitch("--animate", [&] { request.animate = true; });
+    arguments.addSwitch("--print-grade", [&] { request.printGrade = true; });
     const auto sizeRefusal = [](const std::string& text) {
         return formatted(tr("размер поля — ШxВ, каждая сторона от %d до %d клеток, а не %s"),
                          kMinImportSide + 1, kMaxImportSide, quoted(text).c_str());
@@ -479,6 +483,15 @@ ConvertStatus writePages(const Request& request, LoadedPuzzle& loaded, std::ostr
     if (request.title)
         options.title = puzzle.info.title;
     options.credit = creditLine(puzzle.info);
+    if (request.printGrade) {
+        const GradeReport report = gradePuzzle(puzzle);
+        if (report.graded())
+            options.grade = gradeLine(report.grade);
+        else
+            err << kName
+                << formatted(tr("оценки сложности на странице нет: %s"), report.message.c_str())
+                << '\n';
+    }
     if (format == PageFormat::Pdf)
         options.paper = request.paper.value_or(defaultPaper());
     options.paperMargin = request.margin.value_or(kDefaultPaperMargin);

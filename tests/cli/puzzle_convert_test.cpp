@@ -153,6 +153,30 @@ TEST(PuzzleConvert, PagesFromEveryInput) {
     }
 }
 
+// --print-grade puts the grade's line under the title (the page grows by
+// it); a puzzle without a grade gets the page without it and a warning.
+TEST(PuzzleConvert, TheGradeIsPrintedWhenAsked) {
+    TempDir dir;
+    const auto svgHeight = [](const std::string& svg) {
+        const std::size_t at = svg.find("height=\"");
+        return at == std::string::npos ? 0.0 : std::stod(svg.substr(at + 8));
+    };
+    const std::string bike = VEK2_SAMPLE_PUZZLES "/jwilk-038-bike.vek";
+    ASSERT_EQ(convert({bike, dir.file("plain.svg")}).status, kConvertDone);
+    const Outcome graded = convert({"--print-grade", bike, dir.file("graded.svg")});
+    ASSERT_EQ(graded.status, kConvertDone) << graded.err;
+    EXPECT_TRUE(graded.err.empty()) << graded.err;
+    EXPECT_GT(svgHeight(TempDir::read(dir.file("graded.svg"))),
+              svgHeight(TempDir::read(dir.file("plain.svg"))));
+
+    const std::string twoWays = savePicture(dir, "two.vek", {"10", "01"});
+    ASSERT_EQ(convert({twoWays, dir.file("two-plain.svg")}).status, kConvertDone);
+    const Outcome none = convert({"--print-grade", twoWays, dir.file("two.svg")});
+    ASSERT_EQ(none.status, kConvertDone) << none.err;
+    EXPECT_NE(none.err.find("оценки сложности на странице нет"), std::string::npos) << none.err;
+    EXPECT_EQ(TempDir::read(dir.file("two.svg")), TempDir::read(dir.file("two-plain.svg")));
+}
+
 TEST(PuzzleConvert, CluesOnlyAndLosses) {
     TempDir dir;
     const std::string clues = dir.write("c.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n");

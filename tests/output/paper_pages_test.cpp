@@ -138,7 +138,7 @@ TEST(PaperPages, SheetsFitTogether) {
     Crossword cw = blobs(100, 100, 7, true);
     const PuzzleSheet sheet = sheetOf(cw);
     const double areaWidth = 180, areaHeight = 267;
-    const PrintWords words{"Сто", "Анна"};
+    const PrintWords words{"Сто", "Анна", ""};
     const PrintPlan plan = planPrinted(sheet, areaWidth, areaHeight, words);
     ASSERT_TRUE(plan.split());
     const int down = plan.down();
@@ -225,6 +225,35 @@ TEST(PaperPages, SheetsFitTogether) {
         EXPECT_NEAR(black[0].x - firstBlack[0].x, column * black[0].size, 1e-9) << i;
     }
     EXPECT_EQ(covered.size(), 100u * 100u);
+}
+
+// The lines under the title: the author's, then the grade's, each where it
+// is given, on a page that keeps room for them; of a split puzzle, on the
+// first sheet, which carries the title (the others of its row keep its room).
+TEST(PaperPages, TheGradeLineStandsUnderTheTitleAfterTheCredit) {
+    for (const bool split : {false, true}) {
+        Crossword cw = blobs(split ? 100 : 20, split ? 100 : 20, 7, true);
+        const PuzzleSheet sheet = sheetOf(cw);
+        const PrintWords words{"Кот", "Анна", "Оценка сложности: Трудный (3 из 5)"};
+        const PrintPlan plan = planPrinted(sheet, 180, 267, words);
+        ASSERT_EQ(plan.split(), split);
+        for (std::size_t i = 0; i < plan.pages.size(); ++i) {
+            const PageLayout page = plannedPage(sheet, plan, {PagePart::Puzzle}, i, words);
+            std::vector<std::string> texts;
+            for (const PageText& t : page.texts)
+                if (t.text == words.credit || t.text == words.grade)
+                    texts.push_back(t.text);
+            const bool header = !split || i == 0;
+            const std::vector<std::string> expected =
+                header ? std::vector<std::string>{words.credit, words.grade}
+                       : std::vector<std::string>{};
+            EXPECT_EQ(texts, expected) << i;
+            EXPECT_LE(page.height, 267 + 1e-9);
+        }
+        // Without them, none.
+        const PrintWords bare{"Кот", "", ""};
+        EXPECT_TRUE(bare.notes().empty());
+    }
 }
 
 TEST(PaperPages, CutMarksOnTheEdgesThatAreTrimmed) {

@@ -72,7 +72,8 @@ TEST(PuzzleBook, ContentsPuzzlesAndAnswers) {
     std::vector<std::string> warnings;
     const std::string path = writeBook(dir, puzzles, options, warnings);
     // The big one's sheets, as a single puzzle on the book's area would have them.
-    const PrintPlan plan = planPrinted(sheetOf(crosswords.back()), 180, 259, {"13. Кот 13", ""});
+    const PrintPlan plan =
+        planPrinted(sheetOf(crosswords.back()), 180, 259, {"13. Кот 13", "", ""});
     ASSERT_EQ(plan.pages.size(), 6u);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].rfind("«Кот 13»: кроссворд 100 × 100 не помещается на одну страницу", 0),
