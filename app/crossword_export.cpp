@@ -42,6 +42,7 @@ std::vector<std::string> writePage(const Crossword& crossword, const std::string
     options.cellSize = page.cellSize;
     options.title = page.title;
     options.credit = page.credit;
+    options.grade = page.grade;
     if (format == PageFormat::Pdf)
         options.paper = page.paper;
     std::vector<PagePart> parts = partsOf(page.parts);

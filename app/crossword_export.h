@@ -25,6 +25,7 @@ struct PageRequest {
     double cellSize = 0;                     // mm for SVG and PDF, pixels for PNG; 0: default
     std::string title;                       // UTF-8 line above the grid; empty: none
     std::string credit;                      // UTF-8 author and copyright line; empty: none
+    std::string grade;                       // UTF-8 difficulty grade line; empty: none
     Paper paper = Paper::None;               // PDF only
 };
 

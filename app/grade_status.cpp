@@ -1,6 +1,7 @@
 #include "grade_status.h"
 
 #include "crossword.h"
+#include "uniqueness_run.h"
 
 #include <wx/intl.h>
 
@@ -11,6 +12,19 @@ wxString gradeStatusText(const Crossword& crossword) {
     if (findings.revision != crossword.revision() || findings.grade.level == 0)
         return wxString();
     return wxString::FromUTF8(gradeName(findings.grade.level));
+}
+
+std::string printedGrade(const Crossword& crossword) {
+    const PictureFindings& findings = crossword.findings();
+    if (findings.revision == crossword.revision() && findings.grade.level > 0) {
+        Grade known;
+        known.level = findings.grade.level;
+        return gradeLine(known);
+    }
+    LadderControl control;
+    control.timeLimit = 1;
+    const GradeReport report = gradePuzzle(uniquenessJobOf(crossword).puzzle, control);
+    return report.graded() ? gradeLine(report.grade) : std::string();
 }
 
 wxString gradeReportLine(const GradeReport& report) {

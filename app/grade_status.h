@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace vek2 {
 
@@ -21,6 +22,12 @@ wxString gradeStatusText(const Crossword& crossword);
 // The report's line: the grade with its highest technique, or why there is
 // none.
 wxString gradeReportLine(const GradeReport& report);
+
+// The grade's line for a printed page ("Оценка сложности: Трудный (3 из
+// 5)"): the grade the check while drawing or a solve found for the picture
+// as it is, or else one graded now within a second; empty when there is
+// none (several pictures, the second ran out).
+std::string printedGrade(const Crossword& crossword);
 
 // The crossword's findings with the report's grade, for the revision the
 // grade was made for; none when the crossword is at another revision now,

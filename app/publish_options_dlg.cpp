@@ -99,10 +99,15 @@ PublishOptionsDlg::PublishOptionsDlg(wxWindow* parent, const wxString& caption,
     title_ = new wxCheckBox(this, wxID_ANY, _(L"Название кроссворда над сеткой"));
     title_->SetToolTip(_(L"Название из свойств кроссворда, а если его нет, имя файла"));
     title_->SetValue(initial.title);
+    grade_ = new wxCheckBox(this, wxID_ANY, _(L"Оценка сложности под названием"));
+    grade_->SetToolTip(_(L"Оценка, которую нашла проверка при рисовании или решение, "
+                         "а если её ещё нет, она вычисляется"));
+    grade_->SetValue(initial.grade);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(parts_, 0, wxEXPAND | wxALL, 8);
     column->Add(title_, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    column->Add(grade_, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
     if (format) {
         const bool pixels = *format == PageFormat::Png;
         auto* label = new wxStaticText(
@@ -149,6 +154,7 @@ PublishChoice PublishOptionsDlg::choice() const {
     PublishChoice chosen = initial_;
     chosen.parts = partsAt(parts_->GetSelection());
     chosen.title = title_->GetValue();
+    chosen.grade = grade_->GetValue();
     if (cellSize_ && format_) {
         const double value = cellSize_->GetValue();
         if (*format_ == PageFormat::Png)

@@ -20,6 +20,7 @@ namespace vek2 {
 struct PublishChoice {
     PrintChoice parts = PrintChoice::Puzzle;
     bool title = true;            // the crossword's name above the grid
+    bool grade = false;           // the difficulty grade's line under the title
     double cellMm = 5;            // SVG and PDF
     double cellPixels = 24;       // PNG
     Paper paper = defaultPaper(); // PDF: the sheet, or none for a page of the puzzle's size
@@ -49,6 +50,7 @@ public:
 
     wxRadioBox* partsBox() const { return parts_; }
     wxCheckBox* titleBox() const { return title_; }
+    wxCheckBox* gradeBox() const { return grade_; }
     // Null for printing.
     wxSpinCtrlDouble* cellSizeField() const { return cellSize_; }
     // Only for PDF.
@@ -63,6 +65,7 @@ private:
     std::optional<PageFormat> format_;
     wxRadioBox* parts_ = nullptr;
     wxCheckBox* title_ = nullptr;
+    wxCheckBox* grade_ = nullptr;
     wxSpinCtrlDouble* cellSize_ = nullptr;
     wxChoice* paper_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "crossword_export.h"
 #include "crossword_printout.h"
 #include "file_names.h"
+#include "grade_status.h"
 #include "job_window.h"
 #include "publish_options_dlg.h"
 #include "vek2_doc.h"
@@ -168,6 +169,8 @@ void PublishingCommands::onExport(wxCommandEvent&) {
         if (publishing_.page.title)
             page.title = crosswordName(*doc);
         page.credit = creditLine(doc->crossword().info());
+        if (publishing_.page.grade)
+            page.grade = printedGrade(doc->crossword());
         if (*format == PageFormat::Pdf)
             page.paper = publishing_.page.paper;
     }
@@ -203,16 +206,17 @@ void PublishingCommands::onPrintPreview(wxCommandEvent&) {
         return;
     publishing_.print = options.choice();
     const std::string title(printedTitle(*doc, publishing_.print).utf8_str());
+    const std::string grade = publishing_.print.grade ? printedGrade(doc->crossword()) : "";
     const wxPageSetupDialogData& pageSetup = parts_.documents.GetPageSetupDialogData();
     // One printout to show, one for the preview's own print button.
     auto shown = std::make_unique<CrosswordPrintout>(doc->crossword(), title,
-                                                     publishing_.print.parts, pageSetup);
+                                                     publishing_.print.parts, pageSetup, grade);
     if (!shown->fits()) {
         tooLargeForThePaper(&parts_.window, caption, *shown);
         return;
     }
     auto printed = std::make_unique<CrosswordPrintout>(doc->crossword(), title,
-                                                       publishing_.print.parts, pageSetup);
+                                                       publishing_.print.parts, pageSetup, grade);
     wxPrintDialogData printData(pageSetup.GetPrintData());
     auto preview = std::make_unique<wxPrintPreview>(shown.release(), printed.release(), &printData);
     if (!preview->IsOk()) {
@@ -241,7 +245,8 @@ void PublishingCommands::onPrint(wxCommandEvent&) {
     wxPageSetupDialogData& pageSetup = parts_.documents.GetPageSetupDialogData();
     CrosswordPrintout printout(doc->crossword(),
                                std::string(printedTitle(*doc, publishing_.print).utf8_str()),
-                               publishing_.print.parts, pageSetup);
+                               publishing_.print.parts, pageSetup,
+                               publishing_.print.grade ? printedGrade(doc->crossword()) : "");
     if (!printout.fits()) {
         tooLargeForThePaper(&parts_.window, caption, printout);
         return;

@@ -16,10 +16,12 @@ constexpr int kMinMarginMm = 10;
 } // namespace
 
 CrosswordPrintout::CrosswordPrintout(const Crossword& crossword, const std::string& title,
-                                     PrintChoice choice, const wxPageSetupDialogData& pageSetup)
+                                     PrintChoice choice, const wxPageSetupDialogData& pageSetup,
+                                     const std::string& grade)
     : wxPrintout(wxString::FromUTF8(title)), pageSetup_(pageSetup) {
     words_.title = title;
     words_.credit = creditLine(crossword.info());
+    words_.grade = grade;
     const PuzzleSheet source = sheetOf(crossword);
     width_ = source.width;
     height_ = source.height;

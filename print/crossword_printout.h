@@ -29,8 +29,9 @@ public:
     // open. title: UTF-8 headline of every page (the file name), may be
     // empty; the crossword's author and copyright go under it. The page setup gives the paper's
     // margins; at least 10 mm are kept on every side.
+    // grade: the grade's line under the author's, may be empty.
     CrosswordPrintout(const Crossword& crossword, const std::string& title, PrintChoice choice,
-                      const wxPageSetupDialogData& pageSetup);
+                      const wxPageSetupDialogData& pageSetup, const std::string& grade = {});
 
     void OnPreparePrinting() override;
     void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;

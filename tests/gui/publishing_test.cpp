@@ -84,7 +84,7 @@ protected:
 
     // Answers the next options dialog; cellSize 0 leaves the offered one.
     void answerOptions(PrintChoice parts, bool title = true, double cellSize = 0,
-                       PublishOptionsDlg** seen = nullptr) {
+                       PublishOptionsDlg** seen = nullptr, bool grade = false) {
         dialogs.answers.push_back([=](wxDialog* dialog) {
             auto* options = dynamic_cast<PublishOptionsDlg*>(dialog);
             if (!options) {
@@ -95,6 +95,7 @@ protected:
                 *seen = options;
             options->partsBox()->SetSelection(partsIndex(parts));
             options->titleBox()->SetValue(title);
+            options->gradeBox()->SetValue(grade);
             if (cellSize > 0)
                 options->cellSizeField()->SetValue(cellSize);
             return static_cast<int>(wxID_OK);
@@ -444,6 +445,43 @@ TEST_F(PublishingTest, TheTitleOptionPutsTheNameOnThePage) {
 
 // A title bar cuts a caption wider than its window ("Предв… смотр"): each
 // options dialog is as wide as its caption needs.
+// The grade under the title, when asked: the page grows by its line (the
+// grade the check while drawing found, or one graded then); the choice is
+// offered again.
+TEST_F(PublishingTest, TheGradeLineGoesUnderTheTitleWhenAsked) {
+    const std::string vek = dir.file("кот.vek");
+    {
+        Crossword cw = picture({"11100", "01110", "00111", "10001", "11011"});
+        files::save(vek, cw);
+    }
+    ASSERT_NE(open(vek), nullptr);
+    const auto height = [](const std::string& svg) {
+        const std::size_t at = svg.find("height=\"");
+        return at == std::string::npos ? 0.0 : std::stod(svg.substr(at + 8));
+    };
+    double heights[2] = {0, 0};
+    for (const bool grade : {false, true}) {
+        const std::string path = dir.file(grade ? "graded.svg" : "plain.svg");
+        answerFile(path, 0);
+        PublishOptionsDlg* seen = nullptr;
+        answerOptions(PrintChoice::Puzzle, true, 6, &seen, grade);
+        command(idOf(CommandId::Export));
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        heights[grade ? 1 : 0] = height(TempDir::read(path));
+    }
+    EXPECT_GT(heights[1], heights[0]);
+    // The next export offers the grade again.
+    bool offered = false;
+    answerFile(dir.file("again.svg"), 0);
+    dialogs.answers.push_back([&](wxDialog* dialog) {
+        if (auto* options = dynamic_cast<PublishOptionsDlg*>(dialog))
+            offered = options->gradeBox()->GetValue();
+        return static_cast<int>(wxID_CANCEL);
+    });
+    command(idOf(CommandId::Export));
+    EXPECT_TRUE(offered);
+}
+
 TEST_F(PublishingTest, TheOptionsDialogsKeepTheirCaptionsWhole) {
     ASSERT_NE(openPicture({"10", "01"}), nullptr);
     std::vector<std::pair<std::string, int>> shown; // caption, width left over
