@@ -443,10 +443,15 @@ void FieldPainter::paint(wxDC& dc, const Crossword& cw, const EditingState& edit
     drawCells(dc, layout, cw, brushes);
     drawAmbiguity(dc, layout, cw);
     drawClues(dc, layout, cw, digitTiles_);
-    const std::optional<wxRect> marquee =
-        drawEditingPreview(dc, layout, cw, editing, tool, brushes);
+    std::optional<wxRect> marquee = drawEditingPreview(dc, layout, cw, editing, tool, brushes);
+    if (tool != EditTool::area)
+        marquee.reset();
+    // A selection stays movable by the arrows under the other tools too, so
+    // it stays in sight while it lasts.
+    if (tool != EditTool::area && editing.areaSelected() && !editing.dragging())
+        marquee = editing.selection;
     drawGrid(dc, layout);
-    if (tool == EditTool::area && marquee)
+    if (marquee)
         drawMarquee(dc, layout, *marquee);
     blankCorner(dc, layout);
     if (problemLine)

@@ -244,6 +244,19 @@ TEST_F(DrawingTest, EditingPreviewsShowTheDragAndTheLiftedSelection) {
     EXPECT_GT(white, 5); // dotted: white and grid pixels alternate
     EXPECT_GT(dark, 5);
 
+    // Under another tool a selection, which the arrows still move, keeps its
+    // marquee, round the selection where it is.
+    v.dragStart = v.dragCell = wxPoint(-1, -1);
+    image = render(cw, v, c, EditTool::pen);
+    white = dark = 0;
+    for (int x = 0 * c + 1; x < 2 * c; ++x) {
+        const wxColour p = pixel(image, x, 2 * c);
+        white += p == *wxWHITE;
+        dark += p == kGrid;
+    }
+    EXPECT_GT(white, 5);
+    EXPECT_GT(dark, 5);
+
     // A selection reaching past a field that shrank is drawn without
     // touching cells that are gone.
     v.selection = wxRect(3, 2, 4, 4);
