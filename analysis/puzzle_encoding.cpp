@@ -149,17 +149,28 @@ long long lineLiteralBound(const ClueLine& line) {
     // the places, each with a transition per value, and about ten literals
     // per transition; a mixed line has a start variable and a few clauses
     // per block and place, and a clause per pair of blocks of a colour.
-    const std::vector<LineBlock> blocks = lineBlocks(line);
+    // Taken for every line of a field before its search: a line without
+    // hidden numbers is read as it is, without a copy of its blocks.
     long long least = 0, longest = 0;
-    for (const LineBlock& b : blocks) {
-        least += b.minLength + 1;
-        longest += b.maxLength;
+    bool fixed = true;
+    if (line.asterisk.empty()) {
+        for (const ClueBlock& b : line.blocks) {
+            least += b.length + 1;
+            longest += std::max(b.length, 1);
+            fixed = fixed && b.length == std::max(b.length, 1);
+        }
+    } else {
+        for (const LineBlock& b : lineBlocks(line)) {
+            least += b.minLength + 1;
+            longest += b.maxLength;
+            fixed = fixed && b.minLength == b.maxLength;
+        }
     }
     const long long places = std::max<long long>(line.length - least + 2, 1);
-    const long long k = static_cast<long long>(blocks.size());
+    const long long k = static_cast<long long>(line.blocks.size());
     if (line.mixed)
         return k * static_cast<long long>(line.length) * (k + 12) + longest * places * 2;
-    if (fixedLengths(blocks))
+    if (fixed)
         return k * (10 * places + 6) + 3 * (longest + line.length) + 2 * places;
     const long long values = std::min<long long>(k, 8) + 1;
     return (longest + k + 1) * places * values * 10;

@@ -166,6 +166,12 @@ UniquenessResult Check::run() {
     result_.pictureFits = *fits;
     if (!establishKnown())
         return result_;
+    // Each step from here walks the whole field once at least (a tenth of a
+    // second at 4096 x 4096): none starts after the time limit.
+    if (watch_.poll()) {
+        stoppedAt(AnalysisStage::otherSolution);
+        return result_;
+    }
     open_ = OpenCells(known_);
     // Near the picture first, a few windows: in noise pictures another
     // solution is found here before the whole field would even be encoded,

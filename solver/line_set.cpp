@@ -1,4 +1,5 @@
 #include "line_set.h"
+#include "solve_environment.h"
 
 #include "sol_line.h"
 #include "sol_line_mixed.h"
@@ -17,19 +18,27 @@ std::shared_ptr<SolLineBase> makeLine(const ClueLine& clue, const std::vector<So
 } // namespace
 
 LineSet::LineSet(const std::vector<ClueLine>& columns, const std::vector<ClueLine>& rows,
-                 const std::vector<std::uint8_t>& picture) {
+                 const std::vector<std::uint8_t>& picture,
+                 const std::function<bool()>& stopBuilding) {
     const std::size_t width = columns.size(), height = rows.size();
+    constexpr std::size_t kLinesBetweenStops = 64;
+    const auto stopNow = [&](std::size_t built) {
+        if (stopBuilding && built % kLinesBetweenStops == 0 && stopBuilding())
+            throw SolveBuildStopped();
+    };
     const auto pictureAt = [&](std::size_t x, std::size_t y) -> SolCell {
         const std::size_t i = x + width * y;
         return i < picture.size() ? static_cast<SolCell>(picture[i]) : kEmpty;
     };
     for (std::size_t x = 0; x < width; ++x) {
+        stopNow(x);
         std::vector<SolCell> author(height);
         for (std::size_t y = 0; y < height; ++y)
             author[y] = pictureAt(x, y);
         columns_.push_back(makeLine(columns[x], author, false, static_cast<int>(x)));
     }
     for (std::size_t y = 0; y < height; ++y) {
+        stopNow(y);
         std::vector<SolCell> author(width);
         for (std::size_t x = 0; x < width; ++x)
             author[x] = pictureAt(x, y);

@@ -7,6 +7,7 @@
 #include "sol_line_base.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,11 @@ class LineSet {
 public:
     LineSet() = default;
     // author: the picture's cells, row by row, width = columns.size().
+    // stopBuilding, when given, is asked every few lines; true throws
+    // SolveBuildStopped.
     LineSet(const std::vector<ClueLine>& columns, const std::vector<ClueLine>& rows,
-            const std::vector<std::uint8_t>& author);
+            const std::vector<std::uint8_t>& author,
+            const std::function<bool()>& stopBuilding = {});
     // Shares every line with other.
     struct Sharing {};
     LineSet(const LineSet& other, Sharing);

@@ -6,6 +6,8 @@
 #include "clock.h"
 
 #include <atomic>
+#include <functional>
+#include <stdexcept>
 
 namespace vek2 {
 
@@ -15,6 +17,16 @@ struct SolveEnvironment {
     const std::atomic<bool>* stop = nullptr;
     // Paces the refreshes between trials; none: a steady clock.
     const Clock* clock = nullptr;
+    // Asked now and then while the run's lines are built, which takes a
+    // while on the largest fields (4096 x 4096: a quarter of a second); true
+    // ends the building with SolveBuildStopped. None: built whole.
+    std::function<bool()> stopBuilding;
+};
+
+// The run was not built: stopBuilding said so.
+class SolveBuildStopped : public std::runtime_error {
+public:
+    SolveBuildStopped() : std::runtime_error("solving run not built: stopped") {}
 };
 
 } // namespace vek2

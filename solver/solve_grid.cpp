@@ -19,12 +19,13 @@ constexpr int kTrialWeight = 1000;
 } // namespace
 
 SolveGrid::SolveGrid(const std::vector<ClueLine>& columns, const std::vector<ClueLine>& rows,
-                     const std::vector<std::uint8_t>& picture)
+                     const std::vector<std::uint8_t>& picture,
+                     const std::function<bool()>& stopBuilding)
     : board_(static_cast<unsigned>(columns.size()), static_cast<unsigned>(rows.size())),
       queue_(columns.size() + rows.size()),
       colourPuzzle_(
           std::any_of(picture.begin(), picture.end(), [](std::uint8_t v) { return v > 1; })),
-      lines_(columns, rows, picture) {}
+      lines_(columns, rows, picture, stopBuilding) {}
 
 namespace {
 

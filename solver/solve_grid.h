@@ -30,9 +30,11 @@ public:
     // window show its progress), in seconds of the environment's clock.
     static constexpr double kPollInterval = 0.05;
 
-    // picture: the author's cells, row by row, width = columns.size().
+    // picture: the author's cells, row by row, width = columns.size();
+    // stopBuilding as the environment's.
     SolveGrid(const std::vector<ClueLine>& columns, const std::vector<ClueLine>& rows,
-              const std::vector<std::uint8_t>& picture);
+              const std::vector<std::uint8_t>& picture,
+              const std::function<bool()>& stopBuilding = {});
     // The clues alone, without an author's picture (a puzzle file of clues
     // only): nothing is checked against a picture, the clues tell whether the
     // crossword has colours, and contradicted() tells when they allow none.

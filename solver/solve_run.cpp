@@ -15,7 +15,8 @@ SolveRun::SolveRun(const std::vector<ClueLine>& columns, const std::vector<ClueL
                    const std::vector<std::uint8_t>& picture, SolveEnvironment environment)
     : picture_(picture), environment_(std::move(environment)),
       need_(solveMemoryNeed(columns, rows)),
-      grid_(refused() ? kNoLines : columns, refused() ? kNoLines : rows, picture) {
+      grid_(refused() ? kNoLines : columns, refused() ? kNoLines : rows, picture,
+            environment_.stopBuilding) {
     grid_.setEnvironment(environment_);
 }
 

@@ -35,7 +35,8 @@ public:
     // picture: the author's cells, row by row, width = columns.size(); the
     // lines and the picture must outlive the run. Clues whose solver would
     // need more than kSolveMemoryBudget build no grid: the run then solves
-    // nothing and says why (refused()).
+    // nothing and says why (refused()). Throws SolveBuildStopped when the
+    // environment's stopBuilding ends the building.
     SolveRun(const std::vector<ClueLine>& columns, const std::vector<ClueLine>& rows,
              const std::vector<std::uint8_t>& picture, SolveEnvironment environment);
 

@@ -78,29 +78,43 @@ struct Solving {
     std::vector<SolCell> logicCells;
 };
 
+// A run that the limit stopped before it was built: every cell unsolved.
+Solving stoppedBeforeSolving(const Crossword& cw) {
+    Solving solving;
+    solving.outcome.count = -1;
+    solving.outcome.cells = static_cast<long long>(cw.cells().size());
+    solving.outcome.unsolvedCells = solving.outcome.cells;
+    solving.outcome.report = solveReportText(-1, false, 0);
+    return solving;
+}
+
 Solving solveCrossword(const Crossword& cw, const CheckOptions& options, const Clock& clock,
                        const Deadline& deadline) {
-    Solving solving;
-    if (deadline.passed()) {
-        // Building the solver's lines of the largest fields takes longer
-        // than the limit leaves: a run the limit would stop at once is not
-        // built, and stands as stopped with every cell unsolved.
-        solving.outcome.count = -1;
-        solving.outcome.cells = static_cast<long long>(cw.cells().size());
-        solving.outcome.unsolvedCells = solving.outcome.cells;
-        solving.outcome.report = solveReportText(-1, false, 0);
-        return solving;
-    }
+    // Building the solver's lines of the largest fields takes a quarter of
+    // a second: a run the limit would stop at once is not built, and the
+    // building stops at the limit too.
+    if (deadline.passed())
+        return stoppedBeforeSolving(cw);
     const double cpu = threadCpuSeconds();
     SolveEnvironment environment;
     environment.clock = &clock;
-    SolveRun run(cw.columns(), cw.rows(), cw.cells(), environment);
-    TimeLimit limit(run.grid(), deadline, options.stop);
-    solving.outcome = run.run(&limit, options.trials, options.edges);
-    if (options.unique && !options.trials && !options.edges && !solving.outcome.stopped())
-        solving.logicCells = run.grid().takeCells();
-    solving.cpuSeconds = threadCpuSeconds() - cpu;
-    return solving;
+    environment.stopBuilding = [&] {
+        return deadline.passed() || (options.stop && options.stop->load());
+    };
+    try {
+        SolveRun run(cw.columns(), cw.rows(), cw.cells(), environment);
+        TimeLimit limit(run.grid(), deadline, options.stop);
+        Solving solving;
+        solving.outcome = run.run(&limit, options.trials, options.edges);
+        if (options.unique && !options.trials && !options.edges && !solving.outcome.stopped())
+            solving.logicCells = run.grid().takeCells();
+        solving.cpuSeconds = threadCpuSeconds() - cpu;
+        return solving;
+    } catch (const SolveBuildStopped&) {
+        Solving solving = stoppedBeforeSolving(cw);
+        solving.cpuSeconds = threadCpuSeconds() - cpu;
+        return solving;
+    }
 }
 
 AnalysisControl controlFor(const CheckOptions& options, const Clock& clock,

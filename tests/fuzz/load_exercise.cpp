@@ -29,7 +29,11 @@ public:
         if (clock_.now() - start_ > 1.0)
             stop_ = true;
     }
-    SolveEnvironment environment() const { return SolveEnvironment{&stop_, nullptr}; }
+    SolveEnvironment environment() const {
+        SolveEnvironment environment;
+        environment.stop = &stop_;
+        return environment;
+    }
 
 private:
     SteadyClock clock_;

@@ -3,6 +3,7 @@
 // each reading is a second later, so that every poll calls the refresher.
 #include "picture.h"
 #include "solve_grid.h"
+#include "solve_run.h"
 #include "stepping_clock.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,31 @@ TEST(SolveStop, AStopAskedAtAnyPollIsHonouredThere) {
             EXPECT_EQ(result, -1) << stage.name << ", stop at poll " << at;
             EXPECT_EQ(made, at) << stage.name << ", stop at poll " << at;
         }
+    }
+}
+
+// Building the lines asks stopBuilding every few lines, columns and rows
+// alike, and a yes ends it with nothing built; never a yes builds the run
+// that solves as one built without being asked.
+TEST(SolveStop, BuildingTheLinesStopsWhenAsked) {
+    const Crossword cw = picture(randomRows(200, 150, 3, 7));
+    int asked = 0;
+    SolveEnvironment never;
+    never.stopBuilding = [&] { return ++asked, false; };
+    SolveRun built(cw.columns(), cw.rows(), cw.cells(), never);
+    EXPECT_GE(asked, 5); // 350 lines, every 64th
+    SolveRun unasked(cw.columns(), cw.rows(), cw.cells(), SolveEnvironment{});
+    const SolveOutcome a = built.run(nullptr, false, false);
+    const SolveOutcome b = unasked.run(nullptr, false, false);
+    EXPECT_EQ(a.count, b.count);
+    EXPECT_EQ(a.unsolvedCells, b.unsolvedCells);
+    for (const int stopAt : {1, 3, asked}) {
+        int calls = 0;
+        SolveEnvironment stopping;
+        stopping.stopBuilding = [&] { return ++calls == stopAt; };
+        EXPECT_THROW(SolveRun(cw.columns(), cw.rows(), cw.cells(), stopping), SolveBuildStopped)
+            << stopAt;
+        EXPECT_EQ(calls, stopAt);
     }
 }
 
