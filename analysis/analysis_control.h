@@ -34,6 +34,13 @@ struct AnalysisControl {
     // Seconds (wall clock) after which the analysis stops as if asked to;
     // 0: no limit.
     double timeLimit = 0;
+    // The clock's time by which the analysis stops at the latest, beside
+    // timeLimit, which counts from the analysis's start; 0: none. A limit
+    // that began before the analysis (the checker's for all the work on a
+    // file) is given here, so that what the analysis prepares before its
+    // watch starts (a copy of the lines of the largest fields: 0.1 s) counts
+    // too.
+    double endsAt = 0;
     // Called on the thread that runs the analysis, about every
     // progressInterval seconds while it runs; returning true asks it to stop.
     // The callback may run an event loop (a progress dialog), but must not

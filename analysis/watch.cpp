@@ -1,5 +1,6 @@
 #include "watch.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace vek2 {
@@ -11,6 +12,10 @@ Watch::Watch(const AnalysisControl& control)
     if (control.timeLimit > 0 && control.timeLimit < 3.0e7) {
         hasDeadline_ = true;
         deadline_ = start_ + control.timeLimit;
+    }
+    if (control.endsAt > 0) {
+        deadline_ = hasDeadline_ ? std::min(deadline_, control.endsAt) : control.endsAt;
+        hasDeadline_ = true;
     }
 }
 

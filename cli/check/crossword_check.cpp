@@ -46,6 +46,9 @@ public:
     bool passed() const { return active_ && clock_.now() >= end_; }
     // For a stage's own limit, where 0 means none: never 0 once passed.
     double left() const { return active_ ? std::max(end_ - clock_.now(), 1e-9) : 0; }
+    // The clock's time of the end, for a stage that prepares its work
+    // before it starts its own watch; 0: none.
+    double endsAt() const { return active_ ? end_ : 0; }
 
 private:
     const Clock& clock_;
@@ -121,6 +124,7 @@ AnalysisControl controlFor(const CheckOptions& options, const Clock& clock,
                            const Deadline& deadline) {
     AnalysisControl control;
     control.timeLimit = deadline.left();
+    control.endsAt = deadline.endsAt();
     control.stop = options.stop;
     control.clock = &clock;
     return control;
