@@ -140,7 +140,18 @@ void LiveVerdictCommands::schedule(const Vek2Doc& doc) {
         return;
     }
     ticks_.Stop();
-    live_->changed(uniquenessJobOf(cw), now());
+    // The job is made of the document as it is when the check is due: any
+    // change before then schedules again.
+    live_->changed(
+        cw.revision(),
+        [current = &parts_.current, revision = cw.revision()]() -> std::optional<UniquenessJob> {
+            const Vek2Doc* shown = current->currentDocument();
+            if (!shown || shown->crossword().revision() != revision ||
+                !shown->crossword().linesValid())
+                return std::nullopt;
+            return uniquenessJobOf(shown->crossword());
+        },
+        now());
     debounce_.StartOnce(static_cast<int>(std::ceil(LiveCheck::kDebounce * 1000)));
 }
 

@@ -19,9 +19,15 @@ LiveCheck::~LiveCheck() {
 }
 
 void LiveCheck::changed(UniquenessJob job, double now) {
+    const std::uint64_t revision = job.revision;
+    changed(
+        revision, [job = std::move(job)]() -> std::optional<UniquenessJob> { return job; }, now);
+}
+
+void LiveCheck::changed(std::uint64_t revision, JobMaker makeJob, double now) {
     runner_.cancel(JobLane::background);
-    revision_ = job.revision;
-    pending_ = std::move(job);
+    revision_ = revision;
+    pending_ = std::move(makeJob);
     due_ = now + debounce_;
     runningSince_.reset();
     final_.reset();
@@ -31,7 +37,7 @@ void LiveCheck::changed(UniquenessJob job, double now) {
 
 void LiveCheck::forget() {
     runner_.cancel(JobLane::background);
-    pending_.reset();
+    pending_ = nullptr;
     revision_ = 0;
     runningSince_.reset();
     final_.reset();
@@ -41,7 +47,7 @@ void LiveCheck::answered(std::uint64_t revision, const UniquenessResult& result)
     if (revision != revision_ || result.stopped || result.verdict == Verdict::unknown)
         return;
     runner_.cancel(JobLane::background);
-    pending_.reset();
+    pending_ = nullptr;
     runningSince_.reset();
     verdict_ = liveVerdictOf(revision, result);
     final_ = result;
@@ -66,11 +72,15 @@ void LiveCheck::post(JobContext& context, LiveCheck& self, std::function<void(Li
 bool LiveCheck::startIfDue(double now) {
     if (!pending_ || now < due_)
         return false;
+    std::optional<UniquenessJob> made = pending_();
+    pending_ = nullptr;
+    if (!made)
+        return false;
     runningSince_ = now;
     Job job;
     // The work holds its own copy of the check: a cancelled one may still be
     // running when this object has gone.
-    job.work = [this, check = check_, job = std::move(*pending_),
+    job.work = [this, check = check_, job = std::move(*made),
                 budget = mapCpuBudget_](JobContext& context) {
         // Both are read and written on the check's own thread.
         double verdictCpu = -1;
@@ -102,7 +112,6 @@ bool LiveCheck::startIfDue(double now) {
                 self.final_ = std::move(result);
         });
     };
-    pending_.reset();
     runner_.start(JobLane::background, std::move(job));
     return true;
 }

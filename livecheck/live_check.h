@@ -46,6 +46,12 @@ public:
     // The picture changed at time now (seconds): the check that runs stops,
     // the job is checked once the debounce time has passed.
     void changed(UniquenessJob job, double now);
+    // The same for the picture of `revision`, whose job is made only when
+    // it is due (copying a large field's lines at every stroke would cost
+    // the window more than the check saves); a maker that gives none
+    // starts nothing.
+    using JobMaker = std::function<std::optional<UniquenessJob>()>;
+    void changed(std::uint64_t revision, JobMaker makeJob, double now);
     // No picture to check any more (closed, or the check turned off): stops
     // the check, forgets the job and drops whatever still arrives.
     void forget();
@@ -80,7 +86,7 @@ private:
     double debounce_;
     double mapCpuBudget_;
 
-    std::optional<UniquenessJob> pending_;
+    JobMaker pending_; // empty: no job waits
     double due_ = 0;
     std::uint64_t revision_ = 0;
     std::optional<double> runningSince_;

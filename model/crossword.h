@@ -18,6 +18,7 @@
 #include "puzzle_info.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +96,13 @@ public:
     PublicationProblem publicationProblem() const;
     int initialDifficulty() const;
 
+private:
+    int workOutInitialDifficulty() const;
+    PublicationProblem workOutPublicationProblem() const;
+    // The figures above may be kept: the lines are those of the picture.
+    bool figuresKept() const { return linesValid_ && !display_.solvedShown; }
+
+public:
     // --- the author's marks on the lines: each counts a revision ---
     void toggleHidden(bool isRow, std::size_t line, int blockIndex);
     void toggleMixed(bool isRow, std::size_t line);
@@ -170,6 +178,10 @@ private:
     Picture picture_;
     ClueLines lines_;
     bool linesValid_ = false;
+    // What the lines give, kept for the revision it was worked out at: the
+    // status bar asks at every repaint, and a large field has many lines.
+    mutable std::optional<std::pair<std::uint64_t, int>> initialDifficultyAt_;
+    mutable std::optional<std::pair<std::uint64_t, PublicationProblem>> problemAt_;
     // What changed since the lines were made: everything, or the cells of
     // a rectangle (empty when x1 < x0).
     struct ChangedCells {

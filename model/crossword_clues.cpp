@@ -80,6 +80,15 @@ std::string Crossword::checkCrossword() const {
 
 PublicationProblem Crossword::publicationProblem() const {
     requireCurrentLines();
+    if (problemAt_ && problemAt_->first == revision_ && figuresKept())
+        return problemAt_->second;
+    PublicationProblem problem = workOutPublicationProblem();
+    if (figuresKept())
+        problemAt_.emplace(revision_, problem);
+    return problem;
+}
+
+PublicationProblem Crossword::workOutPublicationProblem() const {
     // A line has no coloured cell when it has no block, and no background
     // cell when its blocks cover it; the lines answer this without the cells.
     const auto covered = [](const ClueLine& l) {
@@ -135,6 +144,15 @@ std::string problemText(const PublicationProblem& problem) {
 }
 
 int Crossword::initialDifficulty() const {
+    if (initialDifficultyAt_ && initialDifficultyAt_->first == revision_ && figuresKept())
+        return initialDifficultyAt_->second;
+    const int difficulty = workOutInitialDifficulty();
+    if (figuresKept())
+        initialDifficultyAt_.emplace(revision_, difficulty);
+    return difficulty;
+}
+
+int Crossword::workOutInitialDifficulty() const {
     const std::vector<ClueLine>& rows = lines_.rows();
     const std::vector<ClueLine>& columns = lines_.columns();
     if (sizex() == 0 || sizey() == 0 || rows.empty() || columns.empty())
