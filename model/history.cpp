@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace vek2 {
@@ -45,9 +46,10 @@ std::size_t marksBytes(const std::vector<PlacedMarks>& marks) {
 } // namespace
 
 std::size_t History::Step::bytes() const {
-    return sizeof(Step) + packed.capacity() + marksBytes(marks) + info.title.capacity() +
-           info.author.capacity() + info.copyright.capacity() + info.description.capacity() +
-           info.source.capacity() + info.id.capacity();
+    return sizeof(Step) + packed.capacity() +
+           changedCells.capacity() * sizeof(changedCells.front()) + marksBytes(marks) +
+           info.title.capacity() + info.author.capacity() + info.copyright.capacity() +
+           info.description.capacity() + info.source.capacity() + info.id.capacity();
 }
 
 std::size_t History::bytes() const {
@@ -73,11 +75,21 @@ void History::record(EditName name, const FieldState& before, const Picture& aft
         step.packed = pack(before.cells);
         step.rawSize = before.cells.size();
     } else {
-        std::vector<std::uint8_t> difference(before.cells.size());
-        for (std::size_t i = 0; i < difference.size(); ++i)
-            difference[i] = static_cast<std::uint8_t>(before.cells[i] ^ after.cells()[i]);
-        step.packed = pack(difference);
-        step.rawSize = difference.size();
+        const std::vector<std::uint8_t>& now = after.cells();
+        const std::size_t few = std::max<std::size_t>(64, now.size() / 256);
+        for (std::size_t i = 0; i < now.size() && step.changedCells.size() <= few; ++i)
+            if (before.cells[i] != now[i])
+                step.changedCells.emplace_back(i,
+                                               static_cast<std::uint8_t>(before.cells[i] ^ now[i]));
+        if (step.changedCells.size() > few) {
+            step.changedCells = {};
+            std::vector<std::uint8_t> difference(before.cells.size());
+            for (std::size_t i = 0; i < difference.size(); ++i)
+                difference[i] = static_cast<std::uint8_t>(before.cells[i] ^ now[i]);
+            step.packed = pack(difference);
+        }
+        step.changedCells.shrink_to_fit();
+        step.rawSize = now.size();
     }
     step.otherState = std::exchange(state_, ++lastState_);
     undo_.push_back(std::move(step));
@@ -98,11 +110,15 @@ FieldState History::cross(Step& step, FieldState current) {
         step.rawSize = current.cells.size();
     } else {
         other.cells = std::move(current.cells);
-        const std::vector<std::uint8_t> difference = unpack(step.packed, step.rawSize);
-        if (difference.size() != other.cells.size())
+        if (step.rawSize != other.cells.size())
             throw ConsistencyError("history step of another field");
-        for (std::size_t i = 0; i < difference.size(); ++i)
-            other.cells[i] ^= difference[i];
+        if (!step.packed.empty()) {
+            const std::vector<std::uint8_t> difference = unpack(step.packed, step.rawSize);
+            for (std::size_t i = 0; i < difference.size(); ++i)
+                other.cells[i] ^= difference[i];
+        }
+        for (const auto& [at, change] : step.changedCells)
+            other.cells[at] ^= change;
     }
     return other;
 }

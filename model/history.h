@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace vek2 {
@@ -72,6 +73,10 @@ private:
         bool wholeField = false; // packed: the other field, else the cells' exclusive or
         std::size_t rawSize = 0; // bytes of the unpacked cells
         std::vector<unsigned char> packed;
+        // A step of few cells of the same field: those cells and their
+        // exclusive or instead of packed (a stroke on a large field would
+        // otherwise pack megabytes of zeros).
+        std::vector<std::pair<std::size_t, std::uint8_t>> changedCells;
         std::vector<PlacedMarks> marks; // on the other side of the step
         PuzzleInfo info;                // on the other side of the step
         EditName name = EditName::drawing;

@@ -235,6 +235,29 @@ TEST(History, WholeFieldStepsArePackedAndTheBudgetHolds) {
     EXPECT_EQ(cw.cells(), noise);
 }
 
+// A stroke of a few cells on a large field keeps those cells alone, and
+// undo and redo cross it exactly.
+TEST(History, AFewCellsOfALargeFieldAreKeptAsThoseCells) {
+    constexpr int kSide = 1024;
+    Crossword cw;
+    cw.newField(kSide, kSide);
+    std::mt19937 random(11);
+    std::vector<std::uint8_t> noise(static_cast<std::size_t>(kSide) * kSide);
+    for (std::uint8_t& v : noise)
+        v = static_cast<std::uint8_t>(random() % 3);
+    cw.setPicture(kSide, kSide, noise);
+    for (int i = 0; i < 20; ++i)
+        cw.apply(edits::PaintRectangle{i * 7, i * 13, 5, 1, static_cast<std::uint8_t>(i % 4)});
+    EXPECT_LT(cw.history().bytes(), std::size_t{20} * 4096);
+    const std::vector<std::uint8_t> painted = cw.cells();
+    for (int i = 0; i < 20; ++i)
+        cw.undo();
+    EXPECT_EQ(cw.cells(), noise);
+    for (int i = 0; i < 20; ++i)
+        cw.redo();
+    EXPECT_EQ(cw.cells(), painted);
+}
+
 TEST(ClueLines, ToggleHiddenKeepsTheListSortedAndTakesAMarkBack) {
     ClueLine line;
     for (int block : {2, 0, 1, 0})
