@@ -58,7 +58,9 @@ void collectMarks(const std::vector<ClueLine>& lines, bool isRow, std::vector<Pl
 
 } // namespace
 
-void ClueLines::rebuild(const std::uint8_t* values, int width, int height) {
+void ClueLines::rebuild(const std::uint8_t* values, int width, int height,
+                        const std::function<void()>& poll) {
+    constexpr int kLinesBetweenPolls = 64;
     // The lines as they were, for the marks the author gave them.
     const std::vector<ClueLine> oldColumns = std::move(columns_);
     const std::vector<ClueLine> oldRows = std::move(rows_);
@@ -69,6 +71,8 @@ void ClueLines::rebuild(const std::uint8_t* values, int width, int height) {
     columns_.reserve(static_cast<std::size_t>(width));
     columnDigits_ = 0;
     for (int x = 0; x < width; ++x) {
+        if (poll && x % kLinesBetweenPolls == 0)
+            poll();
         ClueLine line =
             deriveLine(byColumn.data() + static_cast<std::size_t>(x) * height, height, scratch);
         columnDigits_ = std::max(columnDigits_, static_cast<int>(line.blocks.size()));
@@ -80,6 +84,8 @@ void ClueLines::rebuild(const std::uint8_t* values, int width, int height) {
     rows_.reserve(static_cast<std::size_t>(height));
     rowDigits_ = 0;
     for (int y = 0; y < height; ++y) {
+        if (poll && y % kLinesBetweenPolls == 0)
+            poll();
         ClueLine line = deriveLine(values + static_cast<std::size_t>(y) * width, width, scratch);
         rowDigits_ = std::max(rowDigits_, static_cast<int>(line.blocks.size()));
         if (static_cast<std::size_t>(y) < oldRows.size())

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace vek2 {
@@ -41,8 +42,11 @@ public:
     // keeps the marks of the line it replaces: the mixed flag always, the
     // hidden numbers only while its numbers are the same (a hidden mark
     // belongs to a number, and an author who set it by hand must not lose it
-    // to an edit elsewhere in the picture).
-    void rebuild(const std::uint8_t* values, int width, int height);
+    // to an edit elsewhere in the picture). poll, when given, is called every
+    // few lines (a field of 4096 x 4096 takes a tenth of a second) and may
+    // throw to give the building up, which leaves the lines unfinished.
+    void rebuild(const std::uint8_t* values, int width, int height,
+                 const std::function<void()>& poll = {});
     // The same for the columns x0..x1 and the rows y0..y1 alone, the others
     // being current: an edit of a few cells of a large field re-derives
     // only the lines through them. The lines must be width x height.

@@ -18,6 +18,7 @@
 #include "puzzle_info.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -82,8 +83,9 @@ public:
     int columnDigits() const { return lines_.columnDigits(); }
     // The lines describe the picture as it is.
     bool linesValid() const { return linesValid_; }
-    // Rebuilds the lines when the picture changed since they were made.
-    void updateLines();
+    // Rebuilds the lines when the picture changed since they were made; poll
+    // as ClueLines::rebuild's (a throw leaves the lines out of date).
+    void updateLines(const std::function<void()>& poll = {});
     // Throws ConsistencyError unless the lines are current: a reader of a
     // const crossword relies on its owner having rebuilt them.
     void requireCurrentLines() const;

@@ -31,7 +31,7 @@ int overlap(const ClueLine& line) {
 
 } // namespace
 
-void Crossword::updateLines() {
+void Crossword::updateLines(const std::function<void()>& poll) {
     if (linesValid_)
         return;
     const std::vector<std::uint8_t>& picture = cells();
@@ -51,7 +51,7 @@ void Crossword::updateLines() {
         lines_.rows().size() == static_cast<std::size_t>(sizey()))
         lines_.rebuildPart(values, sizex(), sizey(), c.x0, c.x1, c.y0, c.y1);
     else
-        lines_.rebuild(values, sizex(), sizey());
+        lines_.rebuild(values, sizex(), sizey(), poll);
     linesValid_ = true;
     // Lines made from a solving run's cells are rebuilt whole when it ends.
     changedCells_ = ChangedCells{display_.solvedShown};

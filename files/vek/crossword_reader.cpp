@@ -128,11 +128,12 @@ public:
     }
 
     // The marks are given once the lines are built from the whole picture.
-    Crossword take() {
+    // poll: as Crossword::updateLines's.
+    Crossword take(const std::function<void()>& poll) {
         Crossword crossword;
         crossword.setPicture(width_, height_, std::move(cells_));
         crossword.setInfo(std::move(info_));
-        crossword.updateLines();
+        crossword.updateLines(poll);
         for (bool isRow : {false, true}) {
             std::vector<LineMarks>& marks = isRow ? rowMarks_ : columnMarks_;
             for (std::size_t i = 0; i < marks.size(); ++i)
@@ -525,7 +526,7 @@ ReadCrossword readCrosswordFile(ByteSource& source, const std::string& shownPath
     stopNow();
     ReadCrossword read;
     read.repairs = reader.repairs();
-    read.crossword = reader.take();
+    read.crossword = reader.take(stopNow);
     return read;
 }
 

@@ -3,6 +3,7 @@
 #include "crossword_reader.h"
 #include "crossword_writer.h"
 #include "file_format.h"
+#include "input_file.h"
 #include "picture.h"
 #include "temp_dir.h"
 
@@ -290,6 +291,34 @@ TEST(CrosswordFile, AStopEndsTheReadingOfALargeFileOnly) {
     EXPECT_EQ(files::open(small, options).crossword.sizex(), 2);
     stop = false;
     EXPECT_EQ(files::open(large, options).crossword.sizey(), 2048);
+}
+
+} // namespace vek2
+
+namespace vek2 {
+
+// The clue lines of a large field are built after the last piece is read
+// (a tenth of a second at 4096 x 4096): the building looks at the stop too,
+// every few lines, and the last look, in the rows, still ends the reading.
+TEST(CrosswordFile, BuildingTheCluesOfALargeFileLooksAtTheStop) {
+    TempDir dir;
+    const std::string large = dir.write(
+        "large.vek", root("sizex=\"4096\" sizey=\"2048\"", std::string(4096 * 2048, '1')));
+    int looks = 0;
+    {
+        InputFile file(large, large);
+        readCrosswordFile(file, large, [&] { return ++looks, false; });
+    }
+    // A few pieces, then 4096 columns and 2048 rows, a look every 64.
+    EXPECT_GE(looks, 4096 / 64 + 2048 / 64);
+    for (const int stopAt : {looks - 2048 / 64, looks}) {
+        int seen = 0;
+        InputFile file(large, large);
+        EXPECT_THROW(readCrosswordFile(file, large, [&] { return ++seen == stopAt; }),
+                     ReadingStopped)
+            << stopAt;
+        EXPECT_EQ(seen, stopAt);
+    }
 }
 
 } // namespace vek2
