@@ -272,26 +272,6 @@ void drawAmbiguity(wxDC& dc, const Layout& l, const Crossword& cw) {
     light.fill(dc, *wxWHITE_BRUSH);
 }
 
-// A clue number in drawing cell (x, y): a cell of the block's colour with
-// the number centred on it (none when the cells are too small to read).
-void drawClueNumber(wxDC& dc, DigitTiles& tiles, bool legible, int cell, int x, int y,
-                    const ClueBlock& block, bool mono) {
-    if (block.length == 0)
-        return;
-    const wxColour colour = cellColour(block.colour);
-    // A black-and-white crossword shows black numbers on white cells.
-    const wxColour background = mono && colour == *wxBLACK ? *wxWHITE : colour;
-    dc.SetBrush(wxBrush(background));
-    dc.DrawRectangle(x * cell, y * cell, cell, cell);
-    if (!legible)
-        return;
-    const bool whiteText = background.Red() + background.Green() + background.Blue() < 384;
-    const int w = tiles.width(dc, block.length);
-    const int h = tiles.height(dc, block.length);
-    tiles.draw(dc, block.length, whiteText, x * cell + (cell - w) / 2,
-               y * cell + std::max(0, (cell - h) / 2));
-}
-
 int digitCount(int number) {
     int digits = 1;
     for (; number >= 10; number /= 10)
@@ -299,32 +279,47 @@ int digitCount(int number) {
     return digits;
 }
 
+// A clue number in drawing cell (x, y): a cell of the block's colour with
+// the number centred on it, in the largest size that keeps it clear of its
+// neighbours (none when the cells are too small to read it).
+void drawClueNumber(wxDC& dc, ClueFonts& fonts, const std::array<bool, kClueFontSizes>& legible,
+                    int cell, int x, int y, const ClueBlock& block, bool mono) {
+    if (block.length == 0)
+        return;
+    const wxColour colour = cellColour(block.colour);
+    // A black-and-white crossword shows black numbers on white cells.
+    const wxColour background = mono && colour == *wxBLACK ? *wxWHITE : colour;
+    dc.SetBrush(wxBrush(background));
+    dc.DrawRectangle(x * cell, y * cell, cell, cell);
+    const std::size_t size =
+        static_cast<std::size_t>(std::min(digitCount(block.length), kClueFontSizes) - 1);
+    if (!legible[size])
+        return;
+    DigitTiles& tiles = fonts[size];
+    const bool whiteText = background.Red() + background.Green() + background.Blue() < 384;
+    const int w = tiles.width(dc, block.length);
+    const int h = tiles.height(dc, block.length);
+    tiles.draw(dc, block.length, whiteText, x * cell + (cell - w) / 2,
+               y * cell + std::max(0, (cell - h) / 2));
+}
+
 // The column clues above the field and the row clues left of it, each
 // line's last number next to the field.
-void drawClues(wxDC& dc, const Layout& l, const Crossword& cw, DigitTiles& tiles) {
+void drawClues(wxDC& dc, const Layout& l, const Crossword& cw, ClueFonts& fonts) {
     const bool mono = isMono(cw);
-    const auto columnBlock = [&](int x, int k) {
-        return cw.columns()[static_cast<std::size_t>(x)].digitAt(l.clueRows - 1 - k);
-    };
-    const auto rowBlock = [&](int y, int k) {
-        return cw.rows()[static_cast<std::size_t>(y)].digitAt(l.clueColumns - 1 - k);
-    };
-    // One size for every number on show, fitted to the longest of them.
-    int longest = 0;
+    std::array<bool, kClueFontSizes> legible{};
+    for (std::size_t i = 0; i < fonts.size(); ++i)
+        legible[i] = l.cell > 1 && fonts[i].fitTo(dc, l.cell, static_cast<int>(i) + 1);
     for (int x = l.firstX; x < l.endX; ++x)
         for (int k = l.rows.first; k < std::min(l.clueRows, l.rows.end); ++k)
-            longest = std::max(longest, columnBlock(x, k).length);
-    for (int y = l.firstY; y < l.endY; ++y)
-        for (int k = l.columns.first; k < std::min(l.clueColumns, l.columns.end); ++k)
-            longest = std::max(longest, rowBlock(y, k).length);
-    const bool legible = l.cell > 1 && tiles.fitTo(dc, l.cell, digitCount(longest));
-    for (int x = l.firstX; x < l.endX; ++x)
-        for (int k = l.rows.first; k < std::min(l.clueRows, l.rows.end); ++k)
-            drawClueNumber(dc, tiles, legible, l.cell, l.clueColumns + x, k, columnBlock(x, k),
+            drawClueNumber(dc, fonts, legible, l.cell, l.clueColumns + x, k,
+                           cw.columns()[static_cast<std::size_t>(x)].digitAt(l.clueRows - 1 - k),
                            mono);
     for (int y = l.firstY; y < l.endY; ++y)
         for (int k = l.columns.first; k < std::min(l.clueColumns, l.columns.end); ++k)
-            drawClueNumber(dc, tiles, legible, l.cell, k, l.clueRows + y, rowBlock(y, k), mono);
+            drawClueNumber(dc, fonts, legible, l.cell, k, l.clueRows + y,
+                           cw.rows()[static_cast<std::size_t>(y)].digitAt(l.clueColumns - 1 - k),
+                           mono);
 }
 
 // The pending edit as the release would leave it: the pen's or the line's
@@ -442,7 +437,7 @@ void FieldPainter::paint(wxDC& dc, const Crossword& cw, const EditingState& edit
     clearDevice(dc);
     drawCells(dc, layout, cw, brushes);
     drawAmbiguity(dc, layout, cw);
-    drawClues(dc, layout, cw, digitTiles_);
+    drawClues(dc, layout, cw, clueFonts_);
     std::optional<wxRect> marquee = drawEditingPreview(dc, layout, cw, editing, tool, brushes);
     if (tool != EditTool::area)
         marquee.reset();

@@ -8,12 +8,19 @@
 #include "field_geometry.h"
 #include "window_tools.h"
 
+#include <array>
+
 class wxDC;
 
 namespace vek2 {
 
 class Crossword;
 struct PublicationProblem;
+
+// The clue numbers of one, two, three and four digits, each in the largest
+// font that keeps it clear of its neighbours.
+constexpr int kClueFontSizes = 4;
+using ClueFonts = std::array<DigitTiles, kClueFontSizes>;
 
 class FieldPainter {
 public:
@@ -26,7 +33,7 @@ public:
                const FieldGeometry& geometry, const PublicationProblem* problemLine = nullptr);
 
 private:
-    DigitTiles digitTiles_; // clue numbers rendered once per font
+    ClueFonts clueFonts_; // clue numbers rendered once per font
 };
 
 } // namespace vek2
