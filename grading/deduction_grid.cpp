@@ -2,8 +2,15 @@
 
 #include "sol_line.h"
 #include "sol_line_mixed.h"
+#include "solve_environment.h"
 
 namespace vek2 {
+
+namespace {
+
+constexpr std::size_t kLinesBetweenStops = 64;
+
+} // namespace
 
 std::shared_ptr<SolLineBase>
 makeLineSolver(const ClueLine& clue, const std::vector<SolCell>& solution, bool isRow, int number) {
@@ -12,7 +19,8 @@ makeLineSolver(const ClueLine& clue, const std::vector<SolCell>& solution, bool 
     return std::make_shared<SolLine>(clue, solution, isRow, number);
 }
 
-DeductionGrid::DeductionGrid(const Puzzle& puzzle, bool selfChecks)
+DeductionGrid::DeductionGrid(const Puzzle& puzzle, bool selfChecks,
+                             const std::function<bool()>& stopBuilding)
     : width_(static_cast<unsigned>(puzzle.width)), height_(static_cast<unsigned>(puzzle.height)),
       cells_(static_cast<std::size_t>(width_) * height_, kUnknown),
       unknown_(static_cast<long long>(cells_.size())) {
@@ -24,6 +32,8 @@ DeductionGrid::DeductionGrid(const Puzzle& puzzle, bool selfChecks)
     };
     lines_.reserve(count);
     for (std::size_t id = 0; id < count; ++id) {
+        if (stopBuilding && id % kLinesBetweenStops == 0 && id > 0 && stopBuilding())
+            throw SolveBuildStopped();
         const bool row = id >= width_;
         const std::size_t n = row ? id - width_ : id;
         const ClueLine& clue = row ? puzzle.rows[n] : puzzle.columns[n];

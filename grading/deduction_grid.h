@@ -7,6 +7,7 @@
 #include "sol_line_base.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,10 @@ public:
     // solve the clues: a deduction that differs is a fault of the logic and
     // throws ConsistencyError. Without, a contradiction shows as a line
     // left without a placement (ConsistencyError) or a cell written over.
-    DeductionGrid(const Puzzle& puzzle, bool selfChecks);
+    // stopBuilding, when given, is asked every few lines while they are
+    // built; true throws SolveBuildStopped.
+    DeductionGrid(const Puzzle& puzzle, bool selfChecks,
+                  const std::function<bool()>& stopBuilding = {});
     DeductionGrid(const DeductionGrid&) = delete;
     DeductionGrid& operator=(const DeductionGrid&) = delete;
 

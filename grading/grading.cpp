@@ -1,5 +1,6 @@
 #include "grading.h"
 
+#include "clock.h"
 #include "consistency_error.h"
 #include "deduction_grid.h"
 #include "formatted.h"
@@ -12,12 +13,49 @@ namespace vek2 {
 
 namespace {
 
+// The control's stop and time limit from the moment the grading began: the
+// look at the picture before the climb takes its share of the limit (most
+// of a second on the largest fields).
+class GradingClock {
+public:
+    explicit GradingClock(const LadderControl& control)
+        : control_(control), clock_(control.clock ? control.clock : &steady_),
+          began_(clock_->now()) {}
+    bool stopDue() const {
+        return (control_.stop && control_.stop->load(std::memory_order_relaxed)) ||
+               (control_.timeLimit > 0 && clock_->now() - began_ >= control_.timeLimit);
+    }
+    // The control for the climb, with what is left of the limit; none when
+    // it is spent.
+    std::optional<LadderControl> rest() const {
+        LadderControl rest = control_;
+        if (control_.timeLimit > 0) {
+            rest.timeLimit = control_.timeLimit - (clock_->now() - began_);
+            if (rest.timeLimit <= 0)
+                return std::nullopt;
+        }
+        return rest;
+    }
+
+private:
+    const LadderControl& control_;
+    SteadyClock steady_;
+    const Clock* clock_;
+    double began_;
+};
+
 // The puzzle as the ladder takes it: a picture that does not fit the clues
-// is no solution of them, and the clues are solved alone.
-Puzzle asClimbed(const Puzzle& puzzle) {
+// is no solution of them, and the clues are solved alone. None: stopped.
+std::optional<Puzzle> asClimbed(const Puzzle& puzzle, const GradingClock& clock) {
     Puzzle climbed = puzzle;
-    if (!climbed.picture.empty() && !pictureFitsClues(climbed))
-        climbed.picture.clear();
+    if (!climbed.picture.empty()) {
+        const std::optional<bool> fits =
+            pictureFitsClues(climbed, [&clock] { return clock.stopDue(); });
+        if (!fits)
+            return std::nullopt;
+        if (!*fits)
+            climbed.picture.clear();
+    }
     return climbed;
 }
 
@@ -53,11 +91,15 @@ std::optional<GradeReport> refusedShape(const Puzzle& puzzle) {
 GradeReport gradePuzzle(const Puzzle& puzzle, const LadderControl& control, bool knownUnique) {
     if (std::optional<GradeReport> refused = refusedShape(puzzle))
         return *refused;
-    const Puzzle climbed = asClimbed(puzzle);
+    const GradingClock clock(control);
+    const std::optional<Puzzle> climbed = asClimbed(puzzle, clock);
+    const std::optional<LadderControl> rest = clock.rest();
+    if (!climbed || !rest)
+        return GradeReport{}; // stopped
     LadderSetup setup;
-    setup.control = control;
+    setup.control = *rest;
     setup.knownUnique = knownUnique;
-    return reportOf(climbLadder(climbed, setup));
+    return reportOf(climbLadder(*climbed, setup));
 }
 
 Explanation explainPuzzle(const Puzzle& puzzle, const LadderControl& control, bool knownUnique) {
@@ -66,15 +108,19 @@ Explanation explainPuzzle(const Puzzle& puzzle, const LadderControl& control, bo
         explanation.report = *refused;
         return explanation;
     }
-    const Puzzle climbed = asClimbed(puzzle);
+    const GradingClock clock(control);
+    const std::optional<Puzzle> climbed = asClimbed(puzzle, clock);
+    const std::optional<LadderControl> rest = clock.rest();
+    if (!climbed || !rest)
+        return explanation; // stopped
     LadderSetup setup;
-    setup.control = control;
+    setup.control = *rest;
     setup.knownUnique = knownUnique;
     setup.steps = [&](Step&& step) {
         explanation.steps.push_back(std::move(step));
         return true;
     };
-    explanation.report = reportOf(climbLadder(climbed, setup));
+    explanation.report = reportOf(climbLadder(*climbed, setup));
     return explanation;
 }
 
@@ -119,7 +165,12 @@ Hint nextHint(const Puzzle& puzzle, const std::vector<SolCell>& field, const Lad
     // A field that agrees with the picture contradicts no line; one that
     // does not is named by the first line that its own numbers refute, or
     // else by its first wrong cell.
-    const Puzzle climbed = asClimbed(puzzle);
+    const GradingClock clock(control);
+    const std::optional<Puzzle> climbedOrNone = asClimbed(puzzle, clock);
+    const std::optional<LadderControl> rest = clock.rest();
+    if (!climbedOrNone || !rest)
+        return hint; // stopped
+    const Puzzle& climbed = *climbedOrNone;
     bool complete = true;
     std::optional<std::size_t> wrongCell;
     for (std::size_t i = 0; i < field.size(); ++i) {
@@ -149,7 +200,7 @@ Hint nextHint(const Puzzle& puzzle, const std::vector<SolCell>& field, const Lad
     }
     LadderSetup setup;
     setup.given = &field;
-    setup.control = control;
+    setup.control = *rest;
     setup.knownUnique = knownUnique;
     setup.firstStepOnly = true;
     bool found = false;

@@ -6,6 +6,7 @@
 #include "contradiction_probe.h"
 #include "deduction_grid.h"
 #include "line_techniques.h"
+#include "solve_environment.h"
 #include "solve_memory.h"
 #include "step_text.h"
 #include "translate.h"
@@ -70,8 +71,8 @@ class LadderRun {
 public:
     LadderRun(const Puzzle& puzzle, const LadderSetup& setup)
         : puzzle_(puzzle), setup_(setup), solution_(puzzle.picture),
-          grid_(puzzle, !puzzle.picture.empty()),
           clock_(setup.control.clock ? setup.control.clock : &steady_), start_(clock_->now()),
+          grid_(puzzle, !puzzle.picture.empty(), [this] { return stopDue(); }),
           implications_(implicationsFor(puzzle, grid_)) {
         out_.rungs.assign(grid_.cellCount(), kUndecided);
         work_.assign(grid_.lineCount(), 1);
@@ -120,16 +121,19 @@ private:
     bool stopAsked() {
         if (halted_)
             return true;
-        const LadderControl& control = setup_.control;
-        if (control.stop && control.stop->load(std::memory_order_relaxed)) {
-            halt(LadderEnd::stopped);
-            return true;
-        }
-        if (control.timeLimit > 0 && clock_->now() - start_ >= control.timeLimit) {
+        if (stopDue()) {
             halt(LadderEnd::stopped);
             return true;
         }
         return false;
+    }
+
+    // The stop flag or the time limit says stop (also while the grid is
+    // being built, which on the largest fields takes most of a second).
+    bool stopDue() const {
+        const LadderControl& control = setup_.control;
+        return (control.stop && control.stop->load(std::memory_order_relaxed)) ||
+               (control.timeLimit > 0 && clock_->now() - start_ >= control.timeLimit);
     }
 
     void count(std::size_t cell, Rung rung) {
@@ -509,10 +513,10 @@ private:
     const Puzzle& puzzle_;
     const LadderSetup& setup_;
     std::vector<std::uint8_t> solution_; // empty until found
-    DeductionGrid grid_;
     SteadyClock steady_;
     const Clock* clock_;
     double start_;
+    DeductionGrid grid_;
     LineImplications implications_;
     long round_ = 0;
     LadderOutcome out_;
@@ -536,7 +540,11 @@ LadderOutcome climbLadder(const Puzzle& puzzle, const LadderSetup& setup) {
         out.message = solveMemoryRefusal(need);
         return out;
     }
-    return LadderRun(puzzle, setup).run();
+    try {
+        return LadderRun(puzzle, setup).run();
+    } catch (const SolveBuildStopped&) {
+        return LadderOutcome{}; // stopped
+    }
 }
 
 } // namespace vek2
