@@ -1,5 +1,7 @@
 #include "path_animation.h"
 
+#include "svg_page.h"
+
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -9,18 +11,6 @@ namespace vek2 {
 
 namespace {
 
-std::string number(double value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, 3);
-    std::string text(buffer.data(), result.ptr);
-    while (!text.empty() && text.back() == '0')
-        text.pop_back();
-    if (!text.empty() && text.back() == '.')
-        text.pop_back();
-    return text;
-}
-
 std::string hex(Rgb colour) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", colour.r, colour.g, colour.b);
@@ -28,8 +18,8 @@ std::string hex(Rgb colour) {
 }
 
 std::string rect(double x, double y, double w, double h, const std::string& attributes) {
-    return "<rect x=\"" + number(x) + "\" y=\"" + number(y) + "\" width=\"" + number(w) +
-           "\" height=\"" + number(h) + "\" " + attributes + "/>";
+    return "<rect x=\"" + svgNumber(x) + "\" y=\"" + svgNumber(y) + "\" width=\"" + svgNumber(w) +
+           "\" height=\"" + svgNumber(h) + "\" " + attributes + "/>";
 }
 
 } // namespace
@@ -47,11 +37,12 @@ std::string animatedFramesSvg(int width, int height, const std::vector<FieldFram
     const double w = 2 * margin + width * c, h = 2 * margin + height * c;
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "
                       "xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                      number(w) + "\" height=\"" + number(h) + "\" viewBox=\"0 0 " + number(w) +
-                      " " + number(h) + "\">\n" + rect(0, 0, w, h, "fill=\"#ffffff\"") + "\n";
+                      svgNumber(w) + "\" height=\"" + svgNumber(h) + "\" viewBox=\"0 0 " +
+                      svgNumber(w) + " " + svgNumber(h) + "\">\n" +
+                      rect(0, 0, w, h, "fill=\"#ffffff\"") + "\n";
     for (std::size_t f = 0; f < frames.size(); ++f) {
         const FieldFrame& frame = frames[f];
-        const std::string begin = number(static_cast<double>(f) * seconds) + "s";
+        const std::string begin = svgNumber(static_cast<double>(f) * seconds) + "s";
         // What the frame decides, from its time on; its outline for its time.
         std::string cells, marks;
         for (std::size_t i = 0; i < cellCount; ++i) {
@@ -66,28 +57,29 @@ std::string animatedFramesSvg(int width, int height, const std::vector<FieldFram
                 cells += rect(x + c * 0.4, y + c * 0.4, c * 0.2, c * 0.2, "fill=\"#8c8c8c\"");
             marks += rect(x + c * 0.1, y + c * 0.1, c * 0.8, c * 0.8,
                           "fill=\"none\" stroke=\"#dc1e1e\" stroke-width=\"" +
-                              number(std::max(c / 8, 1.0)) + "\"");
+                              svgNumber(std::max(c / 8, 1.0)) + "\"");
         }
         out +=
             "<g visibility=\"hidden\"><set attributeName=\"visibility\" to=\"visible\" begin=\"" +
             begin + "\" fill=\"freeze\"/>" + cells + "</g>\n";
         out +=
             "<g visibility=\"hidden\"><set attributeName=\"visibility\" to=\"visible\" begin=\"" +
-            begin + "\" dur=\"" + number(seconds) + "s\"/>" + marks + "</g>\n";
+            begin + "\" dur=\"" + svgNumber(seconds) + "s\"/>" + marks + "</g>\n";
     }
     // The grid on top, bold every fifth line.
     for (int x = 0; x <= width; ++x)
-        out += "<line x1=\"" + number(margin + x * c) + "\" y1=\"" + number(margin) + "\" x2=\"" +
-               number(margin + x * c) + "\" y2=\"" + number(margin + height * c) +
-               "\" stroke=\"#000000\" stroke-width=\"" +
-               number(x % 5 == 0 || x == width ? std::max(c / 10, 1.0) : std::max(c / 30, 0.5)) +
+        out += "<line x1=\"" + svgNumber(margin + x * c) + "\" y1=\"" + svgNumber(margin) +
+               "\" x2=\"" + svgNumber(margin + x * c) + "\" y2=\"" +
+               svgNumber(margin + height * c) + "\" stroke=\"#000000\" stroke-width=\"" +
+               svgNumber(x % 5 == 0 || x == width ? std::max(c / 10, 1.0) : std::max(c / 30, 0.5)) +
                "\"/>\n";
     for (int y = 0; y <= height; ++y)
-        out += "<line x1=\"" + number(margin) + "\" y1=\"" + number(margin + y * c) + "\" x2=\"" +
-               number(margin + width * c) + "\" y2=\"" + number(margin + y * c) +
-               "\" stroke=\"#000000\" stroke-width=\"" +
-               number(y % 5 == 0 || y == height ? std::max(c / 10, 1.0) : std::max(c / 30, 0.5)) +
-               "\"/>\n";
+        out +=
+            "<line x1=\"" + svgNumber(margin) + "\" y1=\"" + svgNumber(margin + y * c) +
+            "\" x2=\"" + svgNumber(margin + width * c) + "\" y2=\"" + svgNumber(margin + y * c) +
+            "\" stroke=\"#000000\" stroke-width=\"" +
+            svgNumber(y % 5 == 0 || y == height ? std::max(c / 10, 1.0) : std::max(c / 30, 0.5)) +
+            "\"/>\n";
     return out + "</svg>\n";
 }
 

@@ -18,19 +18,6 @@ constexpr double kDigitBaseline = 0.3645;
 constexpr double kAsteriskBaseline = 0.585;
 constexpr double kTitleBaseline = 0.36; // the middle of the capitals
 
-// Decimal numbers independent of the locale, at most three decimals.
-std::string number(double value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, 3);
-    std::string text(buffer.data(), result.ptr);
-    while (!text.empty() && text.back() == '0')
-        text.pop_back();
-    if (!text.empty() && text.back() == '.')
-        text.pop_back();
-    return text == "-0" ? "0" : text;
-}
-
 std::string hex(Rgb colour) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", colour.r, colour.g, colour.b);
@@ -68,8 +55,8 @@ void appendText(std::string& out, const PageText& t) {
     const double below = t.role != TextRole::Clue ? kTitleBaseline
                          : asterisk               ? kAsteriskBaseline
                                                   : kDigitBaseline;
-    out += "<text x=\"" + number(t.centreX) + "\" y=\"" + number(t.centreY + below * t.size) +
-           "\" font-size=\"" + number(t.size) + "\"";
+    out += "<text x=\"" + svgNumber(t.centreX) + "\" y=\"" + svgNumber(t.centreY + below * t.size) +
+           "\" font-size=\"" + svgNumber(t.size) + "\"";
     if (t.align != TextAlign::Centre)
         out +=
             std::string(" text-anchor=\"") + (t.align == TextAlign::Left ? "start" : "end") + "\"";
@@ -77,7 +64,7 @@ void appendText(std::string& out, const PageText& t) {
         out += " fill=\"" + hex(t.colour) + "\"";
     if (t.role == TextRole::Clue &&
         static_cast<double>(t.text.size()) * kDigitAdvance * t.size > t.maxWidth)
-        out += " textLength=\"" + number(t.maxWidth) + "\" lengthAdjust=\"spacingAndGlyphs\"";
+        out += " textLength=\"" + svgNumber(t.maxWidth) + "\" lengthAdjust=\"spacingAndGlyphs\"";
     out += ">" + escaped(t.text) + "</text>\n";
 }
 
@@ -89,34 +76,34 @@ std::string svgDocument(const PageLayout& page, SvgUnit unit) {
     out.reserve(256 + page.cells.size() * 80 + page.lines.size() * 70 + page.texts.size() * 70);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-           number(page.width) + suffix + "\" height=\"" + number(page.height) + suffix +
-           "\" viewBox=\"0 0 " + number(page.width) + " " + number(page.height) + "\">\n";
+           svgNumber(page.width) + suffix + "\" height=\"" + svgNumber(page.height) + suffix +
+           "\" viewBox=\"0 0 " + svgNumber(page.width) + " " + svgNumber(page.height) + "\">\n";
     for (const PageText& t : page.texts)
         if (t.role == TextRole::Title)
             out += "<title>" + escaped(t.text) + "</title>\n";
-    out += "<rect x=\"0\" y=\"0\" width=\"" + number(page.width) + "\" height=\"" +
-           number(page.height) + "\" fill=\"" + hex(page.background) + "\"/>\n";
+    out += "<rect x=\"0\" y=\"0\" width=\"" + svgNumber(page.width) + "\" height=\"" +
+           svgNumber(page.height) + "\" fill=\"" + hex(page.background) + "\"/>\n";
 
     out += "<g id=\"cells\" shape-rendering=\"crispEdges\">\n";
     for (const FilledCell& c : page.cells)
-        out += "<rect x=\"" + number(c.x) + "\" y=\"" + number(c.y) + "\" width=\"" +
-               number(c.size) + "\" height=\"" + number(c.size) + "\" fill=\"" + hex(c.colour) +
-               "\"/>\n";
+        out += "<rect x=\"" + svgNumber(c.x) + "\" y=\"" + svgNumber(c.y) + "\" width=\"" +
+               svgNumber(c.size) + "\" height=\"" + svgNumber(c.size) + "\" fill=\"" +
+               hex(c.colour) + "\"/>\n";
     out += "</g>\n";
 
     out += "<g id=\"grid\" stroke=\"" + hex(page.lineColour) + "\" stroke-linecap=\"square\">\n";
     for (const GridLine& l : page.lines)
-        out += "<line x1=\"" + number(l.x1) + "\" y1=\"" + number(l.y1) + "\" x2=\"" +
-               number(l.x2) + "\" y2=\"" + number(l.y2) + "\" stroke-width=\"" + number(l.width) +
-               "\"/>\n";
+        out += "<line x1=\"" + svgNumber(l.x1) + "\" y1=\"" + svgNumber(l.y1) + "\" x2=\"" +
+               svgNumber(l.x2) + "\" y2=\"" + svgNumber(l.y2) + "\" stroke-width=\"" +
+               svgNumber(l.width) + "\"/>\n";
     for (const JoinMark& m : page.marks) {
         const double h = m.size / 2;
         const double dx = m.side == JoinSide::Left ? -1 : m.side == JoinSide::Right ? 1 : 0;
         const double dy = m.side == JoinSide::Top ? -1 : m.side == JoinSide::Bottom ? 1 : 0;
-        out += "<path d=\"M" + number(m.x + dy * h) + " " + number(m.y + dx * h) + "L" +
-               number(m.x - dy * h) + " " + number(m.y - dx * h) + "L" + number(m.x + dx * h) +
-               " " + number(m.y + dy * h) + "Z\" stroke=\"none\" fill=\"" + hex(page.lineColour) +
-               "\"/>\n";
+        out += "<path d=\"M" + svgNumber(m.x + dy * h) + " " + svgNumber(m.y + dx * h) + "L" +
+               svgNumber(m.x - dy * h) + " " + svgNumber(m.y - dx * h) + "L" +
+               svgNumber(m.x + dx * h) + " " + svgNumber(m.y + dy * h) +
+               "Z\" stroke=\"none\" fill=\"" + hex(page.lineColour) + "\"/>\n";
     }
     out += "</g>\n";
 
@@ -126,6 +113,18 @@ std::string svgDocument(const PageLayout& page, SvgUnit unit) {
         appendText(out, t);
     out += "</g>\n</svg>\n";
     return out;
+}
+
+std::string svgNumber(double value) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, 3);
+    std::string text(buffer.data(), result.ptr);
+    while (!text.empty() && text.back() == '0')
+        text.pop_back();
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 } // namespace vek2

@@ -15,4 +15,8 @@ enum class SvgUnit {
 
 std::string svgDocument(const PageLayout& page, SvgUnit unit = SvgUnit::Millimetre);
 
+// A decimal number as SVG takes it, whatever the locale: at most three
+// decimals, no trailing zeros, no "-0".
+std::string svgNumber(double value);
+
 } // namespace vek2

@@ -1,6 +1,7 @@
 #include "non_colours.h"
 #include "formatted.h"
 #include "parse_error.h"
+#include "text_lines.h"
 #include "translate.h"
 
 #include <optional>
@@ -22,23 +23,6 @@ bool isDigit(char ch) {
     return ch >= '0' && ch <= '9';
 }
 
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> result;
-    std::string current;
-    for (char ch : text) {
-        if (ch == ' ' || ch == '\t') {
-            if (!current.empty())
-                result.push_back(std::move(current));
-            current.clear();
-        } else {
-            current += ch;
-        }
-    }
-    if (!current.empty())
-        result.push_back(std::move(current));
-    return result;
-}
-
 std::string unquoted(const std::string& value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         return value.substr(1, value.size() - 2);
@@ -51,7 +35,7 @@ void NonColours::declare(const std::string& value, long at) {
     std::optional<Rgb> rgb;
     char ch = 0;
     std::string name;
-    for (const std::string& token : words(value)) {
+    for (const std::string& token : textTokens(value, " \t")) {
         Rgb parsed;
         if (!rgb && (token[0] == '#' || token.size() == 6) && parseHexColour(token, parsed))
             rgb = parsed;

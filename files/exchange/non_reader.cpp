@@ -48,23 +48,6 @@ std::string lowered(std::string text) {
     return text;
 }
 
-std::vector<std::string> tokens(const std::string& text, const char* separators) {
-    std::vector<std::string> result;
-    std::string current;
-    for (char ch : text) {
-        if (std::string(separators).find(ch) != std::string::npos) {
-            if (!current.empty())
-                result.push_back(std::move(current));
-            current.clear();
-        } else {
-            current += ch;
-        }
-    }
-    if (!current.empty())
-        result.push_back(std::move(current));
-    return result;
-}
-
 // A line of "=" alone (the format's "====") divides the puzzles of a pack.
 bool isDivider(const std::string& line) {
     return line.size() >= 4 && line.find_first_not_of('=') == std::string::npos;
@@ -272,7 +255,7 @@ private:
     // after its clues; ids holds each block's character meanwhile.
     ClueLine clueLine(const SourceLine& line, std::vector<int>& ids, long length) {
         ClueLine clue;
-        for (const std::string& token : tokens(line.text, ", \t")) {
+        for (const std::string& token : textTokens(line.text, ", \t")) {
             if (static_cast<long>(clue.blocks.size()) >= length)
                 throw parseError(fileName_, line.number,
                                  formatted(tr("чисел больше, чем клеток в линии (%ld)"), length));

@@ -18,4 +18,21 @@ std::vector<TextLine> textLines(std::string_view text) {
     return lines;
 }
 
+std::vector<std::string> textTokens(std::string_view text, std::string_view separators) {
+    std::vector<std::string> result;
+    std::string current;
+    for (char ch : text) {
+        if (separators.find(ch) != std::string_view::npos) {
+            if (!current.empty())
+                result.push_back(std::move(current));
+            current.clear();
+        } else {
+            current += ch;
+        }
+    }
+    if (!current.empty())
+        result.push_back(std::move(current));
+    return result;
+}
+
 } // namespace vek2
